@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "KEOLerp.h"
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "KEORandom.h"
+#include "KEOStringHash.h"
+#include "KEOStringUtil.h"
+#include "KEOTimer.h"
+#include "KEOTypeConverter.h"
+#include "TKEORect.h"
+
+namespace {
+
+// Runs fn in a child process with its standard output captured; returns what it printed.
+template <typename Fn>
+std::string CaptureChildOutput(Fn fn) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], 1);
+        fn();
+        std::fflush(stdout);
+        std::exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return out;
+}
+
+TEST(Logger, LineFormatStemAndPaddedLevel) {
+    struct Case {
+        const char* source;
+        const char* level;
+        const char* expected;
+    } cases[] = {
+        {"/a/b/KEOWidget.cpp", "INFO", "[KEOWidget] INFO   hello 7\n"},
+        {"Board.cpp", "ERROR", "[Board] ERROR  hello 7\n"},
+        {"x/y", "WARN", "[y] WARN   hello 7\n"},
+        {"Deck.h", "DEBUG", "[Deck] DEBUG  hello 7\n"},
+    };
+    for (const Case& c : cases) {
+        std::string out = CaptureChildOutput([&] { KEOLogger::PrintLog(c.source, c.level, "hello %d", 7); });
+        EXPECT_EQ(out, c.expected) << c.source;
+    }
+}
+
+TEST(Logger, FilterSuppressesOtherStems) {
+    std::string out = CaptureChildOutput([] {
+        KEOLogger::logFilter = "Board";
+        KEOLogger::PrintLog("src/Board.cpp", "INFO", "shown");
+        KEOLogger::PrintLog("src/Deck.cpp", "INFO", "hidden");
+    });
+    EXPECT_EQ(out, "[Board] INFO   shown\n");
+}
+
+TEST(MemoryTracker, LeakReportFormatAtExit) {
+    std::string out = CaptureChildOutput([] {
+        char* one = KEONEW char[1];
+        int* two = static_cast<int*>(operator new(3000, "/src/Leaky.cpp", 42));
+        char* freed = KEONEW char[16];
+        delete[] freed;
+        (void)one;
+        (void)two;
+        // exit() runs the static destructors, which print the report.
+    });
+    EXPECT_NE(out.find("Memory Leak Report \n"), std::string::npos) << out;
+    EXPECT_NE(out.find("/src/Leaky.cpp(42) : Leak 3000 bytes\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("CoreServicesTest.cpp("), std::string::npos);
+    EXPECT_NE(out.find(" : Leak 1 byte\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("-----------------------------------------------------------\n"), std::string::npos);
+    EXPECT_NE(out.find("Total Unfreed: 3001 bytes (2KB)\n\n"), std::string::npos) << out;
+}
+
+TEST(MemoryTracker, LongFileNameIsCutTo255Characters) {
+    std::string path(300, 'p');
+    std::string out = CaptureChildOutput([&] { (void)operator new(2, path.c_str(), 1); });
+    EXPECT_NE(out.find(std::string(255, 'p') + "(1) : Leak 2 bytes"), std::string::npos);
+    EXPECT_EQ(out.find(std::string(256, 'p')), std::string::npos);
+}
+
+class VirtualClock : public ::testing::Test {
+protected:
+    void SetUp() override { KEOTimerUseVirtualClock(true, 10000); }
+    void TearDown() override { KEOTimerUseVirtualClock(false); }
+};
+
+TEST_F(VirtualClock, PausedTimeIsLeftOut) {
+    KEOTimer timer;
+    EXPECT_EQ(timer.GetTime(), 0u);
+    timer.Start();
+    unsigned first = timer.GetOverallTime();
+    KEOTimerAdvanceVirtualClock(100);
+    EXPECT_EQ(timer.GetTime(), first + 100);
+    timer.Pause();
+    KEOTimerAdvanceVirtualClock(300);
+    EXPECT_EQ(timer.GetTime(), first + 100) << "a paused clock stands still";
+    timer.Resume();
+    KEOTimerAdvanceVirtualClock(50);
+    EXPECT_EQ(timer.GetTime() - first, 150u);
+}
+
+TEST_F(VirtualClock, PauseAndResumeOutsideTheirStatesDoNothing) {
+    KEOTimer timer;
+    timer.Pause();
+    EXPECT_FALSE(timer.IsPaused());
+    timer.Start();
+    timer.Resume();
+    unsigned before = timer.GetTime();
+    KEOTimerAdvanceVirtualClock(20);
+    EXPECT_EQ(timer.GetTime(), before + 20);
+}
+
+TEST_F(VirtualClock, StartWhilePausedDoesNotJumpBackwards) {
+    KEOTimer timer;
+    timer.Start();
+    timer.Pause();
+    KEOTimerAdvanceVirtualClock(500);
+    timer.Start();
+    unsigned afterRestart = timer.GetTime();
+    KEOTimerAdvanceVirtualClock(10);
+    timer.Resume();
+    EXPECT_EQ(timer.GetTime(), afterRestart + 10);
+}
+
+TEST(Random, RangesStayInside) {
+    struct Case {
+        int a, b;
+    } cases[] = {{0, 0}, {3, 3}, {2, 5}, {0, 1}, {-4, 4}, {5, 2}, {-1, -1}};
+    KEO_RandomSeed(7);
+    for (const Case& c : cases) {
+        int lo = c.b < c.a ? c.a : c.a;
+        int hi = c.b < c.a ? c.a : c.b;
+        bool sawLo = false, sawHi = false;
+        for (int i = 0; i < 400; ++i) {
+            int v = KEO_Random(c.a, c.b);
+            ASSERT_GE(v, lo);
+            ASSERT_LE(v, hi);
+            sawLo |= v == lo;
+            sawHi |= v == hi;
+        }
+        EXPECT_TRUE(sawLo && sawHi) << c.a << ".." << c.b;
+    }
+    EXPECT_EQ(KEO_Random(0), 0);
+    EXPECT_EQ(KEO_Random(-1), 0) << "an empty range must not divide by zero";
+}
+
+TEST(Conversions, Table) {
+    EXPECT_EQ(KEOTypeConverter::ToInt("12abc"), 12);
+    EXPECT_EQ(KEOTypeConverter::ToInt("abc"), 0);
+    EXPECT_EQ(KEOTypeConverter::ToInt("  -7"), -7);
+    EXPECT_FALSE(KEOTypeConverter::ToBool("TRUE"));
+    EXPECT_TRUE(KEOTypeConverter::ToBool(" true"));
+    EXPECT_FALSE(KEOTypeConverter::ToBool("truely"));
+    EXPECT_EQ(KEOTypeConverter::ToString(false), "false");
+    EXPECT_EQ(KEOTypeConverter::ToString(-12), "-12");
+}
+
+TEST(StringUtil, Helpers) {
+    std::string marks = "a{n}{n}b";
+    EXPECT_EQ(KEOStringUtil::ReplaceAll(marks, "{n}", "\n"), "a\n\nb");
+    std::string as = "aaa";
+    EXPECT_EQ(KEOStringUtil::ReplaceAll(as, "a", "aa"), "aaaaaa");
+    std::string padded = " \tx y\t ";
+    EXPECT_EQ(KEOStringUtil::Trim(padded), "x y");
+    std::string blanks = " \t ";
+    EXPECT_EQ(KEOStringUtil::Trim(blanks), "");
+    EXPECT_FALSE(KEOStringUtil::EndsWith(".ogg", "ogg"));
+    EXPECT_TRUE(KEOStringUtil::EndsWith(".ogg", "a.ogg"));
+    EXPECT_TRUE(KEOStringUtil::StartsWith("", "anything"));
+    EXPECT_FALSE(KEOStringUtil::StartsWith("Boardx", "Board"));
+}
+
+TEST(Geometry, LerpRectAndDistance) {
+    TKEOPoint<int> a(0, 0), b(5, 9);
+    EXPECT_EQ(Lerp(a, b, 0.5f), TKEOPoint<int>(2, 4));
+    EXPECT_EQ(Lerp(a, b, 1.2f), b);
+    TKEOPoint<float> fa(0.0f, 0.0f), fb(3.0f, -3.0f);
+    TKEOPoint<float> mid = Lerp(fa, fb, 0.5f);
+    EXPECT_FLOAT_EQ(mid.x, 1.0f);
+    EXPECT_FLOAT_EQ(mid.y, -1.0f);
+    TKEORect<int> r(10, 20, 30, 40);
+    EXPECT_TRUE(r.Contains(10, 20));
+    EXPECT_FALSE(r.Contains(40, 20));
+    EXPECT_FALSE(r.Contains(10, 60));
+    EXPECT_TRUE(r.Contains(39, 59));
+    EXPECT_FALSE(TKEORect<int>(0, 0, 0, 5).Contains(0, 0));
+    EXPECT_EQ(TKEOPoint<int>(0, 0).GetDistance(TKEOPoint<int>(3, 4)), 5);
+    EXPECT_EQ(TKEOPoint<int>(0, 0).GetDistance(TKEOPoint<int>(1, 1)), 1);
+}
+
+TEST(StringHash, KnownValuesAndEdgeCases) {
+    EXPECT_EQ(SuperFastHash(nullptr, 3), 0u);
+    EXPECT_EQ(SuperFastHash("abc", 0), 0u);
+    EXPECT_NE(KEOStringHash("Main"), KEOStringHash("main"));
+    EXPECT_EQ(KEOStringHash("GameSetup"), KEOStringHash(std::string("GameSetup")));
+    EXPECT_TRUE(KEOStringEqual("a", "a"));
+    EXPECT_FALSE(KEOStringEqual("a", "A"));
+}
+
+}  // namespace
