@@ -1,0 +1,8 @@
+#include "FileUtil.h"
+
+#include "KEOFileManager.h"
+
+std::string FileUtil::GetFullPath(const std::string& name) {
+    KEOFileManager* manager = KEOFileManager::SharedFileManager();
+    return manager ? manager->GetBundlePath(name) : std::string();
+}

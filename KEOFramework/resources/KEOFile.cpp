@@ -1,0 +1,158 @@
+#include "KEOFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "KEOLogger.h"
+
+namespace {
+const unsigned kLineBufferSize = 1024;
+
+const char* ModeOf(KEOFileAccess access) {
+    switch (access) {
+        case KEO_FILE_ACCESS_READ: return "rb";
+        case KEO_FILE_ACCESS_WRITE: return "wb";
+        case KEO_FILE_ACCESS_APPEND: return "ab";
+    }
+    return nullptr;
+}
+}  // namespace
+
+KEOFile::KEOFile(const std::string& fileName, KEOFileType type)
+    : stream(nullptr), fileName(fileName), type(type), access(static_cast<KEOFileAccess>(0)), size(0) {}
+
+KEOFile::~KEOFile() { CloseStream(); }
+
+std::string KEOFile::GetAbsolutePath() { return fileName; }
+
+bool KEOFile::Open(KEOFileAccess newAccess) {
+    CloseStream();
+    access = newAccess;
+    const char* mode = ModeOf(newAccess);
+    if (!mode) return false;
+    stream = std::fopen(fileName.c_str(), mode);
+    if (!stream) return false;
+    struct stat info;
+    if (fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
+        CloseStream();
+        return false;
+    }
+    MeasureSize();
+    return true;
+}
+
+bool KEOFile::Open(const std::string& name, KEOFileAccess newAccess) {
+    SetFilename(name);
+    return Open(newAccess);
+}
+
+void KEOFile::Close() { CloseStream(); }
+
+void KEOFile::CloseStream() {
+    if (!stream) return;
+    std::fflush(stream);
+    std::fclose(stream);
+    stream = nullptr;
+}
+
+void KEOFile::MeasureSize() {
+    long position = std::ftell(stream);
+    if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) return;
+    long end = std::ftell(stream);
+    std::fseek(stream, position, SEEK_SET);
+    if (end >= 0) size = static_cast<unsigned>(end);
+}
+
+void KEOFile::Seek(int position) {
+    if (stream) std::fseek(stream, position, SEEK_SET);
+}
+
+void KEOFile::SeekToEnd() {
+    if (stream) std::fseek(stream, 0, SEEK_END);
+}
+
+int KEOFile::Tell() { return stream ? static_cast<int>(std::ftell(stream)) : -1; }
+
+bool KEOFile::EoF() { return stream == nullptr || std::feof(stream) != 0; }
+
+unsigned KEOFile::Size() { return size; }
+
+void KEOFile::LogReadErrorIfAny() {
+    if (std::ferror(stream)) KEO_LOG_ERROR("Error reading file '%s': %d", fileName.c_str(), std::ferror(stream));
+}
+
+unsigned KEOFile::Read(char* buffer, unsigned count) {
+    if (!stream || !buffer) return 0;
+    unsigned got = static_cast<unsigned>(std::fread(buffer, 1, count, stream));
+    if (got < count) LogReadErrorIfAny();
+    return got;
+}
+
+unsigned KEOFile::ReadAll(char* buffer) { return Read(buffer, size); }
+
+unsigned KEOFile::Write(const char* buffer, unsigned count) {
+    if (!stream || !buffer) return 0;
+    for (unsigned i = 0; i < count; ++i) {
+        if (std::fputc(static_cast<unsigned char>(buffer[i]), stream) == EOF) {
+            KEO_LOG_ERROR("Could not write to file '%s': %d", fileName.c_str(), std::ferror(stream));
+            return i;
+        }
+    }
+    return count;
+}
+
+std::string KEOFile::Read() {
+    if (!stream || size == 0) return std::string();
+    std::string text(size, '\0');
+    text.resize(Read(&text[0], size));
+    return text;
+}
+
+std::string KEOFile::ReadLine() {
+    std::string line;
+    if (!stream) return line;
+    while (line.size() < kLineBufferSize - 1) {
+        int c = std::getc(stream);
+        if (c == EOF) {
+            LogReadErrorIfAny();
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return line;
+}
+
+void KEOFile::Write(const std::string& text) {
+    if (!stream) return;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
+        KEO_LOG_ERROR("Could not write string to file '%s': %d", fileName.c_str(), std::ferror(stream));
+    }
+}
+
+void KEOFile::WriteLine(const std::string& text) {
+    if (!stream) return;
+    std::string line = std::string(text.c_str()) + LineSeparator();
+    if (std::fputs(line.c_str(), stream) == EOF) {
+        KEO_LOG_ERROR("Could not write string to file '%s': %d", fileName.c_str(), std::ferror(stream));
+    }
+}
+
+std::string KEOFile::LineSeparator() { return "\n"; }
+
+char KEOFile::LineSeparatorChar() { return '\n'; }
+
+bool KEOFile::Sync() {
+    if (!stream) return false;
+    if (std::fflush(stream) != 0 || fsync(fileno(stream)) != 0) {
+        KEO_LOG_ERROR("Could not write file '%s' to the disk: %s", fileName.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool KEOFile::HasError() const { return stream && std::ferror(stream) != 0; }
+
+void KEOFile::SetFilename(const std::string& name) { fileName = name; }

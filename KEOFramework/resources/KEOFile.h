@@ -1,0 +1,66 @@
+#ifndef KEOFILE_H
+#define KEOFILE_H
+
+#include <cstdio>
+#include <string>
+
+enum KEOFileType { KEO_FILE_TYPE_FILE = 0, KEO_FILE_TYPE_DIRECTORY = 1 };
+
+// Open modes: read "rb", write "wb" (creates or empties the file), append "ab".
+enum KEOFileAccess { KEO_FILE_ACCESS_READ = 1, KEO_FILE_ACCESS_WRITE = 3, KEO_FILE_ACCESS_APPEND = 7 };
+
+// A thin object over one buffered stdio stream. Read and write errors are logged and the
+// operation returns what it managed; nothing is thrown.
+class KEOFile {
+public:
+    KEOFile(const std::string& fileName, KEOFileType type);
+    // Closes a stream that is still open, so buffered writes are never lost.
+    virtual ~KEOFile();
+
+    virtual std::string GetAbsolutePath();
+    // Closes an open stream first; the size is measured on opening. A directory is refused.
+    virtual bool Open(KEOFileAccess access);
+    virtual bool Open(const std::string& fileName, KEOFileAccess access);
+    virtual void Close();
+    virtual void Seek(int position);
+    virtual void SeekToEnd();
+    // -1 without a stream.
+    virtual int Tell();
+    // True once a read has met the end; standing at the end is not enough.
+    virtual bool EoF();
+    virtual unsigned Size();
+    virtual unsigned Read(char* buffer, unsigned count);
+    // Reads Size() bytes into a buffer that holds at least that many; appends no terminating zero.
+    virtual unsigned ReadAll(char* buffer);
+    virtual unsigned Write(const char* buffer, unsigned count);
+    // The rest of the file from the current position, at most Size() bytes.
+    virtual std::string Read();
+    // At most 1023 bytes up to and including "\n"; a longer line comes in chunks. Empty at the end.
+    virtual std::string ReadLine();
+    virtual void Write(const std::string& text);
+    virtual void WriteLine(const std::string& text);
+    virtual std::string LineSeparator();
+    virtual char LineSeparatorChar();
+
+    // Pushes buffered bytes to the disk (flush, then fsync); false, with an ERROR, when either fails.
+    bool Sync();
+    void SetFilename(const std::string& fileName);
+    bool IsOpen() const { return stream != nullptr; }
+    // Whether a read or write on the open stream has failed.
+    bool HasError() const;
+    KEOFileType GetType() const { return type; }
+    KEOFileAccess GetAccess() const { return access; }
+
+private:
+    void CloseStream();
+    void MeasureSize();
+    void LogReadErrorIfAny();
+
+    std::FILE* stream;
+    std::string fileName;
+    KEOFileType type;
+    KEOFileAccess access;
+    unsigned size;
+};
+
+#endif

@@ -1,0 +1,49 @@
+#ifndef KEOFILEMANAGER_H
+#define KEOFILEMANAGER_H
+
+#include <string>
+
+class KEOFile;
+
+// The process-wide service that places files. Reading looks a name up in the user's Documents
+// folder first and then among the application bundle's read-only resources, so a saved copy
+// shadows the shipped one; new files are always created in the Documents folder. Every KEOFile
+// returned is a new object owned by the caller.
+class KEOFileManager {
+public:
+    virtual ~KEOFileManager() {}
+
+    // The Documents folder, ending in the path separator.
+    virtual std::string FileRoot() = 0;
+    virtual std::string PathSeparator() = 0;
+    virtual char PathSeparatorChar() = 0;
+    // Creates an empty file (replacing one) in the Documents folder; null on failure.
+    virtual KEOFile* CreateFile(const std::string& name) = 0;
+    // Creates a folder in the Documents folder (its parent must exist); null on failure.
+    virtual KEOFile* CreateDirectory(const std::string& name) = 0;
+    // The file at GetAbsolutePath(name) when anything exists there, else null.
+    virtual KEOFile* GetFile(const std::string& name) = 0;
+    // A directory object that carries the name as given, when anything exists there, else null.
+    virtual KEOFile* GetDirectory(const std::string& name) = 0;
+    // The Documents entry when there is one, else the bundle's resource, else the Documents path
+    // that a new file of that name would get.
+    virtual std::string GetAbsolutePath(const std::string& name) = 0;
+    // Moves or copies between Documents entries; an existing destination file is replaced, and a
+    // move replaces it atomically. The flag has no effect.
+    virtual bool MoveFile(const std::string& from, const std::string& to, bool overwrite) = 0;
+    virtual bool CopyFile(const std::string& from, const std::string& to, bool overwrite) = 0;
+    virtual bool DeleteFile(const std::string& name) = 0;
+    // Whether anything exists at the path, taken literally.
+    virtual bool ExistsFile(const std::string& path) = 0;
+    // The full path of the bundle's resource of exactly that name, empty when the bundle has none.
+    virtual std::string GetBundlePath(const std::string& name) = 0;
+
+    // Created through the platform object on the first call; null without a platform.
+    static KEOFileManager* SharedFileManager();
+    static void DeleteFileManager();
+
+private:
+    static KEOFileManager* sharedFileManager;
+};
+
+#endif

@@ -1,0 +1,140 @@
+#include "KEOProperties.h"
+
+#include "KEOFile.h"
+#include "KEOFileManager.h"
+#include "KEOLogger.h"
+#include "KEOStringUtil.h"
+#include "KEOTypeConverter.h"
+
+const std::string KEOProperties::NO_VALUE;
+
+namespace {
+const char* const kLineBreakMark = "{n}";
+
+// KEOFile hands out long lines in chunks; an entry is the whole line.
+std::string ReadWholeLine(KEOFile& file) {
+    std::string line = file.ReadLine();
+    while (!line.empty() && line.back() != '\n') {
+        std::string chunk = file.ReadLine();
+        if (chunk.empty()) break;
+        line += chunk;
+    }
+    return line;
+}
+
+std::string& TrimFront(std::string& text) {
+    std::string::size_type first = text.find_first_not_of(" \t");
+    text.erase(0, first == std::string::npos ? text.size() : first);
+    return text;
+}
+}  // namespace
+
+KEOProperties::KEOProperties() {}
+
+KEOProperties::~KEOProperties() {}
+
+bool KEOProperties::ParseLine(const std::string& line, std::string* key, std::string* value) {
+    std::string body = line;
+    bool endsInBreak = !body.empty() && body.back() == '\n';
+    if (endsInBreak) body.pop_back();
+    // A file saved with CRLF reads like one saved with LF.
+    if (!body.empty() && body.back() == '\r') body.pop_back();
+    if (body.empty() || body[0] == '#') return false;
+    std::string::size_type equals = body.find('=');
+    if (equals == std::string::npos) return false;
+
+    std::string keyText = body.substr(0, equals);
+    std::string valueText = body.substr(equals + 1);
+    KEOStringUtil::Trim(keyText);
+    // Blanks in front of the line break belong to the value; only the last line of a file that
+    // lacks its break loses them.
+    if (endsInBreak) TrimFront(valueText);
+    else KEOStringUtil::Trim(valueText);
+    KEOStringUtil::ReplaceAll(valueText, "\n", "");
+    KEOStringUtil::ReplaceAll(valueText, kLineBreakMark, "\n");
+    *key = keyText;
+    *value = valueText;
+    return true;
+}
+
+std::string KEOProperties::FormatLine(const std::string& key, const std::string& value) {
+    std::string text = value;
+    KEOStringUtil::ReplaceAll(text, "\n", kLineBreakMark);
+    return key + " = " + text + "\n";
+}
+
+bool KEOProperties::Load(const std::string& fileName) {
+    KEOFileManager* manager = KEOFileManager::SharedFileManager();
+    if (!manager) return false;
+    KEOFile* file = manager->GetFile(fileName);
+    if (!file) return false;
+    if (!file->Open(KEO_FILE_ACCESS_READ)) {
+        delete file;
+        return false;
+    }
+    std::string key;
+    std::string value;
+    for (std::string line = ReadWholeLine(*file); !line.empty(); line = ReadWholeLine(*file)) {
+        if (ParseLine(line, &key, &value)) SetValue(key, value);
+    }
+    file->Close();
+    delete file;
+    return true;
+}
+
+bool KEOProperties::Save(const std::string& fileName) const {
+    KEOFileManager* manager = KEOFileManager::SharedFileManager();
+    if (!manager) {
+        KEO_LOG_ERROR("Could not save '%s': there is no file manager.", fileName.c_str());
+        return false;
+    }
+    std::string target = manager->FileRoot() + fileName;
+    // The new content goes to a file beside the old one and replaces it in one rename, so a
+    // failure at any point leaves the old file as it was.
+    std::string tempName = fileName + ".tmp";
+    KEOFile* file = manager->CreateFile(tempName);
+    bool written = file && file->Open(KEO_FILE_ACCESS_WRITE);
+    if (written) {
+        for (const Table::value_type& entry : table) file->Write(FormatLine(entry.first, entry.second));
+        written = !file->HasError() && file->Sync();
+    }
+    delete file;
+    if (!written) {
+        KEO_LOG_ERROR("Could not save '%s': writing failed; the previous file is kept.", target.c_str());
+        manager->DeleteFile(tempName);
+        return false;
+    }
+    if (!manager->MoveFile(tempName, fileName, true)) {
+        KEO_LOG_ERROR("Could not save '%s': it cannot be replaced; the previous file is kept.", target.c_str());
+        manager->DeleteFile(tempName);
+        return false;
+    }
+    return true;
+}
+
+const std::string& KEOProperties::GetValue(const std::string& key) const {
+    Table::const_iterator found = table.find(key);
+    return found == table.end() ? NO_VALUE : found->second;
+}
+
+int KEOProperties::GetIntValue(const std::string& key) const { return KEOTypeConverter::ToInt(GetValue(key)); }
+
+bool KEOProperties::GetBoolValue(const std::string& key) const { return KEOTypeConverter::ToBool(GetValue(key)); }
+
+bool KEOProperties::HasValue(const std::string& key) const { return table.find(key) != table.end(); }
+
+void KEOProperties::SetValue(const std::string& key, const std::string& value) { table[key] = value; }
+
+void KEOProperties::SetValue(const std::string& key, const char* value) {
+    table[key] = value ? value : "";
+}
+
+void KEOProperties::SetValue(const std::string& key, int value) { table[key] = KEOTypeConverter::ToString(value); }
+
+void KEOProperties::SetValue(const std::string& key, bool value) { table[key] = KEOTypeConverter::ToString(value); }
+
+void KEOProperties::RemoveValue(const std::string& key) { table.erase(key); }
+
+void KEOProperties::Clear() { table.clear(); }
+
+unsigned KEOProperties::GetCount() const { return static_cast<unsigned>(table.size()); }

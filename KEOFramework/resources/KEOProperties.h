@@ -1,0 +1,54 @@
+#ifndef KEOPROPERTIES_H
+#define KEOPROPERTIES_H
+
+#include <string>
+
+#include "TKEOKeyValueMap.h"
+
+// A table of string keys and values with typed access, stored as lines of "key = value".
+// Reading: lines that are empty, start with "#" or hold no "=" are skipped; key and value are
+// trimmed of blanks and tabs; "{n}" in a value is a line break; a later line wins; a CRLF line
+// reads like an LF line. Writing turns line breaks back into "{n}".
+class KEOProperties {
+public:
+    typedef TKEOKeyValueMap<std::string> Table;
+
+    KEOProperties();
+    ~KEOProperties();
+
+    // Adds the entries of the file (Documents copy first, else the bundle's); false, with the
+    // table unchanged, when there is no readable file.
+    bool Load(const std::string& fileName);
+    // Replaces the Documents file whole: the entries go to a temporary file beside it, which is
+    // synced and renamed over the old one. On any failure an ERROR names the file and the old
+    // file stays as it was.
+    bool Save(const std::string& fileName) const;
+
+    // The stored value, NO_VALUE for a missing key.
+    const std::string& GetValue(const std::string& key) const;
+    int GetIntValue(const std::string& key) const;
+    bool GetBoolValue(const std::string& key) const;
+    bool HasValue(const std::string& key) const;
+    void SetValue(const std::string& key, const std::string& value);
+    void SetValue(const std::string& key, const char* value);
+    void SetValue(const std::string& key, int value);
+    void SetValue(const std::string& key, bool value);
+    void RemoveValue(const std::string& key);
+    void Clear();
+
+    unsigned GetCount() const;
+    Table::const_iterator begin() const { return table.begin(); }
+    Table::const_iterator end() const { return table.end(); }
+
+    // Parses one line; false when the line holds no entry.
+    static bool ParseLine(const std::string& line, std::string* key, std::string* value);
+    // The line that Save writes for an entry, line break included.
+    static std::string FormatLine(const std::string& key, const std::string& value);
+
+    static const std::string NO_VALUE;
+
+private:
+    Table table;
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "KEOSettings.h"
+
+KEOSettings* KEOSettings::SharedSettings() {
+    static KEOSettings settings;
+    return &settings;
+}

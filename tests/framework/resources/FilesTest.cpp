@@ -1,0 +1,208 @@
+#include "FilesSandbox.h"
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "FileUtil.h"
+#include "KEOFile.h"
+#include "KEOFileManager.h"
+#include "KEOSDLFileManager.h"
+
+namespace {
+
+class FilesTest : public FilesSandboxTest {
+protected:
+    std::unique_ptr<KEOFile> OpenForReading(const std::string& content) {
+        WriteDocumentsFile("sample.txt", content);
+        std::unique_ptr<KEOFile> file(new KEOFile(documents() + "sample.txt", KEO_FILE_TYPE_FILE));
+        EXPECT_TRUE(file->Open(KEO_FILE_ACCESS_READ));
+        return file;
+    }
+};
+
+TEST_F(FilesTest, ReadLineReturnsLinesWithTheirBreakAndEndsInEmptyText) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> lines;  // what successive calls return, up to the first empty one
+        std::vector<bool> eofAfter;
+    } cases[] = {
+        {"last line without break", "a\nb", {"a\n", "b", ""}, {false, true, true}},
+        {"last line with break", "a\n", {"a\n", ""}, {false, true}},
+        {"long line in chunks", std::string(2000, 'x') + "\n",
+         {std::string(1023, 'x'), std::string(977, 'x') + "\n", ""}, {false, false, true}},
+        {"zero bytes kept", std::string("a\0b\n", 4), {std::string("a\0b\n", 4), ""}, {false, true}},
+        {"empty file", "", {""}, {true}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<KEOFile> file = OpenForReading(c.content);
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(file->ReadLine(), c.lines[i]) << c.name << " call " << i;
+            EXPECT_EQ(file->EoF(), c.eofAfter[i]) << c.name << " call " << i;
+        }
+    }
+}
+
+TEST_F(FilesTest, SizesReadsAndWritesReportWhatHappened) {
+    std::unique_ptr<KEOFile> file = OpenForReading("abcd");
+    EXPECT_EQ(file->Size(), 4u);
+    char buffer[10];
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(file->Read(buffer, 10), 4u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a short read at the end is no error";
+    file->Seek(1);
+    EXPECT_EQ(file->Tell(), 1);
+    EXPECT_EQ(file->Read(), "bcd");
+    file->Seek(0);
+    EXPECT_EQ(file->ReadAll(buffer), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "abcd");
+
+    ASSERT_TRUE(file->Open(KEO_FILE_ACCESS_WRITE));
+    EXPECT_EQ(file->Size(), 0u);
+    EXPECT_EQ(file->Write("hello", 5), 5u);
+    file->WriteLine(std::string("line\0cut", 8));
+    file->Close();
+    EXPECT_EQ(ReadWholeFile(documents() + "sample.txt"), "helloline\n");
+
+    ASSERT_TRUE(file->Open(KEO_FILE_ACCESS_APPEND));
+    file->Write(std::string("+"));
+    file->Close();
+    EXPECT_EQ(ReadWholeFile(documents() + "sample.txt"), "helloline\n+");
+}
+
+TEST_F(FilesTest, WithoutAStreamEverythingIsANoOp) {
+    KEOFile file(documents() + "missing.txt", KEO_FILE_TYPE_FILE);
+    char buffer[4];
+    EXPECT_EQ(file.Tell(), -1);
+    EXPECT_EQ(file.Size(), 0u);
+    EXPECT_EQ(file.Read(buffer, 4), 0u);
+    EXPECT_EQ(file.Write("ab", 2), 0u);
+    EXPECT_EQ(file.ReadLine(), "");
+    EXPECT_EQ(file.Read(), "");
+    file.Seek(3);
+    file.Close();
+
+    EXPECT_FALSE(file.Open(KEO_FILE_ACCESS_READ)) << "a missing file does not open";
+    EXPECT_FALSE(file.Open(static_cast<KEOFileAccess>(2))) << "an unknown mode opens nothing";
+    EXPECT_FALSE(file.Open(root, KEO_FILE_ACCESS_READ)) << "a folder is not a file";
+    EXPECT_EQ(file.GetAbsolutePath(), root);
+}
+
+TEST_F(FilesTest, DestructorClosesSoBufferedWritesReachTheDisk) {
+    std::string path = root + "/written.txt";
+    {
+        KEOFile file(path, KEO_FILE_TYPE_FILE);
+        ASSERT_TRUE(file.Open(KEO_FILE_ACCESS_WRITE));
+        file.Write(std::string("kept"));
+    }
+    EXPECT_EQ(ReadWholeFile(path), "kept");
+}
+
+TEST_F(FilesTest, DocumentsCopyShadowsTheBundleAndNewFilesGoToDocuments) {
+    WriteBundleFile("both.txt", "bundle");
+    WriteBundleFile("shipped.txt", "bundle");
+    WriteDocumentsFile("both.txt", "documents");
+
+    EXPECT_EQ(manager()->GetAbsolutePath("both.txt"), documents() + "both.txt");
+    EXPECT_EQ(manager()->GetAbsolutePath("shipped.txt"), bundle() + "shipped.txt");
+    EXPECT_EQ(manager()->GetAbsolutePath("nowhere.txt"), documents() + "nowhere.txt");
+
+    EXPECT_EQ(manager()->GetFile("nowhere.txt"), nullptr);
+    std::unique_ptr<KEOFile> created(manager()->CreateFile("nowhere.txt"));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetAbsolutePath(), documents() + "nowhere.txt");
+    std::unique_ptr<KEOFile> found(manager()->GetFile("nowhere.txt"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetType(), KEO_FILE_TYPE_FILE);
+
+    // Creating a file that only the bundle has must not touch the shipped copy.
+    std::unique_ptr<KEOFile> shadow(manager()->CreateFile("shipped.txt"));
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetAbsolutePath(), documents() + "shipped.txt");
+    EXPECT_EQ(ReadWholeFile(bundle() + "shipped.txt"), "bundle");
+}
+
+TEST_F(FilesTest, DocumentsFolderIsMadeOnFirstUseUnderTheDataHome) {
+    EXPECT_FALSE(PathExists(documents()));
+    EXPECT_EQ(manager()->FileRoot(), documents());
+    EXPECT_TRUE(PathExists(documents()));
+
+    // Without a usable XDG_DATA_HOME the folder lives under the home folder.
+    ScopedEnv home("HOME", root.c_str());
+    for (const char* dataHome : {static_cast<const char*>(nullptr), "", "relative/path"}) {
+        dataHomeEnv.Set(dataHome);
+        KEOSDLFileManager fallback;
+        EXPECT_EQ(fallback.FileRoot(), root + "/.local/share/quillabee/") << (dataHome ? dataHome : "unset");
+    }
+    EXPECT_TRUE(PathExists(root + "/.local/share/quillabee"));
+}
+
+TEST_F(FilesTest, BundleIsFoundBesideTheExecutableWithoutOverride) {
+    bundleEnv.Set(nullptr);
+    // Test programs live in <build>/bin like the game, so <build>/bundle is theirs too.
+    mkdir(KEO_TEST_BUNDLE, 0755);
+    char resolved[PATH_MAX];
+    ASSERT_NE(realpath(KEO_TEST_BUNDLE, resolved), nullptr);
+    KEOSDLFileManager beside;
+    EXPECT_EQ(beside.GetBundleRoot(), std::string(resolved) + "/");
+}
+
+TEST_F(FilesTest, FullPathLooksOnlyInTheBundleAndIntoItsFolders) {
+    WriteBundleFile("resources.xml", "<resources/>");
+    mkdir((bundle() + "pictures").c_str(), 0755);
+    WriteBundleFile("pictures/startscreen.png", "png");
+    WriteDocumentsFile("saved.txt", "x");
+
+    EXPECT_EQ(FileUtil::GetFullPath("resources.xml"), bundle() + "resources.xml");
+    EXPECT_EQ(FileUtil::GetFullPath("pictures/startscreen.png"), bundle() + "pictures/startscreen.png");
+    EXPECT_EQ(FileUtil::GetFullPath("startscreen.png"), bundle() + "pictures/startscreen.png");
+    EXPECT_EQ(FileUtil::GetFullPath("saved.txt"), "");
+    EXPECT_EQ(FileUtil::GetFullPath("missing.png"), "");
+    EXPECT_EQ(FileUtil::GetFullPath(""), "");
+}
+
+TEST_F(FilesTest, MoveCopyAndDeleteWorkOnDocumentsEntries) {
+    for (bool flag : {false, true}) {
+        WriteDocumentsFile("a.txt", "new");
+        WriteDocumentsFile("b.txt", "old");
+        EXPECT_TRUE(manager()->MoveFile("a.txt", "b.txt", flag)) << flag;
+        EXPECT_FALSE(PathExists(documents() + "a.txt"));
+        EXPECT_EQ(ReadWholeFile(documents() + "b.txt"), "new") << "the destination is replaced";
+
+        EXPECT_TRUE(manager()->CopyFile("b.txt", "c.txt", flag));
+        EXPECT_EQ(ReadWholeFile(documents() + "c.txt"), "new");
+        EXPECT_TRUE(manager()->DeleteFile("c.txt"));
+        EXPECT_FALSE(manager()->DeleteFile("c.txt"));
+        EXPECT_FALSE(manager()->MoveFile("missing.txt", "d.txt", flag));
+        EXPECT_FALSE(manager()->CopyFile("missing.txt", "d.txt", flag));
+    }
+    WriteBundleFile("shipped.txt", "bundle");
+    EXPECT_FALSE(manager()->CopyFile("shipped.txt", "copy.txt", true)) << "the bundle is never consulted";
+
+    std::unique_ptr<KEOFile> folder(manager()->CreateDirectory("saves"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetType(), KEO_FILE_TYPE_DIRECTORY);
+    std::unique_ptr<KEOFile> asGiven(manager()->GetDirectory("saves"));
+    ASSERT_NE(asGiven, nullptr);
+    EXPECT_EQ(asGiven->GetAbsolutePath(), "saves");
+    EXPECT_EQ(manager()->GetDirectory("nothing"), nullptr);
+    EXPECT_EQ(manager()->CreateDirectory("no/parent"), nullptr);
+    EXPECT_TRUE(manager()->ExistsFile(documents() + "saves"));
+    EXPECT_FALSE(manager()->ExistsFile("saves")) << "paths are taken literally";
+}
+
+TEST_F(FilesTest, WithoutAPlatformThereIsNoManagerAndNoPath) {
+    KEOFileManager::DeleteFileManager();
+    KEOFramework* installed = KEOFramework::GetInstance();
+    KEOFramework::SetPlatform("None", nullptr);
+    WriteBundleFile("resources.xml", "<resources/>");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(KEOFileManager::SharedFileManager(), nullptr);
+    EXPECT_EQ(FileUtil::GetFullPath("resources.xml"), "");
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("ERROR"), std::string::npos);
+    KEOFramework::SetPlatform("Test", installed);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include "FilesSandbox.h"
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "KEOProfile.h"
+#include "KEOProperties.h"
+#include "KEOSettings.h"
+
+namespace {
+
+class PropertiesTest : public FilesSandboxTest {};
+
+struct Entry {
+    const char* key;
+    std::string value;
+};
+
+TEST_F(PropertiesTest, FileLinesParseIntoEntries) {
+    const std::string longValue(5000, 'v');
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<Entry> entries;  // the whole table that the file gives
+    } cases[] = {
+        {"blanks around key and value", " \tkey \t= \t value\n", {{"key", "value"}}},
+        {"only the first equals sign splits", "a = b = c\n", {{"a", "b = c"}}},
+        {"comment only in the first column", "# c = 1\n  # volume = 2\n", {{"# volume", "2"}}},
+        {"lines without an entry", "\n\nword\n", {}},
+        {"empty value and empty key", "word=\n=x\n", {{"word", ""}, {"", "x"}}},
+        {"{n} is a line break", "t = one{n}two{n}\n", {{"t", "one\ntwo\n"}}},
+        {"a later key wins", "x = 1\ny = 3\nx = 2\n", {{"x", "2"}, {"y", "3"}}},
+        {"blanks before the break stay", "a = x  \nb = y  ", {{"a", "x  "}, {"b", "y"}}},
+        {"CRLF reads like LF", "a = 1\r\nb = two  \r\nc = 3\r", {{"a", "1"}, {"b", "two  "}, {"c", "3"}}},
+        {"a carriage return inside stays", "a = x\ry\n", {{"a", "x\ry"}}},
+        {"a long line is one entry", "long = " + longValue + "\nnext = 1\n", {{"long", longValue}, {"next", "1"}}},
+        // The tail of a long line past the line reader's buffer must not become a line of its own.
+        {"a long line's tail is no entry", "t = " + std::string(1100, 'a') + " k = v\n",
+         {{"t", std::string(1100, 'a') + " k = v"}}},
+        {"last line without break", "a = 1\nb = 2", {{"a", "1"}, {"b", "2"}}},
+    };
+    for (const Case& c : cases) {
+        WriteDocumentsFile("case.txt", c.file);
+        KEOProperties properties;
+        ASSERT_TRUE(properties.Load("case.txt")) << c.name;
+        EXPECT_EQ(properties.GetCount(), c.entries.size()) << c.name;
+        for (const Entry& entry : c.entries) {
+            EXPECT_TRUE(properties.HasValue(entry.key)) << c.name << ": " << entry.key;
+            EXPECT_EQ(properties.GetValue(entry.key), entry.value) << c.name << ": " << entry.key;
+        }
+    }
+}
+
+TEST_F(PropertiesTest, LoadAddsToTheTableAndAMissingFileChangesNothing) {
+    KEOProperties properties;
+    properties.SetValue("kept", "yes");
+    properties.SetValue("x", "old");
+    EXPECT_FALSE(properties.Load("missing.txt"));
+    EXPECT_EQ(properties.GetCount(), 2u);
+
+    WriteDocumentsFile("more.txt", "x = new\n");
+    EXPECT_TRUE(properties.Load("more.txt"));
+    EXPECT_EQ(properties.GetValue("kept"), "yes");
+    EXPECT_EQ(properties.GetValue("x"), "new");
+}
+
+TEST_F(PropertiesTest, TypedAccess) {
+    KEOProperties properties;
+    properties.SetValue("digits", "12abc");
+    properties.SetValue("letters", "abc");
+    properties.SetValue("padded", " 7");
+    properties.SetValue("true", "true");
+    properties.SetValue("one", "1");
+    properties.SetValue("negative", -5);
+    properties.SetValue("flag", true);
+    properties.SetValue("text", "plain");
+
+    struct IntCase {
+        const char* key;
+        int value;
+    } ints[] = {{"digits", 12}, {"letters", 0}, {"padded", 7}, {"negative", -5}, {"missing", 0}};
+    for (const IntCase& c : ints) EXPECT_EQ(properties.GetIntValue(c.key), c.value) << c.key;
+
+    struct BoolCase {
+        const char* key;
+        bool value;
+    } bools[] = {{"true", true}, {"flag", true}, {"one", false}, {"missing", false}};
+    for (const BoolCase& c : bools) EXPECT_EQ(properties.GetBoolValue(c.key), c.value) << c.key;
+
+    EXPECT_EQ(properties.GetValue("negative"), "-5");
+    EXPECT_EQ(properties.GetValue("flag"), "true");
+    EXPECT_EQ(properties.GetValue("text"), "plain") << "a text literal is not stored as a bool";
+    EXPECT_EQ(&properties.GetValue("missing"), &KEOProperties::NO_VALUE);
+    properties.Clear();
+    EXPECT_EQ(properties.GetCount(), 0u);
+}
+
+TEST_F(PropertiesTest, SaveAndLoadRoundTrip) {
+    KEOProfile saved("GameSetup");
+    const std::vector<Entry> entries = {
+        {"PlayerName_0", "Anna"},
+        {"lines", "one\ntwo\n\nthree"},
+        {"trailing", "x  "},
+        {"equals", "a = b"},
+        {"empty", ""},
+        {"latin1", "Zur\xFC" "ck"},
+        {"long", std::string(5000, 'z')},
+    };
+    for (const Entry& entry : entries) saved.GetProperties().SetValue(entry.key, entry.value);
+    ASSERT_TRUE(saved.DoSave());
+
+    const std::string written = ReadWholeFile(documents() + "GameSetup.profile");
+    EXPECT_NE(written.find("lines = one{n}two{n}{n}three\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("PlayerName_0 = Anna\n"), std::string::npos);
+    EXPECT_FALSE(PathExists(documents() + "GameSetup.profile.tmp")) << "no temporary file is left";
+
+    KEOProfile loaded("GameSetup");
+    ASSERT_TRUE(loaded.DoLoad());
+    EXPECT_EQ(loaded.GetProperties().GetCount(), entries.size());
+    for (const Entry& entry : entries) EXPECT_EQ(loaded.GetProperties().GetValue(entry.key), entry.value) << entry.key;
+
+    // Saving again replaces the file whole: a key removed from the table is gone from the file.
+    saved.GetProperties().RemoveValue("long");
+    ASSERT_TRUE(saved.DoSave());
+    KEOProfile reloaded("GameSetup");
+    ASSERT_TRUE(reloaded.DoLoad());
+    EXPECT_FALSE(reloaded.GetProperties().HasValue("long"));
+}
+
+TEST_F(PropertiesTest, SavedCopyInDocumentsTakesPrecedenceOverTheBundle) {
+    WriteBundleFile("GameSetup.profile", "Stars = 1\nShipped = yes\n");
+    KEOProfile first("GameSetup");
+    ASSERT_TRUE(first.DoLoad());
+    EXPECT_EQ(first.GetProperties().GetIntValue("Stars"), 1);
+
+    first.GetProperties().SetValue("Stars", 5);
+    ASSERT_TRUE(first.DoSave());
+    EXPECT_EQ(ReadWholeFile(bundle() + "GameSetup.profile"), "Stars = 1\nShipped = yes\n")
+        << "the bundle is never written";
+
+    KEOProfile second("GameSetup");
+    ASSERT_TRUE(second.DoLoad());
+    EXPECT_EQ(second.GetProperties().GetIntValue("Stars"), 5);
+    EXPECT_EQ(second.GetProperties().GetValue("Shipped"), "yes");
+}
+
+class HookProfile : public KEOProfile {
+public:
+    explicit HookProfile(bool allowSave) : KEOProfile("Hooks"), allowSave(allowSave) {}
+    bool Load() override {
+        ++loads;
+        seenOnLoad = properties.GetValue("k");
+        return true;
+    }
+    bool Save() override {
+        ++saves;
+        properties.SetValue("k", "from hook");
+        return allowSave;
+    }
+    bool allowSave;
+    int loads = 0;
+    int saves = 0;
+    std::string seenOnLoad;
+};
+
+TEST_F(PropertiesTest, ProfileHooksRunAroundTheFile) {
+    HookProfile refusing(false);
+    refusing.GetProperties().SetValue("untouched", "1");
+    EXPECT_FALSE(refusing.DoLoad()) << "there is no file yet";
+    EXPECT_EQ(refusing.loads, 0);
+    EXPECT_EQ(refusing.GetProperties().GetValue("untouched"), "1");
+    EXPECT_FALSE(refusing.DoSave());
+    EXPECT_EQ(refusing.saves, 1);
+    EXPECT_FALSE(PathExists(documents() + "Hooks.profile")) << "a refusing hook stops the write";
+
+    HookProfile saving(true);
+    EXPECT_EQ(saving.GetFileName(), "Hooks.profile");
+    ASSERT_TRUE(saving.DoSave());
+    HookProfile loading(true);
+    ASSERT_TRUE(loading.DoLoad());
+    EXPECT_EQ(loading.loads, 1);
+    EXPECT_EQ(loading.seenOnLoad, "from hook") << "the hook runs after the file is read";
+}
+
+// Runs a save of a profile with the given content in a child process whose file-size limit is
+// tiny, so writing the temporary file fails part-way even for root. Returns the child's output.
+std::string SaveUnderFileSizeLimit(const std::string& value, bool* saved) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], 1);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        KEOProfile profile("GameSetup");
+        profile.GetProperties().SetValue("Name", value);
+        bool ok = profile.DoSave();
+        std::fflush(stdout);
+        _exit(ok ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    *saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return out;
+}
+
+TEST_F(PropertiesTest, FailedSaveLogsAnErrorAndKeepsTheOldFile) {
+    const std::string oldContent = "Name = old\n";
+    WriteDocumentsFile("GameSetup.profile", oldContent);
+    ASSERT_NE(manager()->FileRoot(), "");  // the child inherits a manager that is ready
+    bool saved = true;
+    std::string log = SaveUnderFileSizeLimit(std::string(200, 'n'), &saved);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(log.find("ERROR"), std::string::npos) << log;
+    EXPECT_NE(log.find(documents() + "GameSetup.profile"), std::string::npos) << "the file is named: " << log;
+    EXPECT_EQ(ReadWholeFile(documents() + "GameSetup.profile"), oldContent);
+    EXPECT_FALSE(PathExists(documents() + "GameSetup.profile.tmp"));
+}
+
+TEST_F(PropertiesTest, SaveWhereNothingCanBeWrittenLogsAnError) {
+    // Root may write anywhere, but not below a regular file nor over a folder.
+    WriteWholeFile(root + "/plainfile", "not a folder");
+    struct Case {
+        const char* name;
+        std::string dataHome;
+        std::string blockingFolder;
+    } cases[] = {
+        {"documents folder cannot be made", root + "/plainfile/data", ""},
+        {"target is a folder", root + "/data", root + "/data/quillabee/GameSetup.profile"},
+    };
+    for (const Case& c : cases) {
+        dataHomeEnv.Set(c.dataHome.c_str());
+        KEOFileManager::DeleteFileManager();
+        if (!c.blockingFolder.empty()) {
+            WriteDocumentsFile("placeholder", "");
+            mkdir(c.blockingFolder.c_str(), 0755);
+            WriteWholeFile(c.blockingFolder + "/inside", "kept");
+        }
+        KEOProfile profile("GameSetup");
+        profile.GetProperties().SetValue("Name", "new");
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(profile.DoSave()) << c.name;
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("ERROR"), std::string::npos) << c.name;
+        EXPECT_NE(log.find("GameSetup.profile"), std::string::npos) << c.name << ": " << log;
+        if (!c.blockingFolder.empty()) {
+            EXPECT_EQ(ReadWholeFile(c.blockingFolder + "/inside"), "kept") << c.name;
+            EXPECT_FALSE(PathExists(documents() + "GameSetup.profile.tmp")) << c.name;
+        }
+    }
+}
+
+TEST_F(PropertiesTest, SettingsAreOneSharedTable) {
+    KEOSettings::SharedSettings()->SetValue("play.music", true);
+    EXPECT_EQ(KEOSettings::SharedSettings(), KEOSettings::SharedSettings());
+    EXPECT_TRUE(KEOSettings::SharedSettings()->GetBoolValue("play.music"));
+}
+
+}  // namespace
