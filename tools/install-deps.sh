@@ -8,7 +8,7 @@ PACKAGES=(
   libopenal-dev libogg-dev libvorbis-dev
   libtinyxml-dev libstb-dev
   libcairo2-dev libfreetype-dev
-  fonts-noto-color-emoji fonts-dejavu-core
+  fonts-noto-color-emoji fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
