@@ -49,7 +49,9 @@ function(keo_test name folder)
   target_compile_definitions(${name} PRIVATE
     KEO_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/fixtures"
     KEO_TEST_BUNDLE="${QUILLABEE_BUNDLE_DIR}")
+  # gtest_discover_tests keeps only the first entry of a list-valued ENVIRONMENT, so the
+  # environment is put in front of every test command instead.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${KEO_TEST_ENVIRONMENT}")
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${KEO_TEST_ENVIRONMENT}")
+    DISCOVERY_MODE PRE_TEST)
 endfunction()

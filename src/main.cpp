@@ -1,6 +1,15 @@
-#include <cstdio>
+#include "KEOApplication.h"
+#include "KEOFramework.h"
+#include "KEOFrameworkAppDelegate.h"
+#include "KEOMemory.h"
+#include "KEOSDLFramework.h"
 
-int main() {
-    std::printf("quillabee: the platform layer is not wired in yet\n");
-    return 0;
+// Installs the desktop platform before anything else runs, then hands the process to the
+// application delegate, which launches the game through KEOmain and runs its frame loop.
+int main(int argc, char** argv) {
+    KEOFramework::SetPlatform(KEOSDLFramework::PLATFORM_NAME, KEONEW KEOSDLFramework());
+    KEOFrameworkAppDelegate* delegate = KEONEW KEOFrameworkAppDelegate(argc, argv, KEOmain);
+    int status = delegate->Run();
+    delete delegate;
+    return status;
 }

@@ -33,7 +33,8 @@ int Bake(const std::string& arguments, std::string* report) {
 class BundleBakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = BuildDir() + "/bake-check";
+    // CTest runs the cases of this file in parallel: each needs a folder of its own.
+    folder = BuildDir() + "/bake-check-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
   }
   void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
