@@ -1,0 +1,3 @@
+#include "KEOAudioDevice.h"
+
+KEOAudioDevice::KEOAudioDevice(const std::string& name) : deviceName(name) {}

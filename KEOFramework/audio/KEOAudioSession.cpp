@@ -1,0 +1,17 @@
+#include "KEOAudioSession.h"
+
+#include "KEOMemory.h"
+
+KEOAudioSession* KEOAudioSession::sharedSession = nullptr;
+
+KEOAudioSession::KEOAudioSession() : playMusic(true), active(false) {}
+
+KEOAudioSession* KEOAudioSession::SharedAudioSession() {
+    if (!sharedSession) sharedSession = KEONEW KEOAudioSession();
+    return sharedSession;
+}
+
+void KEOAudioSession::DeleteAudioSession() {
+    delete sharedSession;
+    sharedSession = nullptr;
+}

@@ -1,0 +1,18 @@
+#include "KEOAudioSystem.h"
+
+#include "KEOFramework.h"
+
+KEOAudioSystem* KEOAudioSystem::sharedAudioSystem = nullptr;
+
+KEOAudioSystem* KEOAudioSystem::SharedAudioSystem() {
+    if (!sharedAudioSystem) {
+        KEOFramework* platform = KEOFramework::GetInstance();
+        if (platform) sharedAudioSystem = platform->CreateAudioSystem();
+    }
+    return sharedAudioSystem;
+}
+
+void KEOAudioSystem::DeleteAudioSystem() {
+    delete sharedAudioSystem;
+    sharedAudioSystem = nullptr;
+}

@@ -1,0 +1,135 @@
+#include "OALAudio.h"
+
+#include <cstdio>
+
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "OALAudioSystem.h"
+#include "OALSound.h"
+#include "OALUtil.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <vorbis/vorbisfile.h>
+
+namespace {
+
+const int kBytesPerSample = 2;
+
+}  // namespace
+
+OALAudio::OALAudio(const std::string& audioId, const std::string& fileName)
+    : KEOAudio(audioId, fileName), registry(nullptr), buffer(0), format(AL_FORMAT_MONO16), pcmLength(0) {}
+
+OALAudio::OALAudio(TiXmlElement* element)
+    : KEOAudio(element), registry(nullptr), buffer(0), format(AL_FORMAT_MONO16), pcmLength(0) {}
+
+OALAudio::~OALAudio() {
+    // The resource manager owns effects and may delete them while the audio system lives on.
+    if (registry) registry->ForgetAudio(this);
+}
+
+bool OALAudio::Load() {
+    if (loaded) Free();
+    // Without an audio device the game runs on silently: the effect counts as loaded, holds no
+    // samples, and its instances play nothing.
+    if (!alcGetCurrentContext()) {
+        loaded = true;
+        return true;
+    }
+    std::string path = FindFile(filename);
+    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+
+    OggVorbis_File stream;
+    int result = ov_open(file, &stream, nullptr, 0);
+    if (result < 0) {
+        std::fclose(file);
+        CheckOGGError(result, "Failed to open ogg vorbis file");
+        return false;
+    }
+    bool decoded = Decode(&stream, path);
+    ov_clear(&stream);
+    if (!decoded || !UploadToBuffer()) {
+        Free();
+        return false;
+    }
+    loaded = true;
+    return true;
+}
+
+bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
+    vorbis_info* info = ov_info(stream, -1);
+    int streamChannels = info ? info->channels : 0;
+    if (streamChannels < 1 || streamChannels > 2) {
+        KEO_LOG_ERROR("Sound file '%s' has %d channels; only mono and stereo can be played", path.c_str(),
+                      streamChannels);
+        return false;
+    }
+    std::int64_t frames = ov_pcm_total(stream, -1);
+    std::int64_t bytes = frames * streamChannels * kBytesPerSample;
+    if (frames <= 0 || bytes > MAX_PCM_BYTES) {
+        KEO_LOG_ERROR("Sound file '%s' gives an impossible length of %lld samples", path.c_str(),
+                      static_cast<long long>(frames));
+        return false;
+    }
+    channels = static_cast<unsigned char>(streamChannels);
+    bitsPerSample = 16;
+    frequency = static_cast<int>(info->rate);
+    format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+
+    pcmData.reset(KEONEW unsigned char[bytes]);
+    std::int64_t length = 0;
+    int section = 0;
+    while (length < bytes) {
+        long got = ov_read(stream, reinterpret_cast<char*>(pcmData.get() + length), static_cast<int>(bytes - length),
+                           0, kBytesPerSample, 1, &section);
+        if (got <= 0) break;
+        length += got;
+    }
+    int frameBytes = channels * kBytesPerSample;
+    pcmLength = static_cast<unsigned>(length - length % frameBytes);
+    if (pcmLength == 0) {
+        KEO_LOG_ERROR("Sound file '%s' holds no samples that can be decoded", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool OALAudio::UploadToBuffer() {
+    ALuint name = 0;
+    alGenBuffers(1, &name);
+    if (CheckALError("Failed to generate buffer") || !alIsBuffer(name)) return false;
+    buffer = name;
+    bool copied = false;
+    if (!SetALBufferDataStatic(static_cast<int>(buffer), format, pcmData.get(), static_cast<int>(pcmLength), frequency,
+                               &copied)) {
+        return false;
+    }
+    // Once OpenAL holds its own copy, keeping ours would only double the memory of every effect.
+    if (copied) pcmData.reset();
+    return true;
+}
+
+void OALAudio::Free() {
+    if (buffer != 0) {
+        ALuint name = buffer;
+        alDeleteBuffers(1, &name);
+        CheckALError("Failed to delete buffer");
+        buffer = 0;
+    }
+    // The buffer goes first: with static buffers it plays these samples in place.
+    pcmData.reset();
+    pcmLength = 0;
+    loaded = false;
+}
+
+unsigned OALAudio::Size() {
+    if (buffer == 0) return 0;
+    ALint size = 0;
+    alGetBufferi(buffer, AL_SIZE, &size);
+    CheckALError("Could not retreive buffer size");
+    return size > 0 ? static_cast<unsigned>(size) : 0;
+}
+
+KEOSound* OALAudio::GetSoundInstance() { return KEONEW OALSound(this); }

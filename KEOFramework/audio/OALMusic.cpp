@@ -1,0 +1,311 @@
+#include "OALMusic.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "OALUtil.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <vorbis/vorbisfile.h>
+
+namespace {
+
+const int kBytesPerSample = 2;
+// A damaged page reads as a hole; vorbisfile skips past it, but a file of nothing else must not
+// keep the audio thread decoding for ever.
+const int kMaxHolesPerBuffer = 16;
+// Well inside the play time of one buffer (about 0.37 s at 44.1 kHz stereo).
+const std::chrono::milliseconds kServiceInterval(5);
+
+// The open track; touched by the main thread only.
+std::atomic<OALMusic*> gActiveTrack{nullptr};
+
+}  // namespace
+
+OALMusic::OALMusic(const std::string& musicId, const std::string& fileName)
+    : KEOMusic(musicId, fileName), channels(0), frequency(0), format(AL_FORMAT_STEREO16), source(0), buffers(),
+      volume(1.0), disposed(true), looping(false), paused(false), playing(false), endReached(false),
+      finished(false), stopStreaming(false), damageReported(false) {}
+
+OALMusic::OALMusic(TiXmlElement* element)
+    : KEOMusic(element), channels(0), frequency(0), format(AL_FORMAT_STEREO16), source(0), buffers(), volume(1.0),
+      disposed(true), looping(false), paused(false), playing(false), endReached(false), finished(false),
+      stopStreaming(false), damageReported(false) {}
+
+OALMusic::~OALMusic() {
+    // The resource manager frees a track before deleting it; this only guards against a thread
+    // outliving its track.
+    Dispose();
+}
+
+bool OALMusic::IsTrackActive() { return gActiveTrack.load() != nullptr; }
+
+void OALMusic::DisposeActiveTrack() {
+    OALMusic* track = gActiveTrack.load();
+    if (track) track->Dispose();
+}
+
+bool OALMusic::IsOpen() const { return !disposed.load(); }
+
+bool OALMusic::Load() {
+    // A track that played to its end waits for the main thread to dispose of it.
+    OALMusic* active = gActiveTrack.load();
+    if (active && active->finished.load()) active->Dispose();
+    if (gActiveTrack.load() || filename.empty()) return false;
+
+    ResetPlayState();
+    fade.Reset();
+    if (!alcGetCurrentContext()) return true;
+
+    std::string path = FindFile(filename);
+    if (!OpenStream(path)) return false;
+    if (!CreateQueue()) {
+        DeleteStreamObjects();
+        return false;
+    }
+    decoded.assign(BUFFER_SIZE_BYTES, 0);
+    idleBuffers.assign(buffers, buffers + BUFFER_COUNT);
+    FillIdleBuffers();
+    if (idleBuffers.size() == static_cast<size_t>(BUFFER_COUNT)) {
+        KEO_LOG_ERROR("Music file '%s' holds no samples that can be decoded", path.c_str());
+        DeleteStreamObjects();
+        return false;
+    }
+    disposed = false;
+    gActiveTrack = this;
+    streamer = std::thread(&OALMusic::Stream, this);
+    return true;
+}
+
+bool OALMusic::OpenStream(const std::string& path) {
+    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file) {
+        KEO_LOG_WARN("Could not open audio file '%s'", path.empty() ? filename.c_str() : path.c_str());
+        return false;
+    }
+    stream.reset(KEONEW OggVorbis_File());
+    int result = ov_open(file, stream.get(), nullptr, 0);
+    if (result < 0) {
+        std::fclose(file);
+        stream.reset();
+        CheckOGGError(result, "Failed to open ogg vorbis file");
+        return false;
+    }
+    vorbis_info* info = ov_info(stream.get(), -1);
+    channels = info ? info->channels : 0;
+    if (channels < 1 || channels > 2) {
+        KEO_LOG_ERROR("Music file '%s' has %d channels; only mono and stereo can be played", path.c_str(), channels);
+        ov_clear(stream.get());
+        stream.reset();
+        return false;
+    }
+    frequency = static_cast<int>(info->rate);
+    format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    return true;
+}
+
+bool OALMusic::CreateQueue() {
+    ALuint names[BUFFER_COUNT] = {};
+    alGenBuffers(BUFFER_COUNT, names);
+    if (CheckALError("Failed to generate music buffers")) return false;
+    for (int i = 0; i < BUFFER_COUNT; ++i) buffers[i] = names[i];
+    ALuint sourceName = 0;
+    alGenSources(1, &sourceName);
+    if (CheckALError("Failed to generate music source")) return false;
+    source = sourceName;
+    // Music plays as it is, wherever the listener stands.
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+    if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(source, AL_GAIN, 1.0f);
+    return !CheckALError("Failed to set up music source");
+}
+
+void OALMusic::ResetPlayState() {
+    looping = false;
+    paused = false;
+    playing = false;
+    endReached = false;
+    finished = false;
+    stopStreaming = false;
+    damageReported = false;
+    volume = 1.0;
+}
+
+void OALMusic::Free() { Dispose(); }
+
+void OALMusic::Dispose() {
+    if (disposed.exchange(true)) return;
+    stopStreaming = true;
+    if (streamer.joinable()) streamer.join();
+    DeleteStreamObjects();
+    OALMusic* self = this;
+    gActiveTrack.compare_exchange_strong(self, nullptr);
+}
+
+void OALMusic::DeleteStreamObjects() {
+    // Without a context the objects went with it.
+    if (alcGetCurrentContext()) {
+        if (source != 0) {
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+            ALuint sourceName = source;
+            alDeleteSources(1, &sourceName);
+            CheckALError("Failed to delete music source");
+        }
+        ALuint names[BUFFER_COUNT];
+        int count = 0;
+        for (unsigned buffer : buffers) {
+            if (buffer != 0) names[count++] = buffer;
+        }
+        if (count > 0) {
+            alDeleteBuffers(count, names);
+            CheckALError("Failed to delete music buffers");
+        }
+    }
+    source = 0;
+    for (unsigned& buffer : buffers) buffer = 0;
+    idleBuffers.clear();
+    if (stream) {
+        ov_clear(stream.get());
+        stream.reset();
+    }
+}
+
+void OALMusic::Play() {
+    if (!IsOpen() || finished) return;
+    std::lock_guard<std::mutex> guard(sourceLock);
+    playing = true;
+    paused = false;
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    // A stopped source still holds the buffers it played; the audio thread drops those and
+    // restarts it, so they are not heard twice.
+    if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(source);
+    CheckALError("Failed to play music");
+}
+
+void OALMusic::Pause() {
+    if (!IsOpen() || finished) return;
+    std::lock_guard<std::mutex> guard(sourceLock);
+    paused = true;
+    alSourcePause(source);
+    CheckALError("Failed to pause music");
+}
+
+void OALMusic::Stop() {
+    fade.Reset();
+    if (!IsOpen()) return;
+    std::lock_guard<std::mutex> guard(sourceLock);
+    playing = false;
+    paused = false;
+    alSourceStop(source);
+    CheckALError("Failed to stop music");
+}
+
+bool OALMusic::IsPlaying() { return IsOpen() && playing && !paused && !finished; }
+
+bool OALMusic::IsPaused() { return paused; }
+
+bool OALMusic::IsStopped() { return !IsPlaying(); }
+
+bool OALMusic::IsLooping() { return looping; }
+
+void OALMusic::SetLoop(bool loop) {
+    if (IsOpen()) looping = loop;
+}
+
+void OALMusic::SetVolume(double newVolume) {
+    if (!IsOpen()) return;
+    alSourcef(source, AL_GAIN, static_cast<float>(newVolume));
+    if (!CheckALError("Failed to set music volume")) volume = newVolume;
+}
+
+double OALMusic::GetVolume() { return volume; }
+
+void OALMusic::Stream() {
+    while (!stopStreaming && !finished) {
+        ServiceQueue();
+        std::this_thread::sleep_for(kServiceInterval);
+    }
+}
+
+void OALMusic::ServiceQueue() {
+    {
+        std::lock_guard<std::mutex> guard(sourceLock);
+        UnqueueProcessedBuffers();
+    }
+    FillIdleBuffers();
+
+    std::lock_guard<std::mutex> guard(sourceLock);
+    if (!playing || paused) return;
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) return;
+    // Stopped: it played all it had, or the main thread stopped it before this Play. What it
+    // has played must leave the queue first, as a restart begins at the head of the queue.
+    UnqueueProcessedBuffers();
+    ALint queued = 0;
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    if (queued > 0) {
+        alSourcePlay(source);
+        CheckALError("Failed to restart music");
+    } else if (endReached) {
+        finished = true;
+    }
+}
+
+void OALMusic::UnqueueProcessedBuffers() {
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        idleBuffers.push_back(buffer);
+    }
+    CheckALError("Failed to unqueue music buffers");
+}
+
+void OALMusic::FillIdleBuffers() {
+    while (!idleBuffers.empty()) {
+        unsigned length = Decode(decoded.data(), BUFFER_SIZE_BYTES);
+        if (length == 0) return;
+        ALuint buffer = idleBuffers.back();
+        std::lock_guard<std::mutex> guard(sourceLock);
+        alBufferData(buffer, format, decoded.data(), static_cast<ALsizei>(length), frequency);
+        alSourceQueueBuffers(source, 1, &buffer);
+        if (CheckALError("Failed to queue music buffer")) return;
+        idleBuffers.pop_back();
+    }
+}
+
+unsigned OALMusic::Decode(char* destination, unsigned size) {
+    unsigned filled = 0;
+    int holes = 0;
+    bool rewound = false;
+    int section = 0;
+    while (filled < size) {
+        long got = ov_read(stream.get(), destination + filled, static_cast<int>(size - filled), 0, kBytesPerSample, 1,
+                           &section);
+        if (got > 0) {
+            filled += static_cast<unsigned>(got);
+            rewound = false;
+            continue;
+        }
+        if (got == OV_HOLE && ++holes <= kMaxHolesPerBuffer) continue;
+        if (got < 0 && !damageReported.exchange(true)) {
+            KEO_LOG_WARN("Music file '%s' is damaged; it plays as far as it can be decoded", filename.c_str());
+        }
+        // The end of the data. A looping track goes on from its first sample in the same
+        // buffer; a rewind that brings nothing means there is nothing to loop.
+        if (!looping || rewound || ov_pcm_seek(stream.get(), 0) != 0) break;
+        rewound = true;
+    }
+    endReached = filled == 0;
+    return filled;
+}

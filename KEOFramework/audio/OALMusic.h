@@ -1,0 +1,103 @@
+#ifndef OALMUSIC_H
+#define OALMUSIC_H
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "KEOMusic.h"
+
+typedef struct OggVorbis_File OggVorbis_File;
+
+// A music track streamed from an Ogg Vorbis file through one OpenAL source: three buffers of
+// BUFFER_SIZE_BYTES rotate through the source's queue, refilled by an audio thread as they play,
+// so a track is never decoded whole. A looping track rewinds inside the buffer being filled and
+// plays on without a gap.
+//
+// The track plays on a source of its own at its own volume; the effects volume does not reach
+// it (see OALSound).
+//
+// Threads: the audio thread only decodes and queues buffers and restarts a source that ran dry;
+// it tells the main thread of the end of a track through a flag. Only the main thread opens and
+// disposes of a track (Load, Free, or the next Load of any track after one has played out).
+class OALMusic : public KEOMusic {
+public:
+    OALMusic(const std::string& id, const std::string& fileName);
+    explicit OALMusic(TiXmlElement* element);
+    ~OALMusic() override;
+
+    // Opens the track and primes its buffers. False while any track is open, for an empty file
+    // name, and for a file that cannot be opened or decoded. Without an audio device it opens
+    // nothing and returns true: the track then stays silent.
+    bool Load() override;
+    // Disposes of the track: stops it, ends its thread, closes the file.
+    void Free() override;
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    bool IsPlaying() override;
+    bool IsPaused() override;
+    bool IsStopped() override;
+    bool IsLooping() override;
+    void SetLoop(bool loop) override;
+    void SetVolume(double volume) override;
+    double GetVolume() override;
+
+    // True from a successful Load until the track is disposed of; a track that has played out
+    // counts as open until the main thread disposes of it.
+    bool IsOpen() const;
+    unsigned GetSource() const { return source; }
+    int GetChannels() const { return channels; }
+    int GetFrequency() const { return frequency; }
+
+    static const unsigned BUFFER_SIZE_BYTES = 65536;
+    static const int BUFFER_COUNT = 3;
+
+    // Whether some track is open in the process.
+    static bool IsTrackActive();
+    // Disposes of the open track, if any; the audio system calls it before it closes OpenAL.
+    static void DisposeActiveTrack();
+
+private:
+    bool OpenStream(const std::string& path);
+    bool CreateQueue();
+    void ResetPlayState();
+    void DeleteStreamObjects();
+    void Dispose();
+
+    // Audio thread (and Load before the thread starts).
+    void Stream();
+    void ServiceQueue();
+    // Callers hold sourceLock.
+    void UnqueueProcessedBuffers();
+    void FillIdleBuffers();
+    unsigned Decode(char* destination, unsigned size);
+
+    std::unique_ptr<OggVorbis_File> stream;
+    int channels;
+    int frequency;
+    int format;
+    unsigned source;
+    unsigned buffers[BUFFER_COUNT];
+    std::vector<unsigned> idleBuffers;
+    std::vector<char> decoded;
+    double volume;
+
+    std::thread streamer;
+    // Serialises the source's queue and play state between the two threads, so the audio thread
+    // never restarts a source the main thread has just stopped.
+    std::mutex sourceLock;
+    std::atomic<bool> disposed;
+    std::atomic<bool> looping;
+    std::atomic<bool> paused;
+    std::atomic<bool> playing;
+    std::atomic<bool> endReached;
+    std::atomic<bool> finished;
+    std::atomic<bool> stopStreaming;
+    std::atomic<bool> damageReported;
+};
+
+#endif

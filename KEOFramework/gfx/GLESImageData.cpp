@@ -1,0 +1,8 @@
+#include "GLESImageData.h"
+
+#include <cstdlib>
+
+void GLESImageData::Release() {
+    std::free(data);
+    data = nullptr;
+}

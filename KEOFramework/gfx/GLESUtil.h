@@ -1,0 +1,27 @@
+#ifndef GLESUTIL_H
+#define GLESUTIL_H
+
+#include "GLESImageData.h"
+
+#include <string>
+
+// The smallest power of two that is at least n (1 for every n up to 1).
+unsigned pow2(unsigned n);
+
+class GLESUtil {
+public:
+    // Logs the pending GL error at level ERROR; with no error, logs at DEBUG unless quiet.
+    static void CheckGLESError(const std::string& message, bool quiet);
+    // The name of a GL error code, empty for codes that are not errors of GLES 1.1.
+    static std::string GetErrorName(unsigned error);
+
+    // Decodes a ".pvr" texture or any picture file; an empty record when nothing could be decoded.
+    static GLESImageData LoadImageData(const std::string& name);
+    static GLESImageData LoadPVRData(const std::string& name);
+    // Picture files: premultiplied RGBA with alpha, RGB converted to 5-6-5 without, ALPHA for
+    // pictures of one grey channel.
+    static GLESImageData LoadPictureData(const std::string& name);
+    static bool Convert888To565(GLESImageData* data);
+};
+
+#endif

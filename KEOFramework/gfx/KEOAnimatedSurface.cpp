@@ -1,0 +1,127 @@
+#include "KEOAnimatedSurface.h"
+
+#include "KEOAnimation.h"
+#include "KEOGraphics.h"
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "KEOResourceManager.h"
+#include "KEOSurface.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+namespace {
+
+int OptionalInt(TiXmlElement* element, const char* name, int fallback) {
+    int value = 0;
+    return element->QueryIntAttribute(name, &value) == TIXML_SUCCESS ? value : fallback;
+}
+
+bool AttributeIs(TiXmlElement* element, const char* name, const char* text) {
+    const char* value = element->Attribute(name);
+    return value && std::strcmp(value, text) == 0;
+}
+
+KEOLoopMode LoopModeOf(TiXmlElement* element) {
+    if (AttributeIs(element, "loop", "loop")) return KEO_LOOP_MODE_LOOP;
+    if (AttributeIs(element, "loop", "pingpong")) return KEO_LOOP_MODE_PINGPONG;
+    return KEO_LOOP_MODE_NONE;
+}
+
+}  // namespace
+
+KEOAnimatedSurface::KEOAnimatedSurface(const std::string& id, const std::string& filename)
+    : KEOResource(id, filename, KEO_RESOURCE_TYPE_ANIMATION),
+      sheet(nullptr),
+      source(GetCell(0)),
+      delay(DEFAULT_DELAY),
+      frameOffset(0),
+      lastStep(0),
+      animation(KEONEW KEOAnimation(1, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, 1)),
+      started(false) {}
+
+KEOAnimatedSurface::KEOAnimatedSurface(TiXmlElement* element)
+    : KEOResource(element, KEO_RESOURCE_TYPE_ANIMATION),
+      sheet(nullptr),
+      source(GetCell(0)),
+      delay(DEFAULT_DELAY),
+      frameOffset(0),
+      lastStep(0),
+      animation(nullptr),
+      started(false) {
+    int frameCount = 1;
+    KEOAnimationMode mode = KEO_ANIMATION_MODE_FORWARD;
+    KEOLoopMode loop = KEO_LOOP_MODE_NONE;
+    if (element) {
+        // A delay below 1 would divide by zero and a count below 1 would run off the sheet.
+        frameCount = OptionalInt(element, "framecount", 1);
+        if (frameCount < 1) {
+            KEO_LOG_WARN("Animation '%s': frame count %d is raised to 1.", id.c_str(), frameCount);
+            frameCount = 1;
+        }
+        frameOffset = OptionalInt(element, "frameoffset", 0);
+        if (frameOffset < 0) {
+            KEO_LOG_WARN("Animation '%s': frame offset %d is raised to 0.", id.c_str(), frameOffset);
+            frameOffset = 0;
+        }
+        int delayValue = OptionalInt(element, "delay", static_cast<int>(DEFAULT_DELAY));
+        if (delayValue < 1) {
+            KEO_LOG_WARN("Animation '%s': delay %d is replaced by %u.", id.c_str(), delayValue, DEFAULT_DELAY);
+            delayValue = static_cast<int>(DEFAULT_DELAY);
+        }
+        delay = static_cast<unsigned>(delayValue);
+        if (AttributeIs(element, "mode", "reverse")) mode = KEO_ANIMATION_MODE_REVERSE;
+        loop = LoopModeOf(element);
+    }
+    animation = KEONEW KEOAnimation(static_cast<unsigned>(frameCount), mode, loop, 1);
+}
+
+KEOAnimatedSurface::~KEOAnimatedSurface() { delete animation; }
+
+bool KEOAnimatedSurface::Load() {
+    sheet = dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(filename));
+    if (!sheet) return false;
+    loaded = true;
+    return true;
+}
+
+// The sheet is an image resource of its own; freeing an animation leaves it alone.
+void KEOAnimatedSurface::Free() {}
+
+unsigned KEOAnimatedSurface::Size() { return sizeof(KEOAnimatedSurface) + (animation ? sizeof(KEOAnimation) : 0); }
+
+TKEORect<int> KEOAnimatedSurface::GetCell(int index) {
+    return TKEORect<int>(CELL_SIZE * (index % CELLS_PER_ROW), CELL_SIZE * (index / CELLS_PER_ROW), CELL_SIZE,
+                         CELL_SIZE);
+}
+
+void KEOAnimatedSurface::StartAnimation(unsigned now) {
+    if (!animation) return;
+    animation->Reset();
+    lastStep = now;
+    started = true;
+}
+
+void KEOAnimatedSurface::Update(unsigned now) {
+    if (!started || !animation) {
+        source = GetCell(0);
+        return;
+    }
+    // A reading older than the last step (another clock) counts as no time passed.
+    unsigned elapsed = now >= lastStep ? now - lastStep : 0;
+    unsigned steps = elapsed / delay;
+    if (steps == 0) return;
+    // Whole cycles change nothing, so a long pause costs no more than one cycle of steps.
+    unsigned cycle = animation->CycleLength();
+    if (cycle > 0 && steps > cycle) steps = cycle + (steps - cycle) % cycle;
+    for (unsigned i = 0; i < steps; ++i) animation->NextFrame();
+    source = GetCell(animation->GetCurrentFrame() + frameOffset);
+    lastStep = now;
+}
+
+void KEOAnimatedSurface::Draw(KEOGraphics* graphics, int x, int y) {
+    if (graphics && sheet) graphics->DrawSubImage(sheet, source, x, y);
+}
+
+bool KEOAnimatedSurface::FinishedAnimation() const { return !animation || animation->IsFinished(); }

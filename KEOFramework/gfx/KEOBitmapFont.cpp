@@ -1,0 +1,135 @@
+#include "KEOBitmapFont.h"
+
+#include "KEOGraphics.h"
+#include "KEOLogger.h"
+#include "KEORenderer.h"
+#include "KEOSurface.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+// The descriptor is outside input: a missing or malformed attribute counts as 0, with a warning.
+int IntAttribute(TiXmlElement* element, const char* name, const std::string& font) {
+    int value = 0;
+    if (element->QueryIntAttribute(name, &value) != TIXML_SUCCESS) {
+        KEO_LOG_WARN("Font '%s': element '%s' lacks an integer '%s'; 0 is used.", font.c_str(),
+                     element->Value(), name);
+        return 0;
+    }
+    return value;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::string::size_type slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+KEOBitmapFont::KEOBitmapFont(const std::string& id, const std::string& filename)
+    : KEOFont(id, filename), page(nullptr) {}
+
+KEOBitmapFont::KEOBitmapFont(TiXmlElement* element) : KEOFont(element), page(nullptr) {}
+
+KEOBitmapFont::~KEOBitmapFont() { Free(); }
+
+bool KEOBitmapFont::Load() {
+    Free();
+    std::string path = FindFile(filename);
+    TiXmlDocument document;
+    if (path.empty() || !document.LoadFile(path.c_str())) {
+        KEO_LOG_WARN("Could not read font descriptor '%s'.", filename.c_str());
+        return false;
+    }
+    TiXmlElement* root = document.RootElement();
+    if (!root) return false;
+
+    if (TiXmlElement* common = root->FirstChildElement("common")) {
+        height = IntAttribute(common, "lineHeight", id);
+        lineSpacing = 0;
+    }
+    TiXmlElement* pages = root->FirstChildElement("pages");
+    TiXmlElement* pageElement = pages ? pages->FirstChildElement("page") : nullptr;
+    if (pageElement) {
+        KEORenderer* renderer = KEORenderer::SharedRenderer();
+        const char* file = pageElement->Attribute("file");
+        if (!renderer || !file) return false;
+        // The page may also lie beside its descriptor rather than among the bundle's resources.
+        std::string pagePath = FindFile(file);
+        if (pagePath.empty()) pagePath = FolderOf(path) + file;
+        page = renderer->CreateSurface(pagePath);
+        if (!page) {
+            KEO_LOG_WARN("Font '%s': could not load its page '%s'.", id.c_str(), file);
+            return false;
+        }
+    }
+    ReadGlyphs(root);
+    loaded = true;
+    return true;
+}
+
+void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
+    TiXmlElement* chars = root->FirstChildElement("chars");
+    TiXmlElement* kernings = root->FirstChildElement("kernings");
+    for (TiXmlElement* c = chars ? chars->FirstChildElement("char") : nullptr; c; c = c->NextSiblingElement("char")) {
+        int code = 0;
+        if (c->QueryIntAttribute("id", &code) != TIXML_SUCCESS) {
+            KEO_LOG_WARN("Font '%s': a char without an integer 'id' is left out.", id.c_str());
+            continue;
+        }
+        KEOFontCharInfo glyph;
+        glyph.rect = TKEORect<int>(IntAttribute(c, "x", id), IntAttribute(c, "y", id), IntAttribute(c, "width", id),
+                                   IntAttribute(c, "height", id));
+        glyph.offset = TKEOPoint<int>(IntAttribute(c, "xoffset", id), IntAttribute(c, "yoffset", id));
+        glyph.xAdvance = IntAttribute(c, "xadvance", id);
+        for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
+             k = k->NextSiblingElement("kerning")) {
+            int first = 0;
+            if (k->QueryIntAttribute("first", &first) != TIXML_SUCCESS || first != code) continue;
+            glyph.SetKerning(IntAttribute(k, "second", id), IntAttribute(k, "amount", id));
+        }
+        AddCharInfo(static_cast<unsigned char>(code & 0xFF), glyph);
+    }
+}
+
+void KEOBitmapFont::Free() {
+    if (page) {
+        KEORenderer* renderer = KEORenderer::SharedRenderer();
+        if (renderer) {
+            renderer->FreeSurface(page);
+        } else {
+            delete page;
+        }
+        page = nullptr;
+    }
+    ClearGlyphs();
+    loaded = false;
+}
+
+void KEOBitmapFont::ClearGlyphs() {
+    for (KEOFontCharInfo& glyph : glyphs) glyph = KEOFontCharInfo();
+}
+
+unsigned KEOBitmapFont::Size() { return page ? page->Size() : 0; }
+
+int KEOBitmapFont::GetStringWidth(const std::string& text) {
+    int width = 0;
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        const KEOFontCharInfo& glyph = glyphs[static_cast<unsigned char>(text[i])];
+        width += glyph.xAdvance;
+        if (i + 1 < text.size()) width += glyph.GetKerning(static_cast<unsigned char>(text[i + 1]));
+    }
+    return width;
+}
+
+void KEOBitmapFont::DrawString(KEOGraphics* graphics, const std::string& text, int x, int y) {
+    if (!graphics) return;
+    TKEOPoint<int> pen(x, y);
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        const KEOFontCharInfo& glyph = glyphs[static_cast<unsigned char>(text[i])];
+        graphics->DrawSubImage(page, glyph.rect, pen + glyph.offset);
+        pen.x += glyph.xAdvance;
+        if (i + 1 < text.size()) pen.x += glyph.GetKerning(static_cast<unsigned char>(text[i + 1]));
+    }
+}

@@ -1,0 +1,44 @@
+#ifndef KEOBITMAPFONT_H
+#define KEOBITMAPFONT_H
+
+#include "KEOFont.h"
+#include "KEOFontCharInfo.h"
+
+#include <string>
+
+class KEOSurface;
+class TiXmlElement;
+
+// A font whose glyphs lie on one page picture, described by an XML descriptor (elements
+// "common", "pages", "chars" and "kernings").
+class KEOBitmapFont : public KEOFont {
+public:
+    static const int GLYPH_COUNT = 256;
+
+    KEOBitmapFont(const std::string& id, const std::string& filename);
+    explicit KEOBitmapFont(TiXmlElement* element);
+    ~KEOBitmapFont() override;
+
+    bool Load() override;
+    void Free() override;
+    unsigned Size() override;
+
+    int GetStringWidth(const std::string& text) override;
+    void DrawString(KEOGraphics* graphics, const std::string& text, int x, int y) override;
+
+    const KEOFontCharInfo& GetCharInfo(unsigned char code) const { return glyphs[code]; }
+    void AddCharInfo(unsigned char code, const KEOFontCharInfo& info) { glyphs[code] = info; }
+    KEOSurface* GetPage() const { return page; }
+
+private:
+    KEOBitmapFont(const KEOBitmapFont&) = delete;
+    KEOBitmapFont& operator=(const KEOBitmapFont&) = delete;
+
+    void ReadGlyphs(TiXmlElement* root);
+    void ClearGlyphs();
+
+    KEOFontCharInfo glyphs[GLYPH_COUNT];
+    KEOSurface* page;
+};
+
+#endif

@@ -1,0 +1,49 @@
+#include "KEOSDLResourceFactory.h"
+
+#include "GLESSurface.h"
+#include "KEOAnimatedSurface.h"
+#include "KEOAudio.h"
+#include "KEOAudioSystem.h"
+#include "KEOBitmapFont.h"
+#include "KEOMemory.h"
+#include "OALMusic.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+// Effects are made by the audio system, which keeps them in its registry.
+KEOResource* CreateAudio(const std::string& id, const std::string& filename) {
+    KEOAudioSystem* audioSystem = KEOAudioSystem::SharedAudioSystem();
+    return audioSystem ? audioSystem->CreateAudio(id, filename) : nullptr;
+}
+
+}  // namespace
+
+KEOResource* KEOSDLResourceFactory::CreateResource(const std::string& id, const std::string& filename,
+                                                   KEOResourceType type) {
+    switch (type) {
+        case KEO_RESOURCE_TYPE_IMAGE: return KEONEW GLESSurface(id, filename);
+        case KEO_RESOURCE_TYPE_ANIMATION: return KEONEW KEOAnimatedSurface(id, filename);
+        case KEO_RESOURCE_TYPE_FONT: return KEONEW KEOBitmapFont(id, filename);
+        case KEO_RESOURCE_TYPE_AUDIO: return CreateAudio(id, filename);
+        case KEO_RESOURCE_TYPE_MUSIC: return KEONEW OALMusic(id, filename);
+        default: return nullptr;
+    }
+}
+
+KEOResource* KEOSDLResourceFactory::CreateResourceFromXML(TiXmlElement* element, KEOResourceType type) {
+    if (!element) return nullptr;
+    switch (type) {
+        case KEO_RESOURCE_TYPE_IMAGE: return KEONEW GLESSurface(element);
+        case KEO_RESOURCE_TYPE_ANIMATION: return KEONEW KEOAnimatedSurface(element);
+        case KEO_RESOURCE_TYPE_FONT: return KEONEW KEOBitmapFont(element);
+        case KEO_RESOURCE_TYPE_AUDIO: {
+            const char* id = element->Attribute("id");
+            const char* filename = element->Attribute("filename");
+            return CreateAudio(id ? id : "", filename ? filename : "");
+        }
+        case KEO_RESOURCE_TYPE_MUSIC: return KEONEW OALMusic(element);
+        default: return nullptr;
+    }
+}

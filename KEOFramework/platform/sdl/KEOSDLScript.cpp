@@ -1,0 +1,171 @@
+#include "KEOSDLScript.h"
+
+#include "KEOSDLHarness.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const int SCREEN_WIDTH = 480;
+const int SCREEN_HEIGHT = 320;
+
+bool ParseNumber(const std::string& word, long minimum, long maximum, int* out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(word.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < minimum || value > maximum) return false;
+    *out = static_cast<int>(value);
+    return true;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+bool KEOSDLScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script '" + path + "'";
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return Parse(content.str());
+}
+
+bool KEOSDLScript::Parse(const std::string& content) {
+    steps.clear();
+    error.clear();
+    std::istringstream in(content);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!ParseLine(line, number)) return false;
+    }
+    return true;
+}
+
+bool KEOSDLScript::Fail(int line, const std::string& message) {
+    error = std::to_string(line) + ": " + message;
+    return false;
+}
+
+bool KEOSDLScript::ParseLine(const std::string& line, int number) {
+    std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') return true;
+
+    Step step;
+    step.line = number;
+    step.source = line;
+    for (int& n : step.numbers) n = 0;
+    const std::string& command = words[0];
+    const size_t arguments = words.size() - 1;
+
+    if (command == "wait") {
+        step.kind = WAIT;
+        if (arguments != 1 || !ParseNumber(words[1], 0, INT_MAX, &step.numbers[0])) {
+            return Fail(number, "wait takes one time in milliseconds: wait MS");
+        }
+    } else if (command == "tap") {
+        step.kind = TAP;
+        if (arguments != 2 || !ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &step.numbers[0]) ||
+            !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &step.numbers[1])) {
+            return Fail(number, "tap takes a screen pixel (0-479, 0-319): tap X Y");
+        }
+    } else if (command == "drag") {
+        step.kind = DRAG;
+        bool ok = arguments == 5 && ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &step.numbers[0]) &&
+                  ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &step.numbers[1]) &&
+                  ParseNumber(words[3], 0, SCREEN_WIDTH - 1, &step.numbers[2]) &&
+                  ParseNumber(words[4], 0, SCREEN_HEIGHT - 1, &step.numbers[3]) &&
+                  ParseNumber(words[5], 0, INT_MAX, &step.numbers[4]);
+        if (!ok) return Fail(number, "drag takes two screen pixels and a time: drag X1 Y1 X2 Y2 MS");
+    } else if (command == "type") {
+        step.kind = TYPE;
+        std::string::size_type start = line.find("type") + 4;
+        if (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        step.text = line.substr(start);
+        if (step.text.empty()) return Fail(number, "type takes the text to type: type TEXT");
+    } else if (command == "return" || command == "quit") {
+        step.kind = command == "return" ? RETURN : QUIT;
+        if (arguments != 0) return Fail(number, command + " takes no arguments");
+    } else if (command == "screenshot") {
+        step.kind = SCREENSHOT;
+        if (arguments != 1) return Fail(number, "screenshot takes one file name: screenshot FILE");
+        step.text = words[1];
+        if (step.text[0] == '/' || step.text.find("..") != std::string::npos) {
+            return Fail(number, "screenshot files stay inside the output folder");
+        }
+    } else {
+        return Fail(number, "unknown step '" + command + "'");
+    }
+    steps.push_back(step);
+    return true;
+}
+
+bool KEOSDLScript::Run(KEOSDLHarness& harness, const std::string& outDir) const {
+    bool ok = true;
+    for (const Step& step : steps) {
+        if (harness.IsTerminated()) {
+            std::printf("script: line %d: the game has ended; the rest of the script is skipped\n", step.line);
+            break;
+        }
+        std::printf("script: %s\n", step.source.c_str());
+        if (!RunStep(harness, step, outDir)) ok = false;
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
+bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::string& outDir) {
+    const int* n = step.numbers;
+    switch (step.kind) {
+        case WAIT:
+            harness.Wait(static_cast<unsigned>(n[0]));
+            break;
+        case TAP:
+            harness.Tap(n[0], n[1]);
+            break;
+        case DRAG:
+            harness.Drag(n[0], n[1], n[2], n[3], static_cast<unsigned>(n[4]));
+            break;
+        case TYPE:
+            if (!harness.IsKeyboardVisible()) {
+                std::printf("script: line %d: the game shows no keyboard; nothing typed\n", step.line);
+            }
+            harness.Type(step.text);
+            harness.StepFrames(1);
+            break;
+        case RETURN:
+            harness.PressReturn();
+            harness.StepFrames(1);
+            break;
+        case SCREENSHOT: {
+            std::filesystem::path file = std::filesystem::path(outDir) / step.text;
+            std::error_code ignored;
+            std::filesystem::create_directories(file.parent_path(), ignored);
+            if (!harness.CaptureFrame(file.string())) return false;
+            std::printf("script: saved %s\n", file.string().c_str());
+            break;
+        }
+        case QUIT:
+            harness.Quit();
+            break;
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+#ifndef KEOSDLSCRIPT_H
+#define KEOSDLSCRIPT_H
+
+#include <string>
+#include <vector>
+
+class KEOSDLHarness;
+
+// A script of steps that plays a game through the headless harness, one step per line:
+//   wait MS                     run frames for MS milliseconds of game time
+//   tap X Y                     touch and lift at a screen pixel
+//   drag X1 Y1 X2 Y2 MS         touch, move in a straight line over MS, lift
+//   type TEXT                   type the rest of the line (UTF-8) on the on-screen keyboard
+//   return                      the keyboard's return key
+//   screenshot FILE             save the current frame as a PNG in the output folder
+//   quit                        close the window; later lines are not run
+// Blank lines and lines starting with "#" are ignored. Positions are pixels of the 480 x 320
+// screen. The whole script is checked before anything runs.
+class KEOSDLScript {
+public:
+    enum Kind { WAIT, TAP, DRAG, TYPE, RETURN, SCREENSHOT, QUIT };
+
+    struct Step {
+        Kind kind;
+        int line;
+        int numbers[5];
+        std::string text;
+        std::string source;
+    };
+
+    // False, with the error "LINE: what is wrong" for the first bad line.
+    bool Parse(const std::string& content);
+    bool Load(const std::string& path);
+
+    // Runs the steps on a launched harness; screenshots go into outDir. False when a screenshot
+    // could not be saved. Steps after the game has ended are skipped.
+    bool Run(KEOSDLHarness& harness, const std::string& outDir) const;
+
+    const std::vector<Step>& GetSteps() const { return steps; }
+    const std::string& GetError() const { return error; }
+
+private:
+    bool ParseLine(const std::string& line, int number);
+    bool Fail(int line, const std::string& message);
+    static bool RunStep(KEOSDLHarness& harness, const Step& step, const std::string& outDir);
+
+    std::vector<Step> steps;
+    std::string error;
+};
+
+#endif

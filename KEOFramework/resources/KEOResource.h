@@ -1,0 +1,42 @@
+#ifndef KEORESOURCE_H
+#define KEORESOURCE_H
+
+#include "KEOResourceType.h"
+
+#include <string>
+
+class TiXmlElement;
+
+// Base of every asset the catalogue names. A resource is created unloaded and may be loaded and
+// freed any number of times; the resource manager owns it for its whole life.
+class KEOResource {
+public:
+    KEOResource();
+    KEOResource(const std::string& id, const std::string& filename, KEOResourceType type);
+    // Takes "id" and "filename" from the element; missing attributes give empty strings and a
+    // null element gives empty strings and type group.
+    KEOResource(TiXmlElement* element, KEOResourceType type);
+    virtual ~KEOResource();
+
+    virtual bool Load();
+    virtual void Free();
+    // Bytes the loaded resource holds.
+    virtual unsigned Size();
+
+    std::string GetId() const { return id; }
+    const std::string& GetFilename() const { return filename; }
+    KEOResourceType GetType() const { return type; }
+    bool IsLoaded() const { return loaded; }
+
+    // The full path of the bundle's file called name; failing that, name itself when it is the
+    // path of an existing file; else empty.
+    static std::string FindFile(const std::string& name);
+
+protected:
+    std::string id;
+    std::string filename;
+    KEOResourceType type;
+    bool loaded;
+};
+
+#endif

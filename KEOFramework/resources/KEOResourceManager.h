@@ -1,0 +1,58 @@
+#ifndef KEORESOURCEMANAGER_H
+#define KEORESOURCEMANAGER_H
+
+#include "KEOResourceType.h"
+#include "TKEOKeyValueMap.h"
+
+#include <string>
+
+class KEOResource;
+class KEOResourceGroup;
+class TiXmlElement;
+
+// The one owner of every resource and group named by the catalogue "resources.xml". Resources are
+// created unloaded when the catalogue is read and loaded on first request.
+class KEOResourceManager {
+public:
+    static KEOResourceManager* SharedResourceManager();
+    static void DeleteResourceManager();
+
+    // Reads the catalogue. Always false; callers do not use the result.
+    bool LoadResources(const std::string& path);
+    // Registers the resources declared by the children of element, also adding them to group
+    // when it is not null. False for a null element.
+    bool LoadResources(TiXmlElement* element, KEOResourceGroup* group);
+
+    // Maps id to resource; a resource replacing another one deletes the older object.
+    void AddResource(const std::string& id, KEOResource* resource);
+    // True for every id the table has an entry for, including ids asked for but never declared.
+    bool HasResource(const std::string& id);
+    // The resource, loaded first when needed; null for an id the catalogue does not declare.
+    KEOResource* GetResource(const std::string& id);
+    void ReleaseResource(const std::string& id);
+
+    KEOResourceGroup* GetGroup(const std::string& name);
+    bool LoadGroup(KEOResourceGroup* group);
+    void ReleaseGroup(const std::string& name);
+
+    void FreeAllResources();
+    void DumpMemoryUsage();
+
+private:
+    KEOResourceManager();
+    ~KEOResourceManager();
+    KEOResourceManager(const KEOResourceManager&) = delete;
+    KEOResourceManager& operator=(const KEOResourceManager&) = delete;
+
+    void AddGroup(KEOResourceGroup* group);
+    void DeleteReplacedResource(KEOResource* resource);
+    static bool LoadLogged(KEOResource* resource);
+
+    TKEOKeyValueMap<KEOResource*> resources;
+    TKEOKeyValueMap<KEOResourceGroup*> groups;
+    TKEOKeyValueMap<KEOResourceType> elementKinds;
+
+    static KEOResourceManager* sharedManager;
+};
+
+#endif

@@ -1,0 +1,13 @@
+#ifndef QAIEXPANDZOOGOAL_H
+#define QAIEXPANDZOOGOAL_H
+
+#include "QAIGoal.h"
+
+// The bought extra enclosure, worth its full points.
+class QAIExpandZooGoal : public QAIGoal {
+public:
+    QAIExpandZooGoal();
+    bool Evaluate(QAI* engine, QAIPlayer* record, GameData& data) override;
+};
+
+#endif

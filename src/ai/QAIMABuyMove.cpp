@@ -1,0 +1,48 @@
+#include "QAIMABuyMove.h"
+
+#include "GMMABuy.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "QAIClient.h"
+#include "QAIFillEnclosureGoal.h"
+#include "QAIHelper.h"
+#include "ZooRules.h"
+
+QAIMABuyMove::QAIMABuyMove(QAIClient* owner, unsigned short player, short sellerSeat, short item, short target,
+                           short targetSlot)
+    : QAIMove(QAI_MOVE_BUY, owner, player),
+      seller(sellerSeat),
+      barnItem(item),
+      destination(target),
+      destinationSlot(targetSlot) {}
+
+bool QAIMABuyMove::Check(GameData& data) {
+    if (!QAIMove::Check(data)) return false;
+    Player* buyer = SeatOf(data);
+    Player* owner = data.GetPlayer(seller);
+    const Enclosure* target = buyer->zooData.GetEnclosure(destination);
+    if (buyer->coins < ZooRules::BUY_COST || !target || !target->IsActive()) return false;
+    if (!owner || owner == buyer || barnItem < 0) return false;
+    const Pad* offered = owner->zooData.barn.GetPad(static_cast<unsigned short>(barnItem));
+    const EnclosureSlot* slot = target->GetAnimalSlot(destinationSlot);
+    return offered && slot && !slot->IsUsed() && ZooRules::TakesAnimal(*target, *offered);
+}
+
+GameData QAIMABuyMove::Apply(GameData& data) {
+    GameData after = data;
+    Player* buyer = SeatOf(after);
+    Player* owner = after.GetPlayer(seller);
+    if (buyer && owner) QAIHelper::ZOO_Buy(*buyer, *owner, barnItem, destination, destinationSlot);
+    return after;
+}
+
+void QAIMABuyMove::Execute() {
+    if (!client) return;
+    client->SendMessage(KEONEW GMMABuy(static_cast<unsigned short>(seller), static_cast<unsigned short>(barnItem),
+                                       static_cast<unsigned short>(destination),
+                                       static_cast<unsigned short>(destinationSlot)));
+}
+
+void QAIMABuyMove::CreateGoals(std::vector<QAIGoal*>& goals) {
+    goals.push_back(KEONEW QAIFillEnclosureGoal(static_cast<short>(destination), 1.0f));
+}

@@ -1,0 +1,29 @@
+#include "QAIMAExpandMove.h"
+
+#include "GameData.h"
+#include "GameMessageID.h"
+#include "KEOMemory.h"
+#include "QAIClient.h"
+#include "QAIExpandZooGoal.h"
+#include "ZooRules.h"
+
+QAIMAExpandMove::QAIMAExpandMove(QAIClient* owner, unsigned short player) : QAIMove(QAI_MOVE_EXPAND, owner, player) {}
+
+bool QAIMAExpandMove::Check(GameData& data) {
+    if (!QAIMove::Check(data)) return false;
+    Player* seat = SeatOf(data);
+    const Enclosure* extra = seat->zooData.GetEnclosure(ZooData::EXTRA_ENCLOSURE);
+    return seat->coins >= ZooRules::EXPAND_COST && extra && !extra->IsActive();
+}
+
+GameData QAIMAExpandMove::Apply(GameData& data) {
+    GameData after = data;
+    if (Player* seat = SeatOf(after)) seat->zooData.AddExtraEnclosure();
+    return after;
+}
+
+void QAIMAExpandMove::Execute() {
+    if (client) client->SendMessage(GameMessageID::MoneyActionExpand);
+}
+
+void QAIMAExpandMove::CreateGoals(std::vector<QAIGoal*>& goals) { goals.push_back(KEONEW QAIExpandZooGoal()); }

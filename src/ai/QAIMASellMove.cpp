@@ -1,0 +1,30 @@
+#include "QAIMASellMove.h"
+
+#include "GMMARelease.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "QAICleanBarnGoal.h"
+#include "QAIClient.h"
+#include "QAIHelper.h"
+#include "ZooRules.h"
+
+QAIMASellMove::QAIMASellMove(QAIClient* owner, unsigned short player, short item)
+    : QAIMove(QAI_MOVE_RELEASE, owner, player), barnItem(item) {}
+
+bool QAIMASellMove::Check(GameData& data) {
+    if (!QAIMove::Check(data)) return false;
+    const Player* seat = SeatOf(data);
+    return seat->coins >= ZooRules::RELEASE_COST && barnItem >= 0 && barnItem < seat->zooData.barn.GetPadCount();
+}
+
+GameData QAIMASellMove::Apply(GameData& data) {
+    GameData after = data;
+    if (Player* seat = SeatOf(after)) QAIHelper::BARN_Release(*seat, barnItem);
+    return after;
+}
+
+void QAIMASellMove::Execute() {
+    if (client) client->SendMessage(KEONEW GMMARelease(barnItem));
+}
+
+void QAIMASellMove::CreateGoals(std::vector<QAIGoal*>& goals) { goals.push_back(KEONEW QAICleanBarnGoal()); }

@@ -1,0 +1,56 @@
+#include "QAIMASwapMove.h"
+
+#include "GMMASwap.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "QAIClient.h"
+#include "QAIFillEnclosureGoal.h"
+#include "QAIFillFromBarnGoal.h"
+#include "QAIHelper.h"
+#include "ZooRules.h"
+
+QAIMASwapMove::QAIMASwapMove(QAIClient* owner, unsigned short player, short first, short second, ANIMAL_TYPE barnSpecies,
+                             bool barn)
+    : QAIMove(QAI_MOVE_SWAP, owner, player), enclosure1(first), enclosure2(second), species(barnSpecies), withBarn(barn) {}
+
+bool QAIMASwapMove::Check(GameData& data) {
+    if (!QAIMove::Check(data)) return false;
+    Player* seat = SeatOf(data);
+    if (seat->coins < ZooRules::SWAP_COST) return false;
+    if (withBarn) {
+        const Enclosure* target = seat->zooData.GetEnclosure(BarnSwapEnclosure());
+        return target && target->IsActive() && seat->zooData.barn.GetAnimalCount(species) <= target->GetAnimalSlotsCount();
+    }
+    const Enclosure* a = seat->zooData.GetEnclosure(enclosure1);
+    const Enclosure* b = seat->zooData.GetEnclosure(enclosure2);
+    if (!a || !b || a == b || !a->IsActive() || !b->IsActive()) return false;
+    return a->GetAnimalCount() <= b->GetAnimalSlotsCount() && b->GetAnimalCount() <= a->GetAnimalSlotsCount();
+}
+
+GameData QAIMASwapMove::Apply(GameData& data) {
+    GameData after = data;
+    Player* seat = SeatOf(after);
+    if (!seat) return after;
+    if (withBarn) {
+        if (Enclosure* target = seat->zooData.GetEnclosure(BarnSwapEnclosure()))
+            QAIHelper::ZOO_SwapBarn(seat->zooData.barn, *target, species);
+        return after;
+    }
+    Enclosure* a = seat->zooData.GetEnclosure(enclosure1);
+    Enclosure* b = seat->zooData.GetEnclosure(enclosure2);
+    if (a && b && a != b) QAIHelper::ZOO_SwapEnc(*a, *b);
+    return after;
+}
+
+void QAIMASwapMove::Execute() {
+    if (client) client->SendMessage(KEONEW GMMASwap(enclosure1, enclosure2, withBarn, species));
+}
+
+void QAIMASwapMove::CreateGoals(std::vector<QAIGoal*>& goals) {
+    if (withBarn) {
+        goals.push_back(KEONEW QAIFillEnclosureGoal(BarnSwapEnclosure(), 0.0f));
+        return;
+    }
+    goals.push_back(KEONEW QAIFillFromBarnGoal(enclosure1));
+    goals.push_back(KEONEW QAIFillFromBarnGoal(enclosure2));
+}

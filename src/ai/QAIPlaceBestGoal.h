@@ -1,0 +1,20 @@
+#ifndef QAIPLACEBESTGOAL_H
+#define QAIPLACEBESTGOAL_H
+
+#include <cstdint>
+
+#include "Pad.h"
+#include "QAIGoal.h"
+
+// Drawing onto the truck the seat itself would like to take.
+class QAIPlaceBestGoal : public QAIGoal {
+public:
+    QAIPlaceBestGoal(short truck, const Pad& pad);
+    bool Evaluate(QAI* engine, QAIPlayer* record, GameData& data) override;
+
+private:
+    int16_t truck;
+    Pad pad;
+};
+
+#endif

@@ -1,0 +1,9 @@
+#include "KEOApplication.h"
+#include "QuillabeeApplication.h"
+
+// The framework's launch hook. The application's base makes it the shared application, which the
+// framework deletes at termination.
+int KEOmain(int, char**) {
+    new QuillabeeApplication();
+    return 0;
+}

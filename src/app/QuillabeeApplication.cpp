@@ -1,0 +1,271 @@
+#include "QuillabeeApplication.h"
+
+#include "KEOAudioSystem.h"
+#include "KEOFont.h"
+#include "KEOGraphics.h"
+#include "KEOInput.h"
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "KEOMenuManager.h"
+#include "KEOMessages.h"
+#include "KEOMusicPlayer.h"
+#include "KEORandom.h"
+#include "KEOResourceManager.h"
+#include "KEOSoundPlayer.h"
+#include "KEOSurface.h"
+#include "KEOTimer.h"
+#include "KEOWidgetManager.h"
+#include "MenuMain.h"
+#include "PreferredLanguages.h"
+#include "QGameSetup.h"
+#include "SpriteManager.h"
+#include "UIEventLoading.h"
+
+namespace {
+
+const char* const APPLICATION_NAME = "Quillabee";
+const char* const MESSAGES_IDENTIFIER = "quillabee";
+const char* const MAIN_MENU = "Main";
+const char* const MENU_MUSIC = "MusicMenu";
+const char* const GAME_FONT = "game_font";
+const char* const LOGO_IMAGE = "PublisherLogo";
+const char* const START_SCREEN = "startscreen.png";
+const unsigned MUSIC_FADE_MILLIS = 1000;
+
+KEOResourceManager* Resources() { return KEOResourceManager::SharedResourceManager(); }
+
+void LoadGroup(const char* name) { Resources()->LoadGroup(Resources()->GetGroup(name)); }
+
+KEOSurface* Image(const char* id) { return dynamic_cast<KEOSurface*>(Resources()->GetResource(id)); }
+
+}  // namespace
+
+QuillabeeApplication::QuillabeeApplication()
+    : KEOApplication(),
+      gameState(GAME_STATE_NONE),
+      logoStart(0),
+      board(nullptr),
+      gameFont(nullptr),
+      musicPlayer(nullptr),
+      soundPlayer(nullptr),
+      gameSetup(nullptr),
+      tutorialManager(nullptr),
+      startGameFlag(false),
+      quitGameFlag(false),
+      loadingEventID(-1),
+      eventManager(),
+      spriteManager(nullptr) {
+    name = APPLICATION_NAME;
+    showFPS = false;
+    KEO_RandomDoSeed();
+    gameSetup = KEONEW QGameSetup();
+}
+
+QuillabeeApplication::~QuillabeeApplication() {
+    delete gameSetup;
+    gameSetup = nullptr;
+    DeleteTutorialManager();
+}
+
+QuillabeeApplication* QuillabeeApplication::SharedQuillabeeApplication() {
+    return dynamic_cast<QuillabeeApplication*>(KEOApplication::SharedApplication());
+}
+
+unsigned QuillabeeApplication::GetGameTime() {
+    KEOApplication* app = KEOApplication::SharedApplication();
+    if (app && app->gameTimer) return app->gameTimer->GetOverallTime();
+    return KEOTimerGetMillis();
+}
+
+KEOLocale QuillabeeApplication::ChooseMessagesLocale(const std::vector<std::string>& preferredLanguages) {
+    if (!preferredLanguages.empty() && preferredLanguages.front() == "de") return KEOLocale::GERMAN;
+    return KEOLocale::ENGLISH;
+}
+
+void QuillabeeApplication::Init() {
+    gameFont = dynamic_cast<KEOFont*>(Resources()->GetResource(GAME_FONT));
+    soundPlayer = KEONEW KEOSoundPlayer();
+    musicPlayer = KEONEW KEOMusicPlayer();
+    tutorialManager = nullptr;
+    ChooseLanguage();
+    ApplyVolumes();
+}
+
+void QuillabeeApplication::ChooseLanguage() {
+    std::vector<std::string> languages = PreferredLanguages::FromEnvironment();
+    KEOLocale locale = ChooseMessagesLocale(languages);
+    KEO_LOG_INFO("Preferred language '%s': texts in '%s'.", languages.empty() ? "" : languages.front().c_str(),
+                 locale.GetLanguage().c_str());
+    KEOMessages* messages = KEOMessages::SharedMessages();
+    messages->SetMessagesIdentifier(MESSAGES_IDENTIFIER);
+    messages->LoadMessages(locale);
+}
+
+// Levels outside 0 to 2 leave the volume as it stands.
+void QuillabeeApplication::ApplyVolumes() {
+    static const float MUSIC_LEVELS[] = {0.0f, 0.3f, 1.0f};
+    static const float EFFECT_LEVELS[] = {0.0f, 0.4f, 1.0f};
+    int music = gameSetup->GetMusicVolume();
+    if (music >= 0 && music <= 2) musicPlayer->SetVolume(MUSIC_LEVELS[music]);
+    int effects = gameSetup->GetEffectsVolume();
+    if (effects >= 0 && effects <= 2) KEOAudioSystem::SharedAudioSystem()->SetMasterVolume(EFFECT_LEVELS[effects]);
+}
+
+void QuillabeeApplication::Start() {
+    spriteManager = KEONEW SpriteManager();
+    LoadGroup("startup");
+    gameState = GAME_STATE_LOGO;
+    logoStart = gameTimer ? gameTimer->GetOverallTime() : 0;
+}
+
+void QuillabeeApplication::Update() {
+    if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
+    if (keoWidgetManager) keoWidgetManager->UpdateAll();
+    if (soundPlayer) soundPlayer->Update();
+    if (musicPlayer) musicPlayer->Update();
+    if (spriteManager) spriteManager->Update();
+    if (startGameFlag) {
+        // An event id that names no event any more counts as a finished loading screen.
+        UIEventLoading* loading = dynamic_cast<UIEventLoading*>(eventManager.GetEvent(loadingEventID));
+        if (!loading || loading->IsReady()) StartBoard();
+    }
+    if (quitGameFlag) {
+        CloseBoard();
+        return;
+    }
+    eventManager.UpdateUIEvents();
+    UpdateTutorial();
+}
+
+void QuillabeeApplication::StartUpDone() {
+    Resources()->ReleaseGroup("startup");
+    LoadGroup("menu");
+    LoadGroup("animations");
+    LoadGroup("audio");
+    OpenMainMenu();
+    if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
+    SetGameState(GAME_STATE_MENU);
+}
+
+void QuillabeeApplication::OpenMainMenu() {
+    if (!keoMenuManager) return;
+    MenuMain* menu = new MenuMain(gameSetup);
+    if (!keoMenuManager->AddMenu(MAIN_MENU, menu)) {
+        KEO_LOG_ERROR("A menu is already registered as '%s'; the new main menu is dropped.", MAIN_MENU);
+        delete menu;
+        return;
+    }
+    keoMenuManager->Open(MAIN_MENU, false, 0);
+    if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
+}
+
+void QuillabeeApplication::SetGameState(GAME_STATE state) {
+    if (gameTimer) {
+        if (state == GAME_STATE_PAUSED && !gameTimer->IsPaused()) gameTimer->Pause();
+        if (state == GAME_STATE_GAME && gameTimer->IsPaused()) gameTimer->Resume();
+    }
+    gameState = state;
+}
+
+void QuillabeeApplication::RaiseStartGameFlag() {
+    startGameFlag = true;
+    UIEventLoading* loading = KEONEW UIEventLoading();
+    loading->SetEventName("Loading");
+    loadingEventID = eventManager.AddEvent(loading);
+}
+
+void QuillabeeApplication::RaiseQuitGameFlag() { quitGameFlag = true; }
+
+void QuillabeeApplication::StartBoard() {
+    // Emptied as well; the board takes input again once its game has started.
+    if (keoInput) keoInput->SetInputDisabled(true);
+    startGameFlag = false;
+    if (keoMenuManager) keoMenuManager->DeleteAll();
+    if (musicPlayer) {
+        // The fade-in waits for the fade-out, so the menu music starts again from its beginning.
+        musicPlayer->FadeOut(MENU_MUSIC, MUSIC_FADE_MILLIS);
+        musicPlayer->FadeIn(MENU_MUSIC, MUSIC_FADE_MILLIS, true);
+    }
+    // The tutorial manager of the match is made here once the tutorial exists.
+    Resources()->ReleaseGroup("menu");
+    LoadGroup("game");
+    if (!gameSetup->DoSave()) KEO_LOG_WARN("The profile could not be saved before the game.");
+    SetGameState(GAME_STATE_GAME);
+    Resources()->ReleaseResource(START_SCREEN);
+    board = CreateBoard();
+    if (!board) {
+        KEO_LOG_WARN("No board could be built; back to the main menu.");
+        if (keoInput) keoInput->SetInputDisabled(false);
+        RaiseQuitGameFlag();
+    }
+}
+
+// This build has no in-game board: a match cannot start.
+Board* QuillabeeApplication::CreateBoard() { return nullptr; }
+
+void QuillabeeApplication::CloseBoard() {
+    quitGameFlag = false;
+    if (keoMenuManager) keoMenuManager->DeleteAll();
+    if (keoWidgetManager) keoWidgetManager->RemoveAllWidgets(true, true);
+    board = nullptr;
+    Resources()->ReleaseGroup("game");
+    LoadGroup("menu");
+    if (keoWidgetManager) keoWidgetManager->ClearFocus();
+    SetGameState(GAME_STATE_MENU);
+    OpenMainMenu();
+    eventManager.DeleteAllUIEvents();
+    DeleteTutorialManager();
+}
+
+// The tutorial manager joins the frame here once the tutorial exists; without one there is
+// nothing to update, draw or delete.
+void QuillabeeApplication::UpdateTutorial() {}
+
+void QuillabeeApplication::DrawTutorial(KEOGraphics*) {}
+
+void QuillabeeApplication::DeleteTutorialManager() { tutorialManager = nullptr; }
+
+void QuillabeeApplication::Draw() {
+    KEOGraphics g(nullptr);
+    if (gameState == GAME_STATE_LOGO) g.DrawImage(Image(LOGO_IMAGE), 0, 0);
+    if (gameState == GAME_STATE_MENU) g.DrawImage(Image(START_SCREEN), 0, 0);
+    g.SetFont(gameFont);
+    if (keoWidgetManager) keoWidgetManager->DrawAll(&g);
+    if (keoMenuManager) keoMenuManager->DrawAfter(&g);
+    if (gameState != GAME_STATE_PAUSED) eventManager.Draw(&g);
+    if (tutorialManager && gameState == GAME_STATE_GAME) DrawTutorial(&g);
+}
+
+void QuillabeeApplication::Quit() {
+    delete spriteManager;
+    spriteManager = nullptr;
+    DeleteTutorialManager();
+    delete soundPlayer;
+    soundPlayer = nullptr;
+    delete musicPlayer;
+    musicPlayer = nullptr;
+    // Events free pictures as they go, so they go while the resource manager is still there.
+    eventManager.DeleteAllUIEvents();
+
+    Resources()->ReleaseResource(GAME_FONT);
+    gameFont = nullptr;
+    for (const char* group : {"game", "animations", "game_over", "audio"}) Resources()->ReleaseGroup(group);
+
+    if (keoMenuManager) {
+        keoMenuManager->DeleteAll();
+        delete keoMenuManager;
+        keoMenuManager = nullptr;
+    }
+    menuManager = nullptr;
+    // The whole tree: a board's own children would otherwise outlive it.
+    if (keoWidgetManager) {
+        keoWidgetManager->RemoveAllWidgets(true, true);
+        delete keoWidgetManager;
+        keoWidgetManager = nullptr;
+    }
+    board = nullptr;
+    if (keoInput) {
+        delete keoInput;
+        keoInput = nullptr;
+    }
+}

@@ -1,0 +1,61 @@
+#include "QUIEvent.h"
+
+#include "QuillabeeApplication.h"
+#include "UIEventManager.h"
+
+QUIEvent::QUIEvent()
+    : zombie(false),
+      initialized(false),
+      ignoreActive(false),
+      startTime(0),
+      endedCallback(nullptr),
+      active(true),
+      id(0),
+      nextEvent(nullptr),
+      manager(nullptr) {}
+
+QUIEvent::~QUIEvent() { delete nextEvent; }
+
+void QUIEvent::DrawBeforeSprites(KEOGraphics*) {}
+
+void QUIEvent::DrawAfterSprites(KEOGraphics*) {}
+
+void QUIEvent::Cancel() {}
+
+void QUIEvent::SetNextEvent(QUIEvent* next) {
+    if (nextEvent != next) delete nextEvent;
+    nextEvent = next;
+}
+
+void QUIEvent::SetZombie() {
+    if (zombie) return;
+    if (nextEvent) {
+        UIEventManager* runner = manager;
+        if (!runner) {
+            QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+            runner = app ? app->GetEventManager() : nullptr;
+        }
+        // Once started the successor belongs to the manager; without one it stays ours.
+        if (runner) {
+            QUIEvent* next = nextEvent;
+            nextEvent = nullptr;
+            runner->AddEvent(next);
+            next->SetActive(true);
+        }
+    }
+    // Not a zombie yet, so the callback can still find the event by its id.
+    if (endedCallback) endedCallback(static_cast<unsigned int>(id));
+    zombie = true;
+}
+
+int QUIEvent::ClampYToScreen(int y) {
+    if (y < 0) return 10;
+    if (y > 320) return 310;
+    return y;
+}
+
+double QUIEvent::ClampFloat(double value, double low, double high) {
+    if (value < low) return low;
+    if (value > high) return high;
+    return value;
+}

@@ -1,0 +1,67 @@
+#ifndef QUIEVENT_H
+#define QUIEVENT_H
+
+#include <string>
+
+class KEOGraphics;
+class UIEventManager;
+
+// The base of every event animation: something that lives for a while, updates once per frame,
+// draws before or after the event sprites and then ends (becomes a zombie), which starts its
+// chained successor and calls its end callback. The event manager deletes it afterwards.
+class QUIEvent {
+public:
+    typedef void (*EndedCallback)(unsigned int eventId);
+
+    QUIEvent();
+    // Deletes a chained successor that never started.
+    virtual ~QUIEvent();
+
+    QUIEvent(const QUIEvent&) = delete;
+    QUIEvent& operator=(const QUIEvent&) = delete;
+
+    virtual void DrawBeforeSprites(KEOGraphics* g);
+    virtual void DrawAfterSprites(KEOGraphics* g);
+    virtual void Update() = 0;
+    virtual void Cancel();
+    virtual void SetActive(bool value) { active = value; }
+
+    bool IsActive() const { return active; }
+    bool IsZombie() const { return zombie; }
+    bool IsInitialized() const { return initialized; }
+    void SetID(int value) { id = value; }
+    int GetID() const { return id; }
+    const std::string& GetEventName() const { return eventName; }
+    void SetEventName(std::string name) { eventName = name; }
+    bool IsIgnoreActive() const { return ignoreActive; }
+    void SetIgnoreActive(bool value) { ignoreActive = value; }
+    void SetStartTime(int value) { startTime = value; }
+    int GetStartTime() const { return startTime; }
+    void SetEventEndedCallback(EndedCallback callback) { endedCallback = callback; }
+    // Replaces (and deletes) an earlier successor; chain before the event is added.
+    void SetNextEvent(QUIEvent* next);
+    QUIEvent* GetNextEvent() const { return nextEvent; }
+    // Ends the event: the successor joins the manager, then the callback runs, then the flag is set.
+    void SetZombie();
+
+    // The manager that runs the event; set when it is added.
+    void SetManager(UIEventManager* value) { manager = value; }
+    UIEventManager* GetManager() const { return manager; }
+
+    static int ClampYToScreen(int y);
+    static double ClampFloat(double value, double low, double high);
+
+protected:
+    bool zombie;
+    bool initialized;
+    bool ignoreActive;
+    int startTime;
+    EndedCallback endedCallback;
+    bool active;
+    int id;
+    QUIEvent* nextEvent;
+    std::string eventName;
+    UIEventManager* manager;
+};
+
+#endif

@@ -1,0 +1,11 @@
+#include "SpritePad.h"
+
+#include "KEOGraphics.h"
+
+SpritePad::SpritePad() : SpriteBase(), image(nullptr) {}
+
+SpritePad::~SpritePad() {}
+
+void SpritePad::Draw(KEOGraphics* g) {
+    if (g) g->DrawImage(image, DrawX(), DrawY());
+}

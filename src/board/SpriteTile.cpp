@@ -1,0 +1,11 @@
+#include "SpriteTile.h"
+
+#include "KEOGraphics.h"
+
+SpriteTile::SpriteTile() : SpriteBase(), image(nullptr), tileRect(0, 0, 0, 0) {}
+
+SpriteTile::~SpriteTile() {}
+
+void SpriteTile::Draw(KEOGraphics* g) {
+    if (g && image) g->DrawSubImage(image, tileRect, DrawX(), DrawY());
+}

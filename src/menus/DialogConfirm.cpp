@@ -1,0 +1,149 @@
+#include "DialogConfirm.h"
+
+#include "BoardServices.h"
+#include "KEOGraphics.h"
+#include "KEOMenuManager.h"
+#include "KEOSurface.h"
+#include "KEOWidgetButton.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+
+namespace {
+
+const char* const PANEL_IMAGE = "startscreen_textfield.png";
+// The panel's own size, used when its picture is missing so that the buttons still sit inside.
+const int FALLBACK_WIDTH = 267;
+const int FALLBACK_HEIGHT = 190;
+const int BUTTON_Y = 140;
+const unsigned SLIDE_MS = 200;
+
+}  // namespace
+
+DialogConfirm::DialogConfirm(BoardServices* boardServices)
+    : cancelEnabled(true), isTutorialQuestion(false), board(boardServices), restX(0), restY(0) {
+    modal = true;
+    buffered = false;
+    KEOSurface* panel = MenuServices::Image(PANEL_IMAGE);
+    const int w = MenuServices::ImageWidth(panel, FALLBACK_WIDTH);
+    const int h = MenuServices::ImageHeight(panel, FALLBACK_HEIGHT);
+    restX = 240 - w / 2;
+    restY = 160 - h / 2;
+    Resize(restX, restY, w, h);
+}
+
+DialogConfirm::~DialogConfirm() {}
+
+void DialogConfirm::SetTextHeadline(std::string text) { textHeadline = text; }
+
+void DialogConfirm::EnableCancel(bool enable) { cancelEnabled = enable; }
+
+void DialogConfirm::AddAnswerButton(unsigned buttonId, const std::string& textKey, int buttonX) {
+    KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
+    button->imageNormal = MenuServices::Image("dialog_button2_norm");
+    button->imagePressed = MenuServices::Image("dialog_button2_hi");
+    button->SetText(MenuServices::Text(textKey));
+    button->Resize(buttonX, BUTTON_Y, MenuServices::ImageWidth(button->imageNormal, 0),
+                   MenuServices::ImageHeight(button->imagePressed, 0));
+    AddWidget(button);
+}
+
+void DialogConfirm::Open(unsigned mode) {
+    (void)mode;
+    isTutorialQuestion = false;
+    if (cancelEnabled) AddAnswerButton(BUTTON_CANCEL, "ReallyQuit.CancelButton", 9);
+    AddAnswerButton(BUTTON_YES, "ReallyQuit.YesButton", 138);
+    KEOMenuBase::Open(0);
+    DoMove(TKEOPoint<float>(-480.0f, static_cast<float>(restY)),
+           TKEOPoint<float>(static_cast<float>(restX), static_cast<float>(restY)), SLIDE_MS, 0);
+    MenuServices::PlaySound("SFX_28_Menu_Down");
+}
+
+void DialogConfirm::StartClose() {
+    MenuServices::PlaySound("SFX_29_Menu_Up");
+    menuState = KEO_MENU_CLOSING;
+    closeStartTime = MenuServices::GameTime();
+    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
+           TKEOPoint<float>(480.0f, static_cast<float>(y)), SLIDE_MS, 0);
+}
+
+void DialogConfirm::Close() {
+    SetRemoveRequest(true, true);
+    KEOMenuBase::Close();
+}
+
+void DialogConfirm::Update() {
+    KEOMenuBase::Update();
+    if (menuState == KEO_MENU_OPENING && !moving) {
+        menuState = KEO_MENU_OPEN;
+    } else if (menuState == KEO_MENU_CLOSING && MenuServices::GameTime() - closeStartTime >= SLIDE_MS) {
+        if (keoMenuManager) keoMenuManager->Close(name);
+        menuState = KEO_MENU_CLOSED;
+    }
+}
+
+void DialogConfirm::Draw(KEOGraphics* g) {
+    if (!g) return;
+    KEOSurface* panel = MenuServices::Image(PANEL_IMAGE);
+    if (panel) g->DrawImage(panel, 0, 0);
+    g->DrawTextWrapped(textHeadline, 20, 30, static_cast<unsigned>(width > 40 ? width - 40 : 0));
+}
+
+bool DialogConfirm::ButtonPress(unsigned id) {
+    if (id != BUTTON_CANCEL && id != BUTTON_YES) return false;
+    // The dialog stays touchable while it slides; only the first answer counts, or a quick
+    // second tap would pay a money action twice or start a second game.
+    if (menuState != KEO_MENU_OPEN) return true;
+    if (id == BUTTON_CANCEL) {
+        AnswerCancel();
+    } else {
+        AnswerYes();
+    }
+    return true;
+}
+
+void DialogConfirm::AnswerCancel() {
+    StartClose();
+    if (board) {
+        if (board->GetClientState() == BoardServices::CLIENT_STATE_SWAP_CHOSEN) board->Swap_Cancel();
+        if (board->GetClientState() == BoardServices::CLIENT_STATE_RELEASE_CHOSEN) board->Release_Cancel();
+        if (board->GetClientState() == BoardServices::CLIENT_STATE_MOVE_CHOSEN) board->Move_Cancel();
+    }
+    if (isTutorialQuestion) StartGameFromTutorialQuestion(false);
+}
+
+void DialogConfirm::AnswerYes() {
+    StartClose();
+    if (keoMenuManager && keoMenuManager->IsOpen("Profile")) {
+        QGameSetup* setup = MenuServices::GameSetup();
+        if (setup) {
+            setup->ResetProfile();
+            // Written at once: a reset the player confirmed must survive a quit right after it.
+            setup->DoSave();
+        }
+    }
+    if (isTutorialQuestion) {
+        StartGameFromTutorialQuestion(true);
+    } else if (board) {
+        if (board->GetClientState() == BoardServices::CLIENT_STATE_SWAP_CHOSEN) board->Swap_Execute();
+        if (board->GetClientState() == BoardServices::CLIENT_STATE_RELEASE_CHOSEN) board->Release_Execute();
+        if (board->GetClientState() == BoardServices::CLIENT_STATE_MOVE_CHOSEN) board->Move_Execute();
+    }
+}
+
+void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
+    KEOMenuBase* setupScreen = keoMenuManager ? keoMenuManager->GetMenu("GameSetup") : nullptr;
+    if (setupScreen) setupScreen->StartClose();
+    QGameSetup* setup = MenuServices::GameSetup();
+    if (setup && withTutorial) {
+        // The tutorial game is played by three humans in seats 1 to 3; bought seats sit out.
+        setup->SetPlayerState(1, PLAYERSTATE_HUMAN);
+        setup->SetPlayerState(2, PLAYERSTATE_HUMAN);
+        for (unsigned short seat = 3; seat < QGameSetup::SEAT_COUNT; ++seat) {
+            if (setup->GetPlayerState(seat) != PLAYERSTATE_CLOSED) setup->SetPlayerState(seat, PLAYERSTATE_OFF);
+        }
+    }
+    if (setup) setup->SetRunTutorial(withTutorial);
+    QuillabeeApplication* app = MenuServices::App();
+    if (app) app->RaiseStartGameFlag();
+}

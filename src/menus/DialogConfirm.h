@@ -1,0 +1,55 @@
+#ifndef DIALOGCONFIRM_H
+#define DIALOGCONFIRM_H
+
+#include <string>
+
+#include "KEOMenuBase.h"
+
+class BoardServices;
+class KEOGraphics;
+
+// The one yes/cancel box of the game, registered as "DialogConfirm". Callers set its text, choose
+// whether the cancel button shows and open it by name; the dialog carries out the answer itself,
+// from what it finds: the game-setup screen's tutorial question, an open profile screen, or the
+// money action the board's human client is waiting to confirm.
+class DialogConfirm : public KEOMenuBase {
+public:
+    static const unsigned BUTTON_CANCEL = 70;
+    static const unsigned BUTTON_YES = 71;
+
+    // board is null for the front end's dialog; the board passes itself for the in-game one.
+    explicit DialogConfirm(BoardServices* board = nullptr);
+    ~DialogConfirm() override;
+
+    void Update() override;
+    void Draw(KEOGraphics* g) override;
+    void Open(unsigned mode) override;
+    void StartClose() override;
+    void Close() override;
+    bool ButtonPress(unsigned id) override;
+
+    // The caller passes the already localised text.
+    void SetTextHeadline(std::string text);
+    // Takes effect at the next Open.
+    void EnableCancel(bool enable);
+
+    const std::string& GetTextHeadline() const { return textHeadline; }
+    bool IsCancelEnabled() const { return cancelEnabled; }
+
+    std::string textHeadline;
+    bool cancelEnabled;
+    // Set by the game-setup screen right after Open, which clears it.
+    bool isTutorialQuestion;
+
+private:
+    void AddAnswerButton(unsigned buttonId, const std::string& textKey, int buttonX);
+    void AnswerCancel();
+    void AnswerYes();
+    void StartGameFromTutorialQuestion(bool withTutorial);
+
+    BoardServices* board;
+    int restX;
+    int restY;
+};
+
+#endif

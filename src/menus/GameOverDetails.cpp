@@ -1,0 +1,89 @@
+#include "GameOverDetails.h"
+
+#include "KEOFont.h"
+#include "KEOGraphics.h"
+#include "KEOMenuBase.h"
+#include "KEOMenuManager.h"
+#include "KEOSurface.h"
+#include "KEOWidgetButton.h"
+#include "MenuServices.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+const int LABEL_X = 30;
+const int VALUE_X = 230;
+const int FIRST_LINE_Y = 45;
+const int LINE_STEP = 35;
+const int CONTINUE_Y = 260;
+
+std::string Figure(unsigned stars) { return std::to_string(stars); }
+
+// The extra bonuses read "-" while they were not earned.
+std::string FigureOrDash(unsigned stars) { return stars == 0 ? std::string("-") : Figure(stars); }
+
+}  // namespace
+
+GameOverDetails::GameOverDetails(unsigned widgetId)
+    : KEOWidget(widgetId),
+      place(0),
+      placeBonus(0),
+      visitorBonus(0),
+      maxVisitorBonus(0),
+      fourPlayerBonus(0),
+      fivePlayerBonus(0),
+      continueButton(nullptr) {
+    buffered = false;
+    KEOSurface* panel = MenuServices::Image("gameover_dialog");
+    const int w = MenuServices::ImageWidth(panel, FALLBACK_WIDTH);
+    Resize(0, -350, w, MenuServices::ImageHeight(panel, FALLBACK_HEIGHT));
+
+    KEOMenuBase* gameOver = keoMenuManager ? keoMenuManager->GetMenu("GameOver") : nullptr;
+    continueButton = new KEOWidgetButton(BUTTON_CONTINUE, gameOver);
+    continueButton->SetText(MenuServices::Text("GameOver.ContinueBtn"));
+    continueButton->imageNormal = MenuServices::Image("main_button_norm.png");
+    continueButton->imagePressed = MenuServices::Image("main_button_hi.png");
+    const int buttonWidth = MenuServices::ImageWidth(continueButton->imageNormal, 0);
+    continueButton->Resize((w - buttonWidth) / 2, CONTINUE_Y, buttonWidth,
+                           MenuServices::ImageHeight(continueButton->imageNormal, 0));
+    AddWidget(continueButton);
+}
+
+GameOverDetails::~GameOverDetails() {}
+
+void GameOverDetails::Update() { KEOWidget::Update(); }
+
+int GameOverDetails::GetOverallBonus() const {
+    return static_cast<int>(placeBonus + visitorBonus + maxVisitorBonus + fourPlayerBonus + fivePlayerBonus);
+}
+
+void GameOverDetails::Draw(KEOGraphics* g) {
+    if (!g) return;
+    KEOSurface* panel = MenuServices::Image("gameover_dialog");
+    if (panel) g->DrawImage(panel, 0, 0);
+
+    g->PushState();
+    KEOFont* font = MenuServices::Font("game_font");
+    g->SetFont(font);
+    const std::string title = MenuServices::Text("GameOver.Dialog.Title");
+    const int titleWidth = font ? font->GetStringWidth(title) : 0;
+    g->DrawText(title, (width - titleWidth) / 2, 15);
+
+    const std::pair<const char*, std::string> lines[] = {
+        {"GameOver.Dialog.Rang", Figure(placeBonus)},
+        {"GameOver.Dialog.VisitorPoints", Figure(visitorBonus)},
+        {"GameOver.Dialog.Bonus.MaxVisitor", FigureOrDash(maxVisitorBonus)},
+        {"GameOver.Dialog.Bonus.4Player", FigureOrDash(fourPlayerBonus)},
+        {"GameOver.Dialog.Bonus.5Player", FigureOrDash(fivePlayerBonus)},
+        {"GameOver.Dialog.StarsOverall", std::to_string(GetOverallBonus())},
+    };
+    int lineY = FIRST_LINE_Y;
+    for (const auto& line : lines) {
+        g->DrawText(MenuServices::Text(line.first), LABEL_X, lineY);
+        g->DrawText(line.second, VALUE_X, lineY);
+        lineY += LINE_STEP;
+    }
+    g->PopState();
+}

@@ -1,0 +1,133 @@
+#include "GameOverPlayer.h"
+
+#include "KEOGraphics.h"
+#include "KEOSurface.h"
+#include "MenuServices.h"
+
+#include <string>
+
+namespace {
+
+const char* PortraitId(CHARACTER character) {
+    switch (character) {
+        case CHARACTER_OWNER_MALE: return "pd_player1m_norm";
+        case CHARACTER_OWNER_FEMALE: return "pd_player1f_norm";
+        case CHARACTER_SEAT_2: return "pd_player2_norm";
+        case CHARACTER_SEAT_3: return "pd_player3_norm";
+        case CHARACTER_SEAT_4: return "pd_player4_norm";
+        case CHARACTER_SEAT_5: return "pd_player5_norm";
+        default: return nullptr;
+    }
+}
+
+// Game-time readings are compared through their difference so that a clock near its wrap still
+// orders them right.
+bool Reached(unsigned now, unsigned start) { return static_cast<int>(now - start) >= 0; }
+
+}  // namespace
+
+GameOverPlayer::GameOverPlayer(unsigned widgetId)
+    : KEOWidget(widgetId),
+      place(NO_PLACE),
+      character(CHARACTER_NONE),
+      playerID(0),
+      visitorPoints(0),
+      coins(0),
+      counting(false),
+      scoreSoundPlayed(false),
+      shownPoints(0),
+      countStart(0),
+      medalAnimating(false),
+      medalShown(false),
+      medalOpacity(0.0f),
+      medalScale(3.0f),
+      medalStart(0) {
+    buffered = false;
+}
+
+GameOverPlayer::~GameOverPlayer() {}
+
+void GameOverPlayer::ShowVisitorPointsSequence(unsigned delay) {
+    counting = true;
+    scoreSoundPlayed = false;
+    countStart = MenuServices::GameTime() + delay;
+}
+
+void GameOverPlayer::ShowMedalSquence(unsigned delay) {
+    medalShown = false;
+    medalAnimating = true;
+    medalOpacity = 0.0f;
+    medalScale = 3.0f;
+    medalStart = MenuServices::GameTime() + delay;
+}
+
+void GameOverPlayer::Update() {
+    KEOWidget::Update();
+    const unsigned now = MenuServices::GameTime();
+    UpdateCountUp(now);
+    UpdateMedalDrop(now);
+}
+
+void GameOverPlayer::UpdateCountUp(unsigned now) {
+    if (!counting || !Reached(now, countStart)) return;
+    if (!scoreSoundPlayed) {
+        scoreSoundPlayed = true;
+        MenuServices::PlaySound("SFX_52_Score");
+    }
+    const float p = static_cast<float>(now - countStart) / COUNT_UP_MS;
+    if (p > 1.0f) {
+        shownPoints = visitorPoints;
+        counting = false;
+    } else {
+        shownPoints = static_cast<unsigned short>(visitorPoints * p);
+    }
+    pointsText = std::to_string(shownPoints);
+}
+
+void GameOverPlayer::UpdateMedalDrop(unsigned now) {
+    if (!medalAnimating || !Reached(now, medalStart)) return;
+    const float p = static_cast<float>(now - medalStart) / MEDAL_DROP_MS;
+    if (p > 1.0f) {
+        medalOpacity = 1.0f;
+        medalScale = 1.0f;
+        MenuServices::PlaySound(place == 1 ? "SFX_53_GameWon" : "SFX_04_Button_Click");
+        medalAnimating = false;
+        medalShown = true;
+    } else {
+        medalOpacity = p;
+        medalScale = 3.0f + (1.0f - 3.0f) * p;
+    }
+}
+
+const char* GameOverPlayer::MedalImageId() const {
+    switch (place) {
+        case 1: return "gameover_medal_place1";
+        case 2: return "gameover_medal_place2";
+        case 3: return "gameover_medal_place3";
+        default: return nullptr;
+    }
+}
+
+void GameOverPlayer::Draw(KEOGraphics* g) {
+    if (!g) return;
+    const char* portrait = PortraitId(character);
+    if (portrait) g->DrawImage(MenuServices::Image(portrait), 40, 30);
+    const bool highlighted = place == 1 && medalShown;
+    g->DrawImage(MenuServices::Image(highlighted ? "gameover_player_back_hi" : "gameover_player_back"), 0, 0);
+
+    g->PushState();
+    g->SetFont(MenuServices::Font("default_font"));
+    g->DrawText(pointsText, 66, 133);
+    g->PopState();
+
+    const char* medalId = MedalImageId();
+    if (!medalId) return;
+    if (medalAnimating && medalOpacity != 0.0f) {
+        g->PushState();
+        g->SetOpacity(medalOpacity);
+        g->DrawImageTransform(MenuServices::Image(medalId), 39, 83, 0, medalScale, medalScale);
+        g->PopState();
+    } else if (medalShown) {
+        g->DrawImage(MenuServices::Image(medalId), 39, 83);
+    }
+}

@@ -1,0 +1,255 @@
+#include "MenuGameOver.h"
+
+#include "BoardServices.h"
+#include "GameData.h"
+#include "GameOverDetails.h"
+#include "GameOverPlayer.h"
+#include "KEOGraphics.h"
+#include "KEOMenuManager.h"
+#include "KEOMusicPlayer.h"
+#include "KEOSurface.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+
+#include <algorithm>
+
+namespace {
+
+// The size of a row when its frame "gameover_player_back" is missing.
+const int FALLBACK_ROW_WIDTH = 120;
+const int FALLBACK_ROW_HEIGHT = 165;
+
+struct RowLayout {
+    int firstX;
+    int stepX;
+};
+
+RowLayout LayoutFor(size_t playerCount) {
+    if (playerCount == 4) return {40, 95};
+    if (playerCount == 5) return {0, 90};
+    return {70, 120};
+}
+
+int RowY(size_t playerCount, size_t position) {
+    if (playerCount == 5) return position % 2 == 0 ? 30 : 90;
+    return 60;
+}
+
+TKEOPoint<float> At(int px, int py) { return TKEOPoint<float>(static_cast<float>(px), static_cast<float>(py)); }
+
+unsigned PlaceBonus(unsigned place) {
+    switch (place) {
+        case 1: return 5000;
+        case 2: return 3000;
+        case 3: return 1000;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+MenuGameOver::MenuGameOver(BoardServices* boardServices)
+    : sequenceState(SEQUENCE_IDLE),
+      opacity(0.0f),
+      fadeStart(0),
+      phaseStart(0),
+      details(nullptr),
+      board(boardServices) {
+    modal = true;
+    buffered = false;
+    SetName("MenuGameOver");
+    Resize(0, 0, 480, 320);
+}
+
+MenuGameOver::~MenuGameOver() {}
+
+void MenuGameOver::Open(unsigned mode) {
+    (void)mode;
+    DoFadeIn();
+    QuillabeeApplication* app = MenuServices::App();
+    KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
+    if (music) music->FadeOut("MusicMenu", 2000);
+    KEOMenuBase::Open(0);
+    if (board) board->UpdateGameUI();
+}
+
+void MenuGameOver::StartClose() { menuState = KEO_MENU_CLOSING; }
+
+void MenuGameOver::Close() {
+    sequenceState = SEQUENCE_IDLE;
+    // The rows and the panel are children: they are deleted with the removal.
+    SetRemoveRequest(true, true);
+    KEOMenuBase::Close();
+    players.clear();
+    details = nullptr;
+    if (board) board->UpdateGameUI();
+    QuillabeeApplication* app = MenuServices::App();
+    if (app) app->RaiseQuitGameFlag();
+}
+
+void MenuGameOver::Update() {
+    KEOMenuBase::Update();
+    if (menuState == KEO_MENU_OPENING) {
+        if (!moving) menuState = KEO_MENU_OPEN;
+    } else if (menuState == KEO_MENU_OPEN) {
+        HandleGameOverSequence();
+    } else if (menuState == KEO_MENU_CLOSING) {
+        if (keoMenuManager) keoMenuManager->Close(name);
+        menuState = KEO_MENU_CLOSED;
+    }
+}
+
+bool MenuGameOver::ButtonPress(unsigned buttonId) {
+    if (menuState == KEO_MENU_CLOSING) return false;
+    if (buttonId == GameOverDetails::BUTTON_CONTINUE) {
+        MenuServices::PlaySound("SFX_04_Button_Click");
+        DoFadeOut();
+    }
+    return false;
+}
+
+void MenuGameOver::Draw(KEOGraphics* g) {
+    if (!g) return;
+    // The rows and the panel are drawn after this in the same state, so they fade with the layer.
+    if (sequenceState == SEQUENCE_FADE_IN || sequenceState == SEQUENCE_FADE_OUT) g->SetOpacity(opacity);
+    g->DrawImage(MenuServices::Image("gameover_layer"), 0, 0);
+}
+
+void MenuGameOver::DoFadeIn() {
+    sequenceState = SEQUENCE_FADE_IN;
+    opacity = 0.0f;
+    fadeStart = MenuServices::GameTime();
+    SetVisible(true);
+}
+
+void MenuGameOver::DoFadeOut() {
+    sequenceState = SEQUENCE_FADE_OUT;
+    opacity = 1.0f;
+    fadeStart = MenuServices::GameTime();
+}
+
+void MenuGameOver::HandleGameOverSequence() {
+    const unsigned now = MenuServices::GameTime();
+    switch (sequenceState) {
+        case SEQUENCE_FADE_IN: {
+            const float p = static_cast<float>(now - fadeStart) / FADE_MS;
+            if (p <= 1.0f) {
+                opacity = p;
+            } else {
+                opacity = 1.0f;
+                sequenceState = SEQUENCE_BUILD_RANKING;
+            }
+            break;
+        }
+        case SEQUENCE_BUILD_RANKING:
+            CreatePlayerRangList();
+            sequenceState = SEQUENCE_RANKING;
+            phaseStart = now;
+            break;
+        case SEQUENCE_RANKING:
+            if (now - phaseStart >= RANKING_MS) {
+                sequenceState = SEQUENCE_BONUS;
+                ShowGameBonus();
+            }
+            break;
+        case SEQUENCE_FADE_OUT: {
+            const float p = static_cast<float>(now - fadeStart) / FADE_MS;
+            if (p <= 1.0f) {
+                opacity = 1.0f - p;
+            } else {
+                opacity = 0.0f;
+                sequenceState = SEQUENCE_CLOSING;
+                SetVisible(false);
+                StartClose();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool MenuGameOver::CompareVisitorScore(GameOverPlayer* a, GameOverPlayer* b) {
+    if (a->GetVisitorPoints() != b->GetVisitorPoints()) return a->GetVisitorPoints() < b->GetVisitorPoints();
+    if (a->GetCoins() != b->GetCoins()) return a->GetCoins() < b->GetCoins();
+    return a->GetCharacter() < b->GetCharacter();
+}
+
+void MenuGameOver::CreatePlayerRangList() {
+    GameData* data = board ? board->GetGameData() : nullptr;
+    if (!data) return;
+    for (unsigned short i = 0; i < data->GetPlayerCount(); ++i) {
+        Player* player = data->GetPlayer(i);
+        GameOverPlayer* row = new GameOverPlayer(FIRST_ROW_ID + i);
+        row->SetPlayerID(i);
+        row->SetCharacter(player->character);
+        row->SetCoins(player->coins);
+        row->SetVisitorPoints(player->CalcVisitorPoints());
+        AddWidget(row);
+        players.push_back(row);
+    }
+    std::stable_sort(players.begin(), players.end(), CompareVisitorScore);
+    LayOutRows();
+}
+
+void MenuGameOver::LayOutRows() {
+    KEOSurface* frame = MenuServices::Image("gameover_player_back");
+    const int rowWidth = MenuServices::ImageWidth(frame, FALLBACK_ROW_WIDTH);
+    const int rowHeight = MenuServices::ImageHeight(frame, FALLBACK_ROW_HEIGHT);
+    const size_t n = players.size();
+    const RowLayout layout = LayoutFor(n);
+    for (size_t j = 0; j < n; ++j) {
+        GameOverPlayer* row = players[j];
+        const int offset = 20 * static_cast<int>(j);
+        const int startX = j % 2 == 0 ? 480 + offset : -100 - offset;
+        row->Resize(startX, 50, rowWidth, rowHeight);
+        const unsigned delay = 250 + 2000 * static_cast<unsigned>(j);
+        row->DoMove(At(startX, 50), At(layout.firstX + static_cast<int>(j) * layout.stepX, RowY(n, j)), 550, delay, 0,
+                    90);
+        row->ShowVisitorPointsSequence(delay + 750);
+        row->ShowMedalSquence(delay + 2250);
+        // The best row is last.
+        if (j + 3 >= n) row->SetRang(static_cast<unsigned short>(n - j));
+    }
+}
+
+void MenuGameOver::ShowGameBonus() {
+    details = new GameOverDetails(DETAILS_ID);
+    details->DoMove(At(155, -250), At(155, 10), 500, 1500);
+    AddWidget(details);
+    for (size_t j = 0; j < players.size(); ++j) {
+        GameOverPlayer* row = players[j];
+        const TKEOPoint<float> from = At(row->x, row->y);
+        if (row->GetPlayerID() != 0) {
+            row->DoMove(from, At(530, 35), 400, 250 * static_cast<unsigned>(j), 0, 120);
+        } else {
+            row->DoMove(from, At(20, 35), 500, 750, 0, 90);
+            CalcStarBonus(row);
+            AwardOwner(row);
+        }
+    }
+}
+
+void MenuGameOver::AwardOwner(GameOverPlayer* owner) {
+    QGameSetup* setup = MenuServices::GameSetup();
+    if (!setup || !details) return;
+    setup->SetStars(setup->GetStars() + details->GetOverallBonus());
+    switch (owner->GetRang()) {
+        case 1: setup->SetMedalsGold(setup->GetMedalsGold() + 1); break;
+        case 2: setup->SetMedalsSilver(setup->GetMedalsSilver() + 1); break;
+        case 3: setup->SetMedalsBronce(setup->GetMedalsBronce() + 1); break;
+        default: break;
+    }
+    setup->DoSave();
+}
+
+void MenuGameOver::CalcStarBonus(GameOverPlayer* row) {
+    if (!row || !details) return;
+    details->SetRang(row->GetRang());
+    details->SetRangBonus(PlaceBonus(row->GetRang()));
+    details->SetVisitorBonus(100u * row->GetVisitorPoints());
+    details->SetMaxVisitorBonus(row->GetVisitorPoints() == 40 ? 5000 : 0);
+    details->Set4PlayerBonus(players.size() > 3 ? 500 : 0);
+    details->Set5PlayerBonus(players.size() == 5 ? 1000 : 0);
+}

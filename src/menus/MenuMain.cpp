@@ -1,0 +1,360 @@
+#include "MenuMain.h"
+
+#include "DialogConfirm.h"
+#include "KEOFont.h"
+#include "KEOGraphics.h"
+#include "KEOLerp.h"
+#include "KEOLogger.h"
+#include "KEOMenuManager.h"
+#include "KEOResourceManager.h"
+#include "KEOSurface.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
+#include "MenuGameSetup.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "SpriteManager.h"
+#include "SpriteZooObject.h"
+
+#include <climits>
+#include <cstdio>
+
+namespace {
+
+const unsigned NO_SLIDE = UINT_MAX;
+const int BUTTON_X = 292;
+// The buttons are drawn on their images' upper part; the shadow below is not touchable.
+const int BUTTON_SHADOW = 5;
+
+const char* const IMAGE_STATS_BAR = "startscreen_statsbar.png";
+const char* const IMAGE_AVATAR_MALE = "startscreen_player1m.png";
+const char* const IMAGE_AVATAR_FEMALE = "startscreen_player1f.png";
+const char* const IMAGE_BUTTON = "main_button_norm.png";
+const char* const IMAGE_BUTTON_PRESSED = "main_button_hi.png";
+const char* const IMAGE_PANEL = "mainmenu_encyclopedia";
+const char* const IMAGE_TEXT_FIELD = "startscreen_textfield.png";
+const char* const SOUND_CLICK = "SFX_04_Button_Click";
+
+struct ButtonRow {
+    unsigned id;
+    const char* menu;
+    bool toFront;
+    // Where the button rests, and how far above the screen it waits (in button heights) when it
+    // slides out.
+    int restY;
+    int outHeights;
+};
+
+const ButtonRow ROWS[] = {
+    {MenuMain::BUTTON_PLAY, "GameSetup", false, 10, 4},
+    {MenuMain::BUTTON_SHOP, "Shop", true, 55, 3},
+    {MenuMain::BUTTON_OPTIONS, "Options", false, 100, 2},
+    {MenuMain::BUTTON_HELP, "Instructions", true, 145, 1},
+    {MenuMain::BUTTON_AVATAR, "Profile", true, 0, 0},
+};
+
+const ButtonRow* RowOf(unsigned id) {
+    for (const ButtonRow& row : ROWS) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+std::string Number(int value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", value);
+    return text;
+}
+
+TKEOPoint<float> At(float x, float y) { return TKEOPoint<float>(x, y); }
+
+TKEOPoint<float> PositionOf(KEOWidgetButton* button) {
+    return At(static_cast<float>(button->x), static_cast<float>(button->y));
+}
+
+}  // namespace
+
+MenuMain::MenuMain(QGameSetup* setup)
+    : KEOMenuBase(),
+      gameSetup(setup),
+      slideStart(NO_SLIDE),
+      animalSprites(),
+      animalSpriteIDs(),
+      encyclopedia(),
+      statsBar(nullptr),
+      optionsButton(nullptr),
+      playButton(nullptr),
+      shopButton(nullptr),
+      helpButton(nullptr),
+      avatarButton(nullptr) {
+    if (gameSetup) gameSetup->DoLoad();
+    Resize(0, 0, 480, 320);
+    CreateMenus();
+}
+
+// The side menus ("Shop", "Profile", "Options", "Instructions") are not part of this build; their
+// buttons find no menu of that name and the main menu stays open.
+void MenuMain::CreateMenus() {
+    if (!keoMenuManager) return;
+    auto add = [](const char* name, KEOMenuBase* menu) {
+        if (!keoMenuManager->AddMenu(name, menu)) delete menu;
+    };
+    add("GameSetup", new MenuGameSetup(gameSetup));
+    add("DialogConfirm", new DialogConfirm());
+}
+
+MenuMain::~MenuMain() {
+    // A main menu deleted while open (a match starting) still holds its animals.
+    ForgetAnimalSprites(true);
+    KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
+    for (const char* id : {IMAGE_STATS_BAR, IMAGE_AVATAR_MALE, IMAGE_AVATAR_FEMALE, IMAGE_BUTTON,
+                           IMAGE_BUTTON_PRESSED, IMAGE_TEXT_FIELD}) {
+        resources->ReleaseResource(id);
+    }
+}
+
+const char* MenuMain::TargetMenu(unsigned buttonId) {
+    const ButtonRow* row = RowOf(buttonId);
+    return row ? row->menu : nullptr;
+}
+
+KEOWidgetButton* MenuMain::GetButton(unsigned buttonId) const {
+    switch (buttonId) {
+        case BUTTON_PLAY: return playButton;
+        case BUTTON_SHOP: return shopButton;
+        case BUTTON_OPTIONS: return optionsButton;
+        case BUTTON_HELP: return helpButton;
+        case BUTTON_AVATAR: return avatarButton;
+        default: return nullptr;
+    }
+}
+
+void MenuMain::Open(unsigned mode) {
+    KEOMenuBase::Open(mode);
+    statsBar = MenuServices::Image(IMAGE_STATS_BAR);
+
+    playButton = CreateTextButton(BUTTON_PLAY, "MainMenu.PlayButton");
+    shopButton = CreateTextButton(BUTTON_SHOP, "MainMenu.ShopButton");
+    optionsButton = CreateTextButton(BUTTON_OPTIONS, "MainMenu.OptionsButton");
+    helpButton = CreateTextButton(BUTTON_HELP, "MainMenu.HelpButton");
+
+    menuState = KEO_MENU_OPEN;
+    StartSlide(At(0, 320), At(0, 194), At(273, 320), At(273, 198), At(-200, 0), At(0, 0));
+    CreateAvatarButton();
+
+    for (KEOWidgetButton* button : {playButton, shopButton, optionsButton, helpButton}) {
+        const ButtonRow* row = RowOf(button->GetID());
+        TKEOPoint<float> from = PositionOf(button);
+        button->DoMove(from, At(static_cast<float>(BUTTON_X), static_cast<float>(row->restY)), SLIDE_MILLIS, 0);
+    }
+
+    AnimalEntry entry = encyclopedia.GetRandomEntry();
+    entryTitle = entry.title;
+    entryText = entry.text;
+    CreateAnimalSprites(entry.type);
+
+    starsText = Number(gameSetup ? gameSetup->GetStars() : 0);
+    goldText = Number(gameSetup ? gameSetup->GetMedalsGold() : 0);
+    silverText = Number(gameSetup ? gameSetup->GetMedalsSilver() : 0);
+    bronzeText = Number(gameSetup ? gameSetup->GetMedalsBronce() : 0);
+}
+
+KEOWidgetButton* MenuMain::CreateTextButton(unsigned buttonId, const char* textKey) {
+    KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
+    button->imageNormal = MenuServices::Image(IMAGE_BUTTON);
+    button->imagePressed = MenuServices::Image(IMAGE_BUTTON_PRESSED);
+    button->SetText(MenuServices::Text(textKey));
+    int w = MenuServices::ImageWidth(button->imageNormal, 180);
+    int h = MenuServices::ImageHeight(button->imageNormal, 50) - BUTTON_SHADOW;
+    // The play button waits a little higher, so the column arrives with it on top.
+    int startY = buttonId == BUTTON_PLAY ? -h - 25 : -h;
+    button->Resize(BUTTON_X, startY, w, h);
+    AddWidget(button);
+    return button;
+}
+
+void MenuMain::CreateAvatarButton() {
+    avatarButton = new KEOWidgetButton(BUTTON_AVATAR, this);
+    KEOSurface* sizeOf = MenuServices::Image(IMAGE_AVATAR_FEMALE);
+    bool male = gameSetup && gameSetup->IsPlayerMale();
+    KEOSurface* avatar = male ? MenuServices::Image(IMAGE_AVATAR_MALE) : sizeOf;
+    avatarButton->imageNormal = avatar;
+    avatarButton->imagePressed = avatar;
+    avatarButton->Resize(static_cast<int>(avatarPosition.x), static_cast<int>(avatarPosition.y),
+                         MenuServices::ImageWidth(sizeOf, 100), MenuServices::ImageHeight(sizeOf, 110));
+    avatarButton->MarkDirty();
+    AddWidget(avatarButton);
+}
+
+void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
+    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SpriteManager* sprites = app ? app->GetSpriteManager() : nullptr;
+    struct Animal {
+        bool young;
+        short animation;
+    };
+    const Animal animals[3] = {{false, 0}, {false, 2}, {true, 0}};
+    for (int i = 0; i < 3; ++i) {
+        SpriteZooObject* sprite = sprites ? dynamic_cast<SpriteZooObject*>(sprites->AddInstance(ST_ZOO_OBJECT)) : nullptr;
+        animalSprites[i] = sprite;
+        if (!sprite) continue;
+        animalSpriteIDs[i] = sprite->GetID();
+        sprite->SetAnimalType(type, animals[i].young);
+        sprite->SetAnimalGender(ANIMAL_GENDER_NONE);
+        sprite->PlayAnimation(animals[i].animation);
+    }
+}
+
+// Looks each sprite up by its id, so a sprite manager that is gone (the application quitting) or
+// that dropped the sprite is never touched through a stale pointer.
+void MenuMain::ForgetAnimalSprites(bool removeThem) {
+    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SpriteManager* sprites = app ? app->GetSpriteManager() : nullptr;
+    for (int i = 0; i < 3; ++i) {
+        if (!animalSprites[i]) continue;
+        if (removeThem && sprites && sprites->GetInstance(animalSpriteIDs[i]) == animalSprites[i]) {
+            animalSprites[i]->SetRemoveRequest(0);
+        }
+        animalSprites[i] = nullptr;
+    }
+}
+
+void MenuMain::StartSlide(const TKEOPoint<float>& fromStats, const TKEOPoint<float>& toStats,
+                          const TKEOPoint<float>& fromAvatar, const TKEOPoint<float>& toAvatar,
+                          const TKEOPoint<float>& fromPanel, const TKEOPoint<float>& toPanel) {
+    slideStart = MenuServices::GameTime();
+    fromA = fromStats;
+    toA = toStats;
+    fromB = fromAvatar;
+    toB = toAvatar;
+    fromC = fromPanel;
+    toC = toPanel;
+    statsPosition = fromA;
+    avatarPosition = fromB;
+    panelPosition = fromC;
+}
+
+void MenuMain::StartClose() {
+    menuState = KEO_MENU_CLOSING;
+    closeStartTime = MenuServices::GameTime();
+    // The avatar's slide starts 12 pixels above where it rests, a jump the eye does not catch.
+    StartSlide(At(0, 194), At(0, 320), At(273, 186), At(273, 320), At(0, 0), At(-300, toC.y));
+    for (KEOWidgetButton* button : {shopButton, playButton, optionsButton, helpButton}) {
+        if (!button) continue;
+        const ButtonRow* row = RowOf(button->GetID());
+        TKEOPoint<float> from = PositionOf(button);
+        TKEOPoint<float> to = At(from.x, static_cast<float>(-row->outHeights * button->GetHeight()));
+        button->DoMove(from, to, SLIDE_MILLIS, 0);
+    }
+}
+
+void MenuMain::Update() {
+    KEOMenuBase::Update();
+    UpdateSlide();
+    unsigned now = MenuServices::GameTime();
+    if (menuState == KEO_MENU_CLOSING && now - closeStartTime >= SLIDE_MILLIS) {
+        if (keoMenuManager) keoMenuManager->Close(GetMenuName());
+        menuState = KEO_MENU_CLOSED;
+    } else if (menuState == KEO_MENU_OPENING && !moving) {
+        menuState = KEO_MENU_OPEN;
+    }
+    if (avatarButton) avatarButton->Move(static_cast<int>(avatarPosition.x), static_cast<int>(avatarPosition.y));
+}
+
+void MenuMain::UpdateSlide() {
+    if (slideStart == NO_SLIDE) return;
+    float p = static_cast<float>(MenuServices::GameTime() - slideStart) / static_cast<float>(SLIDE_MILLIS);
+    if (p > 1.0f) {
+        statsPosition = toA;
+        avatarPosition = toB;
+        panelPosition = toC;
+        slideStart = NO_SLIDE;
+        return;
+    }
+    statsPosition = Lerp(fromA, toA, p);
+    avatarPosition = Lerp(fromB, toB, p);
+    panelPosition = Lerp(fromC, toC, p);
+}
+
+void MenuMain::Close() {
+    KEOMenuBase::Close();
+    SetRemoveRequest(true, true);
+    ForgetAnimalSprites(true);
+    optionsButton = playButton = shopButton = helpButton = avatarButton = nullptr;
+}
+
+bool MenuMain::ButtonPress(unsigned buttonId) {
+    const char* target = TargetMenu(buttonId);
+    if (!target) return false;
+    // One answer per closing: a second press during the slide would open a second menu.
+    if (menuState == KEO_MENU_CLOSING || menuState == KEO_MENU_CLOSED) return true;
+    MenuServices::PlaySound(SOUND_CLICK);
+    if (!keoMenuManager) return true;
+    KEOMenuBase* menu = keoMenuManager->GetMenu(target);
+    if (!menu) {
+        // Logs that no such menu is registered; the main menu stays where it is.
+        keoMenuManager->Open(target, false, 0);
+        return true;
+    }
+    StartClose();
+    keoMenuManager->Open(target, false, 0);
+    if (keoWidgetManager) {
+        keoWidgetManager->SetFocus(menu);
+        if (RowOf(buttonId)->toFront) keoWidgetManager->PutInFront(menu);
+    }
+    return true;
+}
+
+void MenuMain::Draw(KEOGraphics* g) {
+    if (!g || menuState == KEO_MENU_CLOSED || removeRequest) return;
+    g->PushState();
+    int ax = static_cast<int>(statsPosition.x);
+    int ay = static_cast<int>(statsPosition.y);
+    if (statsBar) {
+        g->DrawImage(statsBar, ax, ay);
+        std::string name = gameSetup ? gameSetup->GetPlayerName(0) : std::string();
+        g->DrawText(name, static_cast<int>(avatarPosition.x) - 130, static_cast<int>(avatarPosition.y) + 94);
+    }
+    KEOSurface* panel = MenuServices::Image(IMAGE_PANEL);
+    int cx = static_cast<int>(panelPosition.x);
+    int cy = static_cast<int>(panelPosition.y);
+    g->DrawImage(panel, cx, cy);
+    KEOFont* defaultFont = MenuServices::Font("default_font");
+    g->SetFont(defaultFont);
+    g->DrawText(entryTitle, cx + 20, cy + 35);
+    int wrapWidth = MenuServices::ImageWidth(panel, 280) - 45;
+    g->DrawTextWrapped(entryText, cx + 20, cy + 75, static_cast<unsigned>(wrapWidth > 0 ? wrapWidth : 0));
+
+    int fieldWidth = MenuServices::ImageWidth(MenuServices::Image(IMAGE_TEXT_FIELD), 267);
+    const int offsets[3][2] = {{100, 10}, {140, 15}, {120, 20}};
+    for (int i = 0; i < 3; ++i) {
+        if (animalSprites[i]) animalSprites[i]->SetPos(cx + fieldWidth - offsets[i][0], cy + offsets[i][1]);
+    }
+    DrawNumbers(g);
+
+    g->SetFont(defaultFont);
+    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    if (app && app->GetSpriteManager()) app->GetSpriteManager()->Draw(g);
+    g->PopState();
+}
+
+void MenuMain::DrawNumbers(KEOGraphics* g) {
+    KEOFont* font = MenuServices::Font("game_font");
+    g->SetFont(font);
+    int ax = static_cast<int>(statsPosition.x);
+    int ay = static_cast<int>(statsPosition.y);
+    struct Figure {
+        const std::string* text;
+        int right;
+        int y;
+    };
+    const Figure figures[] = {
+        {&starsText, 245, 71}, {&goldText, 462, 33}, {&silverText, 432, 64}, {&bronzeText, 456, 95}};
+    for (const Figure& f : figures) {
+        int width = font ? font->GetStringWidth(*f.text) : 0;
+        g->DrawText(*f.text, ax + f.right - width, ay + f.y);
+    }
+}
+
+void MenuMain::DrawAfter(KEOGraphics*) {}

@@ -1,0 +1,41 @@
+#include "MenuServices.h"
+
+#include "KEOFont.h"
+#include "KEOMessages.h"
+#include "KEOResourceManager.h"
+#include "KEOSoundPlayer.h"
+#include "KEOSurface.h"
+#include "QuillabeeApplication.h"
+
+QuillabeeApplication* MenuServices::App() { return QuillabeeApplication::SharedQuillabeeApplication(); }
+
+QGameSetup* MenuServices::GameSetup() {
+    QuillabeeApplication* app = App();
+    return app ? app->GetGameSetup() : nullptr;
+}
+
+KEOSurface* MenuServices::Image(const std::string& id) {
+    return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
+}
+
+KEOFont* MenuServices::Font(const std::string& id) {
+    return dynamic_cast<KEOFont*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
+}
+
+std::string MenuServices::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
+
+void MenuServices::PlaySound(const std::string& id) {
+    QuillabeeApplication* app = App();
+    KEOSoundPlayer* player = app ? app->GetSoundPlayer() : nullptr;
+    if (player) player->Play(id, 0);
+}
+
+unsigned MenuServices::GameTime() { return QuillabeeApplication::GetGameTime(); }
+
+int MenuServices::ImageWidth(KEOSurface* image, int fallback) {
+    return image ? static_cast<int>(image->GetWidth()) : fallback;
+}
+
+int MenuServices::ImageHeight(KEOSurface* image, int fallback) {
+    return image ? static_cast<int>(image->GetHeight()) : fallback;
+}

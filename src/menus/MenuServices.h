@@ -1,0 +1,33 @@
+#ifndef MENUSERVICES_H
+#define MENUSERVICES_H
+
+#include <string>
+
+class KEOFont;
+class KEOSurface;
+class QGameSetup;
+class QuillabeeApplication;
+
+// The few application services that every front-end and in-game menu reaches for: pictures and
+// fonts by resource id, localised texts, button sounds and the game clock. Each call looks the
+// service up afresh, so a menu works (silently) while a service is missing, as in unit tests.
+class MenuServices {
+public:
+    static QuillabeeApplication* App();
+    static QGameSetup* GameSetup();
+
+    // Null, with nothing logged here, for an id the catalogue lacks or that is no picture.
+    static KEOSurface* Image(const std::string& id);
+    static KEOFont* Font(const std::string& id);
+    static std::string Text(const std::string& key);
+    // Plays an effect through the application's sound player with no minimum interval.
+    static void PlaySound(const std::string& id);
+    // The overall time of the application's game clock; the monotonic clock without one.
+    static unsigned GameTime();
+
+    // The width and height of a picture, or the fallback when the picture is missing.
+    static int ImageWidth(KEOSurface* image, int fallback);
+    static int ImageHeight(KEOSurface* image, int fallback);
+};
+
+#endif

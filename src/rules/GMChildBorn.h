@@ -1,0 +1,21 @@
+#ifndef GMCHILDBORN_H
+#define GMCHILDBORN_H
+
+#include <cstdint>
+
+#include "GameMessage.h"
+
+// Message 10: a young animal was born in the current player's enclosure encID.
+class GMChildBorn : public GameMessage {
+public:
+    GMChildBorn();
+    explicit GMChildBorn(short encID);
+    ~GMChildBorn() override;
+
+    TiXmlElement* ToXml() const override;
+    void FromXml(const TiXmlElement* element) override;
+
+    int16_t encID;
+};
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef GMCHILDPLACED_H
+#define GMCHILDPLACED_H
+
+#include <cstdint>
+
+#include "GameMessage.h"
+#include "Pad.h"
+
+// Message 11: where the young animal went (-1: the barn).
+class GMChildPlaced : public GameMessage {
+public:
+    GMChildPlaced();
+    GMChildPlaced(const Pad& pad, short destEncID, unsigned short destSlotID);
+    ~GMChildPlaced() override;
+
+    TiXmlElement* ToXml() const override;
+    void FromXml(const TiXmlElement* element) override;
+
+    Pad pad;
+    int16_t destEncID;
+    uint16_t destSlotID;
+};
+
+#endif

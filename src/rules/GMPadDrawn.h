@@ -1,0 +1,24 @@
+#ifndef GMPADDRAWN_H
+#define GMPADDRAWN_H
+
+#include <cstdint>
+
+#include "GameMessage.h"
+#include "Pad.h"
+
+// Message 3: the drawn pad and the pads left in the deck after the draw.
+class GMPadDrawn : public GameMessage {
+public:
+    GMPadDrawn();
+    explicit GMPadDrawn(unsigned id);
+    GMPadDrawn(const Pad& pad, unsigned short padCount);
+    ~GMPadDrawn() override;
+
+    TiXmlElement* ToXml() const override;
+    void FromXml(const TiXmlElement* element) override;
+
+    Pad pad;
+    uint16_t padCount;
+};
+
+#endif

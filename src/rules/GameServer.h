@@ -1,0 +1,69 @@
+#ifndef GAMESERVER_H
+#define GAMESERVER_H
+
+#include <memory>
+
+#include "Deck.h"
+#include "KEOPacket.h"
+#include "KEOServer.h"
+#include "Pad.h"
+
+class GameData;
+class GameMessage;
+class QGameSetup;
+
+// The referee of a match: deals the deck, hands out drawn pads, keeps the trucks, the turn order
+// and the rounds, and declares the end of the game. What happens inside the zoos is applied by
+// the clients to their own copies; the server trusts them, apart from truck indices.
+class GameServer : public KEOServer {
+public:
+    // The setup gives the seats; it is not owned and must outlive Init.
+    explicit GameServer(QGameSetup* gameSetup);
+    ~GameServer() override;
+
+    // Sets up the match and announces it (1, then 27 for player 0). Called once, after the
+    // clients have registered.
+    void Init(unsigned short playerCount);
+    void ReceivePacket(KEOPacket packet) override;
+    void HandleMsg(GameMessage* message);
+    void SendMsg(unsigned id);
+    // The message stays with the caller.
+    void SendMsg(GameMessage* message);
+
+    void PlayersTurnEnded();
+    // The next player still in the round after the current one; -1 when nobody is in the round.
+    short GetNextPlayer() const;
+    void RemoveTruck(unsigned short truck);
+
+    static Pad CreateAnimalPad(ANIMAL_TYPE type, ANIMAL_GENDER gender, bool child);
+    void CreateAllAnimalPads(unsigned short playerCount);
+    void CreateMarketplacePads(unsigned short playerCount);
+    void CreateCoins(unsigned short playerCount);
+    // Inserts one new pad at a random place by the deal's rule for its kind.
+    void InsertIntoDeck(const Pad& pad);
+    // Takes the tutorial's eight fixed pads out of the deck.
+    void CreateTutorialDeck();
+
+    Deck* GetDeck() { return deck.get(); }
+    Deck* GetTutorialDeck() { return tutorialDeck.get(); }
+    // Null before Init.
+    GameData* GetGameData() { return gameData.get(); }
+    int GetLastOriginator() const { return lastOriginator; }
+
+    static unsigned short SpeciesCount(unsigned short playerCount);
+
+private:
+    void InsertAnimalPad(const Pad& pad);
+    void InsertOtherPad(const Pad& pad);
+    bool IsValidTruck(int truck, const char* what) const;
+    void HandleDraw();
+    void HandleTruckEmpty();
+    bool DeckAndTrucksExhausted() const;
+
+    QGameSetup* gameSetup;
+    std::unique_ptr<Deck> deck;
+    std::unique_ptr<Deck> tutorialDeck;
+    std::unique_ptr<GameData> gameData;
+};
+
+#endif

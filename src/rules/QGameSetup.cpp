@@ -1,0 +1,186 @@
+#include "QGameSetup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "KEOLogger.h"
+#include "KEOMessages.h"
+
+const char* const QGameSetup::SHOP_ITEM_SLOT4 = "Slot4";
+const char* const QGameSetup::SHOP_ITEM_SLOT5 = "Slot5";
+
+namespace {
+
+const char* const kRunTutorial = "RunTutorial";
+const char* const kAskTutorial = "AskTutorial";
+const char* const kHasSeenBarnTutorial = "HasSeenBarnTutorial";
+const char* const kIsPlayerMale = "IsPlayerMale";
+const char* const kEffectsVolume = "EffectsVolume";
+const char* const kMusicVolume = "MusicVolume";
+const char* const kMedalsGold = "MedalsGold";
+const char* const kMedalsSilver = "MedalsSilver";
+const char* const kMedalsBronce = "MedalsBronce";
+const char* const kPlayerStars = "PlayerStars";
+const int kDefaultVolume = 2;
+
+// Earlier versions stored a purchase under the item's title in the language of the moment. Those
+// titles, as shipped in every language, are still recognised so that no purchase is lost.
+struct LegacyShopTitles {
+    const char* item;
+    const char* messageKey;
+    const char* shippedTitles[2];
+};
+
+const LegacyShopTitles kLegacyShopTitles[] = {
+    {QGameSetup::SHOP_ITEM_SLOT4, "GameSetup.Slot4.Name", {"Fiona", "Fiona"}},
+    {QGameSetup::SHOP_ITEM_SLOT5, "GameSetup.Slot5.Name", {"Theo", "Theo"}},
+};
+
+std::string FormatSeatKey(const char* format, unsigned short seat) {
+    char key[32];
+    std::snprintf(key, sizeof(key), format, static_cast<int>(seat));
+    return key;
+}
+
+// A strict decimal integer, so that a damaged value is noticed rather than read as 0.
+bool ParseInt(const std::string& text, int* value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (!end || *end != '\0') return false;
+    *value = static_cast<int>(parsed);
+    return true;
+}
+
+}  // namespace
+
+QGameSetup::QGameSetup(bool loadFile) : KEOProfile("GameSetup") {
+    if (loadFile) DoLoad();
+}
+
+QGameSetup::~QGameSetup() {}
+
+std::string QGameSetup::PlayerStateKey(unsigned short seat) { return FormatSeatKey("PlayerState_%d", seat); }
+
+std::string QGameSetup::PlayerNameKey(unsigned short seat) { return FormatSeatKey("PlayerName_%d", seat); }
+
+std::string QGameSetup::ShopItemKey(const std::string& item) { return "Bought_" + item; }
+
+PlayerState QGameSetup::DefaultPlayerState(unsigned short seat) {
+    if (seat == 0) return PLAYERSTATE_HUMAN;
+    if (seat <= 2) return PLAYERSTATE_CPU;
+    return PLAYERSTATE_CLOSED;
+}
+
+bool QGameSetup::IsMissing(const std::string& key) const {
+    return properties.GetValue(key) == KEOProperties::NO_VALUE;
+}
+
+bool QGameSetup::ReadBool(const std::string& key, bool fallback) {
+    if (IsMissing(key)) properties.SetValue(key, fallback);
+    return properties.GetBoolValue(key);
+}
+
+int QGameSetup::ReadInt(const std::string& key, int fallback) {
+    if (IsMissing(key)) properties.SetValue(key, fallback);
+    return properties.GetIntValue(key);
+}
+
+PlayerState QGameSetup::GetPlayerState(unsigned short seat) {
+    const std::string key = PlayerStateKey(seat);
+    const PlayerState fallback = DefaultPlayerState(seat);
+    if (IsMissing(key)) {
+        SetPlayerState(seat, fallback);
+        return fallback;
+    }
+    int value = 0;
+    if (!ParseInt(properties.GetValue(key), &value) || value < PLAYERSTATE_OFF || value > PLAYERSTATE_CLOSED) {
+        KEO_LOG_WARN("Profile value %s = '%s' is no seat state; seat %d takes its default %d.", key.c_str(),
+                     properties.GetValue(key).c_str(), seat, fallback);
+        SetPlayerState(seat, fallback);
+        return fallback;
+    }
+    return static_cast<PlayerState>(value);
+}
+
+void QGameSetup::SetPlayerState(unsigned short seat, PlayerState state) {
+    properties.SetValue(PlayerStateKey(seat), static_cast<int>(state));
+}
+
+std::string QGameSetup::GetPlayerName(unsigned short seat) {
+    const std::string key = PlayerNameKey(seat);
+    if (IsMissing(key)) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof(suffix), "  %d", static_cast<int>(seat));
+        SetPlayerName(seat, KEOMessages::SharedMessages()->GetMessage("GameSetup.HumanPlayer") + suffix);
+    }
+    return properties.GetValue(key);
+}
+
+void QGameSetup::SetPlayerName(unsigned short seat, const std::string& name) {
+    properties.SetValue(PlayerNameKey(seat), name);
+}
+
+bool QGameSetup::GetRunTutorial() { return ReadBool(kRunTutorial, false); }
+void QGameSetup::SetRunTutorial(bool on) { properties.SetValue(kRunTutorial, on); }
+bool QGameSetup::GetAskTutorial() { return ReadBool(kAskTutorial, true); }
+void QGameSetup::SetAskTutorial(bool on) { properties.SetValue(kAskTutorial, on); }
+bool QGameSetup::GetHasSeenBarnTutorial() { return ReadBool(kHasSeenBarnTutorial, false); }
+void QGameSetup::SetHasSeenBarnTutorial(bool seen) { properties.SetValue(kHasSeenBarnTutorial, seen); }
+bool QGameSetup::IsPlayerMale() { return ReadBool(kIsPlayerMale, false); }
+void QGameSetup::SetPlayerMale(bool male) { properties.SetValue(kIsPlayerMale, male); }
+int QGameSetup::GetEffectsVolume() { return ReadInt(kEffectsVolume, kDefaultVolume); }
+void QGameSetup::SetEffectsVolume(int volume) { properties.SetValue(kEffectsVolume, volume); }
+int QGameSetup::GetMusicVolume() { return ReadInt(kMusicVolume, kDefaultVolume); }
+void QGameSetup::SetMusicVolume(int volume) { properties.SetValue(kMusicVolume, volume); }
+int QGameSetup::GetMedalsGold() { return ReadInt(kMedalsGold, 0); }
+void QGameSetup::SetMedalsGold(int medals) { properties.SetValue(kMedalsGold, medals); }
+int QGameSetup::GetMedalsSilver() { return ReadInt(kMedalsSilver, 0); }
+void QGameSetup::SetMedalsSilver(int medals) { properties.SetValue(kMedalsSilver, medals); }
+int QGameSetup::GetMedalsBronce() { return ReadInt(kMedalsBronce, 0); }
+void QGameSetup::SetMedalsBronce(int medals) { properties.SetValue(kMedalsBronce, medals); }
+int QGameSetup::GetStars() { return ReadInt(kPlayerStars, 0); }
+void QGameSetup::SetStars(int stars) { properties.SetValue(kPlayerStars, stars); }
+
+bool QGameSetup::AdoptLegacyPurchase(const std::string& item) {
+    for (const LegacyShopTitles& legacy : kLegacyShopTitles) {
+        if (item != legacy.item) continue;
+        std::string titles[3] = {KEOMessages::SharedMessages()->GetMessage(legacy.messageKey),
+                                 legacy.shippedTitles[0], legacy.shippedTitles[1]};
+        bool bought = false;
+        bool found = false;
+        for (const std::string& title : titles) {
+            const std::string oldKey = ShopItemKey(title);
+            if (title.empty() || title == item || IsMissing(oldKey)) continue;
+            found = true;
+            bought = bought || properties.GetBoolValue(oldKey);
+            properties.RemoveValue(oldKey);
+        }
+        if (!found) return false;
+        KEO_LOG_INFO("Shop item %s taken over from its earlier key: %s.", item.c_str(), bought ? "bought" : "not bought");
+        SetShopItemBought(item, bought);
+        return true;
+    }
+    return false;
+}
+
+bool QGameSetup::IsShopItemBought(const std::string& item) {
+    const std::string key = ShopItemKey(item);
+    if (IsMissing(key) && !AdoptLegacyPurchase(item)) SetShopItemBought(item, false);
+    return properties.GetBoolValue(key);
+}
+
+void QGameSetup::SetShopItemBought(const std::string& item, bool bought) {
+    properties.SetValue(ShopItemKey(item), bought);
+}
+
+int QGameSetup::GetPlayerCount() {
+    int count = 0;
+    for (unsigned short seat = 0; seat < SEAT_COUNT; ++seat) {
+        PlayerState state = GetPlayerState(seat);
+        if (state != PLAYERSTATE_OFF && state != PLAYERSTATE_CLOSED) ++count;
+    }
+    return count;
+}
+
+void QGameSetup::ResetProfile() { properties.Clear(); }

@@ -1,0 +1,309 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AudioTestSupport.h"
+#include "KEOSoundPlayer.h"
+#include "OALAudio.h"
+#include "OALAudioSystem.h"
+#include "OALSound.h"
+#include "OggFixtures.h"
+
+#include <AL/al.h>
+#include <unistd.h>
+
+namespace {
+
+const int kRate = 22050;
+
+// A real OpenAL device (the null back end under CTest) and a few encoded effects.
+class OALAudioTest : public VirtualClockTest {
+protected:
+    void SetUp() override {
+        VirtualClockTest::SetUp();
+        ASSERT_TRUE(system.Initialize(nullptr));
+        dir = OggFixtures::MakeTempDir();
+        stereo = dir + "stereo.ogg";
+        mono = dir + "mono.ogg";
+        longer = dir + "long.ogg";
+        ASSERT_TRUE(OggFixtures::Write(stereo, 2, kRate, OggFixtures::Sine(2, kRate, 1000, 440.0, 0.5f)));
+        ASSERT_TRUE(OggFixtures::Write(mono, 1, kRate, OggFixtures::Sine(1, kRate, 1000, 440.0, 0.5f)));
+        ASSERT_TRUE(OggFixtures::Write(longer, 1, kRate, OggFixtures::Sine(1, kRate, kRate * 3, 440.0, 0.5f)));
+    }
+    void TearDown() override {
+        // The application's order: the audio system shuts down before the resources go.
+        system.SetMasterVolume(1.0f);
+        system.Shutdown();
+        VirtualClockTest::TearDown();
+        OggFixtures::RemoveDir(dir);
+    }
+
+    // A loaded effect registered with the catalogue as the game would have it.
+    OALAudio* LoadEffect(const std::string& id, const std::string& path) {
+        OALAudio* audio = static_cast<OALAudio*>(system.CreateAudio(id, path));
+        Resources()->AddResource(id, audio);
+        EXPECT_TRUE(audio->Load());
+        return audio;
+    }
+
+    OALAudioSystem system;
+    std::string dir;
+    std::string stereo;
+    std::string mono;
+    std::string longer;
+};
+
+TEST_F(OALAudioTest, CreateAudioAcceptsOnlyOggNames) {
+    struct Case {
+        const char* fileName;
+        bool accepted;
+    } cases[] = {{"click.ogg", true}, {"click.OGG", false}, {"click.wav", false}, {"click.ogg.bak", false}, {"", false}};
+    for (const Case& c : cases) {
+        std::unique_ptr<KEOAudio> audio(system.CreateAudio("id", c.fileName));
+        EXPECT_EQ(c.accepted, audio != nullptr) << c.fileName;
+        if (audio) {
+            EXPECT_FALSE(audio->IsLoaded());
+            EXPECT_EQ(audio.get(), system.GetAudio("id"));
+            system.DestroyAudio(audio.get());
+            EXPECT_EQ(nullptr, system.GetAudio("id"));
+        }
+    }
+}
+
+TEST_F(OALAudioTest, DecodesWholeFileIntoOneBuffer) {
+    struct Case {
+        const std::string* path;
+        int channels;
+        int format;
+        unsigned bytes;
+    } cases[] = {{&stereo, 2, AL_FORMAT_STEREO16, 4000}, {&mono, 1, AL_FORMAT_MONO16, 2000}};
+    for (const Case& c : cases) {
+        OALAudio audio("effect", *c.path);
+        ASSERT_TRUE(audio.Load()) << *c.path;
+        EXPECT_TRUE(audio.IsLoaded());
+        EXPECT_EQ(c.channels, audio.GetChannels());
+        EXPECT_EQ(16, audio.GetBitsPerSample());
+        EXPECT_EQ(kRate, audio.GetFrequency());
+        EXPECT_EQ(c.format, audio.GetFormat());
+        EXPECT_EQ(c.bytes, audio.GetPCMLength());
+        EXPECT_EQ(c.bytes, audio.Size());
+        EXPECT_TRUE(alIsBuffer(audio.GetBuffer()));
+
+        unsigned buffer = audio.GetBuffer();
+        audio.Free();
+        EXPECT_FALSE(audio.IsLoaded());
+        EXPECT_EQ(0u, audio.GetBuffer());
+        EXPECT_FALSE(alIsBuffer(buffer));
+        EXPECT_EQ(0u, audio.Size());
+    }
+}
+
+TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
+    std::string garbage = dir + "garbage.ogg";
+    OggFixtures::WriteBytes(garbage, std::vector<unsigned char>(3000, 0x5a));
+    std::string headerCut = dir + "header_cut.ogg";
+    OggFixtures::WriteTruncated(longer, headerCut, 200);
+    std::string empty = dir + "empty.ogg";
+    OggFixtures::WriteBytes(empty, {});
+    std::string threeChannels = dir + "three.ogg";
+    ASSERT_TRUE(OggFixtures::Write(threeChannels, 3, kRate, OggFixtures::Sine(3, kRate, 1000, 440.0, 0.5f)));
+    std::string hugeLength = dir + "huge_length.ogg";
+    OggFixtures::WriteWithLastGranule(longer, hugeLength, 1LL << 40);
+
+    struct Case {
+        std::string path;
+        const char* logged;
+    } cases[] = {
+        {dir + "missing.ogg", ""},
+        {garbage, "ERROR  Failed to open ogg vorbis file: "},
+        {headerCut, "ERROR  Failed to open ogg vorbis file: "},
+        {empty, "ERROR  Failed to open ogg vorbis file: "},
+        {threeChannels, "has 3 channels; only mono and stereo can be played"},
+        {hugeLength, "gives an impossible length"},
+    };
+    for (const Case& c : cases) {
+        OALAudio audio("effect", c.path);
+        LogCapture log;
+        EXPECT_FALSE(audio.Load()) << c.path;
+        std::string output = log.Take();
+        if (*c.logged) {
+            EXPECT_NE(std::string::npos, output.find(c.logged)) << c.path << "\n" << output;
+        } else {
+            // A missing file is the resource manager's to report.
+            EXPECT_EQ(std::string::npos, output.find("[OALAudio]")) << output;
+        }
+        EXPECT_FALSE(audio.IsLoaded());
+        EXPECT_EQ(0u, audio.GetBuffer());
+    }
+}
+
+TEST_F(OALAudioTest, FileCutMidStreamKeepsWhatCanBeDecoded) {
+    std::string noisy = dir + "noisy.ogg";
+    ASSERT_TRUE(OggFixtures::Write(noisy, 2, kRate, OggFixtures::Noise(2, kRate * 2, 0.3f)));
+    std::string cut = dir + "cut.ogg";
+    OggFixtures::WriteTruncated(noisy, cut, OggFixtures::ReadBytes(noisy).size() / 2);
+    OALAudio audio("effect", cut);
+    ASSERT_TRUE(audio.Load());
+    EXPECT_GT(audio.Size(), 0u);
+    EXPECT_LT(audio.Size(), static_cast<unsigned>(kRate * 2 * 4));
+    EXPECT_EQ(0u, audio.Size() % 4);
+}
+
+TEST_F(OALAudioTest, EffectDeletedBeforeShutdownLeavesTheRegistry) {
+    std::unique_ptr<KEOAudio> audio(system.CreateAudio("SFX_Gone", stereo));
+    ASSERT_TRUE(audio->Load());
+    audio->Free();
+    audio.reset();
+    EXPECT_EQ(nullptr, system.GetAudio("SFX_Gone"));
+    // A replaced effect that dies later must not take its successor's entry with it.
+    std::unique_ptr<KEOAudio> first(system.CreateAudio("SFX_Twice", stereo));
+    std::unique_ptr<KEOAudio> second(system.CreateAudio("SFX_Twice", mono));
+    first.reset();
+    EXPECT_EQ(second.get(), system.GetAudio("SFX_Twice"));
+}
+
+TEST_F(OALAudioTest, InstancesOfOneEffectPlayIndependently) {
+    OALAudio* audio = LoadEffect("SFX_Long", longer);
+    std::unique_ptr<KEOSound> first(audio->GetSoundInstance());
+    std::unique_ptr<KEOSound> second(audio->GetSoundInstance());
+    first->SetLoop(true);
+    EXPECT_FALSE(first->IsLooping());  // no source yet
+    ASSERT_TRUE(first->Initialize());
+    ASSERT_TRUE(second->Initialize());
+    EXPECT_FALSE(first->IsPlaying() || first->IsPaused() || first->IsStopped());
+    EXPECT_FLOAT_EQ(1.0f, first->GetVolume());
+
+    first->Pause();
+    EXPECT_FALSE(first->IsPaused());
+    first->Play();
+    second->Play();
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_TRUE(second->IsPlaying());
+    first->Stop();
+    EXPECT_TRUE(first->IsStopped());
+    EXPECT_TRUE(second->IsPlaying());
+    second->Pause();
+    EXPECT_TRUE(second->IsPaused());
+    second->Play();
+    EXPECT_TRUE(second->IsPlaying());
+}
+
+TEST_F(OALAudioTest, FadesEndOnTimeWhateverTheTarget) {
+    OALAudio* audio = LoadEffect("SFX_Long", longer);
+    struct Case {
+        const char* name;
+        float startVolume;
+        bool fadeIn;
+        unsigned duration;
+        float volumeHalfway;
+        float volumeAtEnd;
+        bool playingAtEnd;
+    } cases[] = {
+        {"in to full", 1.0f, true, 1000, 0.5f, 1.0f, true},
+        {"out from full", 1.0f, false, 1000, 0.5f, 0.0f, false},
+        {"in to silence", 0.0f, true, 1000, 0.0f, 0.0f, true},
+        {"out from silence", 0.0f, false, 1000, 0.0f, 0.0f, false},
+        {"in at once", 0.8f, true, 0, 0.8f, 0.8f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<KEOSound> sound(audio->GetSoundInstance());
+        ASSERT_TRUE(sound->Initialize());
+        sound->SetVolume(c.startVolume);
+        if (c.fadeIn) {
+            sound->FadeIn(c.duration);
+        } else {
+            sound->Play();
+            sound->FadeOut(c.duration);
+        }
+        EXPECT_TRUE(sound->IsPlaying());
+        Advance(c.duration / 2);
+        sound->Update();
+        EXPECT_NEAR(c.volumeHalfway, sound->GetVolume(), 1e-5);
+        Advance(c.duration - c.duration / 2);
+        sound->Update();
+        EXPECT_NEAR(c.volumeAtEnd, sound->GetVolume(), 1e-5);
+        EXPECT_FALSE(sound->GetFade().IsRunning());
+        EXPECT_EQ(c.playingAtEnd, sound->IsPlaying());
+    }
+}
+
+TEST_F(OALAudioTest, FadeOutDuringFadeInIsIgnored) {
+    OALAudio* audio = LoadEffect("SFX_Long", longer);
+    std::unique_ptr<KEOSound> sound(audio->GetSoundInstance());
+    ASSERT_TRUE(sound->Initialize());
+    sound->FadeIn(1000);
+    Advance(200);
+    sound->FadeOut(100);
+    EXPECT_EQ(KEOFade::FADING_IN, sound->GetFade().GetState());
+    Advance(800);
+    sound->Update();
+    EXPECT_FLOAT_EQ(1.0f, sound->GetVolume());
+    EXPECT_TRUE(sound->IsPlaying());
+}
+
+TEST_F(OALAudioTest, RefusedGainIsLoggedAndLeavesTheVolume) {
+    OALAudio* audio = LoadEffect("SFX_Long", longer);
+    std::unique_ptr<KEOSound> sound(audio->GetSoundInstance());
+    ASSERT_TRUE(sound->Initialize());
+    sound->SetVolume(0.25f);
+    LogCapture log;
+    sound->SetVolume(-1.0f);
+    std::string output = log.Take();
+    EXPECT_NE(std::string::npos, output.find("ERROR  Failed to set volume: Invalid parameter.\n\n")) << output;
+    EXPECT_FLOAT_EQ(0.25f, sound->GetVolume());
+}
+
+TEST_F(OALAudioTest, MasterVolumeScalesEveryInstanceButNotTheListener) {
+    OALAudio* audio = LoadEffect("SFX_Long", longer);
+    std::unique_ptr<KEOSound> sound(audio->GetSoundInstance());
+    ASSERT_TRUE(sound->Initialize());
+    sound->SetVolume(0.5f);
+    system.SetMasterVolume(0.4f);
+    std::unique_ptr<KEOSound> later(audio->GetSoundInstance());
+    ASSERT_TRUE(later->Initialize());
+
+    auto sourceGain = [](KEOSound* s) {
+        float gain = -1.0f;
+        alGetSourcef(static_cast<OALSound*>(s)->GetSource(), AL_GAIN, &gain);
+        return gain;
+    };
+    EXPECT_FLOAT_EQ(0.2f, sourceGain(sound.get()));
+    EXPECT_FLOAT_EQ(0.4f, sourceGain(later.get()));
+    EXPECT_FLOAT_EQ(0.5f, sound->GetVolume());
+    float listenerGain = -1.0f;
+    alGetListenerf(AL_GAIN, &listenerGain);
+    EXPECT_FLOAT_EQ(1.0f, listenerGain);
+}
+
+TEST_F(OALAudioTest, SoundPlayerPlaysARealEffectAndDropsItWhenDone) {
+    LoadEffect("SFX_Short", stereo);
+    KEOSoundPlayer player;
+    player.Play("SFX_Short", 0);
+    EXPECT_EQ(1u, player.GetPlayingCount());
+    KEOSound* sound = player.GetSound("SFX_Short");
+    ASSERT_NE(nullptr, sound);
+    sound->Play();
+    // 1000 samples at 22050 Hz last 45 ms of real time on the device's own clock.
+    for (int i = 0; i < 200 && sound->IsPlaying(); ++i) usleep(5000);
+    EXPECT_FALSE(sound->IsPlaying());
+    delete sound;
+    for (int i = 0; i < 200 && player.GetPlayingCount() > 0; ++i) {
+        usleep(5000);
+        player.Update();
+    }
+    EXPECT_EQ(0u, player.GetPlayingCount());
+}
+
+TEST_F(OALAudioTest, ShutdownFreesEveryEffect) {
+    OALAudio* audio = LoadEffect("SFX_Short", stereo);
+    system.Shutdown();
+    EXPECT_EQ(nullptr, system.GetAudio("SFX_Short"));
+    EXPECT_FALSE(audio->IsLoaded());
+    EXPECT_FALSE(system.HasDevice());
+    ASSERT_TRUE(system.Initialize(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AudioTestSupport.h"
+#include "KEOMusicPlayer.h"
+#include "KEOSettings.h"
+#include "KEOSound.h"
+#include "OALAudio.h"
+#include "OALAudioSystem.h"
+#include "OALMusic.h"
+#include "OggFixtures.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace {
+
+const int kRate = 44100;
+const int kChannels = 2;
+
+// An OpenAL device that mixes only when asked, into memory: what a track plays can be checked
+// sample by sample, and playback advances exactly as far as the test renders.
+class LoopbackDevice {
+public:
+    LoopbackDevice() {
+        openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        if (!openDevice || !renderSamples) return;
+        device = openDevice(nullptr);
+        if (!device) return;
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY, kRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+        context = alcCreateContext(device, attributes);
+        if (context) alcMakeContextCurrent(context);
+    }
+    ~LoopbackDevice() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+    bool IsOpen() const { return context != nullptr; }
+
+    // Appends frames of interleaved stereo output to out.
+    void Render(int frames, std::vector<float>* out) {
+        size_t at = out->size();
+        out->resize(at + static_cast<size_t>(frames * kChannels));
+        renderSamples(device, out->data() + at, frames);
+    }
+
+private:
+    LPALCLOOPBACKOPENDEVICESOFT openDevice = nullptr;
+    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+class OALMusicTest : public VirtualClockTest {
+protected:
+    void SetUp() override {
+        VirtualClockTest::SetUp();
+        ASSERT_TRUE(loopback.IsOpen()) << "OpenAL has no loopback device";
+        dir = OggFixtures::MakeTempDir();
+    }
+    void TearDown() override {
+        OALMusic::DisposeActiveTrack();
+        VirtualClockTest::TearDown();
+        OggFixtures::RemoveDir(dir);
+    }
+
+    std::string WriteSine(const std::string& name, long frames, float amplitude) {
+        std::string path = dir + name;
+        EXPECT_TRUE(OggFixtures::Write(path, kChannels, kRate, OggFixtures::Sine(kChannels, kRate, frames, 441.0, amplitude)));
+        return path;
+    }
+
+    // Waits until the audio thread has all buffers queued again, as it does between two buffers'
+    // worth of playback, so the recording has no underrun of the test's own making.
+    static bool WaitForFullQueue(const OALMusic& track) {
+        for (int i = 0; i < 2000; ++i) {
+            ALint queued = 0;
+            ALint processed = 0;
+            alGetSourcei(track.GetSource(), AL_BUFFERS_QUEUED, &queued);
+            alGetSourcei(track.GetSource(), AL_BUFFERS_PROCESSED, &processed);
+            if (queued == OALMusic::BUFFER_COUNT && processed == 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // Records frames of what the device plays while track streams.
+    std::vector<float> Record(OALMusic& track, int frames) {
+        std::vector<float> recorded;
+        const int chunk = 2048;
+        for (int done = 0; done < frames; done += chunk) {
+            EXPECT_TRUE(WaitForFullQueue(track));
+            loopback.Render(std::min(chunk, frames - done), &recorded);
+        }
+        return recorded;
+    }
+
+    static bool WaitUntilStopped(OALMusic& track) {
+        for (int i = 0; i < 2000 && track.IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return !track.IsPlaying();
+    }
+
+    LoopbackDevice loopback;
+    std::string dir;
+};
+
+TEST_F(OALMusicTest, LoopingTrackPlaysOnWithoutGapOrClick) {
+    // 132 periods of a 441 Hz sine (100 frames each), so the loop itself is seamless, and a
+    // length that puts the loop point in the middle of a buffer.
+    const long trackFrames = 13200;
+    std::string path = WriteSine("loop.ogg", trackFrames, 0.5f);
+    std::vector<float> expected = OggFixtures::Decode(path);
+    ASSERT_EQ(static_cast<size_t>(trackFrames * kChannels), expected.size());
+
+    OALMusic track("MusicMenu", path);
+    ASSERT_TRUE(track.Load());
+    track.SetLoop(true);
+    track.Play();
+    const int loops = 5;
+    std::vector<float> recorded = Record(track, static_cast<int>(trackFrames * loops));
+
+    // Each recorded sample is the track's sample at the same place in its loop: a gap, a repeat
+    // or a lost stretch at a loop point would shift everything after it.
+    double worst = 0.0;
+    long worstFrame = 0;
+    for (long frame = 0; frame < trackFrames * loops; ++frame) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            double error = std::fabs(recorded[frame * kChannels + channel] -
+                                     expected[(frame % trackFrames) * kChannels + channel]);
+            if (error > worst) {
+                worst = error;
+                worstFrame = frame;
+            }
+        }
+    }
+    EXPECT_LT(worst, 1e-3) << "at frame " << worstFrame << " (loop point every " << trackFrames << ")";
+
+    // And no click: across each loop point the wave moves no more than a 441 Hz sine can.
+    const double maxStep = 0.5 * 2.0 * M_PI * 441.0 / kRate * 1.2;
+    for (int loop = 1; loop < loops; ++loop) {
+        for (long frame = loop * trackFrames - 8; frame < loop * trackFrames + 8; ++frame) {
+            double step = std::fabs(recorded[(frame + 1) * kChannels] - recorded[frame * kChannels]);
+            EXPECT_LT(step, maxStep) << "at frame " << frame;
+        }
+    }
+}
+
+TEST_F(OALMusicTest, TrackKeepsItsVolumeWhateverTheEffectsVolume) {
+    std::string path = WriteSine("music.ogg", kRate, 0.5f);
+    std::string effectPath = WriteSine("effect.ogg", kRate, 0.5f);
+    OALAudioSystem effects;  // not initialised: the loopback context stands in for its device
+    effects.SetMasterVolume(0.0f);
+
+    OALMusic track("MusicMenu", path);
+    ASSERT_TRUE(track.Load());
+    track.SetVolume(0.5);
+    track.SetLoop(true);
+    track.Play();
+    std::vector<float> recorded = Record(track, 8192);
+    float peak = 0.0f;
+    for (size_t i = 4096; i < recorded.size(); ++i) peak = std::max(peak, std::fabs(recorded[i]));
+    EXPECT_NEAR(0.25f, peak, 0.01f);
+    track.Free();
+
+    // An effect at the effects volume 0.4 sounds at 0.4 of its level.
+    effects.SetMasterVolume(0.4f);
+    OALAudio effect("SFX", effectPath);
+    ASSERT_TRUE(effect.Load());
+    std::unique_ptr<KEOSound> sound(effect.GetSoundInstance());
+    ASSERT_TRUE(sound->Initialize());
+    sound->Play();
+    std::vector<float> effectRecording;
+    loopback.Render(8192, &effectRecording);
+    peak = 0.0f;
+    for (size_t i = 4096; i < effectRecording.size(); ++i) peak = std::max(peak, std::fabs(effectRecording[i]));
+    EXPECT_NEAR(0.2f, peak, 0.01f);
+    sound.reset();
+    effect.Free();
+    effects.SetMasterVolume(1.0f);
+}
+
+TEST_F(OALMusicTest, OnlyOneTrackIsOpenAtATime) {
+    std::string path = WriteSine("a.ogg", kRate / 2, 0.5f);
+    OALMusic first("MusicMenu", path);
+    OALMusic second("MusicGame", path);
+    ASSERT_TRUE(first.Load());
+    EXPECT_TRUE(OALMusic::IsTrackActive());
+    EXPECT_FALSE(first.Load());
+    EXPECT_FALSE(second.Load());
+    first.Stop();
+    EXPECT_FALSE(second.Load()) << "a stopped track stays open";
+    first.Free();
+    EXPECT_FALSE(OALMusic::IsTrackActive());
+    EXPECT_TRUE(second.Load());
+    EXPECT_FALSE(first.IsPlaying());
+    first.Play();  // a disposed track ignores everything but Load
+    EXPECT_FALSE(first.IsPlaying());
+}
+
+TEST_F(OALMusicTest, TrackThatPlaysOutStopsAndLetsTheNextOneOpen) {
+    std::string path = WriteSine("short.ogg", 5000, 0.5f);
+    OALMusic track("Jingle", path);
+    OALMusic next("MusicMenu", path);
+    ASSERT_TRUE(track.Load());
+    track.Play();
+    std::vector<float> recorded;
+    loopback.Render(8000, &recorded);
+    EXPECT_TRUE(WaitUntilStopped(track));
+    EXPECT_TRUE(track.IsStopped());
+    // The rest of the recording is silence: the track did not start over.
+    for (size_t i = 5200 * kChannels; i < recorded.size(); ++i) ASSERT_EQ(0.0f, recorded[i]) << i;
+    EXPECT_TRUE(next.Load());
+    EXPECT_FALSE(track.IsOpen());
+}
+
+TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
+    std::string good = WriteSine("good.ogg", kRate, 0.5f);
+    std::string garbage = dir + "garbage.ogg";
+    OggFixtures::WriteBytes(garbage, std::vector<unsigned char>(5000, 0x33));
+    std::string headerCut = dir + "header_cut.ogg";
+    OggFixtures::WriteTruncated(good, headerCut, 100);
+    std::string threeChannels = dir + "three.ogg";
+    ASSERT_TRUE(OggFixtures::Write(threeChannels, 3, kRate, OggFixtures::Sine(3, kRate, 1000, 441.0, 0.5f)));
+
+    struct Case {
+        std::string fileName;
+        const char* logged;
+    } cases[] = {
+        {"", ""},
+        {dir + "missing.ogg", "WARN   Could not open audio file '"},
+        {garbage, "ERROR  Failed to open ogg vorbis file: "},
+        {headerCut, "ERROR  Failed to open ogg vorbis file: "},
+        {threeChannels, "has 3 channels; only mono and stereo can be played"},
+    };
+    for (const Case& c : cases) {
+        OALMusic track("MusicMenu", c.fileName);
+        LogCapture log;
+        EXPECT_FALSE(track.Load()) << c.fileName;
+        std::string output = log.Take();
+        EXPECT_NE(std::string::npos, output.find(c.logged)) << c.fileName << "\n" << output;
+        EXPECT_FALSE(OALMusic::IsTrackActive());
+        track.Play();
+        EXPECT_FALSE(track.IsPlaying());
+    }
+}
+
+TEST_F(OALMusicTest, FileCutMidStreamLoopsWhatItHas) {
+    std::string noisy = dir + "noisy.ogg";
+    ASSERT_TRUE(OggFixtures::Write(noisy, kChannels, kRate, OggFixtures::Noise(kChannels, kRate * 2, 0.3f)));
+    std::string cut = dir + "cut.ogg";
+    OggFixtures::WriteTruncated(noisy, cut, OggFixtures::ReadBytes(noisy).size() / 2);
+    OALMusic track("MusicMenu", cut);
+    ASSERT_TRUE(track.Load());
+    track.SetLoop(true);
+    track.Play();
+    // Longer than what is left of the file: the loop carries on past the cut.
+    std::vector<float> recorded = Record(track, kRate * 2);
+    float tailPeak = 0.0f;
+    for (size_t i = recorded.size() - 4096; i < recorded.size(); ++i) tailPeak = std::max(tailPeak, std::fabs(recorded[i]));
+    EXPECT_GT(tailPeak, 0.1f);
+    EXPECT_TRUE(track.IsPlaying());
+}
+
+TEST_F(OALMusicTest, LoadAndStopResetTheFadeAndPlayClearsPause) {
+    std::string path = WriteSine("fade.ogg", kRate, 0.5f);
+    OALMusic track("MusicMenu", path);
+    ASSERT_TRUE(track.Load());
+    track.FadeIn(1000);
+    EXPECT_TRUE(track.GetFade().IsRunning());
+    track.Stop();
+    EXPECT_FALSE(track.GetFade().IsRunning());
+
+    track.FadeIn(1000);
+    track.Free();
+    ASSERT_TRUE(track.Load());
+    EXPECT_FALSE(track.GetFade().IsRunning());
+    EXPECT_DOUBLE_EQ(1.0, track.GetVolume());
+    track.FadeIn(1000);
+    EXPECT_TRUE(track.IsPlaying());
+
+    track.Pause();
+    EXPECT_TRUE(track.IsPaused());
+    EXPECT_FALSE(track.IsPlaying());
+    track.Play();
+    EXPECT_FALSE(track.IsPaused());
+    EXPECT_TRUE(track.IsPlaying());
+}
+
+// The player over real streamed tracks: a fade-out at volume 0 followed by a fade-in, as when
+// a match starts with the music level off.
+TEST_F(OALMusicTest, PlayerSwitchesRealTracksAfterAFadeOutToSilence) {
+    std::string path = WriteSine("menu.ogg", kRate, 0.5f);
+    KEOSettings::SharedSettings()->SetValue("play.music", true);
+    OALMusic* menu = new OALMusic("MusicMenu", path);
+    OALMusic* game = new OALMusic("MusicGame", path);
+    Resources()->AddResource("MusicMenu", menu);
+    Resources()->AddResource("MusicGame", game);
+    {
+        KEOMusicPlayer player;
+        player.SetVolume(0.0f);
+        player.Play("MusicMenu", true);
+        EXPECT_TRUE(menu->IsPlaying());
+        player.FadeOut("MusicMenu", 1000);
+        player.FadeIn("MusicGame", 1000, true);
+        Advance(1000);
+        player.Update();
+        EXPECT_FALSE(menu->IsOpen());
+        EXPECT_TRUE(game->IsPlaying());
+        Advance(1000);
+        player.Update();
+        player.SetVolume(0.3f);
+        player.Update();
+        EXPECT_NEAR(0.3, game->GetVolume(), 1e-6);
+        EXPECT_TRUE(game->IsLooping());
+    }
+    EXPECT_FALSE(OALMusic::IsTrackActive());
+    KEOSettings::SharedSettings()->RemoveValue("play.music");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "SetupTestApp.h"
+
+#include "KEOMenuBase.h"
+#include "KEOMenuManager.h"
+#include "KEOWidgetButton.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+void SetupTestApp::SetUp() {
+    const char* current = std::getenv("XDG_DATA_HOME");
+    hadDataHome = current != nullptr;
+    if (current) previousDataHome = current;
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    // Parameterised tests have slashes in their names.
+    std::string folder = "quillabee-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+    for (char& c : folder)
+        if (c == '/') c = '_';
+    fs::path home = fs::temp_directory_path() / folder;
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+    fs::create_directories(home, ignored);
+    documents = home.string();
+    setenv("XDG_DATA_HOME", documents.c_str(), 1);
+}
+
+void SetupTestApp::TearDown() {
+    HeadlessApp::TearDown();
+    if (hadDataHome) {
+        setenv("XDG_DATA_HOME", previousDataHome.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    std::error_code ignored;
+    fs::remove_all(documents, ignored);
+}
+
+bool SetupTestApp::LaunchToMainMenu() {
+    if (!Launch([] { return new QuillabeeApplication(); })) return false;
+    harness->Wait(1000);
+    return Menu("Main") && Menu("Main")->IsOpen();
+}
+
+void SetupTestApp::OpenSetupScreen() {
+    // The play button of the main menu rests at (292, 10).
+    harness->Tap(380, 30);
+    harness->Wait(700);
+}
+
+QuillabeeApplication* SetupTestApp::App() const { return QuillabeeApplication::SharedQuillabeeApplication(); }
+
+QGameSetup* SetupTestApp::Setup() const { return App() ? App()->GetGameSetup() : nullptr; }
+
+KEOMenuBase* SetupTestApp::Menu(const std::string& name) const {
+    return keoMenuManager ? keoMenuManager->GetMenu(name) : nullptr;
+}
+
+std::string SetupTestApp::ProfileFile() const {
+    std::ifstream in(fs::path(documents) / "quillabee" / "GameSetup.profile");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+KEOWidgetContainer* SetupTestApp::FindChild(KEOWidgetContainer* c, unsigned id) {
+    if (!c) return nullptr;
+    for (KEOWidget* child : c->children) {
+        KEOWidgetContainer* w = child;
+        if (w->id == id) return w;
+        if (KEOWidgetContainer* deeper = FindChild(w, id)) return deeper;
+    }
+    return nullptr;
+}
+
+KEOWidgetButton* SetupTestApp::FindButton(KEOWidgetContainer* c, unsigned id) {
+    return dynamic_cast<KEOWidgetButton*>(FindChild(c, id));
+}
+
+void SetupTestApp::TapWidget(KEOWidgetContainer* w) {
+    ASSERT_NE(nullptr, w);
+    TKEORect<int> r = w->GetRectAbs();
+    harness->Tap(r.x + r.width / 2, r.y + r.height / 2);
+}

@@ -1,0 +1,45 @@
+#ifndef SETUPTESTAPP_H
+#define SETUPTESTAPP_H
+
+#include <string>
+
+#include "HeadlessApp.h"
+
+class KEOMenuBase;
+class KEOWidgetButton;
+class KEOWidgetContainer;
+class QGameSetup;
+class QuillabeeApplication;
+
+// Runs the real application headless with a Documents folder of its own, so every test starts
+// from the default profile and can read back the file the game wrote.
+class SetupTestApp : public HeadlessApp {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Launches and waits until the main menu has slid in.
+    bool LaunchToMainMenu();
+    // Presses the main menu's play button and waits until the setup screen rests.
+    void OpenSetupScreen();
+
+    QuillabeeApplication* App() const;
+    QGameSetup* Setup() const;
+    KEOMenuBase* Menu(const std::string& name) const;
+    // The profile file as the game last wrote it; empty when there is none.
+    std::string ProfileFile() const;
+
+    // A direct or deeper child of c with that id, or null.
+    static KEOWidgetContainer* FindChild(KEOWidgetContainer* c, unsigned id);
+    static KEOWidgetButton* FindButton(KEOWidgetContainer* c, unsigned id);
+    // Taps the middle of a widget's rectangle on screen.
+    void TapWidget(KEOWidgetContainer* w);
+
+    std::string documents;
+
+private:
+    std::string previousDataHome;
+    bool hadDataHome = false;
+};
+
+#endif

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FolderFileManager.h"
+#include "GameData.h"
+#include "KEOFileManager.h"
+#include "KEOFramework.h"
+#include "KEOMessages.h"
+#include "QGameSetup.h"
+
+namespace {
+
+// Every test gets an empty Documents folder and a fresh shared file manager.
+class GameSetupTest : public ::testing::Test {
+protected:
+    GameSetupTest() : folder(MakeFolder()), platform(folder) {}
+
+    void SetUp() override {
+        oldPlatform = KEOFramework::GetInstance();
+        KEOFramework::SetPlatform("Test", &platform);
+        KEOFileManager::DeleteFileManager();
+        KEOMessages::SharedMessages()->Clear();
+    }
+
+    void TearDown() override {
+        KEOFileManager::DeleteFileManager();
+        KEOFramework::SetPlatform("Test", oldPlatform);
+        KEOMessages::SharedMessages()->Clear();
+        std::string command = "rm -rf '" + folder + "'";
+        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder;
+    }
+
+    std::string ProfileText() const {
+        std::ifstream in(folder + "/GameSetup.profile");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    void WriteProfile(const std::string& text) const {
+        std::ofstream out(folder + "/GameSetup.profile");
+        out << text;
+    }
+
+    std::string folder;
+
+private:
+    static std::string MakeFolder() {
+        char pattern[] = "/tmp/keo-setup-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) std::abort();
+        return made;
+    }
+
+    FolderPlatform platform;
+    KEOFramework* oldPlatform = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameSetupTest, DefaultsAppearAsTheKeysAreRead) {
+    QGameSetup setup;
+    EXPECT_EQ(setup.GetProperties().GetCount(), 0u);
+    EXPECT_EQ(setup.GetPlayerCount(), 3);
+    const char* states[] = {"1", "2", "2", "3", "3"};
+    for (unsigned short seat = 0; seat < 5; ++seat)
+        EXPECT_EQ(setup.GetProperties().GetValue(QGameSetup::PlayerStateKey(seat)), states[seat]) << seat;
+
+    EXPECT_FALSE(setup.GetRunTutorial());
+    EXPECT_TRUE(setup.GetAskTutorial());
+    EXPECT_FALSE(setup.GetHasSeenBarnTutorial());
+    EXPECT_FALSE(setup.IsPlayerMale());
+    EXPECT_EQ(setup.GetEffectsVolume(), 2);
+    EXPECT_EQ(setup.GetMusicVolume(), 2);
+    EXPECT_EQ(setup.GetMedalsGold(), 0);
+    EXPECT_EQ(setup.GetMedalsSilver(), 0);
+    EXPECT_EQ(setup.GetMedalsBronce(), 0);
+    EXPECT_EQ(setup.GetStars(), 0);
+    EXPECT_EQ(setup.GetProperties().GetValue("AskTutorial"), "true");
+    EXPECT_EQ(setup.GetProperties().GetValue("MedalsBronce"), "0");
+
+    setup.SetEffectsVolume(0);
+    EXPECT_EQ(setup.GetEffectsVolume(), 0);
+}
+
+TEST_F(GameSetupTest, DefaultNamesComeFromTheTextsAndEmptyCountsAsMissing) {
+    KEOMessages::SharedMessages()->SetValue("GameSetup.HumanPlayer", "Player");
+    QGameSetup setup;
+    EXPECT_EQ(setup.GetPlayerName(2), "Player  2");
+    EXPECT_EQ(setup.GetProperties().GetValue("PlayerName_2"), "Player  2");
+    setup.SetPlayerName(0, "");
+    EXPECT_EQ(setup.GetPlayerName(0), "Player  0");
+    setup.SetPlayerName(0, "Ada");
+    EXPECT_EQ(setup.GetPlayerName(0), "Ada");
+}
+
+TEST_F(GameSetupTest, PlayerCountAndDamagedSeatStates) {
+    struct Case {
+        const char* name;
+        const char* states[5];
+        int count;
+        PlayerState seat4;
+    } cases[] = {
+        {"mixed", {"1", "0", "2", "3", "1"}, 3, PLAYERSTATE_HUMAN},
+        {"all playing", {"1", "2", "2", "2", "1"}, 5, PLAYERSTATE_HUMAN},
+        {"out of range reads as default", {"1", "7", "-1", "2", "9"}, 4, PLAYERSTATE_CLOSED},
+        {"no number reads as default", {"1", "cpu", "2", "", "x3"}, 3, PLAYERSTATE_CLOSED},
+    };
+    for (const Case& c : cases) {
+        QGameSetup setup(false);
+        for (unsigned short seat = 0; seat < 5; ++seat)
+            setup.GetProperties().SetValue(QGameSetup::PlayerStateKey(seat), c.states[seat]);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(setup.GetPlayerCount(), c.count) << c.name;
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(setup.GetPlayerState(4), c.seat4) << c.name;
+        if (std::string(c.name).find("default") != std::string::npos) {
+            EXPECT_NE(log.find("WARN"), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST_F(GameSetupTest, SavedValuesLoadAgainAndResetRestoresDefaults) {
+    {
+        QGameSetup setup;
+        setup.SetPlayerState(3, PLAYERSTATE_CPU);
+        setup.SetPlayerName(1, "Bea & \"Co\"");
+        setup.SetStars(17);
+        setup.SetPlayerMale(true);
+        setup.SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT4, true);
+        ASSERT_TRUE(setup.DoSave());
+    }
+    EXPECT_NE(ProfileText().find("PlayerStars = 17\n"), std::string::npos) << ProfileText();
+    EXPECT_NE(ProfileText().find("Bought_Slot4 = true\n"), std::string::npos);
+
+    QGameSetup loaded;
+    EXPECT_EQ(loaded.GetPlayerState(3), PLAYERSTATE_CPU);
+    EXPECT_EQ(loaded.GetPlayerName(1), "Bea & \"Co\"");
+    EXPECT_EQ(loaded.GetStars(), 17);
+    EXPECT_TRUE(loaded.IsPlayerMale());
+    EXPECT_TRUE(loaded.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
+    EXPECT_FALSE(loaded.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+    EXPECT_EQ(loaded.GetProperties().GetValue("Bought_Slot5"), "false");
+
+    loaded.ResetProfile();
+    EXPECT_EQ(loaded.GetStars(), 0);
+    EXPECT_TRUE(loaded.GetAskTutorial());
+    EXPECT_EQ(loaded.GetProperties().GetCount(), 2u);
+}
+
+TEST_F(GameSetupTest, PurchasesSurviveAChangeOfLanguage) {
+    KEOMessages::SharedMessages()->SetValue("GameSetup.Slot4.Name", "Fiona");
+    {
+        QGameSetup setup;
+        setup.SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT4, true);
+        ASSERT_TRUE(setup.DoSave());
+    }
+    KEOMessages::SharedMessages()->SetValue("GameSetup.Slot4.Name", "Fiona la Grande");
+    QGameSetup reloaded;
+    EXPECT_TRUE(reloaded.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
+}
+
+TEST_F(GameSetupTest, PurchasesOfEarlierVersionsAreTakenOverOnce) {
+    // Earlier versions keyed the purchase by the shop title in the language of the day.
+    WriteProfile("Bought_Fiona = true\nBought_Theo = false\n");
+    QGameSetup setup;
+    EXPECT_TRUE(setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
+    EXPECT_FALSE(setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+    EXPECT_FALSE(setup.GetProperties().HasValue("Bought_Fiona"));
+    EXPECT_EQ(setup.GetProperties().GetValue("Bought_Slot4"), "true");
+    ASSERT_TRUE(setup.DoSave());
+    EXPECT_EQ(ProfileText().find("Bought_Fiona"), std::string::npos);
+}
+
+TEST_F(GameSetupTest, SeatsMapToPlayers) {
+    struct Case {
+        const char* name;
+        PlayerState states[5];
+        bool male;
+        std::vector<int> seats;
+        std::vector<CHARACTER> characters;
+        std::vector<bool> cpu;
+    } cases[] = {
+        {"three of five",
+         {PLAYERSTATE_HUMAN, PLAYERSTATE_OFF, PLAYERSTATE_CPU, PLAYERSTATE_CLOSED, PLAYERSTATE_CPU},
+         false,
+         {0, 2, 4},
+         {CHARACTER_OWNER_FEMALE, CHARACTER_SEAT_3, CHARACTER_SEAT_5},
+         {false, true, true}},
+        {"four",
+         {PLAYERSTATE_HUMAN, PLAYERSTATE_HUMAN, PLAYERSTATE_CPU, PLAYERSTATE_CPU, PLAYERSTATE_OFF},
+         true,
+         {0, 1, 2, 3},
+         {CHARACTER_OWNER_MALE, CHARACTER_SEAT_2, CHARACTER_SEAT_3, CHARACTER_SEAT_4},
+         {false, false, true, true}},
+        {"five",
+         {PLAYERSTATE_CPU, PLAYERSTATE_CPU, PLAYERSTATE_CPU, PLAYERSTATE_CPU, PLAYERSTATE_HUMAN},
+         true,
+         {0, 1, 2, 3, 4},
+         {CHARACTER_OWNER_MALE, CHARACTER_SEAT_2, CHARACTER_SEAT_3, CHARACTER_SEAT_4, CHARACTER_SEAT_5},
+         {true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        QGameSetup setup(false);
+        for (unsigned short seat = 0; seat < 5; ++seat) {
+            setup.SetPlayerState(seat, c.states[seat]);
+            setup.SetPlayerName(seat, "Seat" + std::to_string(seat));
+        }
+        setup.SetPlayerMale(c.male);
+        GameData data(setup);
+        EXPECT_TRUE(data.LoadData(setup));
+        EXPECT_EQ(data.playerCount, c.characters.size()) << c.name;
+        ASSERT_EQ(data.GetPlayerCount(), c.characters.size()) << c.name;
+        for (unsigned i = 0; i < c.characters.size(); ++i) {
+            const Player& player = data.players[i];
+            EXPECT_EQ(player.character, c.characters[i]) << c.name << " " << i;
+            EXPECT_EQ(player.cpu, c.cpu[i]) << c.name << " " << i;
+            EXPECT_EQ(player.name, "Seat" + std::to_string(c.seats[i])) << c.name << " " << i;
+            EXPECT_EQ(player.coins, 2);
+            EXPECT_TRUE(player.inRound);
+            EXPECT_EQ(player.zooData.enclosures.size(), 4u);
+        }
+        EXPECT_TRUE(data.trucks.empty());
+        EXPECT_EQ(data.selectedTruck, -1);
+    }
+}

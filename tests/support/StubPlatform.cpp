@@ -1,0 +1,22 @@
+#include "StubPlatform.h"
+
+#include "KEOFileManager.h"
+#include "KEOMemory.h"
+#include "KEOSDLFileManager.h"
+
+StubPlatform::StubPlatform(std::function<KEOResourceFactory*()> make) : factoriesMade(0), makeFactory(make) {}
+
+StubPlatform::~StubPlatform() {
+    if (KEOFramework::GetInstance() != this) return;
+    KEOFileManager::DeleteFileManager();
+    KEOFramework::SetPlatform("None", nullptr);
+}
+
+void StubPlatform::Install() { KEOFramework::SetPlatform("Test", this); }
+
+KEOResourceFactory* StubPlatform::CreateResourceFactory() {
+    ++factoriesMade;
+    return makeFactory ? makeFactory() : nullptr;
+}
+
+KEOFileManager* StubPlatform::CreateFileManager() { return KEONEW KEOSDLFileManager(); }

@@ -1,0 +1,63 @@
+#ifndef EXCHANGEVALIDATOR_H
+#define EXCHANGEVALIDATOR_H
+
+#include <string>
+
+#include "QAIMove.h"
+
+// Follows the server's broadcasts of one match and checks that every turn is one of the legal
+// exchanges: a draw (3, 4), a take (6, its 8s and 7s, 9, 26), or one money action (12, 16, 19,
+// 22 or 25), each followed by the turn's result (27 and the table's 28, or 30 and 28 at a new
+// round, or 29). The births that a placement causes (10, then 11) are settled by the table
+// whenever they come, so they may stand anywhere after the placement.
+class ExchangeValidator {
+public:
+    static const int SERVER = -1;
+
+    ExchangeValidator(int tableClient, int computerClient);
+
+    // The next broadcast; false, with the reason in GetError, when it does not belong there.
+    bool Feed(unsigned id, int originator, int value);
+    // The match must be over, with every birth settled.
+    bool Finish();
+
+    const std::string& GetError() const { return error; }
+    bool IsOver() const { return state == OVER; }
+    bool HasPendingBirths() const { return pendingBirths > 0; }
+    unsigned GetMoveCount(QAIMoveType type) const;
+    unsigned GetTurnCount() const { return turns; }
+
+private:
+    enum State {
+        SETUP,
+        FIRST_ANNOUNCE,
+        AWAIT_NEXT_PLAYER,
+        TURN_START,
+        DRAW_PLACE,
+        TAKE,
+        TAKE_LEFT_ROUND,
+        AWAIT_RESULT,
+        AWAIT_ROUND_OPENING,
+        OVER
+    };
+
+    bool FeedBirth(unsigned id, int originator);
+    bool StartTurn(unsigned id, int originator);
+    bool FeedResult(unsigned id, int originator, int value);
+    bool Fail(unsigned id, int originator, const char* expected);
+    void Count(QAIMoveType type) { ++moveCounts[type]; }
+
+    int table;
+    int computer;
+    State state;
+    // The originator that the turn's result carries: whoever sent the message that ended it.
+    int resultOriginator;
+    bool newRoundAllowed;
+    int announcedSeat;
+    unsigned pendingBirths;
+    unsigned turns;
+    unsigned moveCounts[QAI_MOVE_MOVE + 1];
+    std::string error;
+};
+
+#endif

@@ -1,0 +1,182 @@
+#include "SimulatedMatch.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "GMFactory.h"
+#include "GameData.h"
+#include "GameMessage.h"
+#include "GameMessageID.h"
+#include "GameServer.h"
+#include "KEOMemory.h"
+#include "KEORandom.h"
+#include "ObservedAIClient.h"
+#include "ObservedTableClient.h"
+#include "QAI.h"
+#include "QGameSetup.h"
+#include "RandomMover.h"
+#include "StateChecker.h"
+#include "TGMData.h"
+
+namespace {
+
+const int kTableClient = 0;
+const int kComputerClient = 1;
+
+bool EndsCatchUp(unsigned id) { return id == GameMessageID::NextPlayer || id == GameMessageID::GameOver; }
+
+int ValueOf(const GameMessage& message) {
+    switch (message.GetID()) {
+        case GameMessageID::NextPlayerAnnounce:
+        case GameMessageID::NextPlayer:
+            return static_cast<const TGMData<short>&>(message).value;
+        case GameMessageID::PlacePad:
+        case GameMessageID::GetTruck:
+            return static_cast<const TGMData<unsigned short>&>(message).value;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+SimulatedMatch::SimulatedMatch(const Options& matchOptions)
+    : options(matchOptions), validator(kTableClient, kComputerClient), tableHandled(0), computerHandled(0) {}
+
+SimulatedMatch::~SimulatedMatch() {
+    // The clients unregister from the server, so it goes last.
+    computer.reset();
+    table.reset();
+    server.reset();
+}
+
+GameData& SimulatedMatch::GetFinalData() { return table->GetGameData(); }
+
+bool SimulatedMatch::Violate(const std::string& what) {
+    if (violation.empty()) violation = what;
+    return false;
+}
+
+void SimulatedMatch::Start() {
+    setup.reset(KEONEW QGameSetup(false));
+    for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+        setup->SetPlayerState(seat, seat < options.players ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+        setup->SetPlayerName(seat, "Seat " + std::to_string(seat + 1));
+    }
+    KEO_RandomSeed(options.seed);
+    server.reset(KEONEW GameServer(setup.get()));
+    table.reset(KEONEW ObservedTableClient(server.get()));
+    computer.reset(KEONEW ObservedAIClient(server.get()));
+    computer->SetActive(!options.randomMoves);
+    server->Init(options.players);
+    ledger.Open(*server->GetDeck());
+}
+
+unsigned SimulatedMatch::CatchUpTable() {
+    while (const KEOPacket* next = table->PeekPacket()) {
+        const unsigned id = next->GetID();
+        table->PollNextMessage();
+        ++tableHandled;
+        if (EndsCatchUp(id)) return id;
+    }
+    return 0;
+}
+
+bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
+    const unsigned id = packet.GetID();
+    if (options.checks) {
+        std::unique_ptr<GameMessage> message(GMFactory::CreateGameMessage(id));
+        message->Deserialize(packet.GetData(), packet.GetSize());
+        GameData& before = computer->GetGameData();
+        const std::string illegal = StateChecker::CheckMessage(*message, before);
+        if (!illegal.empty()) {
+            char text[80];
+            std::snprintf(text, sizeof(text), "turn %u: message %u ", validator.GetTurnCount(), id);
+            return Violate(text + illegal);
+        }
+        if (!validator.Feed(id, packet.GetOriginatorID(), ValueOf(*message))) return Violate(validator.GetError());
+        ledger.Record(*message, before);
+    }
+
+    const bool decides = id == GameMessageID::NextPlayer;
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    computer->PollNextMessage();
+    ++computerHandled;
+    if (decides && options.randomMoves) {
+        GameData& data = computer->GetGameData();
+        const Player* seat = data.GetCurrentPlayer();
+        if (seat && seat->cpu && seat->inRound)
+            RandomMover::Move(*computer->GetEngine(), computer.get(), data.currentPlayer, data);
+    }
+    if (decides) {
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+        decisionTimes.push_back(spent.count());
+    }
+    return true;
+}
+
+unsigned SimulatedMatch::CatchUpComputer() {
+    while (const KEOPacket* next = computer->PeekPacket()) {
+        const KEOPacket packet = *next;
+        if (!HandleComputerMessage(packet)) return 0;
+        if (EndsCatchUp(packet.GetID())) return packet.GetID();
+    }
+    return 0;
+}
+
+void SimulatedMatch::DrainAfterGameOver() {
+    // The births of the last turn may still be settling.
+    bool moved = true;
+    while (moved && violation.empty()) {
+        moved = false;
+        while (table->PeekPacket()) {
+            table->PollNextMessage();
+            ++tableHandled;
+            moved = true;
+        }
+        while (const KEOPacket* next = computer->PeekPacket()) {
+            const KEOPacket packet = *next;
+            if (!HandleComputerMessage(packet)) return;
+            moved = true;
+        }
+    }
+}
+
+bool SimulatedMatch::CheckTurn() {
+    if (!options.checks) return true;
+    GameData& tableData = table->GetGameData();
+    GameData& computerData = computer->GetGameData();
+    std::string breach = StateChecker::CheckZoos(tableData);
+    if (breach.empty()) breach = StateChecker::CheckZoos(computerData);
+    // The table places a young animal as soon as it is born; the others learn where from 11.
+    if (breach.empty() && !validator.HasPendingBirths()) {
+        if (tableHandled != computerHandled) breach = "the clients have handled different messages";
+        if (breach.empty()) breach = StateChecker::CompareClients(tableData, computerData);
+        if (breach.empty())
+            breach = StateChecker::CompareWithServer(*server->GetGameData(), server->GetDeck()->Size(), computerData);
+        if (breach.empty()) breach = ledger.Check(*server->GetDeck(), *server->GetGameData(), computerData);
+    }
+    if (breach.empty()) return true;
+    char turn[40];
+    std::snprintf(turn, sizeof(turn), "after turn %u: ", validator.GetTurnCount());
+    return Violate(turn + breach);
+}
+
+bool SimulatedMatch::Run() {
+    Start();
+    for (unsigned turn = 0; turn <= options.maxTurns; ++turn) {
+        const unsigned tableBoundary = CatchUpTable();
+        const unsigned computerBoundary = CatchUpComputer();
+        if (!violation.empty()) return false;
+        if (tableBoundary == 0 && computerBoundary == 0) return Violate("the match stalls: nobody moves for the seat on turn");
+        if (tableBoundary != computerBoundary) return Violate("the clients are out of step at the end of a turn");
+        if (computerBoundary == GameMessageID::GameOver) {
+            DrainAfterGameOver();
+            if (!violation.empty()) return false;
+            if (options.checks && !validator.Finish()) return Violate(validator.GetError());
+            return CheckTurn();
+        }
+        if (!CheckTurn()) return false;
+    }
+    return Violate("the match did not end within the turn limit");
+}

@@ -1,0 +1,76 @@
+#ifndef SIMULATEDMATCH_H
+#define SIMULATEDMATCH_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ExchangeValidator.h"
+#include "PadLedger.h"
+#include "QAIMove.h"
+
+class GameData;
+class GameMessage;
+class GameServer;
+class KEOPacket;
+class ObservedAIClient;
+class ObservedTableClient;
+class QGameSetup;
+
+// One seeded match of computer seats without a screen: the server, the table client in the
+// board's place and the computer players' client. It runs turn by turn: the table catches up to
+// the next turn's opening (28), then the computer client does and decides; at that point both
+// have handled the same messages, and the invariants of the match are checked.
+class SimulatedMatch {
+public:
+    struct Options {
+        Options() : seed(1), players(3), randomMoves(false), checks(true), maxTurns(5000) {}
+        unsigned seed;
+        unsigned short players;
+        // Every seat makes a random legal move instead of the engine's decision.
+        bool randomMoves;
+        // Check every message and every turn; off to measure the match alone.
+        bool checks;
+        unsigned maxTurns;
+    };
+
+    explicit SimulatedMatch(const Options& options);
+    ~SimulatedMatch();
+
+    // Plays the match to its end; false on the first breach of an invariant.
+    bool Run();
+
+    const std::string& GetViolation() const { return violation; }
+    unsigned GetMoveCount(QAIMoveType type) const { return validator.GetMoveCount(type); }
+    unsigned GetTurnCount() const { return validator.GetTurnCount(); }
+    // The time of every decision (or random move), in microseconds.
+    const std::vector<double>& GetDecisionTimes() const { return decisionTimes; }
+    // The table's game data: what the board would show at the end.
+    GameData& GetFinalData();
+    const Options& GetOptions() const { return options; }
+
+private:
+    void Start();
+    // Handles the table's messages up to and including the next 28 or 29; returns that id, 0
+    // when the inbox ran dry first.
+    unsigned CatchUpTable();
+    unsigned CatchUpComputer();
+    bool HandleComputerMessage(const KEOPacket& packet);
+    void DrainAfterGameOver();
+    bool CheckTurn();
+    bool Violate(const std::string& what);
+
+    Options options;
+    std::unique_ptr<QGameSetup> setup;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<ObservedTableClient> table;
+    std::unique_ptr<ObservedAIClient> computer;
+    ExchangeValidator validator;
+    PadLedger ledger;
+    unsigned tableHandled;
+    unsigned computerHandled;
+    std::vector<double> decisionTimes;
+    std::string violation;
+};
+
+#endif
