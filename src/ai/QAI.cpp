@@ -18,6 +18,7 @@
 #include "QAIMASellMove.h"
 #include "QAIMASwapMove.h"
 #include "QAIMove.h"
+#include "QAIPlacingSearch.h"
 #include "QAIPlayer.h"
 #include "QAISecureEnclosure4Goal.h"
 #include "QAISecureEnclosure5Goal.h"
@@ -405,17 +406,22 @@ void QAI::EvaluateUpdate(GameData& data, short truck) {
     evaluatedTruck = truck;
     baseGameData = data;
     if (truck >= 0 && truck < static_cast<short>(data.trucks.size())) {
-        for (QAIPlayer* record : players) EvaluateTruck(record, data, truck);
+        for (QAIPlayer* record : players) SearchTruck(record, data, truck);
     }
     evaluatedTruck = -1;
 }
 
 void QAI::EvaluateTruck(QAIPlayer* record, GameData& data, short truck) {
-    const Truck* target = truck >= 0 ? data.GetTruck(truck) : nullptr;
-    if (!record || !target || !target->available || target->IsEmpty()) return;
     const int16_t outerTruck = evaluatedTruck;
     evaluatedTruck = truck;
     baseGameData = data;
+    SearchTruck(record, data, truck);
+    evaluatedTruck = outerTruck;
+}
+
+void QAI::SearchTruck(QAIPlayer* record, GameData& data, short truck) {
+    const Truck* target = truck >= 0 ? data.GetTruck(truck) : nullptr;
+    if (!record || !target || !target->available || target->IsEmpty()) return;
     std::deque<QAIPad> pads;
     for (unsigned short slot = 0; slot < Truck::SLOT_COUNT; ++slot) {
         const Pad& pad = *target->GetPad(slot);
@@ -424,92 +430,11 @@ void QAI::EvaluateTruck(QAIPlayer* record, GameData& data, short truck) {
     std::vector<QAIPadPlacing> placings;
     record->ResetTruckEvaluation(truck);
     EvaluatePlacings(record, data, pads, placings);
-    evaluatedTruck = outerTruck;
 }
 
 void QAI::EvaluatePlacings(QAIPlayer* record, GameData& data, std::deque<QAIPad>& pads,
                            std::vector<QAIPadPlacing>& placings) {
-    Player* seat = record ? data.GetPlayer(record->GetPlayerID()) : nullptr;
-    if (!seat) return;
-    if (pads.empty()) {
-        const float value = EvaluateDelta(standingGoals, record, baseGameData, data);
-        record->UpdateTruckEvaluation(evaluatedTruck, value, placings);
-        return;
-    }
-    const Pad& pad = pads.front().pad;
-    bool placed = false;
-    const short enclosures = static_cast<short>(seat->zooData.enclosures.size());
-    if (pad.IsAnimal()) {
-        const short target = QAIHelper::ZOO_FindEnclosureForAnimal(seat->zooData, pad.animalType);
-        if (target == -1) {
-            for (short i = 0; i < enclosures; ++i) PlaceAnimalIn(record, data, pads, placings, i, false, placed);
-        } else {
-            PlaceAnimalIn(record, data, pads, placings, target, true, placed);
-        }
-    } else if (pad.IsMarketplace()) {
-        for (short i = 0; i < enclosures; ++i) PlaceMarketplaceIn(record, data, pads, placings, i);
-    } else if (pad.IsCoin()) {
-        CollectCoin(record, data, pads, placings);
-        return;
-    }
-    if ((pad.IsAnimal() || pad.IsMarketplace()) && !placed) PlaceInBarn(record, data, pads, placings);
-}
-
-void QAI::PlaceAnimalIn(QAIPlayer* record, GameData& data, const std::deque<QAIPad>& pads,
-                        const std::vector<QAIPadPlacing>& placings, short enclosureIndex, bool alwaysPlaced,
-                        bool& placed) {
-    GameData branch = data;
-    Enclosure& enclosure = branch.players[record->GetPlayerID()].zooData.enclosures[static_cast<unsigned>(enclosureIndex)];
-    const QAIPad front = pads.front();
-    Pad pad = front.pad;
-    const short slot = QAIHelper::ENC_AddAnimal(enclosure, pad, -1);
-    if (slot == -1) return;
-    if (alwaysPlaced || enclosure.GetAnimalCount() > 1) placed = true;
-
-    std::deque<QAIPad> rest = pads;
-    rest.pop_front();
-    std::vector<QAIPadPlacing> branchPlacings = placings;
-    if (!pad.animalChild) branchPlacings.push_back(QAIPadPlacing(static_cast<uint16_t>(front.truckSlot), enclosureIndex, slot));
-    if (QAIHelper::ENC_CheckForChild(enclosure)) {
-        rest.push_front(QAIPad(ZooRules::MakeYoung(pad.animalType), QAIPad::BORN));
-        QAIHelper::ENC_SterilizeCouple(enclosure);
-    }
-    EvaluatePlacings(record, branch, rest, branchPlacings);
-}
-
-void QAI::PlaceMarketplaceIn(QAIPlayer* record, GameData& data, const std::deque<QAIPad>& pads,
-                             const std::vector<QAIPadPlacing>& placings, short enclosureIndex) {
-    GameData branch = data;
-    Enclosure& enclosure = branch.players[record->GetPlayerID()].zooData.enclosures[static_cast<unsigned>(enclosureIndex)];
-    const QAIPad front = pads.front();
-    Pad pad = front.pad;
-    const short slot = QAIHelper::ENC_AddMarketplace(enclosure, pad);
-    if (slot == -1) return;
-    std::deque<QAIPad> rest = pads;
-    rest.pop_front();
-    std::vector<QAIPadPlacing> branchPlacings = placings;
-    branchPlacings.push_back(QAIPadPlacing(static_cast<uint16_t>(front.truckSlot), enclosureIndex, slot));
-    EvaluatePlacings(record, branch, rest, branchPlacings);
-}
-
-void QAI::PlaceInBarn(QAIPlayer* record, GameData& data, const std::deque<QAIPad>& pads,
-                      const std::vector<QAIPadPlacing>& placings) {
-    GameData branch = data;
-    const QAIPad front = pads.front();
-    branch.players[record->GetPlayerID()].zooData.barn.AddPad(front.pad);
-    std::deque<QAIPad> rest = pads;
-    rest.pop_front();
-    std::vector<QAIPadPlacing> branchPlacings = placings;
-    if (!front.pad.animalChild) branchPlacings.push_back(QAIPadPlacing(static_cast<uint16_t>(front.truckSlot), -1, -1));
-    EvaluatePlacings(record, branch, rest, branchPlacings);
-}
-
-void QAI::CollectCoin(QAIPlayer* record, GameData& data, const std::deque<QAIPad>& pads,
-                      const std::vector<QAIPadPlacing>& placings) {
-    GameData branch = data;
-    ZooRules::GainCoins(branch.players[record->GetPlayerID()], 1);
-    std::deque<QAIPad> rest = pads;
-    rest.pop_front();
-    std::vector<QAIPadPlacing> branchPlacings = placings;
-    EvaluatePlacings(record, branch, rest, branchPlacings);
+    if (!record) return;
+    QAIPlacingSearch search(*this, *record, standingGoals, baseGameData, searchGameData, evaluatedTruck);
+    search.Run(data, pads, placings);
 }

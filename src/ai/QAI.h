@@ -70,7 +70,7 @@ public:
 
     // A pad went onto truck: re-evaluates it for every seat.
     void EvaluateUpdate(GameData& data, short truck);
-    // Evaluates one truck for one seat on data.
+    // Evaluates one truck for one seat on data, as EvaluateUpdate does for every seat.
     void EvaluateTruck(QAIPlayer* player, GameData& data, short truck);
     // Tries every way of placing pads into the seat's zoo and barn, and keeps the best complete
     // placement in the record.
@@ -80,14 +80,8 @@ public:
     const std::vector<QAIGoal*>& GetStandingGoals() const { return standingGoals; }
 
 private:
-    void PlaceAnimalIn(QAIPlayer* player, GameData& data, const std::deque<QAIPad>& pads,
-                       const std::vector<QAIPadPlacing>& placings, short enclosure, bool alwaysPlaced, bool& placed);
-    void PlaceMarketplaceIn(QAIPlayer* player, GameData& data, const std::deque<QAIPad>& pads,
-                            const std::vector<QAIPadPlacing>& placings, short enclosure);
-    void PlaceInBarn(QAIPlayer* player, GameData& data, const std::deque<QAIPad>& pads,
-                     const std::vector<QAIPadPlacing>& placings);
-    void CollectCoin(QAIPlayer* player, GameData& data, const std::deque<QAIPad>& pads,
-                     const std::vector<QAIPadPlacing>& placings);
+    // The search of one truck for one seat against the base game data already set.
+    void SearchTruck(QAIPlayer* player, GameData& data, short truck);
     // The legal move of last resort: a draw while the deck and a truck allow it, else any truck
     // on offer.
     bool DoFallbackMove(QAIPlayer* player, GameData& data);
@@ -101,6 +95,8 @@ private:
     std::vector<QAIGoal*> hopefulDrawGoals;
     std::vector<QAIGoal*> drawMoveGoals;
     GameData baseGameData;
+    // The placing search's working copy, kept so its storage is reused from search to search.
+    GameData searchGameData;
     int16_t evaluatedTruck;
     Pad nextPad;
 };

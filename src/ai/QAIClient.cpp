@@ -20,7 +20,7 @@
 #include "ZooRules.h"
 
 QAIClient::QAIClient(GameServer* server)
-    : KEOLocalClient(-1, server), gameServer(server), engine(nullptr), active(true) {
+    : KEOLocalClient(-1, server), gameServer(server), engine(nullptr), active(true), pendingYoung(0), deferredSeat(-1) {
     engine.reset(KEONEW QAI(this));
 }
 
@@ -166,13 +166,28 @@ void QAIClient::HandleTruckEmpty() {
 void QAIClient::HandleChildBorn(GameMessage* message) {
     Player* current = gameData.GetCurrentPlayer();
     Enclosure* enclosure = current ? current->zooData.GetEnclosure(static_cast<GMChildBorn*>(message)->encID) : nullptr;
-    if (enclosure) ZooRules::SterilizeCouple(*enclosure);
+    if (enclosure && ZooRules::SterilizeCouple(*enclosure)) ++pendingYoung;
 }
 
 void QAIClient::HandleChildPlaced(GameMessage* message) {
     const GMChildPlaced* placed = static_cast<GMChildPlaced*>(message);
     if (Player* current = gameData.GetCurrentPlayer())
         ZooRules::PlacePad(*current, placed->pad, placed->destEncID, static_cast<short>(placed->destSlotID));
+    if (pendingYoung > 0) --pendingYoung;
+    if (pendingYoung > 0 || deferredSeat == -1) return;
+    const short seat = deferredSeat;
+    deferredSeat = -1;
+    if (seat == gameData.currentPlayer && IsActive()) engine->Decide(seat, gameData);
+}
+
+void QAIClient::DecideWhenSettled(short seat) {
+    if (pendingYoung == 0) {
+        engine->Decide(seat, gameData);
+        return;
+    }
+    // Deciding now could send a pad into the slot that the young animal is about to take.
+    KEO_LOG_DEBUG("Seat %d decides once %d young animals are placed.", seat, pendingYoung);
+    deferredSeat = seat;
 }
 
 void QAIClient::HandleMoneyActionExpand() {
@@ -218,7 +233,7 @@ void QAIClient::HandleNextPlayer(GameMessage* message) {
         return;
     }
     gameData.currentPlayer = static_cast<uint16_t>(seat);
-    if (IsActive()) engine->Decide(seat, gameData);
+    if (IsActive()) DecideWhenSettled(seat);
 }
 
 void QAIClient::HandleStartNextRound() {

@@ -49,11 +49,18 @@ private:
     void HandleMoneyActionMove(GameMessage* message);
     void HandleNextPlayer(GameMessage* message);
     void HandleStartNextRound();
+    // Decides for the seat now, or once the young animals announced so far have been placed.
+    void DecideWhenSettled(short seat);
 
     GameServer* gameServer;
     std::unique_ptr<QAI> engine;
     GameData gameData;
     bool active;
+    // Births announced (10) whose young animal has not been placed yet (11). At the opening of a
+    // round the server names the next seat before the table has placed the last turn's young.
+    unsigned short pendingYoung;
+    // The seat whose decision waits for those young animals, -1 for none.
+    short deferredSeat;
 };
 
 #endif

@@ -265,6 +265,7 @@ void QuillabeeApplication::Quit() {
     }
     board = nullptr;
     if (keoInput) {
+        keoInput->ClearQueue();
         delete keoInput;
         keoInput = nullptr;
     }

@@ -10,10 +10,10 @@ class GameData;
 class BoardServices {
 public:
     // The human players' client states the confirmation dialog answers for.
-    static const int CLIENT_STATE_IDLE = 2;
-    static const int CLIENT_STATE_SWAP_CHOSEN = 7;
-    static const int CLIENT_STATE_RELEASE_CHOSEN = 11;
-    static const int CLIENT_STATE_MOVE_CHOSEN = 13;
+    static constexpr int CLIENT_STATE_IDLE = 2;
+    static constexpr int CLIENT_STATE_SWAP_CHOSEN = 7;
+    static constexpr int CLIENT_STATE_RELEASE_CHOSEN = 11;
+    static constexpr int CLIENT_STATE_MOVE_CHOSEN = 13;
 
     virtual ~BoardServices() = default;
 

@@ -15,16 +15,16 @@ class KEOGraphics;
 // built from the board's game data at every opening.
 class MenuBuy : public KEOMenuBase {
 public:
-    static const unsigned BUTTON_CLOSE = 79;
+    static constexpr unsigned BUTTON_CLOSE = 79;
     // Within a row's id base 1000 * (player index + 1).
-    static const unsigned LEFT_OFFSET = 80;
-    static const unsigned RIGHT_OFFSET = 81;
-    static const unsigned FIRST_SLOT_OFFSET = 83;
-    static const unsigned short VISIBLE_SLOTS = 5;
-    static const unsigned CLOSE_MS = 500;
+    static constexpr unsigned LEFT_OFFSET = 80;
+    static constexpr unsigned RIGHT_OFFSET = 81;
+    static constexpr unsigned FIRST_SLOT_OFFSET = 83;
+    static constexpr unsigned short VISIBLE_SLOTS = 5;
+    static constexpr unsigned CLOSE_MS = 500;
     // The panel's size when its picture "barn_players_back" is missing.
-    static const int FALLBACK_WIDTH = 340;
-    static const int FALLBACK_HEIGHT = 300;
+    static constexpr int FALLBACK_WIDTH = 340;
+    static constexpr int FALLBACK_HEIGHT = 300;
 
     // The board whose game data and buy action the panel serves; not owned.
     explicit MenuBuy(BoardServices* board);

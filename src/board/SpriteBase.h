@@ -58,6 +58,8 @@ public:
     double GetScaleFactor() const { return scaleFactor; }
     bool IsScaled() const { return scaled; }
     bool IsRotated() const { return rotated; }
+    bool IsAutoRotating() const { return autoRotating; }
+    bool IsAutoScaling() const { return autoScaling; }
     unsigned short GetAngle() const { return angle; }
     int GetCurrentAnimation() const { return currentAnimation; }
     const std::vector<KEOSurface*>& GetSurfaces() const { return surfaces; }

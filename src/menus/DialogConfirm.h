@@ -14,8 +14,8 @@ class KEOGraphics;
 // money action the board's human client is waiting to confirm.
 class DialogConfirm : public KEOMenuBase {
 public:
-    static const unsigned BUTTON_CANCEL = 70;
-    static const unsigned BUTTON_YES = 71;
+    static constexpr unsigned BUTTON_CANCEL = 70;
+    static constexpr unsigned BUTTON_YES = 71;
 
     // board is null for the front end's dialog; the board passes itself for the in-game one.
     explicit DialogConfirm(BoardServices* board = nullptr);

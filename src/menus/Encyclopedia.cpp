@@ -2,26 +2,29 @@
 
 #include "KEOMessages.h"
 
-#include <string>
-
 namespace {
 struct EntryKeys {
     ANIMAL_TYPE type;
-    const char* name;
+    const char* title;
+    const char* text;
 };
 
 const EntryKeys ENTRIES[] = {
-    {ANIMAL_TYPE_PANDA, "Panda"},       {ANIMAL_TYPE_ZEBRA, "Zebra"},       {ANIMAL_TYPE_LEOPARD, "Leopard"},
-    {ANIMAL_TYPE_KANGAROO, "Kangaroo"}, {ANIMAL_TYPE_ELEPHANT, "Elephant"}, {ANIMAL_TYPE_FLAMINGO, "Flamingo"},
-    {ANIMAL_TYPE_CAMEL, "Camel"},       {ANIMAL_TYPE_CHIMPANZEE, "Chimpanzee"},
+    {ANIMAL_TYPE_PANDA, "Encyclopedia.Panda.Title", "Encyclopedia.Panda"},
+    {ANIMAL_TYPE_ZEBRA, "Encyclopedia.Zebra.Title", "Encyclopedia.Zebra"},
+    {ANIMAL_TYPE_LEOPARD, "Encyclopedia.Leopard.Title", "Encyclopedia.Leopard"},
+    {ANIMAL_TYPE_KANGAROO, "Encyclopedia.Kangaroo.Title", "Encyclopedia.Kangaroo"},
+    {ANIMAL_TYPE_ELEPHANT, "Encyclopedia.Elephant.Title", "Encyclopedia.Elephant"},
+    {ANIMAL_TYPE_FLAMINGO, "Encyclopedia.Flamingo.Title", "Encyclopedia.Flamingo"},
+    {ANIMAL_TYPE_CAMEL, "Encyclopedia.Camel.Title", "Encyclopedia.Camel"},
+    {ANIMAL_TYPE_CHIMPANZEE, "Encyclopedia.Chimpanzee.Title", "Encyclopedia.Chimpanzee"},
 };
 }  // namespace
 
 Encyclopedia::Encyclopedia() : index(0) {
     KEOMessages* messages = KEOMessages::SharedMessages();
     for (const EntryKeys& keys : ENTRIES) {
-        std::string key = std::string("Encyclopedia.") + keys.name;
-        entries.emplace_back(keys.type, messages->GetMessage(key + ".Title"), messages->GetMessage(key));
+        entries.emplace_back(keys.type, messages->GetMessage(keys.title), messages->GetMessage(keys.text));
     }
 }
 

@@ -10,10 +10,10 @@ class KEOWidgetButton;
 // continue button (120), whose presses go to the menu registered as "GameOver".
 class GameOverDetails : public KEOWidget {
 public:
-    static const unsigned BUTTON_CONTINUE = 120;
+    static constexpr unsigned BUTTON_CONTINUE = 120;
     // The panel's size when its picture "gameover_dialog" is missing.
-    static const int FALLBACK_WIDTH = 310;
-    static const int FALLBACK_HEIGHT = 300;
+    static constexpr int FALLBACK_WIDTH = 310;
+    static constexpr int FALLBACK_HEIGHT = 300;
 
     explicit GameOverDetails(unsigned id);
     ~GameOverDetails() override;

@@ -12,9 +12,9 @@ class KEOGraphics;
 // up and, for places 1 to 3, a medal that drops onto the row. Its times are game time.
 class GameOverPlayer : public KEOWidget {
 public:
-    static const unsigned short NO_PLACE = 65535;
-    static const unsigned COUNT_UP_MS = 1750;
-    static const unsigned MEDAL_DROP_MS = 400;
+    static constexpr unsigned short NO_PLACE = 65535;
+    static constexpr unsigned COUNT_UP_MS = 1750;
+    static constexpr unsigned MEDAL_DROP_MS = 400;
 
     explicit GameOverPlayer(unsigned id);
     ~GameOverPlayer() override;

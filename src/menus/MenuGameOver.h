@@ -27,11 +27,11 @@ public:
         SEQUENCE_CLOSING = 6
     };
 
-    static const unsigned FADE_MS = 500;
+    static constexpr unsigned FADE_MS = 500;
     // From the ranking to the bonus panel.
-    static const unsigned RANKING_MS = 9500;
-    static const unsigned FIRST_ROW_ID = 135;
-    static const unsigned DETAILS_ID = 130;
+    static constexpr unsigned RANKING_MS = 9500;
+    static constexpr unsigned FIRST_ROW_ID = 135;
+    static constexpr unsigned DETAILS_ID = 130;
 
     // The board whose game data is ranked; not owned.
     explicit MenuGameOver(BoardServices* board);

@@ -15,12 +15,12 @@ class QGameSetup;
 // Seat changes go straight into the game setup; the application saves it when the match starts.
 class MenuGameSetup : public KEOMenuBase {
 public:
-    static const unsigned BUTTON_BACK = 58;
-    static const unsigned BUTTON_PLAY = 78;
+    static constexpr unsigned BUTTON_BACK = 58;
+    static constexpr unsigned BUTTON_PLAY = 78;
     // Seat n (1 to 5) has the button 120 + n; seats 2 to 5 have the computer marker 124 + n.
-    static const unsigned BUTTON_SEAT_1 = 121;
-    static const unsigned BUTTON_SEAT_5 = 125;
-    static const unsigned MARKER_SEAT_2 = 126;
+    static constexpr unsigned BUTTON_SEAT_1 = 121;
+    static constexpr unsigned BUTTON_SEAT_5 = 125;
+    static constexpr unsigned MARKER_SEAT_2 = 126;
 
     explicit MenuGameSetup(QGameSetup* setup);
     ~MenuGameSetup() override;

@@ -111,7 +111,7 @@ bool LooksLikeTextKey(const std::string& literal)
                                          "Tutorial.", "Encyclopedia.", "Profile.", "NewUser.",
                                          "Buy.", "Manual."};
     static const char* const extensions[] = {".profile", ".messages", ".png", ".pvr", ".xml",
-                                             ".ogg", ".txt", ".fnt"};
+                                             ".ogg", ".txt", ".fnt", ".h"};
     const bool keyCharacters = std::all_of(literal.begin(), literal.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
     });

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
+#include "KEOAnimatedSurface.h"
+#include "KEOMemory.h"
 #include "KEOResourceManager.h"
 #include "KEOTimer.h"
 
@@ -21,8 +25,15 @@ protected:
     unsigned Elapsed() const { return KEOTimerGetMillis() - CLOCK_START; }
     // Moves the clock to ms after the start.
     void At(unsigned ms) { KEOTimerAdvanceVirtualClock(CLOCK_START + ms - KEOTimerGetMillis()); }
+    // The animations of the fixture catalogue, made directly: without a platform there is no
+    // resource factory to read the catalogue with.
     void LoadZooAnimations() {
-        KEOResourceManager::SharedResourceManager()->LoadResources(KEO_TEST_FIXTURES "/zoo_animations.xml");
+        TiXmlDocument document;
+        ASSERT_TRUE(document.LoadFile(KEO_TEST_FIXTURES "/zoo_animations.xml"));
+        for (TiXmlElement* e = document.RootElement()->FirstChildElement("animation"); e;
+             e = e->NextSiblingElement("animation")) {
+            KEOResourceManager::SharedResourceManager()->AddResource(e->Attribute("id"), KEONEW KEOAnimatedSurface(e));
+        }
     }
 };
 

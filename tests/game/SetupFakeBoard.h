@@ -6,6 +6,7 @@
 
 #include "BoardServices.h"
 #include "GameData.h"
+#include "QGameSetup.h"
 
 // Stands in for the board under its menus: holds the game data they read, answers with a chosen
 // client state and records every call in order.
@@ -18,14 +19,21 @@ public:
     void Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) override {
         calls.push_back("Buy_SelectPadFromBarn(" + std::to_string(playerIndex) + "," + std::to_string(barnIndex) + ")");
     }
-    // A cancelled or confirmed money action leaves the client idle, as the board's does.
-    void Buy_Cancel() override { Record("Buy_Cancel"); }
-    void Swap_Execute() override { Record("Swap_Execute"); }
-    void Swap_Cancel() override { Record("Swap_Cancel"); }
-    void Release_Execute() override { Record("Release_Execute"); }
-    void Release_Cancel() override { Record("Release_Cancel"); }
-    void Move_Execute() override { Record("Move_Execute"); }
-    void Move_Cancel() override { Record("Move_Cancel"); }
+    // A cancel leaves the client idle at once, as the board's does; a confirmed action only sends
+    // its message, and the client stays in its state until the server's answer comes back.
+    void Buy_Cancel() override { Cancel("Buy_Cancel"); }
+    void Swap_Execute() override { calls.push_back("Swap_Execute"); }
+    void Swap_Cancel() override { Cancel("Swap_Cancel"); }
+    void Release_Execute() override { calls.push_back("Release_Execute"); }
+    void Release_Cancel() override { Cancel("Release_Cancel"); }
+    void Move_Execute() override { calls.push_back("Move_Execute"); }
+    void Move_Cancel() override { Cancel("Move_Cancel"); }
+
+    // The players of the setup's playing seats, as a new match deals them.
+    void SeatPlayers(QGameSetup& setup) {
+        data = GameData(setup);
+        data.LoadData(setup);
+    }
 
     GameData data;
     int clientState = CLIENT_STATE_IDLE;
@@ -33,7 +41,7 @@ public:
     std::vector<std::string> calls;
 
 private:
-    void Record(const char* call) {
+    void Cancel(const char* call) {
         calls.push_back(call);
         clientState = CLIENT_STATE_IDLE;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameClockFixture.h"
+#include "KEOAnimatedSurface.h"
 #include "KEOGraphics.h"
 #include "SpriteManager.h"
 #include "SpritePad.h"
@@ -142,6 +143,7 @@ TEST_F(SpriteTest, AutoRotateWaitsForItsDelayThenTurnsAndEnds) {
     EXPECT_EQ(360, sprite.GetAngle());
     UpdateAt(sprite, 1517);
     EXPECT_EQ(360, sprite.GetAngle());
+    EXPECT_FALSE(sprite.IsAutoRotating());
     EXPECT_FALSE(sprite.IsRotated()) << "after the turn the sprite is drawn upright again";
 }
 

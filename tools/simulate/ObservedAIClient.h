@@ -12,6 +12,7 @@ public:
 
     // Null when the inbox is empty.
     const KEOPacket* PeekPacket() const { return inbox.empty() ? nullptr : &inbox.front(); }
+    unsigned QueuedPackets() const { return static_cast<unsigned>(inbox.size()); }
 };
 
 #endif

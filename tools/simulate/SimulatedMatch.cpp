@@ -25,6 +25,8 @@ const int kComputerClient = 1;
 
 bool EndsCatchUp(unsigned id) { return id == GameMessageID::NextPlayer || id == GameMessageID::GameOver; }
 
+bool IsYoungPlaced(const KEOPacket* packet) { return packet && static_cast<unsigned>(packet->GetID()) == GameMessageID::ChildPlaced; }
+
 int ValueOf(const GameMessage& message) {
     switch (message.GetID()) {
         case GameMessageID::NextPlayerAnnounce:
@@ -77,7 +79,12 @@ unsigned SimulatedMatch::CatchUpTable() {
         const unsigned id = next->GetID();
         table->PollNextMessage();
         ++tableHandled;
-        if (EndsCatchUp(id)) return id;
+        if (!EndsCatchUp(id)) continue;
+        while (id == GameMessageID::NextPlayer && IsYoungPlaced(table->PeekPacket())) {
+            table->PollNextMessage();
+            ++tableHandled;
+        }
+        return id;
     }
     return 0;
 }
@@ -97,29 +104,55 @@ bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
         if (!validator.Feed(id, packet.GetOriginatorID(), ValueOf(*message))) return Violate(validator.GetError());
         ledger.Record(*message, before);
     }
+    // A decision moves the server on, so the server is recorded before any message that may
+    // bring one.
+    const bool mayDecide = id == GameMessageID::NextPlayer || id == GameMessageID::ChildPlaced;
+    if (options.checks && (mayDecide || id == GameMessageID::GameOver)) TakeServerSnapshot();
 
-    const bool decides = id == GameMessageID::NextPlayer;
+    const unsigned queued = computer->QueuedPackets();
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     computer->PollNextMessage();
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     ++computerHandled;
-    if (decides && options.randomMoves) {
-        GameData& data = computer->GetGameData();
-        const Player* seat = data.GetCurrentPlayer();
-        if (seat && seat->cpu && seat->inRound)
-            RandomMover::Move(*computer->GetEngine(), computer.get(), data.currentPlayer, data);
-    }
-    if (decides) {
-        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-        decisionTimes.push_back(spent.count());
+    // Whatever the client sent while handling the message is queued behind it.
+    if (mayDecide && computer->QueuedPackets() >= queued) decisionTimes.push_back(spent.count());
+    return true;
+}
+
+bool SimulatedMatch::SettleComputerYoung() {
+    while (IsYoungPlaced(computer->PeekPacket())) {
+        const KEOPacket packet = *computer->PeekPacket();
+        if (!HandleComputerMessage(packet)) return false;
     }
     return true;
+}
+
+void SimulatedMatch::MoveAtRandom() {
+    GameData& data = computer->GetGameData();
+    const Player* seat = data.GetCurrentPlayer();
+    if (!seat || !seat->cpu || !seat->inRound) return;
+    if (options.checks) TakeServerSnapshot();
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    RandomMover::Move(*computer->GetEngine(), computer.get(), data.currentPlayer, data);
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    decisionTimes.push_back(spent.count());
+}
+
+void SimulatedMatch::TakeServerSnapshot() {
+    serverSnapshot = *server->GetGameData();
+    deckSnapshot = *server->GetDeck();
 }
 
 unsigned SimulatedMatch::CatchUpComputer() {
     while (const KEOPacket* next = computer->PeekPacket()) {
         const KEOPacket packet = *next;
         if (!HandleComputerMessage(packet)) return 0;
-        if (EndsCatchUp(packet.GetID())) return packet.GetID();
+        if (!EndsCatchUp(packet.GetID())) continue;
+        if (static_cast<unsigned>(packet.GetID()) == GameMessageID::NextPlayer) {
+            if (!SettleComputerYoung()) return 0;
+            if (options.randomMoves) MoveAtRandom();
+        }
+        return packet.GetID();
     }
     return 0;
 }
@@ -153,8 +186,8 @@ bool SimulatedMatch::CheckTurn() {
         if (tableHandled != computerHandled) breach = "the clients have handled different messages";
         if (breach.empty()) breach = StateChecker::CompareClients(tableData, computerData);
         if (breach.empty())
-            breach = StateChecker::CompareWithServer(*server->GetGameData(), server->GetDeck()->Size(), computerData);
-        if (breach.empty()) breach = ledger.Check(*server->GetDeck(), *server->GetGameData(), computerData);
+            breach = StateChecker::CompareWithServer(serverSnapshot, deckSnapshot.Size(), computerData);
+        if (breach.empty()) breach = ledger.Check(deckSnapshot, serverSnapshot, computerData);
     }
     if (breach.empty()) return true;
     char turn[40];

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Deck.h"
 #include "ExchangeValidator.h"
+#include "GameData.h"
 #include "PadLedger.h"
 #include "QAIMove.h"
 
-class GameData;
 class GameMessage;
 class GameServer;
 class KEOPacket;
@@ -21,6 +22,10 @@ class QGameSetup;
 // board's place and the computer players' client. It runs turn by turn: the table catches up to
 // the next turn's opening (28), then the computer client does and decides; at that point both
 // have handled the same messages, and the invariants of the match are checked.
+//
+// At the opening of a round the young animals of the last take may be placed (11) only after the
+// 28; both clients then handle those 11s as part of the opening, and the computer seat decides
+// once they are placed.
 class SimulatedMatch {
 public:
     struct Options {
@@ -56,7 +61,13 @@ private:
     unsigned CatchUpTable();
     unsigned CatchUpComputer();
     bool HandleComputerMessage(const KEOPacket& packet);
+    // The young animals placed after a round's opening.
+    bool SettleComputerYoung();
+    void MoveAtRandom();
     void DrainAfterGameOver();
+    // The server as it stands when the computer client reaches the end of a turn: its decision
+    // then moves the server on before the clients learn of it.
+    void TakeServerSnapshot();
     bool CheckTurn();
     bool Violate(const std::string& what);
 
@@ -67,6 +78,8 @@ private:
     std::unique_ptr<ObservedAIClient> computer;
     ExchangeValidator validator;
     PadLedger ledger;
+    GameData serverSnapshot;
+    Deck deckSnapshot;
     unsigned tableHandled;
     unsigned computerHandled;
     std::vector<double> decisionTimes;

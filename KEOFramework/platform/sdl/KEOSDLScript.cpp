@@ -14,6 +14,7 @@ namespace {
 
 const int SCREEN_WIDTH = 480;
 const int SCREEN_HEIGHT = 320;
+const int CHANNEL_MAX = 255;
 
 bool ParseNumber(const std::string& word, long minimum, long maximum, int* out) {
     if (word.empty()) return false;
@@ -111,10 +112,29 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
         if (step.text[0] == '/' || step.text.find("..") != std::string::npos) {
             return Fail(number, "screenshot files stay inside the output folder");
         }
+    } else if (command == "expect-pixel") {
+        step.kind = EXPECT_PIXEL;
+        if (!ParseExpectPixel(words, &step)) {
+            return Fail(number, "expect-pixel takes a screen pixel, a colour and a tolerance (0-255): "
+                                "expect-pixel X Y R G B [T]");
+        }
     } else {
         return Fail(number, "unknown step '" + command + "'");
     }
     steps.push_back(step);
+    return true;
+}
+
+bool KEOSDLScript::ParseExpectPixel(const std::vector<std::string>& words, Step* step) {
+    const size_t arguments = words.size() - 1;
+    if (arguments != 5 && arguments != 6) return false;
+    int* n = step->numbers;
+    if (!ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &n[0]) || !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &n[1])) {
+        return false;
+    }
+    for (size_t i = 3; i <= arguments; ++i) {
+        if (!ParseNumber(words[i], 0, CHANNEL_MAX, &n[i - 1])) return false;
+    }
     return true;
 }
 
@@ -163,9 +183,26 @@ bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::
             std::printf("script: saved %s\n", file.string().c_str());
             break;
         }
+        case EXPECT_PIXEL:
+            return CheckPixel(harness, step);
         case QUIT:
             harness.Quit();
             break;
     }
     return true;
+}
+
+bool KEOSDLScript::CheckPixel(const KEOSDLHarness& harness, const Step& step) {
+    const int* n = step.numbers;
+    const int tolerance = n[5];
+    KEOSDLHarness::Pixel found = harness.ReadPixel(n[0], n[1]);
+    const int channels[3] = {found.red, found.green, found.blue};
+    bool matches = true;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(channels[i] - n[2 + i]) > tolerance) matches = false;
+    }
+    if (matches) return true;
+    std::printf("script: line %d: FAILED: pixel (%d, %d) is %d %d %d, expected %d %d %d within %d\n", step.line, n[0],
+                n[1], channels[0], channels[1], channels[2], n[2], n[3], n[4], tolerance);
+    return false;
 }

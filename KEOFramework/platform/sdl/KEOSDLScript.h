@@ -13,17 +13,20 @@ class KEOSDLHarness;
 //   type TEXT                   type the rest of the line (UTF-8) on the on-screen keyboard
 //   return                      the keyboard's return key
 //   screenshot FILE             save the current frame as a PNG in the output folder
+//   expect-pixel X Y R G B [T]  check the colour of a pixel of the last drawn frame: every
+//                               channel within T (default 0) of R, G and B
 //   quit                        close the window; later lines are not run
 // Blank lines and lines starting with "#" are ignored. Positions are pixels of the 480 x 320
-// screen. The whole script is checked before anything runs.
+// screen. The whole script is checked before anything runs. A failed check is reported with its
+// line and makes the run fail; the steps after it still run, so later screenshots show why.
 class KEOSDLScript {
 public:
-    enum Kind { WAIT, TAP, DRAG, TYPE, RETURN, SCREENSHOT, QUIT };
+    enum Kind { WAIT, TAP, DRAG, TYPE, RETURN, SCREENSHOT, EXPECT_PIXEL, QUIT };
 
     struct Step {
         Kind kind;
         int line;
-        int numbers[5];
+        int numbers[6];
         std::string text;
         std::string source;
     };
@@ -33,7 +36,7 @@ public:
     bool Load(const std::string& path);
 
     // Runs the steps on a launched harness; screenshots go into outDir. False when a screenshot
-    // could not be saved. Steps after the game has ended are skipped.
+    // could not be saved or a check failed. Steps after the game has ended are skipped.
     bool Run(KEOSDLHarness& harness, const std::string& outDir) const;
 
     const std::vector<Step>& GetSteps() const { return steps; }
@@ -42,7 +45,9 @@ public:
 private:
     bool ParseLine(const std::string& line, int number);
     bool Fail(int line, const std::string& message);
+    bool ParseExpectPixel(const std::vector<std::string>& words, Step* step);
     static bool RunStep(KEOSDLHarness& harness, const Step& step, const std::string& outDir);
+    static bool CheckPixel(const KEOSDLHarness& harness, const Step& step);
 
     std::vector<Step> steps;
     std::string error;

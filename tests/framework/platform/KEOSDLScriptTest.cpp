@@ -8,9 +8,11 @@
 
 #include "HeadlessApp.h"
 #include "KEOApplication.h"
+#include "KEOColor.h"
 #include "KEOFramework.h"
 #include "KEOInput.h"
 #include "KEOInputEvent.h"
+#include "KEORenderer.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ const char* const kRejectedLines[] = {
     "jump 3", "wait", "wait -5", "wait soon", "wait 10 20", "tap 480 10", "tap 10 320", "tap 10", "tap -1 4",
     "tap 1.5 4", "drag 0 0 10 10", "drag 0 0 500 10 100", "type", "return now", "quit 1", "screenshot",
     "screenshot /tmp/x.png", "screenshot ../x.png", "screenshot a.png b.png", "Tap 1 1",
+    "expect-pixel 1 2 3 4", "expect-pixel 480 0 0 0 0", "expect-pixel 0 320 0 0 0", "expect-pixel 0 0 256 0 0",
+    "expect-pixel 0 0 0 0 -1", "expect-pixel 0 0 0 0 0 300", "expect-pixel 0 0 0 0 0 8 9", "expect-pixel 0 0 red",
 };
 
 class RejectedLines : public testing::TestWithParam<const char*> {};
@@ -59,6 +63,17 @@ TEST_P(RejectedLines, NameTheirLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, RejectedLines, testing::ValuesIn(kRejectedLines));
+
+TEST(KEOSDLScript, PixelChecksTakeAnOptionalTolerance) {
+    KEOSDLScript script;
+    ASSERT_TRUE(script.Parse("expect-pixel 479 319 255 0 7\nexpect-pixel 0 0 1 2 3 12\n")) << script.GetError();
+    const std::vector<KEOSDLScript::Step>& steps = script.GetSteps();
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_EQ(KEOSDLScript::EXPECT_PIXEL, steps[0].kind);
+    EXPECT_EQ((std::vector<int>{479, 319, 255, 0, 7, 0}), std::vector<int>(steps[0].numbers, steps[0].numbers + 6))
+        << "without a tolerance the colour must match exactly";
+    EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3, 12}), std::vector<int>(steps[1].numbers, steps[1].numbers + 6));
+}
 
 TEST(KEOSDLScript, AMissingFileIsAnError) {
     KEOSDLScript script;
@@ -108,6 +123,50 @@ TEST_F(ScriptRunTest, TypedTextAndTouchesReachTheGame) {
     EXPECT_TRUE(script.Run(*harness, "unused"));
     EXPECT_EQ((std::vector<std::string>{"touch 0 10,20", "touch 1 10,20", "key 1 'a'", "key 1 'b'", "key 2 ''"}),
               app->seen);
+}
+
+// A red band over the top 100 rows of a blue screen, so a check that read the frame upside down
+// or mixed up the channels would see the wrong colour.
+class BandApp : public KEOApplication {
+public:
+    void Draw() override {
+        renderer->Clear(KEOColor(10, 20, 200, 255));
+        renderer->Clear(TKEORect<int>(0, 0, 480, 100), KEOColor(220, 30, 40, 255));
+    }
+};
+
+TEST_F(ScriptRunTest, PixelChecksPassOnTheDrawnColourWithinTheTolerance) {
+    ASSERT_TRUE(Launch([] { return new BandApp(); }));
+    KEOSDLScript script;
+    ASSERT_TRUE(script.Parse("wait 50\n"
+                             "expect-pixel 5 0 220 30 40\n"
+                             "expect-pixel 479 99 220 30 40\n"
+                             "expect-pixel 5 100 10 20 200\n"
+                             "expect-pixel 240 319 14 16 204 4\n"));
+    testing::internal::CaptureStdout();
+    bool passed = script.Run(*harness, "unused");
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(passed) << log;
+    EXPECT_EQ(std::string::npos, log.find("FAILED")) << log;
+}
+
+TEST_F(ScriptRunTest, AFailedPixelCheckFailsTheRunButLaterStepsStillRun) {
+    ASSERT_TRUE(Launch([] { return new BandApp(); }));
+    std::filesystem::path out = std::filesystem::path(KEO_TEST_BUNDLE).parent_path() / "test-captures" / "checks";
+    std::filesystem::remove_all(out);
+    KEOSDLScript script;
+    ASSERT_TRUE(script.Parse("wait 50\n"
+                             "expect-pixel 240 319 15 20 200 4\n"
+                             "expect-pixel 0 0 220 30 40\n"
+                             "screenshot after.png\n"));
+    testing::internal::CaptureStdout();
+    bool passed = script.Run(*harness, out.string());
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(passed) << "one channel is 5 away, beyond the tolerance of 4";
+    EXPECT_NE(std::string::npos, log.find("line 2: FAILED: pixel (240, 319) is 10 20 200, expected 15 20 200 within 4"))
+        << log;
+    EXPECT_EQ(std::string::npos, log.find("line 3: FAILED")) << log;
+    EXPECT_TRUE(std::filesystem::exists(out / "after.png"));
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "DialogConfirm.h"
+#include "KEOMenuManager.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "SetupFakeBoard.h"
+#include "SetupTestApp.h"
+
+namespace {
+
+// A stand-in for the profile screen: registered as "Profile" and open, never in the tree.
+class OpenProfileScreen : public KEOMenuBase {
+public:
+    OpenProfileScreen() { isOpen = true; }
+};
+
+// The in-game dialog, made as the board makes it, over the running main menu.
+class DialogConfirmTest : public SetupTestApp {
+protected:
+    void SetUp() override {
+        SetupTestApp::SetUp();
+        ASSERT_TRUE(LaunchToMainMenu());
+        dialog = new DialogConfirm(&board);
+        ASSERT_TRUE(keoMenuManager->AddMenu("BoardDialog", dialog));
+    }
+
+    void OpenDialog(const char* textKey) {
+        dialog->SetTextHeadline(MenuServices::Text(textKey));
+        keoMenuManager->Open("BoardDialog", false, 0);
+        harness->Wait(250);
+        ASSERT_EQ(KEO_MENU_OPEN, dialog->GetMenuState());
+    }
+
+    void TapAnswer(unsigned id) { TapWidget(FindButton(dialog, id)); }
+
+    SetupFakeBoard board;
+    DialogConfirm* dialog = nullptr;
+};
+
+TEST_F(DialogConfirmTest, RestsCentredWithBothButtonsAndTakesEveryTouch) {
+    OpenDialog("MoneyActionExecute.Swap.Text");
+    EXPECT_EQ(107, dialog->x);
+    EXPECT_EQ(65, dialog->y);
+    EXPECT_EQ(dialog, keoWidgetManager->GetModalWidget());
+    KEOWidgetButton* cancel = FindButton(dialog, DialogConfirm::BUTTON_CANCEL);
+    KEOWidgetButton* yes = FindButton(dialog, DialogConfirm::BUTTON_YES);
+    ASSERT_NE(nullptr, cancel);
+    ASSERT_NE(nullptr, yes);
+    EXPECT_EQ(9, cancel->x);
+    EXPECT_EQ(138, yes->x);
+    EXPECT_EQ(MenuServices::Text("ReallyQuit.YesButton"), yes->GetText());
+    Capture("dialog-confirm.png");
+
+    // The main menu's play button lies outside the dialog: the touch reaches nothing.
+    harness->Tap(380, 30);
+    harness->Wait(700);
+    EXPECT_FALSE(Menu("GameSetup")->IsOpen());
+    EXPECT_TRUE(board.calls.empty());
+}
+
+struct AnswerCase {
+    int clientState;
+    unsigned button;
+    const char* expectedCall;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << "state " << c.clientState << ", button " << c.button;
+}
+
+class DialogAnswerTest : public DialogConfirmTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(DialogAnswerTest, CarriesOutTheMoneyActionTheClientWaitsFor) {
+    const AnswerCase& c = GetParam();
+    board.clientState = c.clientState;
+    const bool runTutorial = Setup()->GetRunTutorial();
+    OpenDialog("MoneyActionExecute.Move.Text");
+    TapAnswer(c.button);
+    const std::vector<std::string> expected =
+        c.expectedCall ? std::vector<std::string>{c.expectedCall} : std::vector<std::string>{};
+    EXPECT_EQ(expected, board.calls);
+    // A money action never starts a game or touches the profile.
+    EXPECT_FALSE(App()->IsStartGameFlagRaised());
+    EXPECT_EQ(runTutorial, Setup()->GetRunTutorial());
+
+    EXPECT_EQ(KEO_MENU_CLOSING, dialog->GetMenuState());
+    harness->Wait(250);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->inTree);
+    EXPECT_EQ(nullptr, keoWidgetManager->GetModalWidget());
+    EXPECT_EQ(dialog, Menu("BoardDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClientStates, DialogAnswerTest,
+    testing::Values(AnswerCase{7, DialogConfirm::BUTTON_YES, "Swap_Execute"},
+                    AnswerCase{7, DialogConfirm::BUTTON_CANCEL, "Swap_Cancel"},
+                    AnswerCase{11, DialogConfirm::BUTTON_YES, "Release_Execute"},
+                    AnswerCase{11, DialogConfirm::BUTTON_CANCEL, "Release_Cancel"},
+                    AnswerCase{13, DialogConfirm::BUTTON_YES, "Move_Execute"},
+                    AnswerCase{13, DialogConfirm::BUTTON_CANCEL, "Move_Cancel"},
+                    AnswerCase{2, DialogConfirm::BUTTON_YES, nullptr},
+                    AnswerCase{9, DialogConfirm::BUTTON_CANCEL, nullptr}));
+
+TEST_F(DialogConfirmTest, ADoubleTapPaysOnce) {
+    board.clientState = BoardServices::CLIENT_STATE_SWAP_CHOSEN;
+    OpenDialog("MoneyActionExecute.Swap.Text");
+    KEOWidgetButton* yes = FindButton(dialog, DialogConfirm::BUTTON_YES);
+    ASSERT_NE(nullptr, yes);
+    const TKEORect<int> r = yes->GetRectAbs();
+    harness->Tap(r.x + r.width / 2, r.y + r.height / 2);
+    harness->Tap(r.x + r.width / 2, r.y + r.height / 2);
+    harness->Wait(250);
+    EXPECT_EQ(std::vector<std::string>{"Swap_Execute"}, board.calls);
+}
+
+TEST_F(DialogConfirmTest, EveryOpeningForgetsTheTutorialQuestion) {
+    dialog->isTutorialQuestion = true;
+    OpenDialog("MoneyActionExecute.Sell.Text");
+    EXPECT_FALSE(dialog->isTutorialQuestion);
+    TapAnswer(DialogConfirm::BUTTON_CANCEL);
+    EXPECT_FALSE(App()->IsStartGameFlagRaised());
+}
+
+TEST_F(DialogConfirmTest, WithoutCancelOnlyYesShowsAndItOnlyCloses) {
+    dialog->EnableCancel(false);
+    OpenDialog("InfoDialog.InfoMinPlayers.Msg");
+    EXPECT_EQ(nullptr, FindButton(dialog, DialogConfirm::BUTTON_CANCEL));
+    KEOWidgetButton* yes = FindButton(dialog, DialogConfirm::BUTTON_YES);
+    ASSERT_NE(nullptr, yes);
+    EXPECT_EQ(138, yes->x);
+    EXPECT_EQ(140, yes->y);
+    TapWidget(yes);
+    harness->Wait(250);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_TRUE(board.calls.empty());
+    // The choice holds for the next opening too.
+    OpenDialog("InfoDialog.InfoMinPlayers.Msg");
+    EXPECT_EQ(nullptr, FindButton(dialog, DialogConfirm::BUTTON_CANCEL));
+}
+
+TEST_F(DialogConfirmTest, YesWhileTheProfileScreenIsOpenResetsAndSavesTheProfile) {
+    Setup()->SetStars(4200);
+    Setup()->SetPlayerName(0, "Ada");
+    ASSERT_TRUE(Setup()->DoSave());
+    ASSERT_TRUE(keoMenuManager->AddMenu("Profile", new OpenProfileScreen()));
+    OpenDialog("InfoDialog.ReallyResetProfile");
+    TapAnswer(DialogConfirm::BUTTON_YES);
+    EXPECT_EQ(0, Setup()->GetStars());
+    EXPECT_NE("Ada", Setup()->GetPlayerName(0));
+    EXPECT_EQ(std::string::npos, ProfileFile().find("4200"));
+    EXPECT_EQ(std::string::npos, ProfileFile().find("Ada"));
+}
+
+TEST_F(DialogConfirmTest, CancelWhileTheProfileScreenIsOpenKeepsTheProfile) {
+    Setup()->SetStars(4200);
+    ASSERT_TRUE(keoMenuManager->AddMenu("Profile", new OpenProfileScreen()));
+    OpenDialog("InfoDialog.ReallyResetProfile");
+    TapAnswer(DialogConfirm::BUTTON_CANCEL);
+    EXPECT_EQ(4200, Setup()->GetStars());
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "UIEventManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClockFixture.h"
+#include "KEOMemory.h"
+#include "QUIEvent.h"
+#include "SpriteBase.h"
+#include "SpriteManager.h"
+
+namespace {
+
+std::vector<std::string> gLog;
+int gLiveEvents = 0;
+
+// An event that ends after a number of its own updates (never for -1) and logs what happens to it.
+class ScriptedEvent : public QUIEvent {
+public:
+    ScriptedEvent(std::string label, int updatesToLive = -1) : label(std::move(label)), updatesLeft(updatesToLive) {
+        ++gLiveEvents;
+    }
+    ~ScriptedEvent() override {
+        --gLiveEvents;
+        gLog.push_back("delete " + label);
+        // Panels of the board kill their figures as they go.
+        if (killOnDelete && manager) manager->KillEvent(killOnDelete);
+    }
+    void Update() override {
+        gLog.push_back("update " + label);
+        if (updatesLeft > 0 && --updatesLeft == 0) SetZombie();
+    }
+
+    std::string label;
+    int updatesLeft;
+    int killOnDelete = 0;
+};
+
+void LogEnded(unsigned int id) { gLog.push_back("ended " + std::to_string(id)); }
+
+class EventManagerTest : public GameClockFixture {
+protected:
+    void SetUp() override {
+        GameClockFixture::SetUp();
+        gLog.clear();
+        gLiveEvents = 0;
+    }
+    void TearDown() override {
+        EXPECT_EQ(0, gLiveEvents) << "every event is deleted exactly once";
+        GameClockFixture::TearDown();
+    }
+
+    static bool Logged(const std::string& line) {
+        return std::find(gLog.begin(), gLog.end(), line) != gLog.end();
+    }
+    static size_t IndexOf(const std::string& line) {
+        return static_cast<size_t>(std::find(gLog.begin(), gLog.end(), line) - gLog.begin());
+    }
+};
+
+TEST_F(EventManagerTest, IdsCountFromOneAndDelaysAboveZeroWait) {
+    UIEventManager manager;
+    EXPECT_EQ(1, manager.AddEvent(KEONEW ScriptedEvent("a")));
+    EXPECT_EQ(2, manager.AddEvent(KEONEW ScriptedEvent("zero"), 0));
+    EXPECT_EQ(3, manager.AddEvent(KEONEW ScriptedEvent("negative"), -5));
+    EXPECT_EQ(4, manager.AddEvent(KEONEW ScriptedEvent("late"), 1));
+    EXPECT_EQ(3u, manager.GetActiveCount());
+    EXPECT_EQ(1u, manager.GetDelayedCount());
+
+    manager.UpdateUIEvents();
+    EXPECT_FALSE(Logged("update late")) << "not due while the clock stands at its start time";
+    KEOTimerAdvanceVirtualClock(2);
+    manager.UpdateUIEvents();
+    EXPECT_FALSE(Logged("update late")) << "moved to the running events, first updated in the next pass";
+    EXPECT_EQ(4u, manager.GetActiveCount());
+    manager.UpdateUIEvents();
+    EXPECT_TRUE(Logged("update late"));
+}
+
+TEST_F(EventManagerTest, DelayedEventsDueTogetherStartInTheOrderAdded) {
+    UIEventManager manager;
+    manager.AddEvent(KEONEW ScriptedEvent("first"), 300);
+    manager.AddEvent(KEONEW ScriptedEvent("second"), 100);
+    At(400);
+    manager.UpdateUIEvents();
+    manager.UpdateUIEvents();
+    EXPECT_LT(IndexOf("update first"), IndexOf("update second"));
+}
+
+TEST_F(EventManagerTest, AChainedEventStartsBeforeTheCallbackAndRunsInTheSamePass) {
+    UIEventManager manager;
+    ScriptedEvent* a = KEONEW ScriptedEvent("a", 1);
+    a->SetNextEvent(KEONEW ScriptedEvent("b", 1));
+    a->SetEventEndedCallback(LogEnded);
+    int idA = manager.AddEvent(a);
+
+    manager.UpdateUIEvents();
+    EXPECT_EQ((std::vector<std::string>{"update a", "ended 1", "update b", "delete a", "delete b"}), gLog);
+    EXPECT_EQ(nullptr, manager.GetEvent(idA));
+    EXPECT_EQ(0u, manager.GetActiveCount());
+    EXPECT_EQ(3, manager.AddEvent(KEONEW ScriptedEvent("c"))) << "the chained event took id 2 when it started";
+}
+
+TEST_F(EventManagerTest, InactiveEventsAreFoundButNeitherRunNorCount) {
+    UIEventManager manager;
+    ScriptedEvent* paused = KEONEW ScriptedEvent("paused");
+    paused->SetActive(false);
+    int id = manager.AddEvent(paused);
+    ScriptedEvent* hint = KEONEW ScriptedEvent("hint");
+    hint->SetIgnoreActive(true);
+    hint->SetEventName("Hint");
+    manager.AddEvent(hint);
+
+    manager.UpdateUIEvents();
+    EXPECT_FALSE(Logged("update paused"));
+    EXPECT_FALSE(manager.IsUIEventActive());
+    EXPECT_EQ(paused, manager.GetEvent(id));
+    EXPECT_EQ(paused, manager.GetEvent(std::string())) << "the empty name finds the first unnamed event";
+    EXPECT_EQ(hint, manager.GetEvent("Hint"));
+
+    paused->SetActive(true);
+    EXPECT_TRUE(manager.IsUIEventActive());
+    EXPECT_TRUE(manager.KillEvent(id));
+    EXPECT_EQ(nullptr, manager.GetEvent(id)) << "a zombie matches nothing";
+    EXPECT_FALSE(manager.KillEvent(id));
+    EXPECT_FALSE(manager.CancelEvent(99));
+}
+
+TEST_F(EventManagerTest, AKilledDelayedEventEndsAtOnceAndLeavesWhenDue) {
+    UIEventManager manager;
+    ScriptedEvent* later = KEONEW ScriptedEvent("later");
+    later->SetEventEndedCallback(LogEnded);
+    int id = manager.AddEvent(later, 500);
+    EXPECT_TRUE(manager.KillEvent(id));
+    EXPECT_TRUE(Logged("ended 1"));
+    At(600);
+    manager.UpdateUIEvents();
+    manager.UpdateUIEvents();
+    EXPECT_TRUE(Logged("delete later"));
+    EXPECT_EQ(0u, manager.GetActiveCount() + manager.GetDelayedCount());
+}
+
+TEST_F(EventManagerTest, DeletingAllEndsNothingAndFreesPendingChains) {
+    UIEventManager manager;
+    ScriptedEvent* a = KEONEW ScriptedEvent("a");
+    a->SetNextEvent(KEONEW ScriptedEvent("never started"));
+    a->SetEventEndedCallback(LogEnded);
+    manager.AddEvent(a);
+    manager.AddEvent(KEONEW ScriptedEvent("waiting"), 1000);
+    manager.DeleteAllUIEvents();
+    EXPECT_FALSE(Logged("ended 1"));
+    EXPECT_FALSE(Logged("update never started"));
+    EXPECT_TRUE(Logged("delete never started"));
+    EXPECT_EQ(0u, manager.GetActiveCount() + manager.GetDelayedCount());
+}
+
+TEST_F(EventManagerTest, ReplacingAChainedEventDeletesTheOldOne) {
+    ScriptedEvent a("a");
+    a.SetNextEvent(KEONEW ScriptedEvent("old"));
+    a.SetNextEvent(KEONEW ScriptedEvent("new"));
+    EXPECT_TRUE(Logged("delete old"));
+}
+
+TEST_F(EventManagerTest, DestructorsThatKillOtherEventsAreSafeInEveryDeletionPass) {
+    // Under the address sanitizer, a lookup through a deleted event shows here.
+    {
+        UIEventManager manager;
+        int figure = manager.AddEvent(KEONEW ScriptedEvent("figure"));
+        ScriptedEvent* panel = KEONEW ScriptedEvent("panel", 1);
+        panel->killOnDelete = figure;
+        manager.AddEvent(panel);
+        manager.UpdateUIEvents();  // the panel ends; its deletion kills the figure
+        EXPECT_EQ(nullptr, manager.GetEvent(figure));
+        manager.UpdateUIEvents();
+        EXPECT_TRUE(Logged("delete figure"));
+    }
+    {
+        UIEventManager manager;
+        int figure = manager.AddEvent(KEONEW ScriptedEvent("figure2"));
+        ScriptedEvent* panel = KEONEW ScriptedEvent("panel2");
+        panel->killOnDelete = figure;
+        manager.AddEvent(panel);
+        manager.DeleteAllUIEvents();
+    }
+}
+
+TEST_F(EventManagerTest, DestroyingTheManagerDeletesEventsWithoutEndingThem) {
+    {
+        UIEventManager manager;
+        ScriptedEvent* a = KEONEW ScriptedEvent("a");
+        a->SetEventEndedCallback(LogEnded);
+        a->SetNextEvent(KEONEW ScriptedEvent("next"));
+        manager.AddEvent(a);
+        manager.GetSpriteManager()->AddInstance(ST_BASE);
+    }
+    EXPECT_FALSE(Logged("ended 1"));
+    EXPECT_TRUE(Logged("delete a"));
+}
+
+TEST_F(EventManagerTest, TheEventsSpriteManagerIsUpdatedEveryPass) {
+    UIEventManager manager;
+    SpriteBase* sprite = manager.GetSpriteManager()->AddInstance(ST_BASE);
+    sprite->SetRemoveRequest(100);
+    manager.UpdateUIEvents();
+    EXPECT_EQ(1u, manager.GetSpriteManager()->GetUpdateList().size());
+    At(100);
+    manager.UpdateUIEvents();
+    EXPECT_TRUE(manager.GetSpriteManager()->GetUpdateList().empty());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Plays many seeded matches of computer seats without a screen and checks the invariants of the
+// match after every turn. Exits with 1 on the first breach and names the match's seed.
+//
+//   quillabee_simulate [--matches N] [--seed S] [--players 3|4|5] [--random] [--json FILE]
+//                      [--require-every-money-action] [--verbose]
+//   quillabee_simulate --summarize FILE [--require-every-money-action]
+//
+// Without --players the matches take 3, 4 and 5 seats in turn. Match i is played with seed S + i.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "KEOLogger.h"
+#include "MatchReport.h"
+#include "SimulatedMatch.h"
+#include "SimulationSummary.h"
+
+namespace {
+
+struct Arguments {
+    unsigned matches = 300;
+    unsigned seed = 1;
+    unsigned short players = 0;
+    bool randomMoves = false;
+    bool requireEveryMoneyAction = false;
+    bool verbose = false;
+    std::string json;
+    std::string summarize;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: quillabee_simulate [--matches N] [--seed S] [--players 3|4|5] [--random] [--json FILE]\n"
+                 "                          [--require-every-money-action] [--verbose]\n"
+                 "       quillabee_simulate --summarize FILE [--require-every-money-action]\n");
+    return 2;
+}
+
+bool Parse(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--matches" && hasValue) args.matches = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (option == "--seed" && hasValue) args.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (option == "--players" && hasValue) args.players = static_cast<unsigned short>(std::atoi(argv[++i]));
+        else if (option == "--json" && hasValue) args.json = argv[++i];
+        else if (option == "--summarize" && hasValue) args.summarize = argv[++i];
+        else if (option == "--random") args.randomMoves = true;
+        else if (option == "--require-every-money-action") args.requireEveryMoneyAction = true;
+        else if (option == "--verbose") args.verbose = true;
+        else return false;
+    }
+    return args.players == 0 || (args.players >= 3 && args.players <= 5);
+}
+
+int Conclude(const SimulationSummary& summary, bool requireEveryMoneyAction) {
+    summary.Print(std::cout);
+    if (!requireEveryMoneyAction) return 0;
+    const std::vector<std::string> missing = summary.MissingMoneyActions();
+    for (const std::string& name : missing) std::cout << "the money action " << name << " never occurred\n";
+    return missing.empty() ? 0 : 1;
+}
+
+int Summarize(const Arguments& args) {
+    std::ifstream in(args.summarize);
+    SimulationSummary summary;
+    if (!in || !summary.AddJsonLines(in) || summary.GetMatchCount() == 0) {
+        std::cout << "no match report in " << args.summarize << "\n";
+        return 1;
+    }
+    return Conclude(summary, args.requireEveryMoneyAction);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!Parse(argc, argv, args)) return Usage();
+    if (!args.verbose) KEOLogger::logFilter = "\x01";
+    if (!args.summarize.empty()) return Summarize(args);
+
+    std::ofstream json;
+    if (!args.json.empty()) {
+        json.open(args.json);
+        if (!json) {
+            std::cout << "cannot write " << args.json << "\n";
+            return 2;
+        }
+    }
+    SimulationSummary summary;
+    for (unsigned i = 0; i < args.matches; ++i) {
+        SimulatedMatch::Options options;
+        options.seed = args.seed + i;
+        options.players = args.players ? args.players : static_cast<unsigned short>(3 + i % 3);
+        options.randomMoves = args.randomMoves;
+        SimulatedMatch match(options);
+        if (!match.Run()) {
+            std::cout << "violation in the match of seed " << options.seed << " (" << options.players
+                      << " players): " << match.GetViolation() << "\n";
+            return 1;
+        }
+        summary.Add(match);
+        if (json.is_open()) json << MatchReport::ToJsonLine(match) << "\n";
+    }
+    return Conclude(summary, args.requireEveryMoneyAction);
+}
