@@ -104,7 +104,11 @@ protected:
         return Launch([request] { return new ProbeApplication(request); });
     }
 
-    void Relaunch() { harness.reset(new KEOSDLHarness()); }
+    // The old harness goes first: its destructor switches the virtual clock off.
+    void Relaunch() {
+        harness.reset();
+        harness.reset(new KEOSDLHarness());
+    }
 
     QuillabeeApplication* App() { return QuillabeeApplication::SharedQuillabeeApplication(); }
     MenuMain* Main() { return keoMenuManager ? dynamic_cast<MenuMain*>(keoMenuManager->GetMenu("Main")) : nullptr; }
@@ -250,7 +254,7 @@ TEST_F(ApplicationTest, ShowsTheLogoThenTheMainMenuWithMusicAndAnimals) {
 }
 
 TEST_F(ApplicationTest, APressPlaysTheClickAndSlidesTheMenuOutOnce) {
-    ShowMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     MenuMain* menu = Main();
     harness->Press(382, 32);
     harness->StepFrames(1);
@@ -279,7 +283,7 @@ TEST_F(ApplicationTest, APressPlaysTheClickAndSlidesTheMenuOutOnce) {
 }
 
 TEST_F(ApplicationTest, AButtonWhoseMenuIsMissingLogsAndTheMenuStaysUsable) {
-    ShowMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     ASSERT_EQ(nullptr, keoMenuManager->GetMenu("Options"));
     testing::internal::CaptureStdout();
     harness->Tap(382, 122);
@@ -307,7 +311,7 @@ TEST_F(ApplicationTest, TheEnvironmentChoosesGermanOrEnglishTexts) {
         for (const char* name : LANGUAGE_VARIABLES) unsetenv(name);
         for (const auto& kv : c.environment) setenv(kv.first.c_str(), kv.second.c_str(), 1);
         Relaunch();
-        ShowMainMenu();
+        ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
         EXPECT_EQ(c.play, Main()->GetButton(MenuMain::BUTTON_PLAY)->GetText());
         EXPECT_EQ(c.help, Main()->GetButton(MenuMain::BUTTON_HELP)->GetText());
     }
@@ -316,7 +320,7 @@ TEST_F(ApplicationTest, TheEnvironmentChoosesGermanOrEnglishTexts) {
 TEST_F(ApplicationTest, ThePlayersNameStarsAndMedalsComeFromTheProfile) {
     WriteProfile({{"PlayerName_0", "Hanna"}, {"PlayerStars", "12"}, {"MedalsGold", "3"}, {"MedalsSilver", "2"},
                   {"MedalsBronce", "1"}, {"IsPlayerMale", "true"}});
-    ShowMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     MenuMain* menu = Main();
     EXPECT_EQ("12", menu->GetStarsText());
     EXPECT_EQ("3", menu->GetGoldText());
@@ -400,7 +404,7 @@ private:
 };
 
 TEST_F(ApplicationTest, TheFrameThatClosesTheBoardUpdatesNoEvents) {
-    ShowMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     int updates = 0;
     bool deleted = false;
     App()->GetEventManager()->AddEvent(KEONEW CountingEvent(&updates, &deleted));
@@ -415,7 +419,7 @@ TEST_F(ApplicationTest, TheFrameThatClosesTheBoardUpdatesNoEvents) {
 }
 
 TEST_F(ApplicationTest, PausingStopsTheGameClockOnce) {
-    ShowMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     App()->SetGameState(GAME_STATE_GAME);
     unsigned before = QuillabeeApplication::GetGameTime();
     App()->SetGameState(GAME_STATE_PAUSED);
@@ -442,7 +446,7 @@ private:
 };
 
 TEST_F(ApplicationTest, QuittingDeletesTheWholeWidgetTree) {
-    ShowMainMenu();
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     bool holderDeleted = false;
     bool childDeleted = false;
     ProbeWidget* holder = new ProbeWidget(&holderDeleted);
