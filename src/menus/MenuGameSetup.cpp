@@ -40,7 +40,12 @@ std::string SeatImageId(unsigned short seat, const char* suffix) {
     return "game_player_" + std::to_string(seat + 1) + suffix + ".png";
 }
 
-std::string ComputerNameKey(unsigned short seat) { return "GameSetup.Slot" + std::to_string(seat + 1) + ".Name"; }
+// The names of the computer players in seats 2 to 5 (seat 1 is always the owner).
+const char* ComputerNameKey(unsigned short seat) {
+    static const char* const keys[] = {"GameSetup.Slot2.Name", "GameSetup.Slot2.Name", "GameSetup.Slot3.Name",
+                                       "GameSetup.Slot4.Name", "GameSetup.Slot5.Name"};
+    return keys[seat < 5 ? seat : 4];
+}
 
 bool CanBeClosed(unsigned short seat) { return seat >= 3; }
 
