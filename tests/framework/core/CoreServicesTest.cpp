@@ -13,6 +13,7 @@
 #include "KEOStringUtil.h"
 #include "KEOTimer.h"
 #include "KEOTypeConverter.h"
+#include "TKEOKeyValueMap.h"
 #include "TKEORect.h"
 
 namespace {
@@ -71,18 +72,31 @@ TEST(MemoryTracker, LeakReportFormatAtExit) {
     std::string out = CaptureChildOutput([] {
         char* one = KEONEW char[1];
         int* two = static_cast<int*>(operator new(3000, "/src/Leaky.cpp", 42));
+        char* none = static_cast<char*>(operator new(0, "/src/Empty.cpp", 9));
         char* freed = KEONEW char[16];
         delete[] freed;
         (void)one;
         (void)two;
+        (void)none;
         // exit() runs the static destructors, which print the report.
     });
     EXPECT_NE(out.find("Memory Leak Report \n"), std::string::npos) << out;
     EXPECT_NE(out.find("/src/Leaky.cpp(42) : Leak 3000 bytes\n"), std::string::npos) << out;
     EXPECT_NE(out.find("CoreServicesTest.cpp("), std::string::npos);
     EXPECT_NE(out.find(" : Leak 1 byte\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("/src/Empty.cpp(9) : Leak 0 byte\n"), std::string::npos) << out;
     EXPECT_NE(out.find("-----------------------------------------------------------\n"), std::string::npos);
     EXPECT_NE(out.find("Total Unfreed: 3001 bytes (2KB)\n\n"), std::string::npos) << out;
+}
+
+// This process makes no tracked allocation outside the children of these tests, so a child that
+// allocates nothing has nothing to report; one freed block is enough for the report to print.
+TEST(MemoryTracker, ReportPrintsOnlyAfterATrackedAllocation) {
+    ASSERT_EQ(KEOMemoryManagerCount(), 0);
+    EXPECT_EQ(CaptureChildOutput([] {}), "");
+    EXPECT_EQ(CaptureChildOutput([] { delete KEONEW int(3); }),
+              "Memory Leak Report \n-----------------------------------------------------------\n"
+              "Total Unfreed: 0 bytes (0KB)\n\n");
 }
 
 TEST(MemoryTracker, LongFileNameIsCutTo255Characters) {
@@ -200,6 +214,18 @@ TEST(Geometry, LerpRectAndDistance) {
     EXPECT_FALSE(TKEORect<int>(0, 0, 0, 5).Contains(0, 0));
     EXPECT_EQ(TKEOPoint<int>(0, 0).GetDistance(TKEOPoint<int>(3, 4)), 5);
     EXPECT_EQ(TKEOPoint<int>(0, 0).GetDistance(TKEOPoint<int>(1, 1)), 1);
+    EXPECT_EQ(TKEOPoint<int>(2, 3) - TKEOPoint<int>(5, 1), TKEOPoint<int>(-3, 2));
+}
+
+TEST(KeyValueMap, KeysDifferingOnlyInCaseAreTwoEntries) {
+    TKEOKeyValueMap<int> map;
+    map["Main"] = 1;
+    map["main"] = 2;
+    map[std::string("Main")] = 3;
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at("Main"), 3);
+    EXPECT_EQ(map.at("main"), 2);
+    EXPECT_EQ(map.count("MAIN"), 0u);
 }
 
 TEST(StringHash, KnownValuesAndEdgeCases) {

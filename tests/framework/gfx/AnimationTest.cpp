@@ -132,6 +132,20 @@ TEST_F(AnimatedSurfaceTest, CatalogueAttributesAndTheirDefaults) {
     std::unique_ptr<KEOAnimatedSurface> single = Make("");
     single->StartAnimation(Now());
     EXPECT_TRUE(single->FinishedAnimation());
+
+    // Made in code rather than from the catalogue, an animation has the catalogue's defaults.
+    KEOAnimatedSurface plain("plain", "sheet");
+    EXPECT_EQ(plain.GetType(), KEO_RESOURCE_TYPE_ANIMATION);
+    ASSERT_NE(plain.GetAnimation(), nullptr);
+    EXPECT_EQ(plain.GetAnimation()->GetFrameCount(), 1u);
+    EXPECT_EQ(plain.GetAnimation()->GetLoopMode(), KEO_LOOP_MODE_NONE);
+    EXPECT_EQ(plain.GetFrameOffset(), 0);
+    EXPECT_EQ(plain.GetDelay(), 100u);
+    plain.StartAnimation(Now());
+    Advance(1000);
+    plain.Update(Now());
+    EXPECT_EQ(plain.GetSource().x, 0);
+    EXPECT_TRUE(plain.FinishedAnimation());
 }
 
 TEST_F(AnimatedSurfaceTest, StepsComeAfterWholeDelays) {

@@ -226,6 +226,19 @@ TEST(PacketTransport, ClientWithoutServerKeepsItsIdAndDropsPackets) {
     EXPECT_TRUE(alone.IsFinished());
 }
 
+// The board deletes its computer client and the game's own client through KEOClient pointers.
+TEST(PacketTransport, ClientDeletedThroughItsBaseRunsItsOwnDestructor) {
+    struct ObservedClient : KEOLocalClient {
+        explicit ObservedClient(bool* gone) : KEOLocalClient(0, nullptr), gone(gone) {}
+        ~ObservedClient() override { *gone = true; }
+        bool* gone;
+    };
+    bool gone = false;
+    KEOClient* client = new ObservedClient(&gone);
+    delete client;
+    EXPECT_TRUE(gone);
+}
+
 TEST(Packet, PayloadCopiesAndReplacement) {
     KEOPacket empty(3, 2);
     EXPECT_EQ(empty.GetSize(), 0u);

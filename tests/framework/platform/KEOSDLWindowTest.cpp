@@ -183,6 +183,24 @@ TEST_F(WindowTest, PresentingScalesUprightIntoTheLetterbox) {
     EXPECT_EQ(kRed, WindowPixel(957, 639, 640));
 }
 
+// A framebuffer the driver cannot make is reported and leaves the screen's own target bound.
+TEST_F(WindowTest, FramebufferThatCannotBeMadeIsLoggedAndLeavesTheScreenBound) {
+    window->Initialize(480, 320, false, KEO_WINDOW_LANDSCAPE);
+    ASSERT_TRUE(window->InitializeContext());
+    ASSERT_TRUE(window->HasFramebuffer());
+    unsigned screen = GLESExtensions::GetBoundFramebuffer();
+
+    KEOSDLFramebuffer tooLarge;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(tooLarge.Create(1 << 16, 1 << 16));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("ERROR  failed to make complete framebuffer object")) << log;
+    EXPECT_FALSE(tooLarge.IsCreated());
+    EXPECT_EQ(screen, GLESExtensions::GetBoundFramebuffer());
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 TEST_F(WindowTest, WithoutAWindowThereIsNoContextAndNoCrash) {
     // Initialize was never called: no SDL window to draw into.
     testing::internal::CaptureStdout();
