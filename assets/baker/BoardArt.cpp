@@ -6,7 +6,7 @@
 #include "BundlePlan.h"
 #include "Painter.h"
 #include "Scenery.h"
-#include "Species.h"
+#include "Fauna.h"
 
 namespace BoardArt {
 

@@ -4,7 +4,7 @@
 
 #include "BundlePlan.h"
 #include "Painter.h"
-#include "Species.h"
+#include "Fauna.h"
 
 namespace PadArt {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Painter.h"
-#include "Species.h"
+#include "Fauna.h"
 
 namespace Scenery {
 

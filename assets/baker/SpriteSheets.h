@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "Species.h"
+#include "Fauna.h"
 
 class BundlePlan;
 

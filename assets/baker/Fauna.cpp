@@ -1,4 +1,4 @@
-#include "Species.h"
+#include "Fauna.h"
 
 namespace Species {
 
