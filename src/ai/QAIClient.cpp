@@ -1,5 +1,6 @@
 #include "QAIClient.h"
 
+#include "BroadcastRules.h"
 #include "GMChildBorn.h"
 #include "GMChildPlaced.h"
 #include "GMFactory.h"
@@ -71,9 +72,7 @@ void QAIClient::HandleNextMessage(GameMessage* message) {
         case GameMessageID::MoneyActionBuy: HandleMoneyActionBuy(message); break;
         case GameMessageID::MoneyActionRelease: HandleMoneyActionRelease(message); break;
         case GameMessageID::MoneyActionMove: HandleMoneyActionMove(message); break;
-        case GameMessageID::PlayerLeftRound:
-            if (Player* current = gameData.GetCurrentPlayer()) current->inRound = false;
-            break;
+        case GameMessageID::PlayerLeftRound: BroadcastRules::LeaveRound(gameData); break;
         case GameMessageID::NextPlayer: HandleNextPlayer(message); break;
         case GameMessageID::StartNextRound: HandleStartNextRound(); break;
         default: break;
@@ -81,30 +80,12 @@ void QAIClient::HandleNextMessage(GameMessage* message) {
 }
 
 void QAIClient::HandleStartGame(GameMessage* message) {
-    const GMGameSetup* setup = static_cast<GMGameSetup*>(message);
-    if (gameData.started) {
-        KEO_LOG_WARN("The match is already set up; a second message 1 is ignored.");
-        return;
-    }
-    gameData.started = true;
-    gameData.playerCount = setup->playerCount;
-    gameData.padsLeft = static_cast<int16_t>(setup->padCount);
-    for (unsigned short i = 0; i < setup->playerCount && i < GMGameSetup::MAX_PLAYERS; ++i) {
-        Player player;
-        player.name = setup->names[i];
-        player.character = setup->characters[i];
-        player.cpu = setup->cpu[i];
-        player.zooData.CreateEnclosures();
-        gameData.players.push_back(player);
-    }
-    gameData.CreateTrucks();
-    engine->Initialize(gameData);
+    if (BroadcastRules::StartGame(gameData, *static_cast<GMGameSetup*>(message))) engine->Initialize(gameData);
 }
 
 void QAIClient::HandleDrawPad(GameMessage* message) {
     const GMPadDrawn* drawn = static_cast<GMPadDrawn*>(message);
-    gameData.drawnPad = drawn->pad;
-    gameData.padsLeft = static_cast<int16_t>(drawn->padCount);
+    BroadcastRules::PadDrawn(gameData, *drawn);
     QAIStatistics* statistics = QAIStatistics::SharedStatistics();
     statistics->SetPadCount(drawn->padCount);
     statistics->AddDrawnPad(drawn->pad);
@@ -112,48 +93,21 @@ void QAIClient::HandleDrawPad(GameMessage* message) {
 
 void QAIClient::HandlePlacePad(GameMessage* message) {
     const unsigned short truckIndex = static_cast<TGMData<unsigned short>*>(message)->value;
-    Truck* truck = gameData.GetTruck(truckIndex);
-    if (!truck) {
-        KEO_LOG_WARN("Message 4 names truck %d, which the match does not have.", truckIndex);
-        return;
-    }
-    if (gameData.drawnPad.IsNone()) return;
-    if (truck->AddPad(gameData.drawnPad)) engine->EvaluateUpdate(gameData, static_cast<short>(truckIndex));
+    bool placed = false;
+    BroadcastRules::PutDrawnPadOnTruck(gameData, truckIndex, &placed);
+    if (placed) engine->EvaluateUpdate(gameData, static_cast<short>(truckIndex));
 }
 
 void QAIClient::HandleGetTruck(GameMessage* message) {
-    const unsigned short truckIndex = static_cast<TGMData<unsigned short>*>(message)->value;
-    Truck* truck = gameData.GetTruck(truckIndex);
-    if (!truck) {
-        KEO_LOG_WARN("Message 6 names truck %d, which the match does not have.", truckIndex);
-        return;
-    }
-    gameData.selectedTruck = static_cast<int16_t>(truckIndex);
-    truck->available = false;
+    if (Truck* truck = BroadcastRules::TakeTruck(gameData, static_cast<TGMData<unsigned short>*>(message)->value))
+        truck->available = false;
 }
 
-void QAIClient::HandleCollectedCoin() {
-    if (Player* current = gameData.GetCurrentPlayer()) ZooRules::GainCoins(*current, 1);
-}
+void QAIClient::HandleCollectedCoin() { BroadcastRules::CollectCoin(gameData); }
 
 void QAIClient::HandleTruckSlotPlaced(GameMessage* message) {
-    const GMTruckSlotPlaced* placed = static_cast<GMTruckSlotPlaced*>(message);
-    Player* current = gameData.GetCurrentPlayer();
-    Truck* truck = gameData.GetTruck(gameData.selectedTruck);
-    if (!current || !truck || placed->truckSlotID >= Truck::SLOT_COUNT) {
-        KEO_LOG_WARN("Message 8 for truck %d, slot %d does not fit the match; ignored.", gameData.selectedTruck,
-                     placed->truckSlotID);
-        return;
-    }
-    gameData.selectedTruckSlot = static_cast<int16_t>(placed->truckSlotID);
-    const Pad pad = *truck->GetPad(placed->truckSlotID);
-    truck->RemovePad(placed->truckSlotID);
-    if (pad.IsNone()) {
-        KEO_LOG_WARN("Slot %d of truck %d holds no pad to place; ignored.", placed->truckSlotID, gameData.selectedTruck);
-        return;
-    }
     // The same rule as the board, the coins of a newly full enclosure included.
-    ZooRules::PlacePad(*current, pad, placed->destEncID, static_cast<short>(placed->destSlotID));
+    BroadcastRules::PlaceTruckPad(gameData, *static_cast<GMTruckSlotPlaced*>(message), nullptr);
 }
 
 void QAIClient::HandleTruckEmpty() {
@@ -190,50 +144,27 @@ void QAIClient::DecideWhenSettled(short seat) {
     deferredSeat = seat;
 }
 
-void QAIClient::HandleMoneyActionExpand() {
-    if (Player* current = gameData.GetCurrentPlayer()) ZooRules::Expand(*current);
-}
+void QAIClient::HandleMoneyActionExpand() { BroadcastRules::Expand(gameData); }
 
 void QAIClient::HandleMoneyActionSwap(GameMessage* message) {
-    const GMMASwap* swap = static_cast<GMMASwap*>(message);
-    if (Player* current = gameData.GetCurrentPlayer())
-        ZooRules::Swap(*current, swap->selectedEncID1, swap->selectedEncID2, swap->swapWithBarn, swap->barnAnimalType,
-                       nullptr);
+    BroadcastRules::Swap(gameData, *static_cast<GMMASwap*>(message), nullptr);
 }
 
 void QAIClient::HandleMoneyActionBuy(GameMessage* message) {
-    const GMMABuy* buy = static_cast<GMMABuy*>(message);
-    Player* current = gameData.GetCurrentPlayer();
-    Player* seller = gameData.GetPlayer(buy->playerID);
-    if (!current || !seller) {
-        KEO_LOG_WARN("Message 19 names seller %d, who does not play; ignored.", buy->playerID);
-        return;
-    }
-    ZooRules::Buy(*current, *seller, buy->barnItemID, static_cast<short>(buy->destEncID),
-                  static_cast<short>(buy->destSlotID), nullptr);
+    BroadcastRules::Buy(gameData, *static_cast<GMMABuy*>(message), nullptr);
 }
 
 void QAIClient::HandleMoneyActionRelease(GameMessage* message) {
-    if (Player* current = gameData.GetCurrentPlayer())
-        ZooRules::Release(*current, static_cast<GMMARelease*>(message)->barnItemID);
+    BroadcastRules::Release(gameData, *static_cast<GMMARelease*>(message));
 }
 
 void QAIClient::HandleMoneyActionMove(GameMessage* message) {
-    const GMMAMove* move = static_cast<GMMAMove*>(message);
-    Player* current = gameData.GetCurrentPlayer();
-    if (!current) return;
-    if (move->moveFromBarn) ZooRules::MoveFromBarn(*current, move->barnItemID, move->destEncID, move->destSlotID, nullptr);
-    else if (move->moveMarketWithinZoo) ZooRules::MoveMarketplace(*current, move->selectedEnc1, move->selectedEnc2);
+    BroadcastRules::Move(gameData, *static_cast<GMMAMove*>(message), nullptr);
 }
 
 void QAIClient::HandleNextPlayer(GameMessage* message) {
     const short seat = static_cast<TGMData<short>*>(message)->value;
-    if (seat < 0 || seat >= gameData.GetPlayerCount()) {
-        KEO_LOG_WARN("Message 28 names seat %d, which the match does not have.", seat);
-        return;
-    }
-    gameData.currentPlayer = static_cast<uint16_t>(seat);
-    if (IsActive()) DecideWhenSettled(seat);
+    if (BroadcastRules::NextPlayer(gameData, seat) && IsActive()) DecideWhenSettled(seat);
 }
 
 void QAIClient::HandleStartNextRound() {

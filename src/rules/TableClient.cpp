@@ -1,5 +1,6 @@
 #include "TableClient.h"
 
+#include "BroadcastRules.h"
 #include "GMChildBorn.h"
 #include "GMChildPlaced.h"
 #include "GMFactory.h"
@@ -62,7 +63,6 @@ void TableClient::SendMsg(GameMessage* message) {
 
 void TableClient::HandleMsg(GameMessage* message) {
     if (!message) return;
-    Player* current = gameData.GetCurrentPlayer();
     switch (message->GetID()) {
         case GameMessageID::StartGame:
             HandleStartGame(message);
@@ -77,7 +77,7 @@ void TableClient::HandleMsg(GameMessage* message) {
             HandleGetTruck(message);
             break;
         case GameMessageID::CollectedCoin:
-            if (current) ZooRules::GainCoins(*current, 1);
+            BroadcastRules::CollectCoin(gameData);
             break;
         case GameMessageID::TruckSlotPlaced:
             HandleTruckSlotPlaced(message);
@@ -86,7 +86,7 @@ void TableClient::HandleMsg(GameMessage* message) {
             HandleChildBorn(message);
             break;
         case GameMessageID::MoneyActionExpand:
-            if (current) ZooRules::Expand(*current);
+            BroadcastRules::Expand(gameData);
             break;
         case GameMessageID::MoneyActionSwap:
             HandleSwap(message);
@@ -101,19 +101,15 @@ void TableClient::HandleMsg(GameMessage* message) {
             HandleMove(message);
             break;
         case GameMessageID::PlayerLeftRound:
-            if (current) current->inRound = false;
+            BroadcastRules::LeaveRound(gameData);
             break;
         case GameMessageID::NextPlayerAnnounce:
             announcedSeat = static_cast<TGMData<short>*>(message)->value;
             break;
-        case GameMessageID::NextPlayer: {
-            const short seat = static_cast<TGMData<short>*>(message)->value;
-            if (seat >= 0 && seat < gameData.GetPlayerCount()) {
-                gameData.currentPlayer = static_cast<uint16_t>(seat);
+        case GameMessageID::NextPlayer:
+            if (BroadcastRules::NextPlayer(gameData, static_cast<TGMData<short>*>(message)->value))
                 for (unsigned short& announced : announcedBirths) announced = 0;
-            } else KEO_LOG_WARN("Message 28 names seat %d, which the match does not have.", seat);
             break;
-        }
         case GameMessageID::GameOver:
             gameOver = true;
             break;
@@ -126,48 +122,22 @@ void TableClient::HandleMsg(GameMessage* message) {
 }
 
 void TableClient::HandleStartGame(GameMessage* message) {
-    const GMGameSetup* setup = static_cast<GMGameSetup*>(message);
-    if (gameData.started) {
-        KEO_LOG_WARN("The match is already set up; a second message 1 is ignored.");
-        return;
-    }
-    gameData.started = true;
-    gameData.playerCount = setup->playerCount;
-    gameData.padsLeft = static_cast<int16_t>(setup->padCount);
-    for (unsigned short i = 0; i < setup->playerCount && i < GMGameSetup::MAX_PLAYERS; ++i) {
-        Player player;
-        player.name = setup->names[i];
-        player.character = setup->characters[i];
-        player.cpu = setup->cpu[i];
-        player.zooData.CreateEnclosures();
-        gameData.players.push_back(player);
-    }
-    gameData.CreateTrucks();
+    BroadcastRules::StartGame(gameData, *static_cast<GMGameSetup*>(message));
 }
 
 void TableClient::HandlePadDrawn(GameMessage* message) {
-    const GMPadDrawn* drawn = static_cast<GMPadDrawn*>(message);
-    gameData.drawnPad = drawn->pad;
-    gameData.padsLeft = static_cast<int16_t>(drawn->padCount);
+    BroadcastRules::PadDrawn(gameData, *static_cast<GMPadDrawn*>(message));
 }
 
 void TableClient::HandlePlacePad(GameMessage* message) {
-    const unsigned short truckIndex = static_cast<TGMData<unsigned short>*>(message)->value;
-    Truck* truck = gameData.GetTruck(truckIndex);
-    if (!truck) KEO_LOG_WARN("Message 4 names truck %d, which the match does not have.", truckIndex);
-    else if (!truck->AddPad(gameData.drawnPad)) KEO_LOG_WARN("Truck %d is full; the drawn pad is not put on it.", truckIndex);
+    BroadcastRules::PutDrawnPadOnTruck(gameData, static_cast<TGMData<unsigned short>*>(message)->value, nullptr);
     // The turn of a draw ends once the pad has landed, whoever drew it.
     SendMsg(GameMessageID::EndTurn);
 }
 
 void TableClient::HandleGetTruck(GameMessage* message) {
-    const unsigned short truckIndex = static_cast<TGMData<unsigned short>*>(message)->value;
-    Truck* truck = gameData.GetTruck(truckIndex);
-    if (!truck) {
-        KEO_LOG_WARN("Message 6 names truck %d, which the match does not have.", truckIndex);
-        return;
-    }
-    gameData.selectedTruck = static_cast<int16_t>(truckIndex);
+    Truck* truck = BroadcastRules::TakeTruck(gameData, static_cast<TGMData<unsigned short>*>(message)->value);
+    if (!truck) return;
     truckReported = false;
     // Coins are credited at once, the other pads wait for their placements.
     for (unsigned short slot = 0; slot < Truck::SLOT_COUNT; ++slot) {
@@ -179,24 +149,9 @@ void TableClient::HandleGetTruck(GameMessage* message) {
 }
 
 void TableClient::HandleTruckSlotPlaced(GameMessage* message) {
-    const GMTruckSlotPlaced* placed = static_cast<GMTruckSlotPlaced*>(message);
-    Player* current = gameData.GetCurrentPlayer();
-    Truck* truck = gameData.GetTruck(gameData.selectedTruck);
-    if (!current || !truck || placed->truckSlotID >= Truck::SLOT_COUNT) {
-        KEO_LOG_WARN("Message 8 for truck %d, slot %d does not fit the match; ignored.", gameData.selectedTruck,
-                     placed->truckSlotID);
-        return;
-    }
-    gameData.selectedTruckSlot = static_cast<int16_t>(placed->truckSlotID);
-    const Pad pad = gameData.GetSelectedPadFromTruck();
-    if (pad.IsNone()) {
-        KEO_LOG_WARN("Slot %d of truck %d holds no pad to place; ignored.", placed->truckSlotID, gameData.selectedTruck);
-        return;
-    }
-    const short slot = static_cast<short>(placed->destSlotID);
-    ZooRules::Placement placement = ZooRules::PlacePad(*current, pad, placed->destEncID, slot);
+    ZooRules::Placement placement;
+    if (!BroadcastRules::PlaceTruckPad(gameData, *static_cast<GMTruckSlotPlaced*>(message), &placement)) return;
     AnnounceBirthIfDue(placement.enclosure);
-    truck->RemovePad(placed->truckSlotID);
     ReportTruckEmptyIfDone();
 }
 
@@ -234,44 +189,22 @@ void TableClient::HandleChildBorn(GameMessage* message) {
 }
 
 void TableClient::HandleSwap(GameMessage* message) {
-    const GMMASwap* swap = static_cast<GMMASwap*>(message);
-    Player* current = gameData.GetCurrentPlayer();
     short birthEnclosure = -1;
-    if (current)
-        ZooRules::Swap(*current, swap->selectedEncID1, swap->selectedEncID2, swap->swapWithBarn, swap->barnAnimalType,
-                       &birthEnclosure);
+    BroadcastRules::Swap(gameData, *static_cast<GMMASwap*>(message), &birthEnclosure);
     AnnounceBirthIfDue(birthEnclosure);
     SendMsg(GameMessageID::MoneyActionSwapDone);
 }
 
 void TableClient::HandleBuy(GameMessage* message) {
-    const GMMABuy* buy = static_cast<GMMABuy*>(message);
-    Player* current = gameData.GetCurrentPlayer();
-    Player* seller = gameData.GetPlayer(buy->playerID);
-    if (!current || !seller) {
-        KEO_LOG_WARN("Message 19 names seller %d, who does not play; ignored.", buy->playerID);
-        return;
-    }
     ZooRules::Placement placement;
-    if (ZooRules::Buy(*current, *seller, buy->barnItemID, static_cast<short>(buy->destEncID),
-                      static_cast<short>(buy->destSlotID), &placement))
-        AnnounceBirthIfDue(placement.enclosure);
+    if (BroadcastRules::Buy(gameData, *static_cast<GMMABuy*>(message), &placement)) AnnounceBirthIfDue(placement.enclosure);
 }
 
 void TableClient::HandleRelease(GameMessage* message) {
-    Player* current = gameData.GetCurrentPlayer();
-    if (current) ZooRules::Release(*current, static_cast<GMMARelease*>(message)->barnItemID);
+    BroadcastRules::Release(gameData, *static_cast<GMMARelease*>(message));
 }
 
 void TableClient::HandleMove(GameMessage* message) {
-    const GMMAMove* move = static_cast<GMMAMove*>(message);
-    Player* current = gameData.GetCurrentPlayer();
-    if (!current) return;
-    if (move->moveFromBarn) {
-        ZooRules::Placement placement;
-        if (ZooRules::MoveFromBarn(*current, move->barnItemID, move->destEncID, move->destSlotID, &placement))
-            AnnounceBirthIfDue(placement.enclosure);
-    } else if (move->moveMarketWithinZoo) {
-        ZooRules::MoveMarketplace(*current, move->selectedEnc1, move->selectedEnc2);
-    }
+    ZooRules::Placement placement;
+    if (BroadcastRules::Move(gameData, *static_cast<GMMAMove*>(message), &placement)) AnnounceBirthIfDue(placement.enclosure);
 }

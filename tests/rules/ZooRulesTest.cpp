@@ -153,7 +153,7 @@ TEST(ZooRulesTest, Swaps) {
     EXPECT_EQ(*e[0].animalSlots[1].GetPad(), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE));
     EXPECT_EQ(e[2].GetAnimalCount(), 3);
     EXPECT_TRUE(e[2].animalSlots[2].IsUsed());
-    EXPECT_FALSE(e[2].coinsGiven);
+    EXPECT_FALSE(e[2].coinsGiven) << "after a swap a full enclosure can pay its coins again";
     EXPECT_EQ(player.coins, 2);
 
     Fill(e[2], 6, ANIMAL_TYPE_FLAMINGO);

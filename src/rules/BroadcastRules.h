@@ -1,0 +1,56 @@
+#ifndef BROADCASTRULES_H
+#define BROADCASTRULES_H
+
+#include "ZooRules.h"
+
+class GameData;
+class GMGameSetup;
+class GMMABuy;
+class GMMAMove;
+class GMMARelease;
+class GMMASwap;
+class GMPadDrawn;
+class GMTruckSlotPlaced;
+class Truck;
+
+// How a client applies one broadcast of the server to its own game data. Every client that keeps
+// a copy of the match goes through these functions, so no two copies can drift apart on the same
+// message. A client adds only its own duties around them: answers it sends, its model updates.
+//
+// Each function works on the player on turn (`currentPlayer`) and refuses, with a log line and
+// without a change, a message that names a seat, truck or slot the match does not have.
+class BroadcastRules {
+public:
+    // Message 1: the players of the message, their zoos and one truck each. False, with nothing
+    // changed, when the match is already set up.
+    static bool StartGame(GameData& data, const GMGameSetup& setup);
+    // Message 3.
+    static void PadDrawn(GameData& data, const GMPadDrawn& drawn);
+    // Message 4: the drawn pad onto that truck. The truck, or null when the match has no such
+    // truck; placed tells whether a pad went onto it.
+    static Truck* PutDrawnPadOnTruck(GameData& data, unsigned short truck, bool* placed);
+    // Message 6: the truck becomes the selected one; null when the match has no such truck.
+    static Truck* TakeTruck(GameData& data, unsigned short truck);
+    // Message 7.
+    static void CollectCoin(GameData& data);
+    // Message 8: the pad leaves its place on the selected truck and goes into the zoo or barn.
+    // False when there is nothing to place.
+    static bool PlaceTruckPad(GameData& data, const GMTruckSlotPlaced& placed, ZooRules::Placement* result);
+    // Message 12.
+    static void Expand(GameData& data);
+    // Message 16; birthEnclosure (may be null) as for `ZooRules::Swap`.
+    static bool Swap(GameData& data, const GMMASwap& swap, short* birthEnclosure);
+    // Message 19; result (may be null) receives the placement.
+    static bool Buy(GameData& data, const GMMABuy& buy, ZooRules::Placement* result);
+    // Message 22.
+    static bool Release(GameData& data, const GMMARelease& release);
+    // Message 25: a barn animal into the zoo, or a stall between enclosures; result (may be null)
+    // receives the placement of a barn animal.
+    static bool Move(GameData& data, const GMMAMove& move, ZooRules::Placement* result);
+    // Message 26.
+    static void LeaveRound(GameData& data);
+    // Message 28: the seat on turn. False, with nothing changed, for a seat the match lacks.
+    static bool NextPlayer(GameData& data, short seat);
+};
+
+#endif

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BroadcastRules.h"
+#include "GMGameSetup.h"
+#include "GMMABuy.h"
+#include "GMMAMove.h"
+#include "GMMARelease.h"
+#include "GMPadDrawn.h"
+#include "GMTruckSlotPlaced.h"
+#include "GameData.h"
+
+namespace {
+
+GMGameSetup ThreeSeats() {
+    GMGameSetup setup;
+    setup.playerCount = 3;
+    setup.padCount = 90;
+    for (unsigned short i = 0; i < 3; ++i) {
+        setup.names[i] = "Seat" + std::to_string(i);
+        setup.characters[i] = static_cast<CHARACTER>(i + 2);
+        setup.cpu[i] = i != 0;
+    }
+    return setup;
+}
+
+// Everything a broadcast may change, as text, so that "nothing changed" is one comparison.
+std::string Fingerprint(const GameData& data) {
+    std::ostringstream text;
+    text << data.currentPlayer << " " << data.padsLeft << " " << data.selectedTruck << " " << data.selectedTruckSlot;
+    for (const Truck& truck : data.trucks) {
+        text << " t" << truck.available;
+        for (const Pad& pad : truck.pads) text << pad.type << pad.animalType;
+    }
+    for (const Player& player : data.players) {
+        text << " p" << player.coins << player.inRound << " b" << player.zooData.barn.GetPadCount();
+        for (const Enclosure& enclosure : player.zooData.enclosures)
+            text << " e" << enclosure.active << enclosure.GetAnimalCount() << enclosure.coinsGiven;
+    }
+    return text.str();
+}
+
+std::string CaptureLog(const std::function<void()>& action) {
+    testing::internal::CaptureStdout();
+    action();
+    return testing::internal::GetCapturedStdout();
+}
+
+class BroadcastRulesTest : public ::testing::Test {
+protected:
+    BroadcastRulesTest() {
+        BroadcastRules::StartGame(data, ThreeSeats());
+        BroadcastRules::PadDrawn(data, GMPadDrawn(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE), 89));
+        bool placed = false;
+        BroadcastRules::PutDrawnPadOnTruck(data, 1, &placed);
+        EXPECT_TRUE(placed);
+    }
+
+    GameData data;
+};
+
+TEST_F(BroadcastRulesTest, TheSetupIsTakenOnce) {
+    ASSERT_EQ(data.GetPlayerCount(), 3);
+    EXPECT_EQ(data.trucks.size(), 3u);
+    EXPECT_EQ(data.players[1].name, "Seat1");
+    EXPECT_TRUE(data.players[2].cpu);
+    EXPECT_EQ(data.players[0].zooData.enclosures.size(), 4u);
+
+    const std::string before = Fingerprint(data);
+    GMGameSetup again = ThreeSeats();
+    again.playerCount = 5;
+    CaptureLog([&] { EXPECT_FALSE(BroadcastRules::StartGame(data, again)); });
+    EXPECT_EQ(Fingerprint(data), before);
+    EXPECT_EQ(data.GetPlayerCount(), 3);
+}
+
+TEST_F(BroadcastRulesTest, ATakenTrucksPadGoesIntoTheZooOfThePlayerOnTurn) {
+    ASSERT_TRUE(BroadcastRules::NextPlayer(data, 2));
+    ASSERT_NE(BroadcastRules::TakeTruck(data, 1), nullptr);
+    ZooRules::Placement placement;
+    ASSERT_TRUE(BroadcastRules::PlaceTruckPad(data, GMTruckSlotPlaced(0, 1, 3), &placement));
+    EXPECT_EQ(placement.enclosure, 1);
+    EXPECT_EQ(placement.slot, 3);
+    EXPECT_TRUE(data.players[2].zooData.enclosures[1].animalSlots[3].IsUsed());
+    EXPECT_TRUE(data.trucks[1].IsEmpty());
+    EXPECT_EQ(data.selectedTruckSlot, 0);
+}
+
+// Messages naming a seat, truck, slot or barn item the match lacks are refused and change
+// nothing, whichever client applies them.
+TEST_F(BroadcastRulesTest, MessagesThatDoNotFitTheMatchChangeNothing) {
+    struct Case {
+        const char* name;
+        std::function<bool(GameData&)> apply;
+    };
+    GMMAMove neither;
+    const std::vector<Case> cases = {
+        {"pad onto a missing truck", [](GameData& d) { return BroadcastRules::PutDrawnPadOnTruck(d, 7, nullptr) != nullptr; }},
+        {"missing truck taken", [](GameData& d) { return BroadcastRules::TakeTruck(d, 3) != nullptr; }},
+        {"placing before any truck is taken",
+         [](GameData& d) { return BroadcastRules::PlaceTruckPad(d, GMTruckSlotPlaced(0, 0, 0), nullptr); }},
+        {"placing from truck slot 3",
+         [](GameData& d) {
+             BroadcastRules::TakeTruck(d, 1);
+             d.selectedTruck = 1;
+             const bool done = BroadcastRules::PlaceTruckPad(d, GMTruckSlotPlaced(3, 0, 0), nullptr);
+             d.selectedTruck = -1;
+             return done;
+         }},
+        {"placing from an empty truck slot",
+         [](GameData& d) {
+             BroadcastRules::TakeTruck(d, 1);
+             const bool done = BroadcastRules::PlaceTruckPad(d, GMTruckSlotPlaced(2, 0, 0), nullptr);
+             d.selectedTruck = -1;
+             d.selectedTruckSlot = -1;
+             return done;
+         }},
+        {"buying from a missing seat", [](GameData& d) { return BroadcastRules::Buy(d, GMMABuy(9, 0, 0, 0), nullptr); }},
+        {"buying from the own barn", [](GameData& d) { return BroadcastRules::Buy(d, GMMABuy(0, 0, 0, 0), nullptr); }},
+        {"releasing a missing barn item", [](GameData& d) { return BroadcastRules::Release(d, GMMARelease(4)); }},
+        {"a move that is neither kind", [&](GameData& d) { return BroadcastRules::Move(d, neither, nullptr); }},
+        {"seat 3 of three on turn", [](GameData& d) { return BroadcastRules::NextPlayer(d, 3); }},
+        {"seat -1 on turn", [](GameData& d) { return BroadcastRules::NextPlayer(d, -1); }},
+    };
+    data.players[1].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
+    for (const Case& c : cases) {
+        GameData copy = data;
+        const std::string before = Fingerprint(copy);
+        bool applied = true;
+        CaptureLog([&] { applied = c.apply(copy); });
+        EXPECT_FALSE(applied) << c.name;
+        EXPECT_EQ(Fingerprint(copy), before) << c.name;
+    }
+}
+
+}  // namespace
