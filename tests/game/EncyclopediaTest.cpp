@@ -1,12 +1,28 @@
 #include "Encyclopedia.h"
 
+#include "KEOMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-TEST(EncyclopediaTest, HandsOutTheEntriesInTurnStartingWithTheZebra) {
+// The encyclopedia reads the shared text table, which an earlier test in the same process may
+// have filled; each test starts from an empty table and leaves the previous one as it found it.
+class EncyclopediaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = *KEOMessages::SharedMessages();
+        KEOMessages::SharedMessages()->Clear();
+    }
+    void TearDown() override { *KEOMessages::SharedMessages() = saved; }
+
+private:
+    KEOMessages saved;
+};
+
+TEST_F(EncyclopediaTest, HandsOutTheEntriesInTurnStartingWithTheZebra) {
     Encyclopedia encyclopedia;
     const std::vector<ANIMAL_TYPE> expected = {ANIMAL_TYPE_ZEBRA,    ANIMAL_TYPE_LEOPARD,  ANIMAL_TYPE_KANGAROO,
                                                ANIMAL_TYPE_ELEPHANT, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_CAMEL,
@@ -14,10 +30,10 @@ TEST(EncyclopediaTest, HandsOutTheEntriesInTurnStartingWithTheZebra) {
     for (ANIMAL_TYPE type : expected) EXPECT_EQ(type, encyclopedia.GetRandomEntry().type);
 }
 
-TEST(EncyclopediaTest, EntriesAreCopiesAndMissingTextsShowTheirKeys) {
+TEST_F(EncyclopediaTest, EntriesAreCopiesAndMissingTextsShowTheirKeys) {
     Encyclopedia encyclopedia;
     AnimalEntry first = encyclopedia.GetRandomEntry();
-    // No messages are loaded here: every text is its key.
+    // The table is empty: every text is its key.
     EXPECT_EQ("Encyclopedia.Zebra.Title", first.title);
     EXPECT_EQ("Encyclopedia.Zebra", first.text);
     first.title = "changed";
