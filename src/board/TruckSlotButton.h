@@ -20,8 +20,9 @@ public:
     void DrawSurface(KEOGraphics* g) override;
     void Draw(KEOGraphics* g) override;
 
-    // Draws image and, for gender 1 or 2, its mark into the button's own picture, which is made
-    // at the image's size on the first call and drawn over (not cleared) on later ones.
+    // Composes image and, for gender 1 or 2, its mark into the button's own picture, made at the
+    // image's size on the first call. A surface drawn into starts out cleared, so nothing of an
+    // earlier pad (a mark behind a transparent part) survives into a reused slot.
     void SetPadImage(KEOSurface* image, ANIMAL_GENDER gender);
     void SetSelected(bool value) { selected = value; }
     bool IsSelected() const { return selected; }

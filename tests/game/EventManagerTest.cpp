@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameClockFixture.h"
+#include "KEOGraphics.h"
 #include "KEOMemory.h"
 #include "QUIEvent.h"
 #include "SpriteBase.h"
@@ -32,10 +33,16 @@ public:
         gLog.push_back("update " + label);
         if (updatesLeft > 0 && --updatesLeft == 0) SetZombie();
     }
+    // A panel whose picture is missing gives up while it draws.
+    void DrawBeforeSprites(KEOGraphics*) override {
+        gLog.push_back("draw " + label);
+        if (endWhileDrawing) SetZombie();
+    }
 
     std::string label;
     int updatesLeft;
     int killOnDelete = 0;
+    bool endWhileDrawing = false;
 };
 
 void LogEnded(unsigned int id) { gLog.push_back("ended " + std::to_string(id)); }
@@ -184,6 +191,26 @@ TEST_F(EventManagerTest, DestructorsThatKillOtherEventsAreSafeInEveryDeletionPas
         manager.AddEvent(panel);
         manager.DeleteAllUIEvents();
     }
+}
+
+TEST_F(EventManagerTest, AnEventEndingWhileItDrawsStartsItsSuccessorInTheSameDrawPass) {
+    // The successor joins the list that the draw pass is walking: a walk that does not read the
+    // list anew misses it, or reads the list's freed storage.
+    UIEventManager manager;
+    ScriptedEvent* panel = KEONEW ScriptedEvent("panel");
+    panel->endWhileDrawing = true;
+    panel->SetNextEvent(KEONEW ScriptedEvent("next", 1));
+    manager.AddEvent(panel);
+    KEOGraphics g(nullptr);
+    manager.Draw(&g);
+    EXPECT_EQ((std::vector<std::string>{"draw panel", "draw next"}), gLog);
+    EXPECT_EQ(2u, manager.GetActiveCount());
+
+    manager.UpdateUIEvents();
+    manager.UpdateUIEvents();
+    EXPECT_TRUE(Logged("delete panel"));
+    EXPECT_TRUE(Logged("delete next"));
+    EXPECT_EQ(0u, manager.GetActiveCount());
 }
 
 TEST_F(EventManagerTest, DestroyingTheManagerDeletesEventsWithoutEndingThem) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CataloguePicture.h"
 #include "GameClockFixture.h"
 #include "KEOMemory.h"
+#include "KEOResourceManager.h"
 #include "SpriteManager.h"
 #include "SpriteTile.h"
 #include "UIEventManager.h"
@@ -76,6 +78,26 @@ TEST_F(LoadingEventTest, ReadyAfter800msThenTheRowsLeaveAfterDoneLoading) {
     RunTo(6016 + 1064);
     EXPECT_TRUE(manager.GetSpriteManager()->GetUpdateList().empty()) << "its tiles went with it";
     EXPECT_EQ(0u, manager.GetActiveCount());
+}
+
+TEST_F(LoadingEventTest, TheStartScreenShowsUntilTheTilesHaveLeft) {
+    CataloguePicture* screen = KEONEW CataloguePicture("startscreen.png");
+    KEOResourceManager::SharedResourceManager()->AddResource("startscreen.png", screen);
+    UIEventLoading* loading = KEONEW UIEventLoading(manager.GetSpriteManager());
+    EXPECT_EQ(screen, loading->GetTile(7, 11)->GetImage());
+    int id = manager.AddEvent(loading);
+    RunTo(832);
+    ASSERT_TRUE(loading->IsReady());
+
+    // The application frees the start screen while it builds the board, before DoneLoading.
+    KEOResourceManager::SharedResourceManager()->ReleaseResource("startscreen.png");
+    loading->DoneLoading();
+    EXPECT_TRUE(screen->IsLoaded()) << "the tiles must not slide off as empty pictures";
+    RunTo(832 + 1500);
+    EXPECT_TRUE(screen->IsLoaded());
+    RunTo(832 + 2100);
+    ASSERT_EQ(nullptr, manager.GetEvent(id));
+    EXPECT_FALSE(screen->IsLoaded()) << "the event releases it when it ends";
 }
 
 TEST_F(LoadingEventTest, DeletedEarlyItTakesItsTilesAlong) {
