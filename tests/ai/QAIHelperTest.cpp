@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ZooTestHelpers.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,24 +13,10 @@
 
 namespace {
 
-Pad Animal(ANIMAL_TYPE species, ANIMAL_GENDER gender = ANIMAL_GENDER_NONE) { return Pad::Animal(species, gender); }
-
-Player NewPlayer(unsigned short coins = 2) {
-    Player player;
-    player.coins = coins;
-    player.zooData.CreateEnclosures();
-    return player;
-}
-
-void Fill(Enclosure& enclosure, int count, ANIMAL_TYPE species) {
-    for (int i = 0; i < count; ++i) enclosure.animalSlots[i].SetUp(Animal(species), nullptr);
-}
-
-std::string CaptureLog(const std::function<void()>& action) {
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}
+using zootest::Animal;
+using zootest::NewPlayer;
+using zootest::Fill;
+using zootest::CaptureLog;
 
 }  // namespace
 

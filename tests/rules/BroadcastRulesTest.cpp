@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ZooTestHelpers.h"
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -15,6 +17,8 @@
 #include "GameData.h"
 
 namespace {
+
+using zootest::CaptureLog;
 
 GMGameSetup ThreeSeats() {
     GMGameSetup setup;
@@ -42,12 +46,6 @@ std::string Fingerprint(const GameData& data) {
             text << " e" << enclosure.active << enclosure.GetAnimalCount() << enclosure.coinsGiven;
     }
     return text.str();
-}
-
-std::string CaptureLog(const std::function<void()>& action) {
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
 }
 
 class BroadcastRulesTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ZooTestHelpers.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@
 #include "TGMData.h"
 
 namespace {
+
+using zootest::CaptureLog;
 
 std::string Serialized(const GameMessage& message, unsigned* size = nullptr) {
     unsigned char* data = nullptr;
@@ -43,12 +47,6 @@ T* As(std::unique_ptr<GameMessage>& message) {
     T* typed = dynamic_cast<T*>(message.get());
     EXPECT_NE(typed, nullptr);
     return typed;
-}
-
-std::string CaptureLog(const std::function<void()>& action) {
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
 }
 
 GMGameSetup ThreePlayerSetup() {
