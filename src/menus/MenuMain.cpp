@@ -11,6 +11,7 @@
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
 #include "MenuGameSetup.h"
+#include "MenuInstructions.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
@@ -102,6 +103,7 @@ void MenuMain::CreateMenus() {
     };
     add("GameSetup", new MenuGameSetup(gameSetup));
     add("DialogConfirm", new DialogConfirm());
+    add("Instructions", new MenuInstructions());
 }
 
 MenuMain::~MenuMain() {
