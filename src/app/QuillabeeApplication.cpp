@@ -15,6 +15,7 @@
 #include "KEOSurface.h"
 #include "KEOTimer.h"
 #include "KEOWidgetManager.h"
+#include "MenuInstructions.h"
 #include "MenuMain.h"
 #include "PreferredLanguages.h"
 #include "QGameSetup.h"
@@ -149,6 +150,9 @@ void QuillabeeApplication::OpenMainMenu() {
         delete menu;
         return;
     }
+    // The manual the main menu's help button opens, made for the menus' phase like the main menu.
+    KEOMenuBase* manual = new MenuInstructions();
+    if (!keoMenuManager->AddMenu("Instructions", manual)) delete manual;
     keoMenuManager->Open(MAIN_MENU, false, 0);
     if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
 }

@@ -11,7 +11,6 @@
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
 #include "MenuGameSetup.h"
-#include "MenuInstructions.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
@@ -94,8 +93,8 @@ MenuMain::MenuMain(QGameSetup* setup)
     CreateMenus();
 }
 
-// The side menus ("Shop", "Profile", "Options", "Instructions") are not part of this build; their
-// buttons find no menu of that name and the main menu stays open.
+// The side menus ("Shop", "Profile", "Options", "Instructions") are registered by the application
+// beside the main menu; a button whose menu is not registered leaves the main menu open.
 void MenuMain::CreateMenus() {
     if (!keoMenuManager) return;
     auto add = [](const char* name, KEOMenuBase* menu) {
@@ -103,7 +102,6 @@ void MenuMain::CreateMenus() {
     };
     add("GameSetup", new MenuGameSetup(gameSetup));
     add("DialogConfirm", new DialogConfirm());
-    add("Instructions", new MenuInstructions());
 }
 
 MenuMain::~MenuMain() {
