@@ -138,6 +138,8 @@ TEST_F(ManualFlowTest, OpensFromTheHelpButtonAndHandsTheScreenBackToTheMainMenu)
 TEST_F(ManualFlowTest, OpenedFromThePauseMenuItReturnsThereAtOnceWithoutItsFadeIn) {
     PauseMenuStandIn* pause = new PauseMenuStandIn();
     ASSERT_TRUE(keoMenuManager->AddMenu("InGame", pause));
+    // The pause menu has stopped the game clock: the manual's slides and wait must not need it.
+    App()->SetGameState(GAME_STATE_PAUSED);
     OpenAsThePauseMenuDoes();
     harness->Tap(BACK_X, BACK_Y);
     harness->StepFrames(1);
@@ -150,6 +152,7 @@ TEST_F(ManualFlowTest, OpenedFromThePauseMenuItReturnsThereAtOnceWithoutItsFadeI
     EXPECT_EQ(0, TopLevelCount(Manual()));
     EXPECT_FALSE(Menu("Main")->IsOpen());
     EXPECT_EQ(1, pause->openings);
+    App()->SetGameState(GAME_STATE_MENU);
 }
 
 TEST_F(ManualFlowTest, OpenedFromAPauseMenuThatIsGoneItReturnsToTheMainMenu) {
