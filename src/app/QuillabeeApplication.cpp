@@ -249,22 +249,7 @@ void QuillabeeApplication::Quit() {
     gameFont = nullptr;
     for (const char* group : {"game", "animations", "game_over", "audio"}) Resources()->ReleaseGroup(group);
 
-    if (keoMenuManager) {
-        keoMenuManager->DeleteAll();
-        delete keoMenuManager;
-        keoMenuManager = nullptr;
-    }
-    menuManager = nullptr;
-    // The whole tree: a board's own children would otherwise outlive it.
-    if (keoWidgetManager) {
-        keoWidgetManager->RemoveAllWidgets(true, true);
-        delete keoWidgetManager;
-        keoWidgetManager = nullptr;
-    }
+    // The framework deletes the menus, the whole widget tree (the board with it) and the input
+    // right after this.
     board = nullptr;
-    if (keoInput) {
-        keoInput->ClearQueue();
-        delete keoInput;
-        keoInput = nullptr;
-    }
 }
