@@ -111,6 +111,8 @@ void KEOWidgetContainer::SetRemoveRequest(bool deleteWidget, bool keepDeleteFlag
 
 void KEOWidgetContainer::RemoveWidget(KEOWidget* w, bool deleteWidget) {
     if (!w || !HasChild(w)) return;
+    // Before the children go: the manager finds what lies inside w through their parents.
+    if (KEOWidgetManager* m = LiveManager()) m->ForgetRemovedWidget(w);
     w->RemoveAllWidgets(deleteWidget, true);
     w->parent = nullptr;
     w->inTree = false;

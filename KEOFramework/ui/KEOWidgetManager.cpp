@@ -307,6 +307,22 @@ void KEOWidgetManager::ForgetWidget(KEOWidgetContainer* w) {
     }
 }
 
+namespace {
+
+// Whether inner is outer or lies somewhere below it.
+bool IsWithin(const KEOWidgetContainer* inner, const KEOWidgetContainer* outer) {
+    for (const KEOWidgetContainer* w = inner; w; w = w->parent) {
+        if (w == outer) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void KEOWidgetManager::ForgetRemovedWidget(KEOWidgetContainer* w) {
+    if (w && IsWithin(tutorialWidget, w)) tutorialWidget = nullptr;
+}
+
 void KEOWidgetManager::HandleRemoveRequests(KEOWidgetContainer* c) {
     for (auto it = c->children.begin(); it != c->children.end();) {
         KEOWidget* child = *it;
@@ -315,6 +331,7 @@ void KEOWidgetManager::HandleRemoveRequests(KEOWidgetContainer* c) {
             ++it;
             continue;
         }
+        ForgetRemovedWidget(child);
         child->inTree = false;
         child->parent = nullptr;
         if (focusWidget == child) focusWidget = nullptr;

@@ -41,6 +41,10 @@ public:
     // Called by every container's destructor: clears the focus, modal, tutorial and dragged
     // pointers to w and ends a drag that w carries.
     void ForgetWidget(KEOWidgetContainer* w);
+    // Called when w leaves the tree, deleted or not: a tutorial widget that is w or lies inside it
+    // is let go, so no touch is routed to a widget out of the tree. (The focus survives a removal
+    // without deletion: menus are taken out and put back with it.)
+    void ForgetRemovedWidget(KEOWidgetContainer* w);
 
     // Every widget manager that exists.
     static const std::vector<KEOWidgetManager*>& LiveManagers();

@@ -20,6 +20,7 @@
 #include "PreferredLanguages.h"
 #include "QGameSetup.h"
 #include "SpriteManager.h"
+#include "TutorialManager.h"
 #include "UIEventLoading.h"
 
 namespace {
@@ -184,7 +185,10 @@ void QuillabeeApplication::StartBoard() {
         musicPlayer->FadeOut(MENU_MUSIC, MUSIC_FADE_MILLIS);
         musicPlayer->FadeIn(MENU_MUSIC, MUSIC_FADE_MILLIS, true);
     }
-    // The tutorial manager of the match is made here once the tutorial exists.
+    // Every match has one: the board asks its gates and reports to it whether or not the
+    // tutorial game is played.
+    DeleteTutorialManager();
+    tutorialManager = KEONEW TutorialManager();
     Resources()->ReleaseGroup("menu");
     LoadGroup("game");
     if (!gameSetup->DoSave()) KEO_LOG_WARN("The profile could not be saved before the game.");
@@ -215,13 +219,22 @@ void QuillabeeApplication::CloseBoard() {
     DeleteTutorialManager();
 }
 
-// The tutorial manager joins the frame here once the tutorial exists; without one there is
-// nothing to update, draw or delete.
-void QuillabeeApplication::UpdateTutorial() {}
+void QuillabeeApplication::UpdateTutorial() {
+    if (tutorialManager) tutorialManager->Update();
+}
 
-void QuillabeeApplication::DrawTutorial(KEOGraphics*) {}
+void QuillabeeApplication::DrawTutorial(KEOGraphics* g) {
+    if (tutorialManager) tutorialManager->Draw(g);
+}
 
-void QuillabeeApplication::DeleteTutorialManager() { tutorialManager = nullptr; }
+// The pointer is cleared first: whatever runs while the manager goes finds none.
+void QuillabeeApplication::DeleteTutorialManager() {
+    TutorialManager* manager = tutorialManager;
+    tutorialManager = nullptr;
+    delete manager;
+}
+
+TutorialGates* QuillabeeApplication::GetTutorialGates() const { return tutorialManager; }
 
 void QuillabeeApplication::Draw() {
     KEOGraphics g(nullptr);

@@ -38,7 +38,9 @@ public:
     void Quit() override;
 
     QGameSetup* GetGameSetup() const override { return gameSetup; }
+    // The tutorial of the running match; null outside a match.
     TutorialManager* GetTutorialManager() const { return tutorialManager; }
+    TutorialGates* GetTutorialGates() const override;
     UIEventManager* GetEventManager() override { return &eventManager; }
     SpriteManager* GetSpriteManager() const override { return spriteManager; }
     GAME_STATE GetGameState() const override { return gameState; }

@@ -8,6 +8,7 @@ class KEOMusicPlayer;
 class KEOSoundPlayer;
 class QGameSetup;
 class SpriteManager;
+class TutorialGates;
 class UIEventManager;
 
 // What every screen needs of the application that runs it: the game clock, the sound and music
@@ -25,6 +26,10 @@ public:
     virtual KEOMusicPlayer* GetMusicPlayer() const = 0;
     virtual KEOFont* GetGameFont() const = 0;
     virtual QGameSetup* GetGameSetup() const = 0;
+
+    // The gates of the running match's tutorial, which every player action asks first; null
+    // outside a match, and then nothing is held back.
+    virtual TutorialGates* GetTutorialGates() const { return nullptr; }
 
     virtual GAME_STATE GetGameState() const = 0;
     virtual void SetGameState(GAME_STATE state) = 0;

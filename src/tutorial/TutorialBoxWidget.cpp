@@ -1,0 +1,129 @@
+#include "TutorialBoxWidget.h"
+
+#include "KEOGraphics.h"
+#include "KEOMemory.h"
+#include "KEOMessages.h"
+#include "KEOResourceManager.h"
+#include "KEOSoundPlayer.h"
+#include "KEOSurface.h"
+#include "KEOWidgetManager.h"
+#include "SceneHost.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialManager.h"
+
+namespace {
+
+const char* const FRAME_IMAGE = "dialog_ingame";
+const char* const CONTINUE_IMAGE = "dialog_button2_norm";
+const char* const CONTINUE_PRESSED_IMAGE = "dialog_button2_hi";
+const char* const CONTINUE_CAPTION = "Tutorial.PlayTutorialDialog.Continue";
+const char* const CLICK_SOUND = "SFX_04_Button_Click";
+
+KEOSurface* Picture(const char* id) {
+    return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
+}
+
+int WidthOf(KEOSurface* s) { return s ? static_cast<int>(s->GetWidth()) : 0; }
+int HeightOf(KEOSurface* s) { return s ? static_cast<int>(s->GetHeight()) : 0; }
+
+std::string ContinueCaption() { return KEOMessages::SharedMessages()->GetMessage(CONTINUE_CAPTION); }
+
+}  // namespace
+
+TutorialBoxWidget::TutorialBoxWidget(const std::string& text)
+    : KEOWidgetButton(0, nullptr),
+      image(nullptr),
+      boxText(text),
+      continueButton(nullptr),
+      hiddenUntil(false),
+      showTime(0),
+      manager(nullptr) {
+    buffered = true;
+    KEOSurface* frame = Picture(FRAME_IMAGE);
+    Resize(BOX_X, BOX_Y, WidthOf(frame), HeightOf(frame));
+    MarkDirty();
+
+    continueButton = KEONEW KEOWidgetButton(CONTINUE_ID, this);
+    continueButton->imageNormal = Picture(CONTINUE_IMAGE);
+    continueButton->imagePressed = Picture(CONTINUE_PRESSED_IMAGE);
+    // The widget pass draws the button under the box's own caption: the same localised words,
+    // so no other caption can show through.
+    continueButton->SetText(ContinueCaption());
+    AddWidget(continueButton);
+    continueButton->Resize(CONTINUE_X, CONTINUE_Y, WidthOf(continueButton->imageNormal),
+                           HeightOf(continueButton->imageNormal));
+    UpdateContinueTouch();
+}
+
+TutorialBoxWidget::~TutorialBoxWidget() {
+    if (manager) manager->ForgetTutorialBox(this);
+}
+
+void TutorialBoxWidget::SetText(const std::string& text, bool withContinue) {
+    boxText = text;
+    MarkDirty();
+    hiddenUntil = false;
+    continueButton->SetVisible(withContinue);
+    if (keoWidgetManager) {
+        keoWidgetManager->SetTutorialWidget(withContinue ? this : nullptr);
+        keoWidgetManager->PutInFront(this);
+    }
+    SetVisible(true);
+    image = nullptr;
+}
+
+void TutorialBoxWidget::HideUntil(unsigned time) {
+    hiddenUntil = true;
+    showTime = time;
+    SetVisible(false);
+}
+
+void TutorialBoxWidget::Hide() {
+    hiddenUntil = false;
+    SetVisible(false);
+}
+
+void TutorialBoxWidget::SetVisible(bool value) {
+    KEOWidgetButton::SetVisible(value);
+    UpdateContinueTouch();
+}
+
+void TutorialBoxWidget::UpdateContinueTouch() {
+    if (continueButton) continueButton->SetMouseVisible(IsShown() && continueButton->IsVisible());
+}
+
+void TutorialBoxWidget::Update() {
+    KEOWidgetButton::Update();
+    if (hiddenUntil && SceneHost::GetGameTime() > showTime) {
+        hiddenUntil = false;
+        SetVisible(true);
+    }
+}
+
+void TutorialBoxWidget::DrawSurface(KEOGraphics* g) {
+    if (!g) return;
+    KEOSurface* frame = Picture(FRAME_IMAGE);
+    g->DrawImage(frame, 0, 0);
+    int wrapWidth = WidthOf(frame) - 2 * TEXT_MARGIN;
+    if (wrapWidth > 0) g->DrawTextWrapped(boxText, TEXT_MARGIN, TEXT_MARGIN, static_cast<unsigned>(wrapWidth));
+}
+
+void TutorialBoxWidget::Draw(KEOGraphics*) {}
+
+void TutorialBoxWidget::DrawManually(KEOGraphics* g) {
+    if (!g || hiddenUntil) return;
+    if (buffer) g->DrawImage(buffer, SURFACE_X, SURFACE_Y);
+    if (!continueButton->IsVisible()) return;
+    g->DrawImage(continueButton->imageNormal, BOX_X + CONTINUE_X, BOX_Y + CONTINUE_Y);
+    SceneHost* host = SceneHost::Shared();
+    if (host && host->GetGameFont()) g->SetFont(host->GetGameFont());
+    g->DrawText(ContinueCaption(), CAPTION_X, CAPTION_Y);
+}
+
+bool TutorialBoxWidget::ButtonPress(unsigned id) {
+    if (id != CONTINUE_ID) return false;
+    if (manager) manager->ConditionHappened(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
+    SceneHost* host = SceneHost::Shared();
+    if (host && host->GetSoundPlayer()) host->GetSoundPlayer()->Play(CLICK_SOUND, 0);
+    return true;
+}

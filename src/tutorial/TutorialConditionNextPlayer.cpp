@@ -1,0 +1,6 @@
+#include "TutorialConditionNextPlayer.h"
+
+bool TutorialConditionNextPlayer::CheckCondition(const TutorialCondition* other) const {
+    const TutorialConditionNextPlayer* reported = dynamic_cast<const TutorialConditionNextPlayer*>(other);
+    return reported && reported->seat == seat;
+}

@@ -1,0 +1,201 @@
+#include "TutorialManager.h"
+
+#include <algorithm>
+
+#include "KEOMemory.h"
+#include "KEOWidgetManager.h"
+#include "SceneHost.h"
+#include "TutorialBase.h"
+#include "TutorialBoxWidget.h"
+#include "TutorialCondition.h"
+
+const char* const TutorialManager::TEXT_BOX_NAME = "Tutorial Text Box";
+
+TutorialManager::TutorialManager()
+    : activeTutorial(nullptr),
+      tutorialBox(nullptr),
+      allowedBigButton(true),
+      allowedMoneyAction(true),
+      allowedExpandOnly(false),
+      preventViewZoo(false),
+      allowedOverview(true) {
+    std::fill(std::begin(allowedTruckSelect), std::end(allowedTruckSelect), true);
+    std::fill(std::begin(allowedTruckDrop), std::end(allowedTruckDrop), true);
+    std::fill(std::begin(allowedAnimalPlacement), std::end(allowedAnimalPlacement), true);
+    std::fill(std::begin(allowedMarketPlacement), std::end(allowedMarketPlacement), true);
+}
+
+TutorialManager::~TutorialManager() { ClearAll(); }
+
+TutorialManager* TutorialManager::OfRunningMatch() {
+    SceneHost* host = SceneHost::Shared();
+    return host ? dynamic_cast<TutorialManager*>(host->GetTutorialGates()) : nullptr;
+}
+
+void TutorialManager::AddTutorial(TutorialBase* step) {
+    if (step) tutorials.push_back(step);
+}
+
+void TutorialManager::ActivateNextTutorial() {
+    if (activeTutorial) return;
+    ResetGates();
+    if (!tutorials.empty()) {
+        activeTutorial = tutorials.front();
+        activeTutorial->StartTutorial();
+        SwitchComputerSeats(false);
+        // The overview stays shut while a step runs, even when the step opened it.
+        SetAllowedOverview(false);
+        return;
+    }
+    SwitchComputerSeats(true);
+    if (keoWidgetManager) keoWidgetManager->SetTutorialWidget(nullptr);
+    HideTutorialText();
+}
+
+void TutorialManager::ConditionHappened(TutorialCondition* condition) {
+    if (!condition) return;
+    if (activeTutorial && activeTutorial->ConditionHappened(condition)) FinishActiveTutorial();
+    delete condition;
+}
+
+void TutorialManager::FinishActiveTutorial() {
+    TutorialBase* finished = activeTutorial;
+    activeTutorial = nullptr;
+    tutorials.erase(std::remove(tutorials.begin(), tutorials.end(), finished), tutorials.end());
+    delete finished;
+    ActivateNextTutorial();
+}
+
+void TutorialManager::ClearAll() {
+    // Whatever is still queued goes, the running step with it, each exactly once.
+    std::deque<TutorialBase*> queued;
+    queued.swap(tutorials);
+    activeTutorial = nullptr;
+    for (TutorialBase* step : queued) delete step;
+    if (tutorialBox) {
+        if (keoWidgetManager && keoWidgetManager->GetTutorialWidget() == tutorialBox) {
+            keoWidgetManager->SetTutorialWidget(nullptr);
+        }
+        tutorialBox->SetManager(nullptr);
+        tutorialBox = nullptr;
+    }
+}
+
+void TutorialManager::ForgetTutorialBox(const TutorialBoxWidget* box) {
+    if (box && box == tutorialBox) tutorialBox = nullptr;
+}
+
+void TutorialManager::Update() {}
+
+void TutorialManager::Draw(KEOGraphics* graphics) {
+    SceneHost* host = SceneHost::Shared();
+    if (host && host->GetGameState() == GAME_STATE_PAUSED) return;
+    if (activeTutorial) activeTutorial->Draw(graphics);
+    if (tutorialBox && tutorialBox->IsVisible()) tutorialBox->DrawManually(graphics);
+}
+
+void TutorialManager::DisplayTutorialText(const std::string& text, bool withContinue) {
+    if (!tutorialBox) {
+        tutorialBox = KEONEW TutorialBoxWidget(text);
+        tutorialBox->SetManager(this);
+        if (keoWidgetManager) keoWidgetManager->AddWidget(tutorialBox, TEXT_BOX_NAME);
+    }
+    tutorialBox->SetText(text, withContinue);
+    if (!withContinue && keoWidgetManager) {
+        keoWidgetManager->ClearFocus();
+        keoWidgetManager->SetTutorialWidget(nullptr);
+    }
+    tutorialBox->SetVisible(true);
+}
+
+void TutorialManager::DisplayTutorialTextAndImage(const std::string& text, KEOSurface* image, bool withContinue) {
+    DisplayTutorialText(text, withContinue);
+    tutorialBox->SetImage(image);
+}
+
+void TutorialManager::HideTutorialText() {
+    if (tutorialBox) tutorialBox->Hide();
+    if (keoWidgetManager) {
+        keoWidgetManager->ClearFocus();
+        keoWidgetManager->SetTutorialWidget(nullptr);
+    }
+}
+
+void TutorialManager::SetTutorialTextShowTime(unsigned showTime) {
+    if (tutorialBox) tutorialBox->HideUntil(showTime);
+}
+
+void TutorialManager::ResetGates() {
+    SetAllowedMoneyAction(true);
+    SetAllowedBigButton(true);
+    SetAllowedTruckDrop(true);
+    SetAllowedTruckSelect(true);
+    SetAllowedAnimalPlacement(true);
+    SetAllowedMarketPlacement(true);
+    SetAllowedOverview(true);
+    SetAllowedExpandOnly(false);
+    SetPreventViewZoo(false);
+}
+
+void TutorialManager::SwitchComputerSeats(bool on) {
+    if (computerSeats) computerSeats(on);
+}
+
+bool TutorialManager::IsAllowedBigButton() const { return WhileRunning(allowedBigButton, true); }
+
+bool TutorialManager::IsAllowedMoneyAction() const { return WhileRunning(allowedMoneyAction, true); }
+
+bool TutorialManager::IsAllowedExpandOnly() const { return WhileRunning(allowedExpandOnly, false); }
+
+bool TutorialManager::IsAllowedOverview() const { return WhileRunning(allowedOverview, true); }
+
+bool TutorialManager::IsPreventViewZoo() const { return preventViewZoo; }
+
+// An index the gates do not know is never held back.
+bool TutorialManager::IsAllowedTruckSelect(unsigned truck) const {
+    return truck >= TRUCKS || WhileRunning(allowedTruckSelect[truck], true);
+}
+
+bool TutorialManager::IsAllowedTruckDrop(unsigned truck) const {
+    return truck >= TRUCKS || WhileRunning(allowedTruckDrop[truck], true);
+}
+
+bool TutorialManager::IsAllowedAnimalPlacement(int target) const {
+    return !IsTarget(target) || WhileRunning(allowedAnimalPlacement[target - FIRST_TARGET], true);
+}
+
+bool TutorialManager::IsAllowedMarketPlacement(int target) const {
+    return !IsTarget(target) || WhileRunning(allowedMarketPlacement[target - FIRST_TARGET], true);
+}
+
+void TutorialManager::SetAllowedTruckSelect(unsigned truck, bool allowed) {
+    if (truck < TRUCKS) allowedTruckSelect[truck] = allowed;
+}
+
+void TutorialManager::SetAllowedTruckSelect(bool allowed) {
+    std::fill(std::begin(allowedTruckSelect), std::end(allowedTruckSelect), allowed);
+}
+
+void TutorialManager::SetAllowedTruckDrop(unsigned truck, bool allowed) {
+    if (truck < TRUCKS) allowedTruckDrop[truck] = allowed;
+}
+
+void TutorialManager::SetAllowedTruckDrop(bool allowed) {
+    std::fill(std::begin(allowedTruckDrop), std::end(allowedTruckDrop), allowed);
+}
+
+void TutorialManager::SetAllowedAnimalPlacement(int target, bool allowed) {
+    if (IsTarget(target)) allowedAnimalPlacement[target - FIRST_TARGET] = allowed;
+}
+
+void TutorialManager::SetAllowedAnimalPlacement(bool allowed) {
+    std::fill(std::begin(allowedAnimalPlacement), std::end(allowedAnimalPlacement), allowed);
+}
+
+void TutorialManager::SetAllowedMarketPlacement(int target, bool allowed) {
+    if (IsTarget(target)) allowedMarketPlacement[target - FIRST_TARGET] = allowed;
+}
+
+void TutorialManager::SetAllowedMarketPlacement(bool allowed) {
+    std::fill(std::begin(allowedMarketPlacement), std::end(allowedMarketPlacement), allowed);
+}
