@@ -1,0 +1,43 @@
+#include "UIEventDisplayText.h"
+
+#include "KEOFont.h"
+#include "KEOGraphics.h"
+#include "KEOResourceManager.h"
+#include "KEOSurface.h"
+#include "SceneHost.h"
+
+namespace {
+
+const char* const PANEL_IMAGE = "dialoginfo_ingame";
+const char* const TEXT_FONT = "default_font";
+
+KEOResource* Resource(const char* id) { return KEOResourceManager::SharedResourceManager()->GetResource(id); }
+
+}  // namespace
+
+UIEventDisplayText::UIEventDisplayText(std::string shownText, TKEOPoint<int> at, int durationMs)
+    : text(std::move(shownText)), position(at), duration(durationMs), begin(0) {
+    if (duration == KEEP_UNTIL_KILLED) SetIgnoreActive(true);
+}
+
+void UIEventDisplayText::Update() {
+    const unsigned now = SceneHost::GetGameTime();
+    if (!initialized) {
+        initialized = true;
+        begin = now;
+    }
+    if (duration < 0) return;
+    if (now - begin >= static_cast<unsigned>(duration)) SetZombie();
+}
+
+void UIEventDisplayText::DrawAfterSprites(KEOGraphics* g) {
+    if (!g || zombie) return;
+    KEOSurface* panel = dynamic_cast<KEOSurface*>(Resource(PANEL_IMAGE));
+    g->DrawImage(panel, position);
+    int wrapWidth = panel ? static_cast<int>(panel->GetWidth()) - TEXT_MARGINS : 0;
+    if (wrapWidth <= 0) return;
+    g->PushState();
+    if (KEOFont* font = dynamic_cast<KEOFont*>(Resource(TEXT_FONT))) g->SetFont(font);
+    g->DrawTextWrapped(text, position.x + TEXT_X, position.y + TEXT_Y, static_cast<unsigned>(wrapWidth));
+    g->PopState();
+}
