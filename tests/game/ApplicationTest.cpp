@@ -22,6 +22,7 @@
 #include "KEOTimer.h"
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
+#include "TutorialManager.h"
 #include "MenuMain.h"
 #include "PreferredLanguages.h"
 #include "QUIEvent.h"
@@ -55,6 +56,11 @@ struct BoardRequest {
     bool startFlagCleared = false;
     bool menusDeleted = false;
     bool profileSaved = false;
+    // The match's tutorial as the board would find it.
+    bool tutorialManagerMade = false;
+    bool gatesAreTheManagers = false;
+    // Shows a tutorial page that holds the input, as the tutorial game's first step does.
+    bool showTutorialPage = false;
 };
 
 class ProbeApplication : public QuillabeeApplication {
@@ -69,6 +75,11 @@ protected:
             request->startFlagCleared = !IsStartGameFlagRaised();
             request->menusDeleted = keoMenuManager && keoMenuManager->GetMenuCount() == 0;
             request->profileSaved = std::filesystem::exists(ProfilePath());
+            TutorialManager* tutorial = GetTutorialManager();
+            request->tutorialManagerMade = tutorial != nullptr;
+            request->gatesAreTheManagers = tutorial && GetTutorialGates() == tutorial &&
+                                           TutorialManager::OfRunningMatch() == tutorial;
+            if (tutorial && request->showTutorialPage) tutorial->DisplayTutorialText("page", true);
         }
         return QuillabeeApplication::CreateBoard();
     }
@@ -380,6 +391,32 @@ TEST_F(ApplicationTest, TheStartGameFlagWaitsForTheLoadingScreenThenSwitchesPhas
     harness->Tap(382, 122);
     EXPECT_TRUE(keoMenuManager->IsOpen("Main"));
     EXPECT_EQ(1, request.calls);
+}
+
+// Every match has its tutorial manager from the start of the board to its close; a page that held
+// the input goes with the board and leaves no touch routed to it.
+TEST_F(ApplicationTest, TheTutorialManagerLivesFromTheBoardsStartToItsClose) {
+    BoardRequest request;
+    request.showTutorialPage = true;
+    ASSERT_TRUE(LaunchGame(&request));
+    harness->Wait(500);
+    EXPECT_EQ(nullptr, App()->GetTutorialManager()) << "none outside a match";
+    EXPECT_EQ(nullptr, App()->GetTutorialGates());
+    App()->RaiseStartGameFlag();
+    App()->GetEventManager()->KillEvent(App()->GetLoadingEventID());
+    harness->StepFrames(1);
+    ASSERT_EQ(1, request.calls);
+    EXPECT_TRUE(request.tutorialManagerMade);
+    EXPECT_TRUE(request.gatesAreTheManagers);
+
+    // No board in this build: the match closes at the next frame.
+    harness->StepFrames(1);
+    EXPECT_EQ(nullptr, App()->GetTutorialManager());
+    EXPECT_EQ(nullptr, keoWidgetManager->GetTutorialWidget());
+    harness->Wait(400);
+    harness->Tap(382, 122);
+    harness->StepFrames(2);
+    EXPECT_TRUE(keoMenuManager->IsOpen("Main"));
 }
 
 TEST_F(ApplicationTest, AGoneLoadingScreenStartsTheBoardAtOnce) {
