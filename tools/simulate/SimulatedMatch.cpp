@@ -16,7 +16,6 @@
 #include "QGameSetup.h"
 #include "RandomMover.h"
 #include "StateChecker.h"
-#include "TGMData.h"
 
 namespace {
 
@@ -26,19 +25,6 @@ const int kComputerClient = 1;
 bool EndsCatchUp(unsigned id) { return id == GameMessageID::NextPlayer || id == GameMessageID::GameOver; }
 
 bool IsYoungPlaced(const KEOPacket* packet) { return packet && static_cast<unsigned>(packet->GetID()) == GameMessageID::ChildPlaced; }
-
-int ValueOf(const GameMessage& message) {
-    switch (message.GetID()) {
-        case GameMessageID::NextPlayerAnnounce:
-        case GameMessageID::NextPlayer:
-            return static_cast<const TGMData<short>&>(message).value;
-        case GameMessageID::PlacePad:
-        case GameMessageID::GetTruck:
-            return static_cast<const TGMData<unsigned short>&>(message).value;
-        default:
-            return 0;
-    }
-}
 
 }  // namespace
 
@@ -101,7 +87,7 @@ bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
             std::snprintf(text, sizeof(text), "turn %u: message %u ", validator.GetTurnCount(), id);
             return Violate(text + illegal);
         }
-        if (!validator.Feed(id, packet.GetOriginatorID(), ValueOf(*message))) return Violate(validator.GetError());
+        if (!validator.Feed(*message, packet.GetOriginatorID())) return Violate(validator.GetError());
         ledger.Record(*message, before);
     }
     // A decision moves the server on, so the server is recorded before any message that may
