@@ -89,6 +89,7 @@ bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
         }
         if (!validator.Feed(*message, packet.GetOriginatorID())) return Violate(validator.GetError());
         ledger.Record(*message, before);
+        coins.Record(*message, before);
     }
     // A decision moves the server on, so the server is recorded before any message that may
     // bring one.
@@ -100,6 +101,10 @@ bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
     computer->PollNextMessage();
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     ++computerHandled;
+    if (options.checks) {
+        const std::string unpaid = coins.Settle(computer->GetGameData());
+        if (!unpaid.empty()) return Violate("turn " + std::to_string(validator.GetTurnCount()) + ": " + unpaid);
+    }
     // Whatever the client sent while handling the message is queued behind it.
     if (mayDecide && computer->QueuedPackets() >= queued) decisionTimes.push_back(spent.count());
     return true;
@@ -143,6 +148,12 @@ unsigned SimulatedMatch::CatchUpComputer() {
     return 0;
 }
 
+void SimulatedMatch::NoteEndReason() {
+    bool padsOnTrucks = false;
+    for (const Truck& truck : server->GetGameData()->trucks) padsOnTrucks = padsOnTrucks || (truck.available && !truck.IsEmpty());
+    endReason = server->GetDeck()->Size() == 0 && !padsOnTrucks ? "every-pad-placed" : "too-few-pads-for-a-round";
+}
+
 void SimulatedMatch::DrainAfterGameOver() {
     // The births of the last turn may still be settling.
     bool moved = true;
@@ -167,6 +178,7 @@ bool SimulatedMatch::CheckTurn() {
     GameData& computerData = computer->GetGameData();
     std::string breach = StateChecker::CheckZoos(tableData);
     if (breach.empty()) breach = StateChecker::CheckZoos(computerData);
+    if (breach.empty()) breach = coins.Check(computerData);
     // The table places a young animal as soon as it is born; the others learn where from 11.
     if (breach.empty() && !validator.HasPendingBirths()) {
         if (tableHandled != computerHandled) breach = "the clients have handled different messages";
@@ -190,6 +202,7 @@ bool SimulatedMatch::Run() {
         if (tableBoundary == 0 && computerBoundary == 0) return Violate("the match stalls: nobody moves for the seat on turn");
         if (tableBoundary != computerBoundary) return Violate("the clients are out of step at the end of a turn");
         if (computerBoundary == GameMessageID::GameOver) {
+            NoteEndReason();
             DrainAfterGameOver();
             if (!violation.empty()) return false;
             if (options.checks && !validator.Finish()) return Violate(validator.GetError());
