@@ -1,6 +1,7 @@
 #include "TutorialFixture.h"
 
 #include "TutorialConditionButtonPress.h"
+#include "TutorialConditionDropPad.h"
 #include "TutorialConditionNextPlayer.h"
 #include "TutorialConditionPadOnTruck.h"
 #include "TutorialConditionSelectTruck.h"
@@ -23,7 +24,34 @@ private:
     int& deletions;
 };
 
+// Learns which of its conditions was met the way the tutorial's steps do: with probes.
+class ProbingStep : public TutorialBase {
+public:
+    ProbingStep() : TutorialBase(TUTORIAL_TYPE_ID_DROP_PAD, "Drop animal") {}
+    void StartTutorial() override { AddTutorialCondition(new TutorialConditionDropPad(0, PAD_TYPE_NONE)); }
+    void OnConditionFulfilled(TutorialCondition* met) override {
+        TutorialConditionDropPad anyIntoEnclosure0(0, PAD_TYPE_NONE);
+        TutorialConditionDropPad animalIntoEnclosure0(0, PAD_TYPE_ANIMAL);
+        sawPattern = anyIntoEnclosure0.CheckCondition(met);
+        sawReported = animalIntoEnclosure0.CheckCondition(met);
+    }
+    void OnConditionsFulfilled() override {}
+
+    bool sawPattern = false;
+    bool sawReported = true;
+};
+
 using TutorialQueueTest = TutorialFixture;
+
+TEST_F(TutorialQueueTest, AReactionSeesTheStepsOwnConditionNotTheReportedOne) {
+    ProbingStep* step = new ProbingStep();
+    manager->AddTutorial(step);
+    manager->ActivateNextTutorial();
+    TutorialConditionDropPad report(0, PAD_TYPE_ANIMAL);
+    EXPECT_TRUE(step->ConditionHappened(&report));
+    EXPECT_TRUE(step->sawPattern) << "the stored pattern, PAD_TYPE_NONE, is what the reaction gets";
+    EXPECT_FALSE(step->sawReported) << "an animal probe does not match the stored wildcard";
+}
 
 TEST_F(TutorialQueueTest, StepsRunInOrderAndAdvanceOnlyOnTheirConditions) {
     manager->AddTutorial(Step("first", [] { return Presses({1, 64}); }));
