@@ -1,10 +1,11 @@
-// bench_launch_game menu | board SCRIPT | frame N
+// bench_launch_game menu [MS] | board SCRIPT | frame N
 //
 // The game's side of the launch benchmark, on the headless platform (offscreen GLES, OpenAL's
 // null output, the harness's virtual clock).
 //   menu          launches the game and reports when its first main-menu frame was presented
-//                 ("first-frame NANOS"), then stays three seconds in the main menu so that the
-//                 benchmark's peak memory covers its slides and animals.
+//                 ("first-frame NANOS"), then stays MS milliseconds (3000 by default) in the main
+//                 menu so that the benchmark's peak memory covers its slides and animals; with 0
+//                 it quits at once, for profiling the launch alone.
 //   board SCRIPT  launches the game, plays the driver script that starts a match and reports
 //                 the first frame that shows the board ("board-frame NANOS"), then plays five
 //                 seconds of the match; "board-frame none" when no board came up.
@@ -36,7 +37,7 @@ QuillabeeApplication* Game() { return QuillabeeApplication::SharedQuillabeeAppli
 
 bool ShowsBoard() { return Game() && Game()->GetBoard() && Game()->GetGameState() == GAME_STATE_GAME; }
 
-int RunToMainMenu() {
+int RunToMainMenu(unsigned stayMillis) {
     KEOSDLHarness harness;
     if (!harness.Launch(KEOmain)) return 1;
     // The frame in which the state turns to the menus draws the main menu.
@@ -44,7 +45,7 @@ int RunToMainMenu() {
     if (!Game() || harness.IsTerminated()) return 1;
     glFinish();
     LaunchClock::ReportNanos("first-frame", LaunchClock::MonotonicNanos());
-    harness.Wait(kMenuStayMillis);
+    harness.Wait(stayMillis);
     harness.Quit();
     return harness.GetExitStatus();
 }
@@ -100,7 +101,7 @@ int RunEmptyFrames(int frames) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: bench_launch_game menu | board SCRIPT | frame N\n");
+    std::fprintf(stderr, "usage: bench_launch_game menu [MS] | board SCRIPT | frame N\n");
     return 2;
 }
 
@@ -109,7 +110,9 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     LaunchClock::UseHeadlessDrivers();
-    if (std::strcmp(argv[1], "menu") == 0) return RunToMainMenu();
+    if (std::strcmp(argv[1], "menu") == 0) {
+        return RunToMainMenu(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : kMenuStayMillis);
+    }
     if (std::strcmp(argv[1], "board") == 0 && argc > 2) {
         return RunToBoard(std::filesystem::absolute(argv[2]).string());
     }
