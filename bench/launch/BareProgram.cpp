@@ -3,9 +3,11 @@
 // The smallest program of the game's kind, the yardstick of the launch benchmark: an SDL window
 // of the game's size with a GLES 1.1 context, an OpenAL device with a context, and frames drawn
 // straight into the window.
-//   launch   draws one cleared frame and reports when it was presented ("first-frame NANOS").
+//   launch   draws one cleared frame and reports when it was presented ("first-frame NANOS")
+//            and the processor time used until then ("first-frame-cpu MICROS").
 //   frame N  draws N frames of a clear, one window-sized textured quad and the swap, and reports
-//            the median time of one ("frame-us MICROS").
+//            the median time of one ("frame-us MICROS") and the mean processor time of one
+//            ("frame-cpu-us MICROS").
 #include "LaunchClock.h"
 
 #include <AL/al.h>
@@ -99,7 +101,7 @@ void DrawTexturedFrame(SDL_Window* window) {
     glFinish();
 }
 
-double MedianFrameMicros(SDL_Window* window, int frames) {
+void MeasureFrames(SDL_Window* window, int frames) {
     glViewport(0, 0, kWindowWidth, kWindowHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     GLuint texture = MakeScreenTexture();
@@ -109,14 +111,17 @@ double MedianFrameMicros(SDL_Window* window, int frames) {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     for (int i = 0; i < 10; ++i) DrawTexturedFrame(window);  // the shaders of this state are built
     std::vector<double> times;
+    const double cpuBefore = LaunchClock::CpuMicros();
     for (int i = 0; i < frames; ++i) {
         std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
         DrawTexturedFrame(window);
         times.push_back(LaunchClock::MicrosSince(start));
     }
+    const double cpuPerFrame = (LaunchClock::CpuMicros() - cpuBefore) / frames;
     glDeleteTextures(1, &texture);
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    LaunchClock::Report("frame-us", times[times.size() / 2]);
+    LaunchClock::Report("frame-cpu-us", cpuPerFrame);
 }
 
 int Usage() {
@@ -142,8 +147,9 @@ int main(int argc, char** argv) {
     if (launch) {
         PresentClearedFrame(program.window);
         LaunchClock::ReportNanos("first-frame", LaunchClock::MonotonicNanos());
+        LaunchClock::Report("first-frame-cpu", LaunchClock::CpuMicros());
     } else {
-        LaunchClock::Report("frame-us", MedianFrameMicros(program.window, std::max(1, std::atoi(argv[2]))));
+        MeasureFrames(program.window, std::max(1, std::atoi(argv[2])));
     }
     program.Close();
     return 0;

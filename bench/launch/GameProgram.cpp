@@ -3,7 +3,8 @@
 // The game's side of the launch benchmark, on the headless platform (offscreen GLES, OpenAL's
 // null output, the harness's virtual clock).
 //   menu          launches the game and reports when its first main-menu frame was presented
-//                 ("first-frame NANOS"), then stays MS milliseconds (3000 by default) in the main
+//                 ("first-frame NANOS", and the processor time until then, "first-frame-cpu
+//                 MICROS"), then stays MS milliseconds (3000 by default) in the main
 //                 menu so that the benchmark's peak memory covers its slides and animals; with 0
 //                 it quits at once, for profiling the launch alone.
 //   board SCRIPT  launches the game, plays the driver script that starts a match and reports
@@ -11,7 +12,8 @@
 //                 seconds of the match; "board-frame none" when no board came up.
 //   frame N       runs the framework with an application that draws nothing and reports the
 //                 median time of one of N frames: update, clear, the screen's target and its
-//                 scaled copy into the window, swap ("frame-us MICROS").
+//                 scaled copy into the window, swap ("frame-us MICROS"), and the mean processor
+//                 time of one ("frame-cpu-us MICROS").
 #include "KEOApplication.h"
 #include "KEOSDLHarness.h"
 #include "KEOSDLScript.h"
@@ -45,6 +47,7 @@ int RunToMainMenu(unsigned stayMillis) {
     if (!Game() || harness.IsTerminated()) return 1;
     glFinish();
     LaunchClock::ReportNanos("first-frame", LaunchClock::MonotonicNanos());
+    LaunchClock::Report("first-frame-cpu", LaunchClock::CpuMicros());
     harness.Wait(stayMillis);
     harness.Quit();
     return harness.GetExitStatus();
@@ -88,14 +91,17 @@ int RunEmptyFrames(int frames) {
         glFinish();
     }
     std::vector<double> times;
+    const double cpuBefore = LaunchClock::CpuMicros();
     for (int i = 0; i < frames; ++i) {
         std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
         app->DoLoop();
         glFinish();
         times.push_back(LaunchClock::MicrosSince(start));
     }
+    const double cpuPerFrame = (LaunchClock::CpuMicros() - cpuBefore) / frames;
     std::sort(times.begin(), times.end());
     LaunchClock::Report("frame-us", times[times.size() / 2]);
+    LaunchClock::Report("frame-cpu-us", cpuPerFrame);
     harness.Quit();
     return harness.GetExitStatus();
 }

@@ -11,7 +11,9 @@
 //     and through a match;
 //   - the empty frame: the framework with an application that draws nothing, against a bare
 //     clear, one window-sized textured quad and swap.
-// The machine may be busy: the pairs of runs and the medians keep the ratios meaningful.
+// Each time is given twice: as wall time, and as the processor time the program used (all its
+// threads). On a machine busy with other work the wall times stretch with the load; the
+// processor times much less, and the pairs of runs and the medians keep both ratios meaningful.
 #include "LaunchClock.h"
 
 #include <spawn.h>
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
     const std::string frameCount = std::to_string(frames);
 
     Series bareLaunch, gameMenu, gameBoard, bareMemory, menuMemory, matchMemory, bareFrame, gameFrame;
+    Series bareLaunchCpu, gameMenuCpu, bareFrameCpu, gameFrameCpu;
     bool boardSeen = false;
     for (int run = 0; run < runs; ++run) {
         // Alternate the order so that neither program always finds the caches warmer.
@@ -160,8 +163,10 @@ int main(int argc, char** argv) {
         const Outcome& g = bareFirst ? second : first;
         if (b.ok && g.ok) {
             bareLaunch.Add(b.MillisTo("first-frame"));
+            bareLaunchCpu.Add(b.Number("first-frame-cpu") / 1000.0);
             bareMemory.Add(b.peakMegabytes);
             gameMenu.Add(g.MillisTo("first-frame"));
+            gameMenuCpu.Add(g.Number("first-frame-cpu") / 1000.0);
             menuMemory.Add(g.peakMegabytes);
         }
         Outcome match = Run({game, "board", script});
@@ -174,12 +179,15 @@ int main(int argc, char** argv) {
         Outcome gameFrames = Run({game, "frame", frameCount});
         if (bareFrames.ok && gameFrames.ok) {
             bareFrame.Add(bareFrames.Number("frame-us"));
+            bareFrameCpu.Add(bareFrames.Number("frame-cpu-us"));
             gameFrame.Add(gameFrames.Number("frame-us"));
+            gameFrameCpu.Add(gameFrames.Number("frame-cpu-us"));
         }
     }
 
     std::printf("%d paired runs; the empty frame is the median of %d frames per run\n", runs, frames);
     PrintRatio("launch to first main-menu frame", bareLaunch, gameMenu, "ms", "<= 2");
+    PrintRatio("  processor time until then", bareLaunchCpu, gameMenuCpu, "ms", "<= 2");
     if (boardSeen) {
         PrintRatio("launch to first board frame", bareLaunch, gameBoard, "ms", "none");
     } else {
@@ -192,5 +200,6 @@ int main(int argc, char** argv) {
         std::printf("%-34s skipped: no board came up in this build\n", "peak memory through a match");
     }
     PrintRatio("empty frame", bareFrame, gameFrame, "us", "<= 1.5");
+    PrintRatio("  processor time of one", bareFrameCpu, gameFrameCpu, "us", "<= 1.5");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <time.h>
 
 namespace LaunchClock {
@@ -17,6 +18,14 @@ inline long long MonotonicNanos() {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Processor time of the whole process so far, every thread (the rasteriser's too) included. On a
+// machine shared with other work it varies far less than the wall time.
+inline double CpuMicros() {
+    rusage usage;
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return -1.0;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
 }
 
 inline double MicrosSince(std::chrono::steady_clock::time_point start) {
