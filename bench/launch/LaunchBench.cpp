@@ -11,6 +11,9 @@
 //     and through a match;
 //   - the empty frame: the framework with an application that draws nothing, against a bare
 //     clear, one window-sized textured quad and swap.
+// The programs keep their profile in a folder of their own, emptied before every run, so the
+// player's profile is never touched and every match starts from the same seats.
+// Exit status 1 when the launch, memory or frame figures could not be taken in any run.
 // Each time is given twice: as wall time, and as the processor time the program used (all its
 // threads). On a machine busy with other work the wall times stretch with the load; the
 // processor times much less, and the pairs of runs and the medians keep both ratios meaningful.
@@ -54,6 +57,8 @@ struct Outcome {
 // Runs one program to its end, collecting its "KEY VALUE" lines and its peak resident memory.
 Outcome Run(const std::vector<std::string>& command) {
     Outcome outcome;
+    std::error_code ignored;
+    std::filesystem::remove_all(getenv("XDG_DATA_HOME"), ignored);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return outcome;
     posix_spawn_file_actions_t actions;
@@ -147,6 +152,9 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("bench_launch_home_" + std::to_string(getpid()));
+    setenv("XDG_DATA_HOME", home.string().c_str(), 1);
     const std::string bare = (here / "bench_launch_bare").string();
     const std::string game = (here / "bench_launch_game").string();
     const std::string frameCount = std::to_string(frames);
@@ -201,5 +209,8 @@ int main(int argc, char** argv) {
     }
     PrintRatio("empty frame", bareFrame, gameFrame, "us", "<= 1.5");
     PrintRatio("  processor time of one", bareFrameCpu, gameFrameCpu, "us", "<= 1.5");
-    return 0;
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    const bool complete = !gameMenu.Empty() && !menuMemory.Empty() && !gameFrame.Empty();
+    return complete ? 0 : 1;
 }
