@@ -16,6 +16,8 @@
 #include "KEOTimer.h"
 #include "KEOWidgetManager.h"
 #include "MenuMain.h"
+#include "MenuOptions.h"
+#include "MenuProfile.h"
 #include "PreferredLanguages.h"
 #include "QGameSetup.h"
 #include "SpriteManager.h"
@@ -155,8 +157,22 @@ void QuillabeeApplication::OpenMainMenu() {
         delete menu;
         return;
     }
+    RegisterSideMenus();
     keoMenuManager->Open(MAIN_MENU, false, 0);
     if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
+}
+
+// The menus that the main menu's buttons open; each hands back to "Main" when it closes. They
+// are made afresh with every main menu, as the switch to the board deletes all menus.
+void QuillabeeApplication::RegisterSideMenus() {
+    auto add = [](const char* name, KEOMenuBase* menu) {
+        if (!keoMenuManager->AddMenu(name, menu)) {
+            KEO_LOG_ERROR("A menu is already registered as '%s'; the new one is dropped.", name);
+            delete menu;
+        }
+    };
+    add("Profile", new MenuProfile(gameSetup));
+    add("Options", new MenuOptions(gameSetup));
 }
 
 void QuillabeeApplication::SetGameState(GAME_STATE state) {
