@@ -9,7 +9,7 @@
 #include "KEOWidgetCheckBox.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 #include "SideMenuKit.h"
 
 namespace {
@@ -126,7 +126,7 @@ void MenuOptions::ShowLevel(KEOWidgetButton* const (&row)[LEVEL_COUNT], int leve
 void MenuOptions::SetMusicVol(int level) {
     if (!IsLevel(level)) return;
     ShowLevel(musicButtons, level);
-    QuillabeeApplication* app = MenuServices::App();
+    SceneHost* app = MenuServices::App();
     KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
     if (music) music->SetVolume(LEVELS[level].music);
 }
