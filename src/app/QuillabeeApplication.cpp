@@ -18,6 +18,7 @@
 #include "MenuMain.h"
 #include "MenuOptions.h"
 #include "MenuProfile.h"
+#include "MenuShop.h"
 #include "PreferredLanguages.h"
 #include "QGameSetup.h"
 #include "SpriteManager.h"
@@ -165,6 +166,8 @@ void QuillabeeApplication::RegisterSideMenus() {
             delete menu;
         }
     };
+    // The shop registers its own confirmation dialog, "ShopConfirm".
+    add("Shop", new MenuShop(gameSetup));
     add("Profile", new MenuProfile(gameSetup));
     add("Options", new MenuOptions(gameSetup));
 }
