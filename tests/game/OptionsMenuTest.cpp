@@ -115,6 +115,18 @@ TEST_F(OptionsMenuTest, ALevelReachesTheAudioAtOnceAndTheProfileFileWhenTheMenuC
     }
 }
 
+TEST_F(OptionsMenuTest, AStoredLevelOutsideTheThreeMarksNothingAndKeepsTheVolume) {
+    Setup()->SetMusicVolume(7);
+    Setup()->SetEffectsVolume(-1);
+    App()->GetMusicPlayer()->SetVolume(0.3f);
+    Open();
+    for (unsigned id = 47; id <= 52; ++id) EXPECT_EQ(nullptr, Level(id)->imageNormal) << id;
+    EXPECT_FLOAT_EQ(0.3f, MusicVolume());
+    EXPECT_FLOAT_EQ(1.0f, EffectsVolume());
+    TapBack(Options());
+    EXPECT_EQ("7", SavedValue("MusicVolume")) << "kept until a level is chosen";
+}
+
 TEST_F(OptionsMenuTest, PressesWhileSlidingDoNothing) {
     harness->Tap(OPTIONS_X, OPTIONS_Y);
     harness->Wait(100);
