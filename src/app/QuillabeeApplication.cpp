@@ -15,6 +15,7 @@
 #include "KEOSurface.h"
 #include "KEOTimer.h"
 #include "KEOWidgetManager.h"
+#include "MenuInstructions.h"
 #include "MenuMain.h"
 #include "MenuOptions.h"
 #include "MenuProfile.h"
@@ -157,8 +158,9 @@ void QuillabeeApplication::OpenMainMenu() {
     if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
 }
 
-// The menus that the main menu's buttons open; each hands back to "Main" when it closes. They
-// are made afresh with every main menu, as the switch to the board deletes all menus.
+// The menus that the main menu's buttons open (the shop, the profile, the options and the
+// manual); each hands back to "Main" when it closes. They are made afresh with every main menu,
+// as the switch to the board deletes all menus.
 void QuillabeeApplication::RegisterSideMenus() {
     auto add = [](const char* name, KEOMenuBase* menu) {
         if (!keoMenuManager->AddMenu(name, menu)) {
@@ -170,6 +172,7 @@ void QuillabeeApplication::RegisterSideMenus() {
     add("Shop", new MenuShop(gameSetup));
     add("Profile", new MenuProfile(gameSetup));
     add("Options", new MenuOptions(gameSetup));
+    add("Instructions", new MenuInstructions());
 }
 
 void QuillabeeApplication::SetGameState(GAME_STATE state) {
@@ -264,22 +267,7 @@ void QuillabeeApplication::Quit() {
     gameFont = nullptr;
     for (const char* group : {"game", "animations", "game_over", "audio"}) Resources()->ReleaseGroup(group);
 
-    if (keoMenuManager) {
-        keoMenuManager->DeleteAll();
-        delete keoMenuManager;
-        keoMenuManager = nullptr;
-    }
-    menuManager = nullptr;
-    // The whole tree: a board's own children would otherwise outlive it.
-    if (keoWidgetManager) {
-        keoWidgetManager->RemoveAllWidgets(true, true);
-        delete keoWidgetManager;
-        keoWidgetManager = nullptr;
-    }
+    // The framework deletes the menus, the whole widget tree (the board with it) and the input
+    // right after this.
     board = nullptr;
-    if (keoInput) {
-        keoInput->ClearQueue();
-        delete keoInput;
-        keoInput = nullptr;
-    }
 }
