@@ -78,6 +78,7 @@ private:
     void ChooseLanguage();
     void ApplyVolumes();
     void OpenMainMenu();
+    void RegisterSideMenus();
     void UpdateTutorial();
     void DrawTutorial(KEOGraphics* g);
     void DeleteTutorialManager();
