@@ -68,6 +68,7 @@ Board::Board()
       server(nullptr),
       gameData(nullptr),
       pageContainer(KEONEW KEOWidget(0)),
+      pageContainerAdded(false),
       layout(nullptr),
       switchPending(false),
       switchCountdown(0),
@@ -98,7 +99,7 @@ Board::~Board() {
     delete layout;
     layout = nullptr;
     // The page container is a child once the game has started; before that it is still ours.
-    if (!HasChild(pageContainer)) delete pageContainer;
+    if (!pageContainerAdded) delete pageContainer;
     pageContainer = nullptr;
     delete gameData;
     gameData = nullptr;
@@ -130,6 +131,7 @@ void Board::CreateMenus() {
 void Board::StartGame() {
     pageContainer->Move(0, 0);
     AddWidget(pageContainer, "abstract board");
+    pageContainerAdded = true;
     switchPending = false;
     switchCountdown = 0;
     pendingView = 0;

@@ -119,6 +119,7 @@ private:
     GameServer* server;
     GameData* gameData;
     KEOWidget* pageContainer;
+    bool pageContainerAdded;
     std::vector<WidgetZoo*> zooPages;
     BoardLayout* layout;
     bool switchPending;

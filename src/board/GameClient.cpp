@@ -46,7 +46,8 @@ GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
       pending(nullptr),
       waiting(false),
       endedWhileHeld(false),
-      gameOver(false) {
+      gameOver(false),
+      shownEventID(-1) {
     SetState(CLIENT_STATE_NOT_STARTED);
 }
 
@@ -59,6 +60,8 @@ void GameClient::SetState(CLIENT_STATE value) {
     state = value;
     if (value != CLIENT_STATE_NOT_STARTED && board) board->UpdateGameUI();
 }
+
+unsigned GameClient::GetPendingID() const { return pending ? pending->GetID() : 0; }
 
 void GameClient::SendMsg(unsigned id) { duties.Send(id); }
 
@@ -91,6 +94,7 @@ void GameClient::HandleNextMessage() {
     if (!pending) return;
     waiting = false;
     endedWhileHeld = false;
+    shownEventID = -1;
     GameMessage* message = pending;
     HandleMsg(message);
     // Handling may end the match and delete the board with this client; the message goes first.
@@ -122,7 +126,7 @@ void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
         return;
     }
     event->SetEventEndedCallback(&GameClient::EventEndedCallback);
-    events->AddEvent(event, delayMs);
+    shownEventID = events->AddEvent(event, delayMs);
 }
 
 bool GameClient::ShowMsg(GameMessage* message) {

@@ -58,6 +58,10 @@ public:
     bool HasAnnouncementPending() const { return duties.GetAnnouncedSeat() >= 0; }
 
     bool HasPendingMessage() const { return pending != nullptr; }
+    // The id of the message taken and not yet applied; 0 for none.
+    unsigned GetPendingID() const;
+    // The event that shows the pending message; -1 for none.
+    int GetShownEventID() const { return shownEventID; }
     bool IsWaiting() const { return waiting; }
     bool IsGameOver() const { return gameOver; }
     const SeatDuties& GetDuties() const { return duties; }
@@ -98,6 +102,7 @@ private:
     // The animation of the pending message ended outside the running game.
     bool endedWhileHeld;
     bool gameOver;
+    int shownEventID;
 };
 
 #endif

@@ -5,7 +5,7 @@
 #include "KEOFont.h"
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
-#include "KEOWidgetButton.h"
+#include "PlayerCard.h"
 #include "MenuServices.h"
 #include "WidgetZoo.h"
 
@@ -42,7 +42,7 @@ void PlayerDisplay::Init() {
     if (!board || !board->GetGameData()) return;
     const unsigned count = board->GetGameData()->GetPlayerCount();
     for (unsigned i = 0; i < count; ++i) {
-        KEOWidgetButton* card = KEONEW KEOWidgetButton(CARD_ID_FIRST + i, this);
+        KEOWidgetButton* card = KEONEW PlayerCard(CARD_ID_FIRST + i, this);
         card->Resize(0, CARD_STEP * static_cast<int>(i), 200, 63);
         AddWidget(card, "Playerbutton " + std::to_string(i));
         cards.push_back(card);
