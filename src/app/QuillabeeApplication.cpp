@@ -1,5 +1,6 @@
 #include "QuillabeeApplication.h"
 
+#include "Board.h"
 #include "KEOAudioSystem.h"
 #include "KEOFont.h"
 #include "KEOGraphics.h"
@@ -220,8 +221,19 @@ void QuillabeeApplication::StartBoard() {
     }
 }
 
-// This build has no in-game board: a match cannot start.
-Board* QuillabeeApplication::CreateBoard() { return nullptr; }
+// The board is the application's board before Init runs, so everything Init and the first frames
+// call can already reach it.
+Board* QuillabeeApplication::CreateBoard() {
+    Board* made = KEONEW Board();
+    board = made;
+    made->Resize(0, 0, 480, 320);
+    made->Init();
+    if (keoWidgetManager) {
+        keoWidgetManager->AddWidget(made);
+        keoWidgetManager->SetFocus(made);
+    }
+    return made;
+}
 
 void QuillabeeApplication::CloseBoard() {
     quitGameFlag = false;

@@ -42,6 +42,50 @@ KEOSurface* GetMediumSurface(Pad& pad) {
     return image;
 }
 
+KEOSurface* GetLargeSurfaceForAnimal(ANIMAL_TYPE type) {
+    if (!IsSpecies(type)) return nullptr;
+    return CatalogueImage(std::string("bb_card_") + GetPadDescription(type, false));
+}
+
+KEOSurface* GetLargeSurfaceForMarket(MARKETPLACE_TYPE kind) {
+    if (!IsStallKind(kind)) return nullptr;
+    return CatalogueImage("bb_card_stand" + std::to_string(static_cast<int>(kind)));
+}
+
+KEOSurface* GetLargeSurface(Pad& pad) {
+    KEOSurface* image = nullptr;
+    switch (pad.type) {
+        case PAD_TYPE_ANIMAL: image = GetLargeSurfaceForAnimal(pad.animalType); break;
+        case PAD_TYPE_MARKETPLACE: image = GetLargeSurfaceForMarket(pad.marketplaceType); break;
+        case PAD_TYPE_COIN: image = CatalogueImage("bb_card_coin"); break;
+        default: break;
+    }
+    if (!image) std::printf("Failed to find large surface for: %s\n", GetPadDescription(pad).c_str());
+    return image;
+}
+
+KEOSurface* GetSmallSurfaceForAnimal(ANIMAL_TYPE type, bool child) {
+    if (!IsSpecies(type)) return nullptr;
+    return CatalogueImage(std::string("small_icon_") + GetPadDescription(type, child));
+}
+
+KEOSurface* GetSmallSurfaceForMarket(MARKETPLACE_TYPE kind) {
+    if (!IsStallKind(kind)) return nullptr;
+    return CatalogueImage("small_stand_icon" + std::to_string(static_cast<int>(kind)));
+}
+
+KEOSurface* GetSmallSurface(Pad& pad) {
+    KEOSurface* image = nullptr;
+    switch (pad.type) {
+        case PAD_TYPE_ANIMAL: image = GetSmallSurfaceForAnimal(pad.animalType, pad.animalChild); break;
+        case PAD_TYPE_MARKETPLACE: image = GetSmallSurfaceForMarket(pad.marketplaceType); break;
+        case PAD_TYPE_COIN: image = CatalogueImage("small_icon_coin"); break;
+        default: break;
+    }
+    if (!image) std::printf("Failed to find small Surface for: %s\n", GetPadDescription(pad).c_str());
+    return image;
+}
+
 std::string GetPadDescription(ANIMAL_TYPE type, bool child) {
     if (!IsSpecies(type)) return "unknown animal type";
     std::string word = ANIMAL_WORDS[type - ANIMAL_TYPE_FLAMINGO];
@@ -62,3 +106,5 @@ std::string GetPadDescription(Pad& pad) {
         default: return "error getting padtype";
     }
 }
+
+void PrintPadDescription(Pad& pad) { std::printf("%s\n", GetPadDescription(pad).c_str()); }

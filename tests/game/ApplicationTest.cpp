@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "HeadlessApp.h"
 #include "KEOInput.h"
 #include "KEOMemory.h"
@@ -382,8 +383,15 @@ TEST_F(ApplicationTest, TheStartGameFlagWaitsForTheLoadingScreenThenSwitchesPhas
     EXPECT_TRUE(request.menusDeleted);
     EXPECT_TRUE(request.profileSaved);
 
-    // No board in this build: the next frame brings a fresh main menu, with input.
+    // The board runs the match until it is left; leaving brings a fresh main menu, with input.
     harness->StepFrames(1);
+    EXPECT_EQ(GAME_STATE_GAME, App()->GetGameState());
+    ASSERT_NE(nullptr, App()->GetBoard());
+    EXPECT_EQ(Board::Shared(), App()->GetBoard());
+    App()->RaiseQuitGameFlag();
+    harness->StepFrames(1);
+    EXPECT_EQ(nullptr, App()->GetBoard());
+    EXPECT_EQ(nullptr, Board::Shared());
     EXPECT_EQ(GAME_STATE_MENU, App()->GetGameState());
     EXPECT_FALSE(App()->IsQuitGameFlagRaised());
     ASSERT_NE(nullptr, Main());

@@ -1,0 +1,28 @@
+#include "BarnButton.h"
+
+#include "KEOGraphics.h"
+#include "ResHelperFuctions.h"
+#include "ZooData.h"
+
+BarnButton::BarnButton(unsigned id, KEOButtonListener* owner) : KEOWidgetButton(id, owner) {}
+
+BarnButton::~BarnButton() {}
+
+void BarnButton::Update() { KEOWidgetButton::Update(); }
+
+void BarnButton::DrawSurface(KEOGraphics*) {}
+
+void BarnButton::UpdateBarnInfo(const ZooData* zoo) {
+    for (int i = 0; i < ICON_COUNT; ++i) {
+        const Pad* pad = zoo ? zoo->barn.GetPad(static_cast<unsigned short>(i)) : nullptr;
+        pads[i] = pad ? *pad : Pad();
+    }
+}
+
+void BarnButton::Draw(KEOGraphics* g) {
+    for (int i = 0; i < ICON_COUNT; ++i) {
+        if (pads[i].type == PAD_TYPE_NONE) continue;
+        Pad pad = pads[i];
+        g->DrawImage(GetSmallSurface(pad), -40 + 27 * i, 65);
+    }
+}

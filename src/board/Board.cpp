@@ -1,0 +1,472 @@
+#include "Board.h"
+
+#include "BigButton.h"
+#include "BoardLayout.h"
+#include "DialogConfirm.h"
+#include "FieldSelectionButton.h"
+#include "MarketSelectionButton.h"
+#include "GMTruckSlotPlaced.h"
+#include "GameClient.h"
+#include "GameData.h"
+#include "GameMessageID.h"
+#include "GameServer.h"
+#include "KEOGraphics.h"
+#include "KEOInput.h"
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "KEOMenuManager.h"
+#include "KEOResourceManager.h"
+#include "MenuBuy.h"
+#include "MenuGameOver.h"
+#include "MenuServices.h"
+#include "PlayerDisplay.h"
+#include "QAIClient.h"
+#include "QGameSetup.h"
+#include "SceneHost.h"
+#include "SelectedTruck.h"
+#include "SpriteLayer.h"
+#include "SpriteManager.h"
+#include "TGMData.h"
+#include "TruckButton.h"
+#include "UIEventLoading.h"
+#include "UIEventManager.h"
+#include "WidgetZoo.h"
+#include "ZooRules.h"
+
+#include <string>
+
+namespace {
+
+Board* sharedBoard = nullptr;
+
+// While a counted animation runs, a page view is tried again this much later.
+const unsigned VIEW_RETRY_MS = 100;
+const TKEOPoint<int> BARN_TARGET(95, 250);
+
+SceneHost* Host() { return SceneHost::Shared(); }
+
+UIEventManager* Events() { return Host() ? Host()->GetEventManager() : nullptr; }
+
+bool IsPaused() { return Host() && Host()->GetGameState() == GAME_STATE_PAUSED; }
+
+bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
+
+template <typename Menu>
+void Register(const char* name, Menu* menu, const char* widgetName) {
+    if (widgetName) menu->SetName(widgetName);
+    if (!keoMenuManager || !keoMenuManager->AddMenu(name, menu)) {
+        KEO_LOG_ERROR("The in-game menu '%s' could not be registered.", name);
+        delete menu;
+    }
+}
+
+}  // namespace
+
+Board::Board()
+    : KEOWidget(0),
+      mouseDragEnabled(true),
+      gameClient(nullptr),
+      aiClient(nullptr),
+      initialised(false),
+      server(nullptr),
+      gameData(nullptr),
+      pageContainer(KEONEW KEOWidget(0)),
+      pageContainerAdded(false),
+      layout(nullptr),
+      switchPending(false),
+      switchCountdown(0),
+      nextPlayer(0),
+      pendingNotices(0),
+      noticePlayer(0),
+      pagesNeedShowing(false),
+      viewPending(false),
+      pendingView(0),
+      viewDueTime(0),
+      viewedZoo(0),
+      spriteManager(nullptr),
+      answersSent(0),
+      selectedTruck(nullptr),
+      placedSlot(-1) {
+    sharedBoard = this;
+    SetMouseMoveListener(this);
+    layout = KEONEW BoardLayout(this);
+}
+
+// The clients unregister through the server, so they go first. The controls, pages and layers
+// are children and leave with the widget tree.
+Board::~Board() {
+    delete gameClient;
+    gameClient = nullptr;
+    delete aiClient;
+    aiClient = nullptr;
+    if (initialised) delete server;
+    server = nullptr;
+    delete layout;
+    layout = nullptr;
+    // The page container is a child once the game has started; before that it is still ours.
+    if (!pageContainerAdded) delete pageContainer;
+    pageContainer = nullptr;
+    delete gameData;
+    gameData = nullptr;
+    delete spriteManager;
+    spriteManager = nullptr;
+    if (sharedBoard == this) sharedBoard = nullptr;
+}
+
+Board* Board::Shared() { return sharedBoard; }
+
+void Board::Init() {
+    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    gameData = setup ? KEONEW GameData(*setup) : KEONEW GameData();
+    spriteManager = KEONEW SpriteManager();
+    CreateMenus();
+    initialised = true;
+    server = KEONEW GameServer(setup);
+    gameClient = KEONEW GameClient(server, this, *gameData);
+    aiClient = KEONEW QAIClient(server);
+    server->Init(gameData->playerCount);
+}
+
+void Board::CreateMenus() {
+    Register("Buy", KEONEW MenuBuy(this), nullptr);
+    Register("DialogConfirm", KEONEW DialogConfirm(this), nullptr);
+    Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
+}
+
+void Board::StartGame() {
+    pageContainer->Move(0, 0);
+    AddWidget(pageContainer, "abstract board");
+    pageContainerAdded = true;
+    switchPending = false;
+    switchCountdown = 0;
+    pendingView = 0;
+    pendingNotices = 0;
+    for (unsigned short i = 0; i < gameData->GetPlayerCount(); ++i) {
+        WidgetZoo* page = KEONEW WidgetZoo();
+        page->Resize(i * 480, 0, 480, 320);
+        page->SetZoo(gameData->GetPlayersZooData(i));
+        page->SetPlayerID(i);
+        page->MarkDirty();
+        page->Move(i * PAGE_STEP, 0);
+        page->SetViewed(false);
+        zooPages.push_back(page);
+        pageContainer->AddWidget(page, "zoo:" + std::to_string(i));
+        page->SyncWithZoo();
+    }
+    AddWidget(KEONEW SpriteLayer());
+    layout->CreateGameUI(*gameData);
+    ViewZoo(gameData->currentPlayer, true);
+    selectedTruck = KEONEW SelectedTruck();
+    AddWidget(selectedTruck, "Selected Big Truck");
+    if (UIEventManager* events = Events()) {
+        if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading")))) loading->DoneLoading();
+    }
+    KEOResourceManager::SharedResourceManager()->DumpMemoryUsage();
+    if (keoInput) keoInput->SetInputDisabled(false);
+    UpdateGameUI();
+}
+
+void Board::Update() {
+    KEOWidget::Update();
+    if (gameClient) gameClient->PollNextMessage();
+    // Applying a message may have ended the match.
+    if (!gameClient) return;
+    if (aiClient) aiClient->PollNextMessage();
+    if (viewPending && viewDueTime < SceneHost::GetGameTime()) ViewZoo(pendingView, false);
+    if (spriteManager) spriteManager->Update();
+    if (pagesNeedShowing && !pageContainer->IsMoving()) {
+        for (WidgetZoo* page : zooPages) page->SetVisible(true);
+        pagesNeedShowing = false;
+    }
+    if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
+    AnswerNextPlayer();
+}
+
+void Board::UpdateTurnSwitch() {
+    if (!switchPending) return;
+    if (switchCountdown > 0) {
+        --switchCountdown;
+        return;
+    }
+    switchPending = false;
+    if (viewedZoo != nextPlayer) ViewZoo(nextPlayer, false);
+    if (layout->playerDisplay) layout->playerDisplay->Refresh();
+    UpdateGameUI();
+}
+
+bool Board::IsSettled() const {
+    UIEventManager* events = Events();
+    if (events && events->IsUIEventActive()) return false;
+    if (pageContainer->IsMoving()) return false;
+    return !viewPending;
+}
+
+// The pacing of the whole match: the answer that lets the next turn begin leaves only once
+// everything of the last turn has been shown.
+void Board::AnswerNextPlayer() {
+    if (pendingNotices == 0 || !IsSettled()) return;
+    if (gameClient->AnswerAnnouncement()) {
+        --pendingNotices;
+        ++answersSent;
+    }
+}
+
+void Board::Draw(KEOGraphics* g) {
+    if (!Host()) return;
+    const GAME_STATE state = Host()->GetGameState();
+    if (state != GAME_STATE_GAME && state != GAME_STATE_PAUSED) return;
+    // The picture is one pixel wide and is scaled about its centre: from the middle of the
+    // screen it covers the whole width.
+    g->DrawImageTransform(MenuServices::Image("BackgroundBlue"), 240, 0, 0, 480.0f, 1.0f);
+}
+
+void Board::GameOver() {
+    if (keoMenuManager) keoMenuManager->Open("GameOver", true, 0);
+}
+
+void Board::MessageApplied(unsigned messageId) {
+    RefreshViews();
+    if (messageId == GameMessageID::NextPlayer || messageId == GameMessageID::PlayerLeftRound) UpdateGameUI();
+}
+
+void Board::RefreshViews() {
+    if (!gameData || zooPages.empty()) return;
+    for (WidgetZoo* page : zooPages) page->SyncWithZoo();
+    layout->RefreshTrucks(*gameData);
+    if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft);
+    UpdateGameUI();
+}
+
+void Board::UncoverPad(const Pad& pad) {
+    if (layout->bigButton) layout->bigButton->SetUncovered(pad);
+    MenuServices::PlaySound("SFX_01_Get_Card");
+}
+
+void Board::ClearUncovered() {
+    if (layout->bigButton) layout->bigButton->ClearUncovered(false);
+}
+
+void Board::RaiseNextPlayerMessageFlag(short seat) {
+    noticePlayer = seat;
+    ++pendingNotices;
+}
+
+void Board::SwitchPlayer(short seat) {
+    nextPlayer = static_cast<unsigned short>(seat);
+    switchPending = true;
+    switchCountdown = SWITCH_COUNTDOWN_FRAMES;
+    if (layout->playerDisplay) layout->playerDisplay->Refresh();
+}
+
+void Board::ViewZoo(unsigned short player, bool immediately) {
+    viewPending = false;
+    if (player >= zooPages.size()) return;
+    UIEventManager* events = Events();
+    if (!immediately && events && events->IsUIEventActive()) {
+        viewPending = true;
+        pendingView = player;
+        viewDueTime = SceneHost::GetGameTime() + VIEW_RETRY_MS;
+        return;
+    }
+    viewedZoo = player;
+    for (unsigned i = 0; i < zooPages.size(); ++i) {
+        zooPages[i]->SetViewed(i == player);
+        zooPages[i]->GetSpriteManager()->SetSpritesSoundsEnabled(i == player);
+    }
+    const float target = -static_cast<float>(player * PAGE_STEP);
+    if (immediately) {
+        pageContainer->Move(static_cast<int>(target), 0);
+    } else {
+        pageContainer->DoMove(TKEOPoint<float>(static_cast<float>(pageContainer->x), 0.0f), TKEOPoint<float>(target, 0.0f),
+                              PAGE_SLIDE_MS, 0, 0, 0);
+        pagesNeedShowing = true;
+    }
+    if (layout->playerDisplay) layout->playerDisplay->Refresh();
+}
+
+bool Board::IsOwnerTurn() const {
+    Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
+    return current && !current->cpu;
+}
+
+bool Board::IsMenuOpen() const {
+    for (const char* name : {"Buy", "MoneyAction", "Barn", "GameOver", "Instructions", "Options"}) {
+        if (MenuOpen(name)) return true;
+    }
+    return false;
+}
+
+void Board::UpdateGameUI() {
+    if (!gameData || !gameClient || !layout->bigButton) return;
+    const CLIENT_STATE state = gameClient->GetState();
+    BoardLayout::Situation situation;
+    situation.state = state;
+    Player* current = gameData->GetCurrentPlayer();
+    situation.computerTurn = current && current->cpu;
+    situation.paused = IsPaused();
+    situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
+    situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
+    situation.instructionsOpen = MenuOpen("Instructions");
+    situation.moneyActionAffordable = current && current->coins >= ZooRules::SWAP_COST;
+    const BoardLayout::Availability decision = BoardLayout::Decide(situation);
+    SetMouseDragEnabled(layout->ApplyAvailability(decision, gameData->AllTrucksFull()));
+    const bool trucksShown = state != CLIENT_STATE_TRUCK_TAKEN && state != CLIENT_STATE_SWAP_CHOSEN &&
+                             state != CLIENT_STATE_SWAP_APPLIED && state != CLIENT_STATE_BUY_CHOSEN &&
+                             state != CLIENT_STATE_BUY_APPLIED && state != CLIENT_STATE_MOVE_CHOSEN &&
+                             state != CLIENT_STATE_MOVE_APPLIED && !IsMenuOpen() && !situation.paused;
+    layout->UpdateTruckButtonPositions(*gameData, trucksShown);
+    ShowPlacementTargets();
+    if (selectedTruck) selectedTruck->SetVisible(state == CLIENT_STATE_TRUCK_TAKEN || situation.computerTurn);
+}
+
+CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState() : CLIENT_STATE_NOT_STARTED; }
+
+bool Board::ButtonPress(unsigned id) {
+    if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
+    if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
+        const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
+        return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
+    }
+    if (id == BoardLayout::ID_BARN_FIELD) return PlaceNextPad(-1);
+    if (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) {
+        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST));
+    }
+    if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
+        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST));
+    }
+    return false;
+}
+
+bool Board::PlaceNextPad(short enclosure) {
+    if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
+    // One pad at a time: a second tap before the echo would send the same pad again.
+    if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                                     static_cast<unsigned short>(placedSlot)).type != PAD_TYPE_NONE) {
+        return false;
+    }
+    const int truckSlot = SelectedTruck::NextSlotToPlace(*gameData);
+    if (truckSlot < 0) return false;
+    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                              static_cast<unsigned short>(truckSlot));
+    short slot = 0;
+    if (enclosure >= 0) {
+        Enclosure* target = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure);
+        if (!target || !target->IsActive()) return false;
+        if (pad.type == PAD_TYPE_ANIMAL) {
+            if (!ZooRules::TakesAnimal(*target, pad)) return false;
+            slot = target->GetNextFreeAnimalSlotID();
+        } else if (target->MarketplaceSlotsFull()) {
+            return false;
+        }
+    }
+    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure, static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
+        return false;
+    }
+    placedSlot = truckSlot;
+    return true;
+}
+
+void Board::ShowPlacementTargets() {
+    const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
+                           SelectedTruck::NextSlotToPlace(*gameData) >= 0;
+    Player* current = gameData->GetCurrentPlayer();
+    const int next = unloading ? SelectedTruck::NextSlotToPlace(*gameData) : -1;
+    const Pad pad = next >= 0 ? gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                                          static_cast<unsigned short>(next))
+                              : Pad();
+    for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
+        Enclosure* target = current ? current->zooData.GetEnclosure(static_cast<int>(e)) : nullptr;
+        const bool open = target && target->IsActive();
+        const bool animal = unloading && open && pad.type == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad);
+        const bool stall = unloading && open && pad.type == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull();
+        layout->enclosureFields[e]->SetVisible(animal);
+        layout->enclosureFields[e]->SetDisabled(!animal);
+        layout->stallFields[e]->SetVisible(stall);
+        layout->stallFields[e]->SetDisabled(!stall);
+    }
+    layout->barnField->SetVisible(unloading);
+    layout->barnField->SetDisabled(!unloading);
+}
+
+bool Board::RequestDraw() {
+    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
+    if (gameData->AllTrucksFull() || gameData->padsLeft <= 0) return false;
+    gameClient->SetState(CLIENT_STATE_DRAW_REQUESTED);
+    gameClient->SendMsg(GameMessageID::DrawPadRequest);
+    return true;
+}
+
+bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
+    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_PAD_UNCOVERED) return false;
+    // The card leaves the button as the message goes, so a second drop cannot send it again.
+    if (!layout->bigButton || !layout->bigButton->HasUncovered()) return false;
+    Truck* truck = gameData->GetTruck(truckIndex);
+    if (!truck || !truck->available || truck->IsFull()) return false;
+    layout->bigButton->ClearUncovered(true);
+    gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
+    return true;
+}
+
+bool Board::TakeTruck(unsigned short truckIndex) {
+    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
+    Truck* truck = gameData->GetTruck(truckIndex);
+    if (!truck || !truck->available || truck->IsEmpty()) return false;
+    placedSlot = -1;
+    gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
+    gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
+    return true;
+}
+
+bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot) {
+    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_TRUCK_TAKEN) return false;
+    if (gameData->selectedTruck < 0) return false;
+    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), truckSlot);
+    if (pad.type == PAD_TYPE_NONE || pad.type == PAD_TYPE_COIN) return false;
+    gameClient->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
+    return true;
+}
+
+// The money actions come with their own screens; until then a cancel leaves the turn idle and
+// a confirmation changes nothing.
+void Board::Buy_SelectPadFromBarn(unsigned short, unsigned short) {}
+void Board::Buy_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
+void Board::Swap_Execute() {}
+void Board::Swap_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
+void Board::Release_Execute() {}
+void Board::Release_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
+void Board::Move_Execute() {}
+void Board::Move_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
+
+TKEOPoint<int> Board::GetBigButtonCardPos() const { return TKEOPoint<int>(415, 254); }
+
+int Board::GetNextFreeTruckSlot(unsigned short truckIndex) const {
+    const Truck* truck = gameData ? gameData->GetTruck(truckIndex) : nullptr;
+    if (!truck) return 0;
+    const short free = truck->GetNextFreePadSlot();
+    return free < 0 ? 2 : free;
+}
+
+TKEOPoint<int> Board::GetTruckSlotScreenPos(int truckIndex, int slot) const {
+    if (truckIndex < 0 || static_cast<size_t>(truckIndex) >= layout->truckButtons.size()) return TKEOPoint<int>(445, 10);
+    const TruckButton* truck = layout->truckButtons[truckIndex];
+    // A truck that has slid away is shown at the place it stands when it holds one pad.
+    const int x = truck->x >= 480 ? BoardLayout::TruckTargetX(true, 0) : truck->x;
+    return TKEOPoint<int>(x + 35 + 30 * slot, truck->y + 2);
+}
+
+TKEOPoint<int> Board::GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const {
+    Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
+    if (!current || enclosure < 0) return BARN_TARGET;
+    Enclosure* target = current->zooData.GetEnclosure(enclosure);
+    if (!target) return BARN_TARGET;
+    const EnclosureSlot* place = nullptr;
+    if (pad.type == PAD_TYPE_MARKETPLACE) {
+        const short free = target->GetNextFreeMarketplaceSlotID();
+        place = target->GetMarketplaceSlot(static_cast<unsigned short>(free < 0 ? 0 : free));
+    } else {
+        place = target->GetAnimalSlot(static_cast<short>(slot));
+    }
+    if (!place) return BARN_TARGET;
+    const int pageX = pageContainer->x + (viewedZoo < zooPages.size() ? zooPages[viewedZoo]->x : 0);
+    return TKEOPoint<int>(pageX + place->GetPosX() - 10, place->GetPosY() - 10);
+}

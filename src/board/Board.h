@@ -1,0 +1,146 @@
+#ifndef BOARD_H
+#define BOARD_H
+
+#include <vector>
+
+#include "BoardServices.h"
+#include "KEOButtonListener.h"
+#include "KEOMouseMoveListener.h"
+#include "KEOWidget.h"
+#include "Pad.h"
+#include "TKEOPoint.h"
+
+class BoardLayout;
+class GameClient;
+class GameData;
+class GameServer;
+class KEOGraphics;
+class QAIClient;
+class SpriteManager;
+class WidgetZoo;
+
+// The match screen: owns the match (the rules server, the human seats' client, the computer
+// seats' client and its own copy of the game data), holds the controls and the zoo pages as
+// children, and drives the match once per frame. The controls live in BoardLayout, each zoo in a
+// WidgetZoo; the board itself takes the messages and paces the turns.
+class Board : public KEOWidget, public KEOButtonListener, public KEOMouseMoveListener, public BoardServices {
+public:
+    // Frames a completed turn switch waits before the next player's zoo is shown.
+    static const int SWITCH_COUNTDOWN_FRAMES = 100;
+    static const int PAGE_STEP = 580;
+    static const unsigned PAGE_SLIDE_MS = 500;
+
+    Board();
+    // The clients leave before the server they are registered with.
+    ~Board() override;
+
+    // The one board while a match runs, else null.
+    static Board* Shared();
+
+    // Creates the match: the game data, the in-game menus, the server and both clients, and deals.
+    void Init();
+    void Update() override;
+    void Draw(KEOGraphics* g) override;
+
+    bool ButtonPress(unsigned id) override;
+
+    // Message 1 applied: the zoo pages, the sprite layer and the controls.
+    void StartGame();
+    void GameOver();
+    // Every message applied by the human client: the views follow the game data.
+    void MessageApplied(unsigned messageId);
+
+    void UncoverPad(const Pad& pad);
+    void ClearUncovered();
+    // Message 27: an answer 28 is owed and goes out under the pacing rule.
+    void RaiseNextPlayerMessageFlag(short seat);
+    // Message 28 applied: the turn switch completes after its countdown.
+    void SwitchPlayer(short seat);
+    // Shows the zoo page of the player with a slide; postponed while animations run.
+    void ViewZoo(unsigned short player, bool immediately);
+    unsigned short GetViewedZoo() const { return viewedZoo; }
+    void SetMouseDragEnabled(bool enabled) { mouseDragEnabled = enabled; }
+
+    // The owner's moves. Each only sends its message; the board changes when the echo comes.
+    // False, with nothing sent, when the move is not open now.
+    bool RequestDraw();
+    bool PutDrawnPadOnTruck(unsigned short truck);
+    bool TakeTruck(unsigned short truck);
+    bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot);
+    // The next pad of the taken truck into that enclosure (-1 the barn), when it fits there.
+    bool PlaceNextPad(short enclosure);
+
+    // Whether the player on turn is a human seat of this device.
+    bool IsOwnerTurn() const;
+    // Whether nothing holds the next answer 28 back: no counted animation, no moving page, no
+    // postponed view.
+    bool IsSettled() const;
+
+    GameData* GetGameData() override { return gameData; }
+    void UpdateGameUI() override;
+    CLIENT_STATE GetClientState() override;
+    void Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) override;
+    void Buy_Cancel() override;
+    void Swap_Execute() override;
+    void Swap_Cancel() override;
+    void Release_Execute() override;
+    void Release_Cancel() override;
+    void Move_Execute() override;
+    void Move_Cancel() override;
+
+    GameClient* GetGameClient() const { return gameClient; }
+    QAIClient* GetAIClient() const { return aiClient; }
+    GameServer* GetServer() const { return server; }
+    SpriteManager* GetSpriteManager() const { return spriteManager; }
+    BoardLayout* GetLayout() const { return layout; }
+    const std::vector<WidgetZoo*>& GetZooPages() const { return zooPages; }
+    KEOWidget* GetPageContainer() const { return pageContainer; }
+    bool IsSwitchPending() const { return switchPending; }
+    unsigned short GetPendingNotices() const { return pendingNotices; }
+    bool IsViewPending() const { return viewPending; }
+    // How many answers 28 this board has sent.
+    unsigned GetAnswersSent() const { return answersSent; }
+
+    // Screen positions for the animations of other players' moves.
+    TKEOPoint<int> GetBigButtonCardPos() const;
+    TKEOPoint<int> GetTruckSlotScreenPos(int truck, int slot) const;
+    int GetNextFreeTruckSlot(unsigned short truck) const;
+    TKEOPoint<int> GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const;
+
+private:
+    void CreateMenus();
+    void UpdateTurnSwitch();
+    void AnswerNextPlayer();
+    void RefreshViews();
+    // While the owner unloads a truck, the fields where its next pad fits are offered.
+    void ShowPlacementTargets();
+    bool IsMenuOpen() const;
+
+    bool mouseDragEnabled;
+    GameClient* gameClient;
+    QAIClient* aiClient;
+    bool initialised;
+    GameServer* server;
+    GameData* gameData;
+    KEOWidget* pageContainer;
+    bool pageContainerAdded;
+    std::vector<WidgetZoo*> zooPages;
+    BoardLayout* layout;
+    bool switchPending;
+    int switchCountdown;
+    unsigned short nextPlayer;
+    unsigned short pendingNotices;
+    short noticePlayer;
+    bool pagesNeedShowing;
+    bool viewPending;
+    unsigned short pendingView;
+    unsigned viewDueTime;
+    unsigned short viewedZoo;
+    SpriteManager* spriteManager;
+    unsigned answersSent;
+    class SelectedTruck* selectedTruck;
+    // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
+    int placedSlot;
+};
+
+#endif

@@ -1,0 +1,85 @@
+#ifndef BOARDLAYOUT_H
+#define BOARDLAYOUT_H
+
+#include <vector>
+
+#include "ClientState.h"
+
+class BigButton;
+class Board;
+class CoinButton;
+class FieldSelectionButton;
+class GameData;
+class KEOWidgetButton;
+class MarketSelectionButton;
+class PlayerDisplay;
+class TruckButton;
+
+// The board's controls at their places on the 480 x 320 screen: pause and visitor buttons, the
+// big draw button, the coin button, the barn, enclosure and stall fields, one truck per player
+// and the player strip. It builds them as children of the board and slides them in and out as
+// the turn allows; the trucks slide out from the right edge as they fill.
+class BoardLayout {
+public:
+    static const unsigned ID_BIG_BUTTON = 1;
+    static const unsigned ID_COIN_BUTTON = 3;
+    static const unsigned ID_PAUSE_BUTTON = 4;
+    static const unsigned ID_TRUCK_FIRST = 5;
+    static const unsigned ID_ENCLOSURE_FIELD_FIRST = 25;
+    static const unsigned ID_BARN_FIELD = 34;
+    static const unsigned ID_VISITOR_BUTTON = 35;
+    static const unsigned ID_STALL_FIELD_FIRST = 36;
+    static const unsigned SLIDE_MS = 500;
+    static const unsigned TRUCK_SLIDE_MS = 100;
+
+    // What the turn allows on screen; see Decide.
+    struct Availability {
+        bool big = true;
+        bool coin = true;
+        bool strip = true;
+        bool visitor = true;
+        bool pause = true;
+        bool paging = true;
+    };
+    // The situation the controls follow.
+    struct Situation {
+        CLIENT_STATE state = CLIENT_STATE_NOT_STARTED;
+        bool computerTurn = false;
+        bool tutorialRunning = false;
+        bool paused = false;
+        bool moneyActionMenuOpen = false;
+        bool panelOpen = false;         // buy panel, barn panel, game over or options
+        bool instructionsOpen = false;
+        bool moneyActionAffordable = true;
+    };
+    static Availability Decide(const Situation& situation);
+    // The x a truck slides to: off the right edge when not shown, else further out the fuller it is.
+    static int TruckTargetX(bool shown, short lastFilledSlot);
+
+    explicit BoardLayout(Board* board);
+
+    // Builds every control; once, when the match starts.
+    void CreateGameUI(GameData& data);
+    // Slides the controls by the situation; paging tells whether drags may move the pages.
+    bool ApplyAvailability(const Availability& decision, bool allTrucksFull);
+    void UpdateTruckButtonPositions(GameData& data, bool trucksShown);
+    void RefreshTrucks(GameData& data);
+
+    BigButton* bigButton;
+    CoinButton* coinButton;
+    PlayerDisplay* playerDisplay;
+    KEOWidgetButton* pauseButton;
+    KEOWidgetButton* visitorButton;
+    KEOWidgetButton* barnField;
+    std::vector<TruckButton*> truckButtons;
+    std::vector<FieldSelectionButton*> enclosureFields;
+    std::vector<MarketSelectionButton*> stallFields;
+
+private:
+    void CreateFieldSelectionButtons();
+    void CreateTruckButtons(GameData& data);
+
+    Board* board;
+};
+
+#endif

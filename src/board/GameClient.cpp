@@ -1,0 +1,267 @@
+#include "GameClient.h"
+
+#include "Board.h"
+#include "BroadcastRules.h"
+#include "GMChildBorn.h"
+#include "GMFactory.h"
+#include "GMTruckSlotPlaced.h"
+#include "GameData.h"
+#include "GameMessageID.h"
+#include "GameServer.h"
+#include "KEOMemory.h"
+#include "MenuServices.h"
+#include "SceneHost.h"
+#include "UIEventAIBigButton.h"
+#include "UIEventAITruckUnload.h"
+#include "UIEventBubble.h"
+#include "UIEventEndOfTurn.h"
+#include "UIEventManager.h"
+
+int GameClient::evtID = -1;
+
+namespace {
+
+const int PLACEMENT_SHOW_DELAY_MS = 1000;
+const unsigned NEW_ROUND_WAIT_MS = 4500;
+const unsigned GAME_OVER_WAIT_MS = 8000;
+
+UIEventManager* Events() {
+    SceneHost* host = SceneHost::Shared();
+    return host ? host->GetEventManager() : nullptr;
+}
+
+bool InRunningGame() {
+    SceneHost* host = SceneHost::Shared();
+    return host && host->GetGameState() == GAME_STATE_GAME;
+}
+
+}  // namespace
+
+GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
+    : KEOLocalClient(-1, server),
+      board(owner),
+      data(gameData),
+      duties(*this),
+      state(CLIENT_STATE_NOT_STARTED),
+      pending(nullptr),
+      waiting(false),
+      endedWhileHeld(false),
+      gameOver(false),
+      shownEventID(-1) {
+    SetState(CLIENT_STATE_NOT_STARTED);
+}
+
+GameClient::~GameClient() {
+    delete pending;
+    pending = nullptr;
+}
+
+void GameClient::SetState(CLIENT_STATE value) {
+    state = value;
+    if (value != CLIENT_STATE_NOT_STARTED && board) board->UpdateGameUI();
+}
+
+unsigned GameClient::GetPendingID() const { return pending ? pending->GetID() : 0; }
+
+void GameClient::SendMsg(unsigned id) { duties.Send(id); }
+
+void GameClient::SendMsg(GameMessage* message) { duties.Send(message); }
+
+void GameClient::Transmit(GameMessage* message) {
+    if (!message) return;
+    KEOPacket packet(message->GetID(), GetClientID());
+    packet.SetPacketData(*message);
+    SendPacket(packet);
+    delete message;
+}
+
+void GameClient::PollNextMessage() {
+    if (pending) {
+        // An animation that ended while the game was held left its message here.
+        if (endedWhileHeld && InRunningGame()) HandleNextMessage();
+        return;
+    }
+    KEOPacket packet(0, -1);
+    if (!PollPacket(&packet)) return;
+    if (packet.GetOriginatorID() == GetClientID()) duties.EchoReceived(packet.GetID());
+    pending = GMFactory::CreateGameMessage(packet.GetID());
+    pending->Deserialize(packet.GetData(), packet.GetSize());
+    if (packet.GetOriginatorID() != GetClientID()) waiting = ShowMsg(pending);
+    if (!waiting) HandleNextMessage();
+}
+
+void GameClient::HandleNextMessage() {
+    if (!pending) return;
+    waiting = false;
+    endedWhileHeld = false;
+    shownEventID = -1;
+    GameMessage* message = pending;
+    HandleMsg(message);
+    // Handling may end the match and delete the board with this client; the message goes first.
+    delete message;
+    pending = nullptr;
+}
+
+void GameClient::EventEndedCallback(unsigned) {
+    Board* board = Board::Shared();
+    if (board && board->GetGameClient()) board->GetGameClient()->AnimationEnded();
+}
+
+void GameClient::AnimationEnded() {
+    if (!pending) return;
+    if (InRunningGame()) HandleNextMessage();
+    else endedWhileHeld = true;
+}
+
+void GameClient::CancelBubble() {
+    if (evtID == -1) return;
+    if (UIEventManager* events = Events()) events->CancelEvent(evtID);
+    evtID = -1;
+}
+
+void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
+    UIEventManager* events = Events();
+    if (!events) {
+        delete event;
+        return;
+    }
+    event->SetEventEndedCallback(&GameClient::EventEndedCallback);
+    shownEventID = events->AddEvent(event, delayMs);
+}
+
+bool GameClient::ShowMsg(GameMessage* message) {
+    if (!message) return false;
+    QUIEvent* event = nullptr;
+    int delay = 0;
+    const unsigned id = message->GetID();
+    if (id != GameMessageID::GameOver && id != GameMessageID::StartNextRound && id != GameMessageID::PlayerThinking) {
+        CancelBubble();
+    }
+    switch (id) {
+        case GameMessageID::DrawPad: event = KEONEW UIEventBubble(1, &data); break;
+        case GameMessageID::PlacePad: {
+            auto* place = dynamic_cast<TruckMessage*>(message);
+            event = KEONEW UIEventAIBigButton(place ? place->value : 0);
+            delay = PLACEMENT_SHOW_DELAY_MS;
+            break;
+        }
+        case GameMessageID::GetTruck: {
+            if (auto* take = dynamic_cast<TruckMessage*>(message)) data.selectedTruck = static_cast<int16_t>(take->value);
+            event = KEONEW UIEventBubble(2, &data);
+            break;
+        }
+        case GameMessageID::TruckSlotPlaced: {
+            auto* placed = dynamic_cast<GMTruckSlotPlaced*>(message);
+            if (placed) event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true);
+            delay = PLACEMENT_SHOW_DELAY_MS;
+            break;
+        }
+        case GameMessageID::MoneyActionExpand: event = KEONEW UIEventBubble(3, &data); break;
+        case GameMessageID::MoneyActionSwap: event = KEONEW UIEventBubble(5, &data); break;
+        case GameMessageID::MoneyActionBuy: event = KEONEW UIEventBubble(4, &data); break;
+        case GameMessageID::MoneyActionRelease: event = KEONEW UIEventBubble(7, &data); break;
+        case GameMessageID::MoneyActionMove: event = KEONEW UIEventBubble(6, &data); break;
+        case GameMessageID::GameOver: event = KEONEW UIEventEndOfTurn(GAME_OVER_WAIT_MS); break;
+        case GameMessageID::StartNextRound: event = KEONEW UIEventEndOfTurn(NEW_ROUND_WAIT_MS); break;
+        case GameMessageID::PlayerThinking: {
+            if (UIEventManager* events = Events()) {
+                QUIEvent* bubble = KEONEW UIEventBubble(0, &data);
+                bubble->SetIgnoreActive(true);
+                evtID = events->AddEvent(bubble);
+            }
+            return false;
+        }
+        default: return false;
+    }
+    if (!event) return false;
+    ShowWithEvent(event, delay);
+    return Events() != nullptr;
+}
+
+void GameClient::HandleMsg(GameMessage* message) {
+    if (!message) return;
+    GMFactory::Dispatch(*message, *this);
+    if (board) board->MessageApplied(message->GetID());
+}
+
+bool GameClient::AnswerAnnouncement() { return duties.AnswerAnnouncementWhenSettled(); }
+
+void GameClient::DropAnnouncement() { duties.NextPlayerAnnounced(-1); }
+
+void GameClient::OnStartGame(const GMGameSetup& setup) {
+    if (!BroadcastRules::StartGame(data, setup)) return;
+    if (board) board->StartGame();
+}
+
+void GameClient::OnPadDrawn(const GMPadDrawn& drawn) {
+    BroadcastRules::PadDrawn(data, drawn);
+    if (board) board->UncoverPad(data.drawnPad);
+    SetState(CLIENT_STATE_PAD_UNCOVERED);
+}
+
+void GameClient::OnPlacePad(const TruckMessage& message) {
+    MenuServices::PlaySound("SFX_04_Button_Click");
+    BroadcastRules::PutDrawnPadOnTruck(data, message.value, nullptr);
+    if (board) board->ClearUncovered();
+    duties.PadPutOnTruck();
+}
+
+void GameClient::OnGetTruck(const TruckMessage& message) {
+    Truck* truck = BroadcastRules::TakeTruck(data, message.value);
+    if (!truck) return;
+    if (board && board->IsOwnerTurn()) SetState(CLIENT_STATE_TRUCK_TAKEN);
+    duties.TruckTaken(data, *truck);
+}
+
+void GameClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(data); }
+
+void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
+    ZooRules::Placement placement;
+    if (BroadcastRules::PlaceTruckPad(data, placed, &placement)) duties.TruckPadPlaced(data, placement.enclosure);
+}
+
+void GameClient::OnChildBorn(const GMChildBorn& born) { duties.ChildBorn(data, born.encID); }
+
+void GameClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(data); }
+
+void GameClient::OnSwap(const GMMASwap& swap) {
+    short birthEnclosure = -1;
+    BroadcastRules::Swap(data, swap, &birthEnclosure);
+    duties.Swapped(data, birthEnclosure);
+}
+
+void GameClient::OnBuy(const GMMABuy& buy) {
+    ZooRules::Placement placement;
+    if (BroadcastRules::Buy(data, buy, &placement)) duties.PadPlaced(data, placement.enclosure);
+}
+
+void GameClient::OnRelease(const GMMARelease& release) { BroadcastRules::Release(data, release); }
+
+void GameClient::OnMove(const GMMAMove& move) {
+    ZooRules::Placement placement;
+    if (BroadcastRules::Move(data, move, &placement)) duties.PadPlaced(data, placement.enclosure);
+}
+
+void GameClient::OnPlayerLeftRound(const GameMessage&) { BroadcastRules::LeaveRound(data); }
+
+void GameClient::OnNextPlayerAnnounce(const SeatMessage& message) {
+    duties.NextPlayerAnnounced(message.value);
+    if (board) board->RaiseNextPlayerMessageFlag(message.value);
+}
+
+void GameClient::OnNextPlayer(const SeatMessage& message) {
+    if (!BroadcastRules::NextPlayer(data, message.value)) return;
+    duties.TurnChanged();
+    SetState(CLIENT_STATE_IDLE);
+    if (board) board->SwitchPlayer(message.value);
+}
+
+void GameClient::OnGameOver(const GameMessage&) {
+    gameOver = true;
+    if (board) board->GameOver();
+}
+
+void GameClient::OnStartNextRound(const GameMessage&) {
+    data.StartNewRound();
+    SetState(CLIENT_STATE_IDLE);
+}

@@ -1,0 +1,108 @@
+#ifndef GAMECLIENT_H
+#define GAMECLIENT_H
+
+#include "ClientState.h"
+#include "GameMessageHandler.h"
+#include "GameMessageSender.h"
+#include "KEOLocalClient.h"
+#include "SeatDuties.h"
+
+class Board;
+class GameData;
+class GameMessage;
+class GameServer;
+
+// The board's side of a match: the client of every human seat, which also shows what the other
+// participants do. A message of another participant that has an animation is shown first and
+// applied to the board's game data only once that animation has ended; no further message is
+// taken meanwhile. The broadcasts are applied through the rules library and the replies of the
+// seat on turn are sent by the shared seat duties, exactly as the headless table does, so a match
+// on screen and a simulated one cannot disagree.
+class GameClient : public KEOLocalClient, private GameMessageHandler, private GameMessageSender {
+public:
+    // The board and its data must outlive the client; the client registers with the server.
+    GameClient(GameServer* server, Board* board, GameData& data);
+    // Deletes a message still pending.
+    ~GameClient() override;
+
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
+
+    // Every state but "not started" refreshes the board's controls.
+    void SetState(CLIENT_STATE value);
+    CLIENT_STATE GetState() const { return state; }
+
+    void SendMsg(unsigned id);
+    // Takes the message and deletes it after sending; null is ignored.
+    void SendMsg(GameMessage* message);
+
+    // Once per frame: takes at most one message when none is pending, shows it, and applies it
+    // unless it waits for its animation.
+    void PollNextMessage();
+    // Applies the pending message, if any.
+    void HandleNextMessage();
+    // The end of the animation of the pending message: it is applied now in the running game;
+    // in any other game state the next poll in the running game applies it.
+    static void EventEndedCallback(unsigned eventId);
+    void AnimationEnded();
+
+    // Shows a message of another participant: true when it waits for an animation.
+    bool ShowMsg(GameMessage* message);
+    void HandleMsg(GameMessage* message);
+
+    // Sends 28 for an announced next player once the own echoes of the turn are back; true when
+    // it went out. The board calls it under its pacing rule.
+    bool AnswerAnnouncement();
+    // Forgets an announcement owed (a running tutorial step answers for itself).
+    void DropAnnouncement();
+    bool HasAnnouncementPending() const { return duties.GetAnnouncedSeat() >= 0; }
+
+    bool HasPendingMessage() const { return pending != nullptr; }
+    // The id of the message taken and not yet applied; 0 for none.
+    unsigned GetPendingID() const;
+    // The event that shows the pending message; -1 for none.
+    int GetShownEventID() const { return shownEventID; }
+    bool IsWaiting() const { return waiting; }
+    bool IsGameOver() const { return gameOver; }
+    const SeatDuties& GetDuties() const { return duties; }
+
+    // The repeating thought bubble of a thinking participant; -1 for none.
+    static int evtID;
+
+private:
+    void Transmit(GameMessage* message) override;
+    void CancelBubble();
+    // Adds the event that shows a message, with this client's end callback.
+    void ShowWithEvent(class QUIEvent* event, int delayMs);
+
+    void OnStartGame(const GMGameSetup& setup) override;
+    void OnPadDrawn(const GMPadDrawn& drawn) override;
+    void OnPlacePad(const TruckMessage& message) override;
+    void OnGetTruck(const TruckMessage& message) override;
+    void OnCollectedCoin(const GameMessage&) override;
+    void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
+    void OnChildBorn(const GMChildBorn& born) override;
+    void OnExpand(const GameMessage&) override;
+    void OnSwap(const GMMASwap& swap) override;
+    void OnBuy(const GMMABuy& buy) override;
+    void OnRelease(const GMMARelease& release) override;
+    void OnMove(const GMMAMove& move) override;
+    void OnPlayerLeftRound(const GameMessage&) override;
+    void OnNextPlayerAnnounce(const SeatMessage& message) override;
+    void OnNextPlayer(const SeatMessage& message) override;
+    void OnGameOver(const GameMessage&) override;
+    void OnStartNextRound(const GameMessage&) override;
+
+    Board* board;
+    GameData& data;
+    SeatDuties duties;
+    CLIENT_STATE state;
+    GameMessage* pending;
+    bool waiting;
+    // The animation of the pending message ended outside the running game.
+    bool endedWhileHeld;
+    bool gameOver;
+    int shownEventID;
+};
+
+#endif

@@ -1,0 +1,13 @@
+#include "SpriteLayer.h"
+
+#include "Board.h"
+#include "SpriteManager.h"
+
+SpriteLayer::SpriteLayer() : KEOWidget(0) {}
+
+SpriteLayer::~SpriteLayer() {}
+
+void SpriteLayer::Draw(KEOGraphics* g) {
+    Board* board = Board::Shared();
+    if (board && board->GetSpriteManager()) board->GetSpriteManager()->Draw(g);
+}

@@ -1,0 +1,18 @@
+#ifndef SPRITELAYER_H
+#define SPRITELAYER_H
+
+#include "KEOWidget.h"
+
+class KEOGraphics;
+
+// Draws the board's own sprites inside the board's widget tree, over the zoo pages and under
+// the controls.
+class SpriteLayer : public KEOWidget {
+public:
+    SpriteLayer();
+    ~SpriteLayer() override;
+
+    void Draw(KEOGraphics* g) override;
+};
+
+#endif

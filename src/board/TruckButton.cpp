@@ -1,0 +1,49 @@
+#include "TruckButton.h"
+
+#include "KEOMemory.h"
+#include "MenuServices.h"
+#include "ResHelperFuctions.h"
+#include "Truck.h"
+#include "TruckSlotButton.h"
+
+namespace {
+
+const int SLOT_X[] = {35, 65, 95};
+const int SLOT_Y = 2;
+const int SLOT_W = 41;
+const int SLOT_H = 42;
+
+}  // namespace
+
+TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short index)
+    : KEOWidgetButton(id, owner), truckIndex(index) {
+    KEOSurface* wagon = MenuServices::Image("wagon_norm");
+    imageNormal = wagon;
+    imagePressed = wagon;
+    imageDisabled = wagon;
+}
+
+TruckButton::~TruckButton() {}
+
+void TruckButton::CreateSlots() {
+    for (unsigned s = 0; s < Truck::SLOT_COUNT; ++s) {
+        TruckSlotButton* slot = KEONEW TruckSlotButton(SLOT_ID_FIRST + s, nullptr);
+        slot->Resize(SLOT_X[s], SLOT_Y, SLOT_W, SLOT_H);
+        slot->selectedImage = MenuServices::Image("icon_selected");
+        slot->SetVisible(false);
+        AddWidget(slot);
+        slotButtons.push_back(slot);
+    }
+}
+
+void TruckButton::Refresh(const Truck& truck) {
+    for (unsigned s = 0; s < slotButtons.size(); ++s) {
+        const Pad* pad = truck.GetPad(static_cast<unsigned short>(s));
+        const bool used = pad && pad->type != PAD_TYPE_NONE;
+        slotButtons[s]->SetVisible(used);
+        if (!used) continue;
+        Pad copy = *pad;
+        slotButtons[s]->SetPadImage(GetMediumSurface(copy), copy.animalGender);
+        slotButtons[s]->MarkDirty();
+    }
+}

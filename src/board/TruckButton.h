@@ -1,0 +1,29 @@
+#ifndef TRUCKBUTTON_H
+#define TRUCKBUTTON_H
+
+#include <vector>
+
+#include "KEOWidgetButton.h"
+
+class Truck;
+class TruckSlotButton;
+
+// One player's truck: the wagon with its three pad slots, which slides out from the right edge
+// as it fills.
+class TruckButton : public KEOWidgetButton {
+public:
+    static const unsigned SLOT_ID_FIRST = 10;
+
+    TruckButton(unsigned id, KEOButtonListener* listener, unsigned short truckIndex);
+    ~TruckButton() override;
+
+    // Builds the three slot buttons as children.
+    void CreateSlots();
+    // The slots show the truck's pads.
+    void Refresh(const Truck& truck);
+
+    unsigned short truckIndex;
+    std::vector<TruckSlotButton*> slotButtons;
+};
+
+#endif
