@@ -16,6 +16,7 @@
 #include "QuillabeeApplication.h"
 #include "SpriteManager.h"
 #include "SpriteZooObject.h"
+#include "TextFit.h"
 
 #include <climits>
 #include <cstdio>
@@ -35,6 +36,14 @@ const char* const IMAGE_BUTTON_PRESSED = "main_button_hi.png";
 const char* const IMAGE_PANEL = "mainmenu_encyclopedia";
 const char* const IMAGE_TEXT_FIELD = "startscreen_textfield.png";
 const char* const SOUND_CLICK = "SFX_04_Button_Click";
+
+// The owner's name plate under the avatar: from the name's left end to the avatar.
+const int NAME_WIDTH = 124;
+// The star count stands right-aligned in the field right of the star on the statistics bar.
+const int STARS_RIGHT = 245;
+const int STARS_Y = 71;
+const int STARS_FIELD_WIDTH = 82;
+const int STARS_SMALL_DROP = 4;
 
 struct ButtonRow {
     unsigned id;
@@ -314,6 +323,7 @@ void MenuMain::Draw(KEOGraphics* g) {
     if (statsBar) {
         g->DrawImage(statsBar, ax, ay);
         std::string name = gameSetup ? gameSetup->GetPlayerName(0) : std::string();
+        name = TextFit::CutToWidth(MenuServices::Font("game_font"), name, NAME_WIDTH);
         g->DrawText(name, static_cast<int>(avatarPosition.x) - 130, static_cast<int>(avatarPosition.y) + 94);
     }
     KEOSurface* panel = MenuServices::Image(IMAGE_PANEL);
@@ -350,11 +360,29 @@ void MenuMain::DrawNumbers(KEOGraphics* g) {
         int y;
     };
     const Figure figures[] = {
-        {&starsText, 245, 71}, {&goldText, 462, 33}, {&silverText, 432, 64}, {&bronzeText, 456, 95}};
+        {&goldText, 462, 33}, {&silverText, 432, 64}, {&bronzeText, 456, 95}};
+    DrawStars(g, font, ax, ay);
     for (const Figure& f : figures) {
         int width = font ? font->GetStringWidth(*f.text) : 0;
         g->DrawText(*f.text, ax + f.right - width, ay + f.y);
     }
+}
+
+// A star count too wide for its field between the star and the field's right edge is drawn in
+// the smaller font, lowered to sit on the same line.
+void MenuMain::DrawStars(KEOGraphics* g, KEOFont* gameFont, int ax, int ay) {
+    KEOFont* font = gameFont;
+    int y = ay + STARS_Y;
+    int width = font ? font->GetStringWidth(starsText) : 0;
+    KEOFont* smaller = MenuServices::Font("default_font");
+    if (width > STARS_FIELD_WIDTH && smaller) {
+        font = smaller;
+        width = font->GetStringWidth(starsText);
+        y += STARS_SMALL_DROP;
+    }
+    g->SetFont(font);
+    g->DrawText(starsText, ax + STARS_RIGHT - width, y);
+    g->SetFont(gameFont);
 }
 
 void MenuMain::DrawAfter(KEOGraphics*) {}

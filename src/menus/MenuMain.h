@@ -7,6 +7,7 @@
 #include "KEOMenuBase.h"
 #include "TKEOPoint.h"
 
+class KEOFont;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidgetButton;
@@ -63,6 +64,7 @@ private:
                     const TKEOPoint<float>& toB, const TKEOPoint<float>& fromC, const TKEOPoint<float>& toC);
     void UpdateSlide();
     void DrawNumbers(KEOGraphics* g);
+    void DrawStars(KEOGraphics* g, KEOFont* gameFont, int ax, int ay);
 
     QGameSetup* gameSetup;
     TKEOPoint<float> statsPosition;
