@@ -194,7 +194,7 @@ void AddGameSetup(BundlePlan& plan) {
       const bool grey = seat != Seat::Open;
       Painter::Panel(cr, 0, 0, w, h, 16, grey ? Palette::GREY.Lighter(0.5) : c.tone.Lighter(0.7),
                      grey ? Palette::GREY : c.tone.Lighter(0.2),
-                     grey ? Palette::GREY_DARK : Palette::WOOD, 3);
+                     grey ? Palette::GREY_DARK : Palette::WOOD, 2);
       if (seat == Seat::Closed) {
         Portrait(cr, w / 2.0, 52, 36, c, true);
         Painter::Emoji(cr, 0x1F512, w / 2.0, 56, 40);
@@ -202,7 +202,7 @@ void AddGameSetup(BundlePlan& plan) {
         Portrait(cr, w / 2.0, 52, 38, c, seat == Seat::Off);
       }
       // the name plate, around the line the game writes the name on
-      Painter::RoundedRectPath(cr, 8, 104, w - 16, 30, 9);
+      Painter::RoundedRectPath(cr, 6, 104, w - 12, 30, 6);
       Painter::SetColor(cr, grey ? Palette::GREY_DARK.WithAlpha(0.5) : Palette::WOOD.WithAlpha(0.75));
       cairo_fill(cr);
     };

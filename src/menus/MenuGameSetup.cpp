@@ -20,7 +20,7 @@ const unsigned SLIDE_IN_MS = 500;
 const unsigned SLIDE_OUT_MS = 300;
 const TKEOPoint<int> NAME_OFFSET(15, 109);
 // From the name's offset to the right end of the card's name strip, less a margin.
-const int NAME_WIDTH = 104;
+const int NAME_WIDTH = 100;
 
 // Seat names are drawn in the game font that the application sets for every frame.
 std::string FittedName(const std::string& name) {
