@@ -9,7 +9,7 @@
 #include "KEOWidgetManager.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 #include "TextFit.h"
 
 #include <string>
@@ -260,7 +260,7 @@ void MenuGameSetup::PressPlay() {
     if (!gameSetup->GetAskTutorial()) {
         gameSetup->SetRunTutorial(false);
         StartClose();
-        QuillabeeApplication* app = MenuServices::App();
+        SceneHost* app = MenuServices::App();
         if (app) app->RaiseStartGameFlag();
         return;
     }
