@@ -107,7 +107,7 @@ void StartScreen(cairo_t* cr) {
   Painter::SetColor(cr, Palette::WOOD_DARK);
   cairo_fill(cr);
   // The title stands wholly under the main menu's encyclopedia panel (280 x 190 at the top
-  // left), so the menu never shows a piece of it.
+  // left), so the menu never shows a fragment of it.
   Painter::Text(cr, "Quillabee", FontStyle::Title, 44, 140, 122, TextAlign::Centre,
                 Palette::WHITE, 4, Palette::WOOD_DARK);
   Painter::Text(cr, "Quillabee", FontStyle::Title, 44, 140, 120, TextAlign::Centre,
