@@ -39,11 +39,12 @@ const char* const SOUND_CLICK = "SFX_04_Button_Click";
 
 // The owner's name plate under the avatar: from the name's left end to the avatar.
 const int NAME_WIDTH = 124;
-// The star count stands right-aligned in the field right of the star on the statistics bar.
+// The figures stand right-aligned in their fields right of their icons on the statistics bar.
 const int STARS_RIGHT = 245;
 const int STARS_Y = 71;
 const int STARS_FIELD_WIDTH = 82;
-const int STARS_SMALL_DROP = 4;
+const int MEDAL_FIELD_WIDTH = 34;
+const int SMALL_FIGURE_DROP = 4;
 
 struct ButtonRow {
     unsigned id;
@@ -354,34 +355,27 @@ void MenuMain::DrawNumbers(KEOGraphics* g) {
     g->SetFont(font);
     int ax = static_cast<int>(statsPosition.x);
     int ay = static_cast<int>(statsPosition.y);
-    struct Figure {
-        const std::string* text;
-        int right;
-        int y;
-    };
-    const Figure figures[] = {
-        {&goldText, 462, 33}, {&silverText, 432, 64}, {&bronzeText, 456, 95}};
-    DrawStars(g, font, ax, ay);
-    for (const Figure& f : figures) {
-        int width = font ? font->GetStringWidth(*f.text) : 0;
-        g->DrawText(*f.text, ax + f.right - width, ay + f.y);
-    }
+    const Figure figures[] = {{&starsText, STARS_RIGHT, STARS_Y, STARS_FIELD_WIDTH},
+                              {&goldText, 462, 33, MEDAL_FIELD_WIDTH},
+                              {&silverText, 432, 64, MEDAL_FIELD_WIDTH},
+                              {&bronzeText, 456, 95, MEDAL_FIELD_WIDTH}};
+    for (const Figure& f : figures) DrawFigure(g, font, f, ax, ay);
 }
 
-// A star count too wide for its field between the star and the field's right edge is drawn in
-// the smaller font, lowered to sit on the same line.
-void MenuMain::DrawStars(KEOGraphics* g, KEOFont* gameFont, int ax, int ay) {
+// A figure too wide for its field between its icon and the field's right edge is drawn in the
+// smaller font, lowered to sit on the same line.
+void MenuMain::DrawFigure(KEOGraphics* g, KEOFont* gameFont, const Figure& figure, int ax, int ay) {
     KEOFont* font = gameFont;
-    int y = ay + STARS_Y;
-    int width = font ? font->GetStringWidth(starsText) : 0;
+    int y = ay + figure.y;
+    int width = font ? font->GetStringWidth(*figure.text) : 0;
     KEOFont* smaller = MenuServices::Font("default_font");
-    if (width > STARS_FIELD_WIDTH && smaller) {
+    if (width > figure.fieldWidth && smaller) {
         font = smaller;
-        width = font->GetStringWidth(starsText);
-        y += STARS_SMALL_DROP;
+        width = font->GetStringWidth(*figure.text);
+        y += SMALL_FIGURE_DROP;
     }
     g->SetFont(font);
-    g->DrawText(starsText, ax + STARS_RIGHT - width, y);
+    g->DrawText(*figure.text, ax + figure.right - width, y);
     g->SetFont(gameFont);
 }
 

@@ -64,7 +64,13 @@ private:
                     const TKEOPoint<float>& toB, const TKEOPoint<float>& fromC, const TKEOPoint<float>& toC);
     void UpdateSlide();
     void DrawNumbers(KEOGraphics* g);
-    void DrawStars(KEOGraphics* g, KEOFont* gameFont, int ax, int ay);
+    struct Figure {
+        const std::string* text;
+        int right;
+        int y;
+        int fieldWidth;
+    };
+    void DrawFigure(KEOGraphics* g, KEOFont* gameFont, const Figure& figure, int ax, int ay);
 
     QGameSetup* gameSetup;
     TKEOPoint<float> statsPosition;

@@ -67,6 +67,8 @@ const int SEAT_NAME_WIDTH = 100;       // seat names, cut by the setup screen
 const int OWNER_NAME_WIDTH = 124;      // the owner's name on the main menu's statistics bar
 const std::string WIDEST_GAME_FONT_STARS = "88888888";  // wider counts take the smaller font
 const std::string WIDEST_STARS = "2147483647";
+const std::string WIDEST_GAME_FONT_MEDALS = "888";
+const std::string WIDEST_MEDALS = "8888";
 // A spread this large is a line, an edge or a picture under the text, not a shaded fill.
 const int PLAIN_SPREAD = 40;
 
@@ -83,6 +85,16 @@ std::vector<TextPlace> Places() {
                       {"0", WIDEST_GAME_FONT_STARS}, 0});
     places.push_back({"star field, small figures", "startscreen_statsbar.png", 245, 75, Anchor::Right,
                       "default_font", {}, {WIDEST_STARS}, 0});
+    const struct {
+        const char* where;
+        int right, y;
+    } medals[] = {{"gold medal count", 462, 33}, {"silver medal count", 432, 64}, {"bronze medal count", 456, 95}};
+    for (const auto& medal : medals) {
+        places.push_back({medal.where, "startscreen_statsbar.png", medal.right, medal.y, Anchor::Right, "game_font",
+                          {}, {"0", WIDEST_GAME_FONT_MEDALS}, 0});
+        places.push_back({medal.where, "startscreen_statsbar.png", medal.right, medal.y + 4, Anchor::Right,
+                          "default_font", {}, {WIDEST_MEDALS}, 0});
+    }
     places.push_back({"bonus panel title", "gameover_dialog", 155, 15, Anchor::Centre, "game_font",
                       {"GameOver.Dialog.Title"}, {}, 0});
     const char* rows[] = {"GameOver.Dialog.Rang", "GameOver.Dialog.VisitorPoints", "GameOver.Dialog.Bonus.MaxVisitor",
