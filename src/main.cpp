@@ -1,12 +1,21 @@
+#include "DisplayCheck.h"
 #include "KEOApplication.h"
 #include "KEOFramework.h"
 #include "KEOFrameworkAppDelegate.h"
 #include "KEOMemory.h"
 #include "KEOSDLFramework.h"
 
-// Installs the desktop platform before anything else runs, then hands the process to the
-// application delegate, which launches the game through KEOmain and runs its frame loop.
+#include <string>
+
+// Makes sure a window can be opened, installs the desktop platform before anything else runs,
+// then hands the process to the application delegate, which launches the game through KEOmain
+// and runs its frame loop.
 int main(int argc, char** argv) {
+    const std::string noWindow = DisplayCheck::WhyNoWindow();
+    if (!noWindow.empty()) {
+        DisplayCheck::Tell(noWindow);
+        return 1;
+    }
     KEOFramework::SetPlatform(KEOSDLFramework::PLATFORM_NAME, KEONEW KEOSDLFramework());
     KEOFrameworkAppDelegate* delegate = KEONEW KEOFrameworkAppDelegate(argc, argv, KEOmain);
     int status = delegate->Run();

@@ -20,6 +20,10 @@ const char* STARTUP = "startup";
 // The depth of the side under a button face, as Painter::Button draws it by default.
 const double TAB_DEPTH = 5;
 
+// The seat cards are tall enough for a name line of the game font below the portrait, and short
+// enough that the upper row ends above the lower one.
+const int SEAT_CARD_HEIGHT = 138;
+
 const Character& CharacterFor(const std::string& portrait) {
   for (const Character& c : Species::Characters()) {
     if (c.portrait == portrait) {
@@ -112,12 +116,13 @@ void AddMainMenu(BundlePlan& plan) {
   plan.AddImage("startscreen_statsbar.png", MENU, 480, 126, false, [](cairo_t* cr, int w, int h) {
     Painter::Panel(cr, -20, 16, w + 40, h + 10, 22, Palette::CREAM, Palette::CREAM_SHADE,
                    Palette::WOOD, 4);
-    // the star count on the left, the player's name plate under the avatar, medals on the right
-    Painter::RoundedRectPath(cr, 150, 62, 104, 34, 12);
+    // The star count's field with the star at its left end, the player's name plate under it
+    // (both where the game writes into them), the medals on the right.
+    Painter::RoundedRectPath(cr, 134, 64, 122, 30, 11);
     Painter::SetColor(cr, Palette::WOOD.WithAlpha(0.14));
     cairo_fill(cr);
-    Painter::Emoji(cr, 0x2B50, 172, 79, 28);
-    Painter::RoundedRectPath(cr, 136, 94, 140, 26, 10);
+    Painter::Emoji(cr, 0x2B50, 149, 79, 24);
+    Painter::RoundedRectPath(cr, 136, 96, 136, 28, 10);
     Painter::SetColor(cr, Palette::WOOD.WithAlpha(0.14));
     cairo_fill(cr);
     const double medals[][3] = {{0x1F947, 412, 42}, {0x1F948, 382, 73}, {0x1F949, 406, 104}};
@@ -191,28 +196,28 @@ void AddGameSetup(BundlePlan& plan) {
       const bool grey = seat != Seat::Open;
       Painter::Panel(cr, 0, 0, w, h, 16, grey ? Palette::GREY.Lighter(0.5) : c.tone.Lighter(0.7),
                      grey ? Palette::GREY : c.tone.Lighter(0.2),
-                     grey ? Palette::GREY_DARK : Palette::WOOD, 3);
+                     grey ? Palette::GREY_DARK : Palette::WOOD, 2);
       if (seat == Seat::Closed) {
         Portrait(cr, w / 2.0, 52, 36, c, true);
         Painter::Emoji(cr, 0x1F512, w / 2.0, 56, 40);
       } else {
         Portrait(cr, w / 2.0, 52, 38, c, seat == Seat::Off);
       }
-      // the name plate; the game writes the name into it
-      Painter::RoundedRectPath(cr, 8, 103, w - 16, 21, 8);
+      // the name plate, around the line the game writes the name on
+      Painter::RoundedRectPath(cr, 6, 104, w - 12, 30, 6);
       Painter::SetColor(cr, grey ? Palette::GREY_DARK.WithAlpha(0.5) : Palette::WOOD.WithAlpha(0.75));
       cairo_fill(cr);
     };
   };
   const auto& characters = Species::Characters();
-  plan.AddImage("game_player_1m.png", MENU, 130, 128, false, seatCard(characters[0], Seat::Open));
-  plan.AddImage("game_player_1f.png", MENU, 130, 128, false, seatCard(characters[1], Seat::Open));
+  plan.AddImage("game_player_1m.png", MENU, 130, SEAT_CARD_HEIGHT, false, seatCard(characters[0], Seat::Open));
+  plan.AddImage("game_player_1f.png", MENU, 130, SEAT_CARD_HEIGHT, false, seatCard(characters[1], Seat::Open));
   for (int seat = 2; seat <= 5; ++seat) {
     const Character& c = characters[seat];
     const std::string n = std::to_string(seat);
-    plan.AddImage("game_player_" + n + ".png", MENU, 130, 128, false, seatCard(c, Seat::Open));
-    plan.AddImage("game_player_" + n + "_disabled.png", MENU, 130, 128, false, seatCard(c, Seat::Off));
-    plan.AddImage("game_player_" + n + "_closed.png", MENU, 130, 128, false,
+    plan.AddImage("game_player_" + n + ".png", MENU, 130, SEAT_CARD_HEIGHT, false, seatCard(c, Seat::Open));
+    plan.AddImage("game_player_" + n + "_disabled.png", MENU, 130, SEAT_CARD_HEIGHT, false, seatCard(c, Seat::Off));
+    plan.AddImage("game_player_" + n + "_closed.png", MENU, 130, SEAT_CARD_HEIGHT, false,
                   seatCard(c, Seat::Closed));
   }
   // The computer markers lie over the seat card; only their badge in the corner is drawn.
@@ -271,20 +276,24 @@ void AddGameOver(BundlePlan& plan) {
     plan.AddImage("gameover_medal_place" + std::to_string(i + 1), GAME_OVER, 40, 40, false,
                   [=](cairo_t* cr, int w, int h) { Painter::Emoji(cr, medal, w / 2.0, h / 2.0, 38); });
   }
-  plan.AddImage("gameover_dialog", GAME_OVER, 310, 300, false, [](cairo_t* cr, int w, int h) {
+  // The panel rests at y 10 and reaches the bottom of the screen, with the continue button
+  // (y 260) inside it. The title band holds the title line (y 15); the ruled lines fall halfway
+  // between the six rows the game writes from y 45 on, 35 pixels apart.
+  plan.AddImage("gameover_dialog", GAME_OVER, 310, 310, false, [](cairo_t* cr, int w, int h) {
     Painter::Panel(cr, 0, 0, w, h, 20);
-    Painter::RoundedRectPath(cr, 14, 14, w - 28, 40, 12);
+    Painter::RoundedRectPath(cr, 14, 8, w - 28, 34, 12);
     Painter::SetColor(cr, Palette::ORANGE.Lighter(0.5));
     cairo_fill(cr);
     cairo_set_line_width(cr, 1);
     Painter::SetColor(cr, Palette::WOOD.WithAlpha(0.25));
-    for (double y = 90; y <= 230; y += 28) {
+    for (int row = 0; row < 5; ++row) {
+      const double y = 74 + 35 * row;
       cairo_move_to(cr, 24, y + 0.5);
       cairo_line_to(cr, w - 24, y + 0.5);
     }
     cairo_stroke(cr);
-    Painter::Emoji(cr, 0x2B50, 34, 34, 24);
-    Painter::Emoji(cr, 0x2B50, w - 34, 34, 24);
+    Painter::Emoji(cr, 0x2B50, 32, 25, 22);
+    Painter::Emoji(cr, 0x2B50, w - 32, 25, 22);
   });
 }
 

@@ -51,7 +51,7 @@ const int PHRASE_ORDER[BARS / 2] = {0, 1, 0, 2, 3, 4, 5, 2};
 
 long FrameAt(double seconds) { return static_cast<long>(std::lround(seconds * RATE)); }
 
-// A soft flute: a sine with a touch of its second and third harmonics and a slow vibrato.
+// A bright flute: a sine with its second to fourth harmonics and a slow vibrato.
 void Flute(AudioBuffer& b, double start, double length, int note, double amp, double pan) {
   const double f = Synth::NoteFrequency(note);
   const long first = FrameAt(start);
@@ -61,8 +61,8 @@ void Flute(AudioBuffer& b, double start, double length, int note, double amp, do
     const double t = static_cast<double>(i) / RATE;
     const double vibrato = 1 + 0.004 * std::sin(TAU * 5.5 * t) * std::min(1.0, t / 0.3);
     phase += f * vibrato / RATE;
-    const double shape = std::sin(TAU * phase) + 0.22 * std::sin(2 * TAU * phase) +
-                         0.08 * std::sin(3 * TAU * phase);
+    const double shape = std::sin(TAU * phase) + 0.35 * std::sin(2 * TAU * phase) +
+                         0.18 * std::sin(3 * TAU * phase) + 0.08 * std::sin(4 * TAU * phase);
     double env = std::min(1.0, t / 0.02);
     if (t > length) {
       env *= std::exp(-(t - length) / 0.06);
@@ -79,7 +79,7 @@ void Marimba(AudioBuffer& b, double start, int note, double amp, double pan) {
   for (long i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / RATE;
     const double value = std::sin(TAU * f * t) * std::exp(-t / 0.16) +
-                         0.3 * std::sin(TAU * f * 4 * t) * std::exp(-t / 0.03);
+                         0.45 * std::sin(TAU * f * 4 * t) * std::exp(-t / 0.03);
     b.AddPanned(first + i, value * std::min(1.0, t / 0.002) * amp, pan);
   }
 }
@@ -94,8 +94,9 @@ void Bass(AudioBuffer& b, double start, double length, int note, double amp) {
     if (t > length) {
       env *= std::exp(-(t - length) / 0.015);
     }
-    const double value = std::sin(TAU * f * t) + 0.35 * std::sin(2 * TAU * f * t) +
-                         0.1 * std::sin(3 * TAU * f * t);
+    // Its upper harmonics carry the line on small speakers that cannot play the root.
+    const double value = std::sin(TAU * f * t) + 0.5 * std::sin(2 * TAU * f * t) +
+                         0.3 * std::sin(3 * TAU * f * t) + 0.15 * std::sin(4 * TAU * f * t);
     b.AddPanned(first + i, value * env * amp, 0);
   }
 }
@@ -130,19 +131,19 @@ void Compose(AudioBuffer& b) {
     const int root = chord[0] - 24;
     const int pattern[8] = {0, 0, 7, 12, 0, 0, 7, 5};
     for (int e = 0; e < 8; ++e) {
-      Bass(b, t0 + e * BEAT / 2, BEAT / 2 * 0.85, root + pattern[e], e % 2 == 0 ? 0.32 : 0.22);
+      Bass(b, t0 + e * BEAT / 2, BEAT / 2 * 0.85, root + pattern[e], e % 2 == 0 ? 0.15 : 0.11);
     }
     // chords on the off-beats, spread across the stereo field
     for (int beat = 0; beat < 4; ++beat) {
       for (int k = 0; k < 3; ++k) {
-        Marimba(b, t0 + (beat + 0.5) * BEAT + k * 0.008, chord[k], 0.09, -0.5 + 0.5 * k);
+        Marimba(b, t0 + (beat + 0.5) * BEAT + k * 0.008, chord[k], 0.13, -0.5 + 0.5 * k);
       }
     }
     // drums: kick on 1 and 3 (and a push before 3), clap on 2 and 4, hats on the eighths
-    Kick(b, t0, 0.55);
-    Kick(b, t0 + 2 * BEAT, 0.5);
+    Kick(b, t0, 0.28);
+    Kick(b, t0 + 2 * BEAT, 0.25);
     if (m % 2 == 1) {
-      Kick(b, t0 + 1.5 * BEAT + BEAT, 0.3);
+      Kick(b, t0 + 1.5 * BEAT + BEAT, 0.16);
     }
     for (int beat : {1, 3}) {
       NoiseHit(b, t0 + beat * BEAT, 0.25, 0.06, Synth::Biquad::BandPass(RATE, 1600, 0.8), 0.32,
@@ -150,7 +151,7 @@ void Compose(AudioBuffer& b) {
     }
     for (int e = 0; e < 8; ++e) {
       NoiseHit(b, t0 + e * BEAT / 2, 0.08, e % 2 == 0 ? 0.02 : 0.035,
-               Synth::Biquad::HighPass(RATE, 7000, 0.7), e % 2 == 0 ? 0.1 : 0.14, 0.45, noise, 0);
+               Synth::Biquad::HighPass(RATE, 7000, 0.7), e % 2 == 0 ? 0.26 : 0.36, 0.45, noise, 0);
     }
   }
   // the tune, two bars per phrase
@@ -158,8 +159,9 @@ void Compose(AudioBuffer& b) {
     for (const MelodyNote& n : Phrases()[PHRASE_ORDER[p]]) {
       if (n.note != 0) {
         Flute(b, p * 2 * bar + n.beat * BEAT, n.length * BEAT * 0.92, n.note, 0.2, 0.15);
-        // a quiet echo an eighth later gives the tune some room
+        // a quiet echo an eighth later gives the tune some room, a bell an octave up its sparkle
         Flute(b, p * 2 * bar + (n.beat + 0.75) * BEAT, n.length * BEAT * 0.9, n.note, 0.05, -0.5);
+        Marimba(b, p * 2 * bar + n.beat * BEAT, n.note + 12, 0.09, 0.35);
       }
     }
   }
@@ -176,7 +178,7 @@ void Add(BundlePlan& plan) {
   plan.AddJob(entry.filename, [](BakeOutput& out) {
     AudioBuffer buffer(RATE, LOOP_FRAMES, 2, true);
     Compose(buffer);
-    buffer.Normalise(0.8);
+    buffer.Normalise(MUSIC_PEAK);
     out.Write("MusicMenu.ogg", OggVorbisWriter::Encode(buffer.GetSamples(), 2, RATE, 0.45f,
                                                        OggVorbisWriter::SerialFor("MusicMenu")));
   });

@@ -164,7 +164,10 @@ void PaintGlyph(cairo_t* cr, cairo_surface_t* glyph, double cx, double cy, doubl
   cairo_translate(cr, cx - gw * scale / 2, cy - gh * scale / 2);
   cairo_scale(cr, scale, scale);
   cairo_set_source_surface(cr, glyph, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  // A box filter: the sharper filters ring below zero and above full coverage at the glyph's
+  // outline, which leaves colour without coverage (a green or purple fringe once the picture is
+  // stored with straight alpha).
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }

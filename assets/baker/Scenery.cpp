@@ -7,6 +7,15 @@
 
 namespace Scenery {
 
+namespace {
+
+const double LOADING_BAND_X = 166;
+const double LOADING_BAND_Y = 254;
+const double LOADING_BAND_WIDTH = 148;
+const double LOADING_BAND_HEIGHT = 32;
+
+}  // namespace
+
 void Sky(cairo_t* cr, double width, double height) {
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
   cairo_pattern_add_color_stop_rgb(sky, 0, Palette::SKY_TOP.r, Palette::SKY_TOP.g,
@@ -73,8 +82,10 @@ void StartScreen(cairo_t* cr) {
   Painter::SetColor(cr, Palette::GRASS);
   cairo_fill(cr);
   const auto& animals = Species::Animals();
-  const double spots[][3] = {{60, 270, 40},  {125, 290, 36}, {190, 268, 38}, {255, 292, 40},
-                             {320, 266, 44}, {385, 290, 36}, {440, 268, 40}, {25, 300, 30}};
+  // The animals leave the middle of the meadow free for the loading screen's band; those under
+  // it are small enough to stand below it.
+  const double spots[][3] = {{48, 268, 40},  {112, 290, 36}, {178, 305, 24}, {240, 306, 24},
+                             {302, 305, 24}, {368, 290, 36}, {435, 268, 40}, {16, 303, 26}};
   for (size_t i = 0; i < animals.size(); ++i) {
     cairo_save(cr);
     cairo_scale(cr, 1, 0.3);
@@ -85,17 +96,23 @@ void StartScreen(cairo_t* cr) {
     cairo_fill(cr);
     Painter::Emoji(cr, animals[i].emoji, spots[i][0], spots[i][1], spots[i][2]);
   }
-  const double flowers[][2] = {{95, 310}, {160, 305}, {225, 312}, {300, 308}, {352, 314},
-                               {420, 309}, {470, 300}};
+  const double flowers[][2] = {{80, 312}, {145, 312}, {209, 313}, {271, 313}, {335, 312},
+                               {405, 311}, {468, 300}};
   for (size_t i = 0; i < 7; ++i) {
     Painter::Emoji(cr, i % 2 == 0 ? 0x1F337 : 0x1F33C, flowers[i][0], flowers[i][1], 14);
   }
-  // the title
-  Painter::Text(cr, "Quillabee", FontStyle::Title, 58, 240, 138, TextAlign::Centre,
-                Palette::WHITE, 5, Palette::WOOD_DARK);
-  Painter::Text(cr, "Quillabee", FontStyle::Title, 58, 240, 136, TextAlign::Centre,
+  // The band on which the loading screen writes its line (centred on x 240 at y 260).
+  Painter::RoundedRectPath(cr, LOADING_BAND_X, LOADING_BAND_Y, LOADING_BAND_WIDTH,
+                           LOADING_BAND_HEIGHT, 12);
+  Painter::SetColor(cr, Palette::WOOD_DARK);
+  cairo_fill(cr);
+  // The title stands wholly under the main menu's encyclopedia panel (280 x 190 at the top
+  // left), so the menu never shows a fragment of it.
+  Painter::Text(cr, "Quillabee", FontStyle::Title, 44, 140, 122, TextAlign::Centre,
+                Palette::WHITE, 4, Palette::WOOD_DARK);
+  Painter::Text(cr, "Quillabee", FontStyle::Title, 44, 140, 120, TextAlign::Centre,
                 Palette::ORANGE, 0);
-  Painter::Emoji(cr, 0x1F41D, 410, 100, 34);
+  Painter::Emoji(cr, 0x1F41D, 246, 78, 28);
 }
 
 void GameScreen(cairo_t* cr) {

@@ -6,7 +6,9 @@ class BundlePlan;
 // card and drop sounds, coins, menu swooshes, jingles and two calls for each animal.
 namespace SoundEffects {
 void Add(BundlePlan& plan);
-// The peak level effects are normalised to, with headroom for the encoder's overshoot.
-constexpr double PEAK = 0.79;
+// The peak level effects are normalised to. At the game's loudest settings an effect plays over
+// the music at full gain, so this peak and the music's add up to less than full scale, with
+// headroom for the encoder's overshoot.
+constexpr double PEAK = 0.6;
 constexpr int RATE = 22050;
 }  // namespace SoundEffects

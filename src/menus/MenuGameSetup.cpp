@@ -10,6 +10,7 @@
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
+#include "TextFit.h"
 
 #include <string>
 
@@ -18,6 +19,13 @@ namespace {
 const unsigned SLIDE_IN_MS = 500;
 const unsigned SLIDE_OUT_MS = 300;
 const TKEOPoint<int> NAME_OFFSET(15, 109);
+// From the name's offset to the right end of the card's name strip, less a margin.
+const int NAME_WIDTH = 100;
+
+// Seat names are drawn in the game font that the application sets for every frame.
+std::string FittedName(const std::string& name) {
+    return TextFit::CutToWidth(MenuServices::Font("game_font"), name, NAME_WIDTH);
+}
 
 struct SeatLayout {
     int buttonX, buttonY;
@@ -131,7 +139,7 @@ void MenuGameSetup::Open(unsigned mode) {
 void MenuGameSetup::AddOwnerSeat() {
     KEOSurface* avatar = AvatarImage();
     playerButton1 = MakeButton(BUTTON_SEAT_1, avatar, avatar, SEAT_LAYOUT[0].buttonX, SEAT_LAYOUT[0].buttonY, avatar);
-    playerButton1->SetText(gameSetup ? gameSetup->GetPlayerName(0) : std::string());
+    playerButton1->SetText(FittedName(gameSetup ? gameSetup->GetPlayerName(0) : std::string()));
     playerButton1->alignment = KEO_ALIGN_OFFSET;
     playerButton1->textOffset = NAME_OFFSET;
     AddWidget(playerButton1);
@@ -184,7 +192,7 @@ void MenuGameSetup::ShowSeatState(unsigned short seat) {
     }
     button->imageNormal = seatImage;
     button->imagePressed = seatImage;
-    button->SetText(text);
+    button->SetText(FittedName(text));
     marker->imageNormal = markerImage;
     marker->imagePressed = markerImage;
     button->MarkDirty();

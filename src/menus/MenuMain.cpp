@@ -16,6 +16,7 @@
 #include "SceneHost.h"
 #include "SpriteManager.h"
 #include "SpriteZooObject.h"
+#include "TextFit.h"
 
 #include <climits>
 #include <cstdio>
@@ -35,6 +36,15 @@ const char* const IMAGE_BUTTON_PRESSED = "main_button_hi.png";
 const char* const IMAGE_PANEL = "mainmenu_encyclopedia";
 const char* const IMAGE_TEXT_FIELD = "startscreen_textfield.png";
 const char* const SOUND_CLICK = "SFX_04_Button_Click";
+
+// The owner's name plate under the avatar: from the name's left end to the avatar.
+const int NAME_WIDTH = 124;
+// The figures stand right-aligned in their fields right of their icons on the statistics bar.
+const int STARS_RIGHT = 245;
+const int STARS_Y = 71;
+const int STARS_FIELD_WIDTH = 82;
+const int MEDAL_FIELD_WIDTH = 34;
+const int SMALL_FIGURE_DROP = 4;
 
 struct ButtonRow {
     unsigned id;
@@ -314,6 +324,7 @@ void MenuMain::Draw(KEOGraphics* g) {
     if (statsBar) {
         g->DrawImage(statsBar, ax, ay);
         std::string name = gameSetup ? gameSetup->GetPlayerName(0) : std::string();
+        name = TextFit::CutToWidth(MenuServices::Font("game_font"), name, NAME_WIDTH);
         g->DrawText(name, static_cast<int>(avatarPosition.x) - 130, static_cast<int>(avatarPosition.y) + 94);
     }
     KEOSurface* panel = MenuServices::Image(IMAGE_PANEL);
@@ -344,17 +355,28 @@ void MenuMain::DrawNumbers(KEOGraphics* g) {
     g->SetFont(font);
     int ax = static_cast<int>(statsPosition.x);
     int ay = static_cast<int>(statsPosition.y);
-    struct Figure {
-        const std::string* text;
-        int right;
-        int y;
-    };
-    const Figure figures[] = {
-        {&starsText, 245, 71}, {&goldText, 462, 33}, {&silverText, 432, 64}, {&bronzeText, 456, 95}};
-    for (const Figure& f : figures) {
-        int width = font ? font->GetStringWidth(*f.text) : 0;
-        g->DrawText(*f.text, ax + f.right - width, ay + f.y);
+    const Figure figures[] = {{&starsText, STARS_RIGHT, STARS_Y, STARS_FIELD_WIDTH},
+                              {&goldText, 462, 33, MEDAL_FIELD_WIDTH},
+                              {&silverText, 432, 64, MEDAL_FIELD_WIDTH},
+                              {&bronzeText, 456, 95, MEDAL_FIELD_WIDTH}};
+    for (const Figure& f : figures) DrawFigure(g, font, f, ax, ay);
+}
+
+// A figure too wide for its field between its icon and the field's right edge is drawn in the
+// smaller font, lowered to sit on the same line.
+void MenuMain::DrawFigure(KEOGraphics* g, KEOFont* gameFont, const Figure& figure, int ax, int ay) {
+    KEOFont* font = gameFont;
+    int y = ay + figure.y;
+    int width = font ? font->GetStringWidth(*figure.text) : 0;
+    KEOFont* smaller = MenuServices::Font("default_font");
+    if (width > figure.fieldWidth && smaller) {
+        font = smaller;
+        width = font->GetStringWidth(*figure.text);
+        y += SMALL_FIGURE_DROP;
     }
+    g->SetFont(font);
+    g->DrawText(*figure.text, ax + figure.right - width, y);
+    g->SetFont(gameFont);
 }
 
 void MenuMain::DrawAfter(KEOGraphics*) {}

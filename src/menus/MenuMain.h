@@ -7,6 +7,7 @@
 #include "KEOMenuBase.h"
 #include "TKEOPoint.h"
 
+class KEOFont;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidgetButton;
@@ -63,6 +64,13 @@ private:
                     const TKEOPoint<float>& toB, const TKEOPoint<float>& fromC, const TKEOPoint<float>& toC);
     void UpdateSlide();
     void DrawNumbers(KEOGraphics* g);
+    struct Figure {
+        const std::string* text;
+        int right;
+        int y;
+        int fieldWidth;
+    };
+    void DrawFigure(KEOGraphics* g, KEOFont* gameFont, const Figure& figure, int ax, int ay);
 
     QGameSetup* gameSetup;
     TKEOPoint<float> statsPosition;

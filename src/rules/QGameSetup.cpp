@@ -36,6 +36,17 @@ const LegacyShopTitles kLegacyShopTitles[] = {
     {QGameSetup::SHOP_ITEM_SLOT5, "GameSetup.Slot5.Name", {"Theo", "Theo"}},
 };
 
+// A title that an earlier version shipped for another item names that item's purchase, whatever
+// the texts of today call this one.
+bool IsShippedTitleOfAnotherItem(const std::string& title, const std::string& item) {
+    for (const LegacyShopTitles& legacy : kLegacyShopTitles) {
+        if (item == legacy.item) continue;
+        for (const char* shipped : legacy.shippedTitles)
+            if (title == shipped) return true;
+    }
+    return false;
+}
+
 std::string FormatSeatKey(const char* format, unsigned short seat) {
     char key[32];
     std::snprintf(key, sizeof(key), format, static_cast<int>(seat));
@@ -151,7 +162,8 @@ bool QGameSetup::AdoptLegacyPurchase(const std::string& item) {
         bool found = false;
         for (const std::string& title : titles) {
             const std::string oldKey = ShopItemKey(title);
-            if (title.empty() || title == item || IsMissing(oldKey)) continue;
+            if (title.empty() || title == item || IsMissing(oldKey) || IsShippedTitleOfAnotherItem(title, item))
+                continue;
             found = true;
             bought = bought || properties.GetBoolValue(oldKey);
             properties.RemoveValue(oldKey);

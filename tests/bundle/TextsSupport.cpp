@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -312,7 +313,12 @@ bool FontMetrics::Load(const std::string& descriptorPath)
         lineHeight = IntAttribute(common, "lineHeight");
     if (const TiXmlElement* chars = root->FirstChildElement("chars"))
         for (const TiXmlElement* c = chars->FirstChildElement("char"); c; c = c->NextSiblingElement("char"))
-            advance[IntAttribute(c, "id") & 0xFF] = IntAttribute(c, "xadvance");
+        {
+            const int code = IntAttribute(c, "id") & 0xFF;
+            advance[code] = IntAttribute(c, "xadvance");
+            glyphs[code] = {IntAttribute(c, "xoffset"), IntAttribute(c, "yoffset"), IntAttribute(c, "width"),
+                            IntAttribute(c, "height")};
+        }
     if (const TiXmlElement* pairs = root->FirstChildElement("kernings"))
         for (const TiXmlElement* k = pairs->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning"))
             kerning[IntAttribute(k, "first") & 0xFF][IntAttribute(k, "second")] = IntAttribute(k, "amount");
@@ -335,6 +341,31 @@ int FontMetrics::StringWidth(const std::string& text) const
             width += amount->second;
     }
     return width;
+}
+
+InkBox FontMetrics::Ink(const std::string& text) const
+{
+    InkBox box;
+    int pen = 0;
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        const GlyphBox& g = glyphs[static_cast<unsigned char>(text[i])];
+        if (g.width > 0 && g.height > 0) {
+            const InkBox glyph{pen + g.xoffset, g.yoffset, pen + g.xoffset + g.width - 1, g.yoffset + g.height - 1};
+            if (box.Empty()) {
+                box = glyph;
+            } else {
+                box.left = std::min(box.left, glyph.left);
+                box.top = std::min(box.top, glyph.top);
+                box.right = std::max(box.right, glyph.right);
+                box.bottom = std::max(box.bottom, glyph.bottom);
+            }
+        }
+        // The width of this glyph and the next less the next one's advance: this advance plus the
+        // pair's kerning.
+        const std::string pair = text.substr(i, 2);
+        pen += StringWidth(pair) - StringWidth(pair.substr(1));
+    }
+    return box;
 }
 
 bool Catalogue::Load(const std::string& bundleDir)

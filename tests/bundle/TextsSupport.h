@@ -45,15 +45,29 @@ struct TextLayout {
 const std::vector<TextLayout>& TextLayouts();
 std::vector<std::string> ListedKeys();
 
+// The pixels a line of text inks, relative to the pen at the top left of the line; empty
+// (right < left) for a text without visible glyphs.
+struct InkBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Empty() const { return right < left || bottom < top; }
+};
+
 // A bitmap font read from its descriptor in the bundle.
 class FontMetrics {
 public:
     bool Load(const std::string& descriptorPath);
     int StringWidth(const std::string& text) const;
     int LineHeight() const { return lineHeight; }
+    // Every pixel the glyphs of the text cover, drawn the way the game's font draws a line: each
+    // glyph at the pen plus its offset, the pen moving on by advance and kerning.
+    InkBox Ink(const std::string& text) const;
 
 private:
+    struct GlyphBox {
+        int xoffset = 0, yoffset = 0, width = 0, height = 0;
+    };
     int advance[256] = {};
+    GlyphBox glyphs[256];
     std::map<int, std::map<int, int>> kerning;
     int lineHeight = 0;
 };

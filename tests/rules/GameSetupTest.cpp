@@ -176,6 +176,29 @@ TEST_F(GameSetupTest, PurchasesOfEarlierVersionsAreTakenOverOnce) {
     EXPECT_EQ(ProfileText().find("Bought_Fiona"), std::string::npos);
 }
 
+TEST_F(GameSetupTest, EarlierPurchasesKeepTheirSeatWhenTodaysNamesAreSwapped) {
+    // Today's texts give seat 4 the name that earlier versions shipped for seat 5, and the other
+    // way round; an earlier purchase still belongs to the seat it was bought for.
+    KEOMessages::SharedMessages()->SetValue("GameSetup.Slot4.Name", "Theo");
+    KEOMessages::SharedMessages()->SetValue("GameSetup.Slot5.Name", "Fiona");
+    const struct {
+        const char* profile;
+        bool slot4;
+        bool slot5;
+    } cases[] = {
+        {"Bought_Fiona = true\nBought_Theo = false\n", true, false},
+        {"Bought_Fiona = false\nBought_Theo = true\n", false, true},
+        {"Bought_Theo = true\n", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        WriteProfile(c.profile);
+        QGameSetup setup;
+        EXPECT_EQ(c.slot4, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
+        EXPECT_EQ(c.slot5, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+    }
+}
+
 TEST_F(GameSetupTest, SeatsMapToPlayers) {
     struct Case {
         const char* name;

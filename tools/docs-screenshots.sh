@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Takes the menu screenshots under docs/menus/ through the real game, in English and German:
+# a new player's profile through the walkthrough script, and a seasoned player's (a long name,
+# an eight-digit star count) on the main menu and the setup screen. The game-over screens come
+# from the game-over test's captures, run once per language.
+#   bash tools/docs-screenshots.sh [BUILD_DIR]   (default build-dev; needs quillabee_driver, test_game)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-dev}
+out=docs/menus
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+cat > "$work/seasoned.script" <<'SCRIPT'
+wait 1000
+screenshot main-menu.png
+tap 382 32
+wait 800
+screenshot setup.png
+quit
+SCRIPT
+
+for lang in en de; do
+    home="$work/home-$lang"
+    mkdir -p "$home"
+    XDG_DATA_HOME="$home" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script tests/scripts/walkthrough.script --out "$work/new-$lang" >/dev/null
+    for shot in main-menu setup too-few-players tutorial-question loading; do
+        cp "$work/new-$lang/$shot.png" "$out/$shot-$lang.png"
+    done
+
+    seasoned="$work/seasoned-$lang"
+    mkdir -p "$seasoned/quillabee"
+    printf '%s\n' "PlayerName_0 = Maximiliane Alexandra von Wiesenthal" "PlayerStars = 12345678" \
+        "MedalsGold = 12" "MedalsSilver = 7" "MedalsBronce = 30" "IsPlayerMale = true" \
+        "PlayerState_1 = 2" "PlayerState_2 = 1" "PlayerState_3 = 2" "PlayerState_4 = 1" \
+        "Bought_Slot4 = true" "Bought_Slot5 = true" > "$seasoned/quillabee/GameSetup.profile"
+    XDG_DATA_HOME="$seasoned" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "$work/seasoned.script" --out "$work/seasoned-out-$lang" >/dev/null
+    cp "$work/seasoned-out-$lang/main-menu.png" "$out/main-menu-long-name-$lang.png"
+    cp "$work/seasoned-out-$lang/setup.png" "$out/setup-all-seats-$lang.png"
+
+    LANGUAGE=$lang "$build/bin/test_game" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
+    cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"
+done
+echo "screenshots in $out"
