@@ -38,7 +38,7 @@ void KEOResourceManager::DeleteResourceManager() {
     sharedManager = nullptr;
 }
 
-KEOResourceManager::KEOResourceManager() {
+KEOResourceManager::KEOResourceManager() : groupBeingRead(nullptr) {
     elementKinds[kGroupElement] = KEO_RESOURCE_TYPE_GROUP;
     elementKinds["image"] = KEO_RESOURCE_TYPE_IMAGE;
     elementKinds["animation"] = KEO_RESOURCE_TYPE_ANIMATION;
@@ -89,7 +89,10 @@ bool KEOResourceManager::LoadResources(TiXmlElement* element, KEOResourceGroup* 
         if (kind == elementKinds.end() || kind->second == KEO_RESOURCE_TYPE_GROUP) continue;
         KEOResource* resource = factory->CreateResourceFromXML(child, kind->second);
         if (!resource) continue;
+        // The group being read is not registered yet; a replaced member must leave it too.
+        groupBeingRead = group;
         AddResource(resource->GetId(), resource);
+        groupBeingRead = nullptr;
         if (group) group->AddResource(resource);
     }
     return true;
@@ -108,6 +111,7 @@ void KEOResourceManager::AddResource(const std::string& id, KEOResource* resourc
 
 void KEOResourceManager::DeleteReplacedResource(KEOResource* resource) {
     for (TKEOKeyValueMap<KEOResourceGroup*>::value_type& group : groups) group.second->RemoveResource(resource);
+    if (groupBeingRead) groupBeingRead->RemoveResource(resource);
     resource->Free();
     delete resource;
 }
@@ -131,6 +135,11 @@ KEOResource* KEOResourceManager::GetResource(const std::string& id) {
     KEOResource* resource = resources[id];
     if (resource && !resource->IsLoaded()) LoadLogged(resource);
     return resource;
+}
+
+KEOResource* KEOResourceManager::FindResource(const std::string& id) const {
+    TKEOKeyValueMap<KEOResource*>::const_iterator entry = resources.find(id);
+    return entry == resources.end() ? nullptr : entry->second;
 }
 
 bool KEOResourceManager::LoadLogged(KEOResource* resource) {
