@@ -4,20 +4,29 @@
 #include "KEOLogger.h"
 #include "KEORenderer.h"
 #include "KEOSurface.h"
+#include "KEOXmlAttribute.h"
+
+#include <climits>
 
 #include <tinyxml.h>
 
 namespace {
 
-// The descriptor is outside input: a missing or malformed attribute counts as 0, with a warning.
+// The descriptor is outside input: a missing or malformed attribute counts as 0, and a number
+// beyond any glyph page is capped, each with a warning.
 int IntAttribute(TiXmlElement* element, const char* name, const std::string& font) {
-    int value = 0;
-    if (element->QueryIntAttribute(name, &value) != TIXML_SUCCESS) {
+    long long value = 0;
+    if (KEOXmlAttribute::ReadInteger(element, name, &value) != KEOXmlAttribute::INTEGER) {
         KEO_LOG_WARN("Font '%s': element '%s' lacks an integer '%s'; 0 is used.", font.c_str(),
                      element->Value(), name);
         return 0;
     }
-    return value;
+    long long read = value;
+    if (KEOXmlAttribute::Clamp(&value, -KEOBitmapFont::MAX_METRIC, KEOBitmapFont::MAX_METRIC)) {
+        KEO_LOG_WARN("Font '%s': element '%s' has '%s' %lld; %lld is used.", font.c_str(), element->Value(), name,
+                     read, value);
+    }
+    return static_cast<int>(value);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -54,7 +63,11 @@ bool KEOBitmapFont::Load() {
     if (pageElement) {
         KEORenderer* renderer = KEORenderer::SharedRenderer();
         const char* file = pageElement->Attribute("file");
-        if (!renderer || !file) return false;
+        if (!file) {
+            KEO_LOG_WARN("Font '%s': its page has no 'file'.", id.c_str());
+            return false;
+        }
+        if (!renderer) return false;
         // The page may also lie beside its descriptor rather than among the bundle's resources.
         std::string pagePath = FindFile(file);
         if (pagePath.empty()) pagePath = FolderOf(path) + file;
@@ -73,8 +86,8 @@ void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
     TiXmlElement* chars = root->FirstChildElement("chars");
     TiXmlElement* kernings = root->FirstChildElement("kernings");
     for (TiXmlElement* c = chars ? chars->FirstChildElement("char") : nullptr; c; c = c->NextSiblingElement("char")) {
-        int code = 0;
-        if (c->QueryIntAttribute("id", &code) != TIXML_SUCCESS) {
+        long long code = 0;
+        if (KEOXmlAttribute::ReadInteger(c, "id", &code) != KEOXmlAttribute::INTEGER) {
             KEO_LOG_WARN("Font '%s': a char without an integer 'id' is left out.", id.c_str());
             continue;
         }
@@ -85,8 +98,8 @@ void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
         glyph.xAdvance = IntAttribute(c, "xadvance", id);
         for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
              k = k->NextSiblingElement("kerning")) {
-            int first = 0;
-            if (k->QueryIntAttribute("first", &first) != TIXML_SUCCESS || first != code) continue;
+            long long first = 0;
+            if (KEOXmlAttribute::ReadInteger(k, "first", &first) != KEOXmlAttribute::INTEGER || first != code) continue;
             glyph.SetKerning(IntAttribute(k, "second", id), IntAttribute(k, "amount", id));
         }
         AddCharInfo(static_cast<unsigned char>(code & 0xFF), glyph);
@@ -114,13 +127,15 @@ void KEOBitmapFont::ClearGlyphs() {
 unsigned KEOBitmapFont::Size() { return page ? page->Size() : 0; }
 
 int KEOBitmapFont::GetStringWidth(const std::string& text) {
-    int width = 0;
+    // Summed wide: a long enough string of capped advances still passes the range of int.
+    long long width = 0;
     for (std::string::size_type i = 0; i < text.size(); ++i) {
         const KEOFontCharInfo& glyph = glyphs[static_cast<unsigned char>(text[i])];
         width += glyph.xAdvance;
         if (i + 1 < text.size()) width += glyph.GetKerning(static_cast<unsigned char>(text[i + 1]));
     }
-    return width;
+    if (width > INT_MAX) return INT_MAX;
+    return width < INT_MIN ? INT_MIN : static_cast<int>(width);
 }
 
 void KEOBitmapFont::DrawString(KEOGraphics* graphics, const std::string& text, int x, int y) {
