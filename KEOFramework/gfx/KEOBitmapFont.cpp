@@ -5,6 +5,7 @@
 #include "KEORenderer.h"
 #include "KEOSurface.h"
 #include "KEOXmlAttribute.h"
+#include "KEOXmlFile.h"
 
 #include <climits>
 
@@ -47,7 +48,7 @@ bool KEOBitmapFont::Load() {
     Free();
     std::string path = FindFile(filename);
     TiXmlDocument document;
-    if (path.empty() || !document.LoadFile(path.c_str())) {
+    if (path.empty() || !KEOXmlFile::Load(path, &document)) {
         KEO_LOG_WARN("Could not read font descriptor '%s'.", filename.c_str());
         return false;
     }

@@ -5,6 +5,7 @@
 #include "KEOResource.h"
 #include "KEOResourceFactory.h"
 #include "KEOResourceGroup.h"
+#include "KEOXmlFile.h"
 
 #include <tinyxml.h>
 
@@ -59,7 +60,7 @@ bool KEOResourceManager::LoadResources(const std::string& path) {
     TiXmlDocument document;
     if (fullPath.empty()) {
         KEO_LOG_ERROR("Could not find the resource catalogue '%s'.", path.c_str());
-    } else if (!document.LoadFile(fullPath.c_str())) {
+    } else if (!KEOXmlFile::Load(fullPath, &document)) {
         KEO_LOG_ERROR("Could not read the resource catalogue '%s': %s (line %d).", fullPath.c_str(),
                       document.ErrorDesc(), document.ErrorRow());
     } else {
