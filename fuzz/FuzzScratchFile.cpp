@@ -2,11 +2,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Memory-backed when the machine has it: an input is written for every run.
+std::string ScratchRoot() {
+    struct stat info;
+    if (stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return "/tmp";
+}
+
+}  // namespace
+
 FuzzScratchFile::FuzzScratchFile(const std::string& name) {
-    char pattern[] = "/tmp/keo-fuzz-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = ScratchRoot() + "/keo-fuzz-XXXXXX";
+    const char* made = mkdtemp(&pattern[0]);
     if (!made) std::abort();
     folder = std::string(made) + "/";
     path = folder + name;
