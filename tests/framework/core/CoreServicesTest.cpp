@@ -25,6 +25,8 @@ template <typename Fn>
 std::string CaptureChildOutput(Fn fn) {
     int fds[2];
     if (pipe(fds) != 0) return "";
+    // Whatever the parent still buffers must not come out of the child too.
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);

@@ -270,6 +270,7 @@ template <typename Fn>
 std::string RunInChild(Fn fn, bool* finished) {
     int fds[2];
     if (pipe(fds) != 0) return "";
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
