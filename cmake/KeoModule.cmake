@@ -16,26 +16,6 @@ function(keo_module target folder)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
-# The game library: every source under src/ except the rules, the computer players and main.
-function(keo_game_library target folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/src/(rules|ai)/")
-  list(FILTER sources EXCLUDE REGEX "/src/main\\.cpp$")
-  if(NOT sources)
-    set(empty ${CMAKE_BINARY_DIR}/empty/${target}.cpp)
-    file(WRITE ${empty} "// no sources yet\n")
-    set(sources ${empty})
-  endif()
-  add_library(${target} STATIC ${sources})
-  file(GLOB subdirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${folder}/*)
-  foreach(d ${subdirs})
-    if(IS_DIRECTORY ${d})
-      target_include_directories(${target} PUBLIC ${d})
-    endif()
-  endforeach()
-  target_link_libraries(${target} PUBLIC ${ARGN})
-endfunction()
-
 # keo_test(name folder libs...): one GoogleTest executable of every test source in the folder,
 # run by CTest headless.
 function(keo_test name folder)

@@ -71,12 +71,6 @@ QuillabeeApplication* QuillabeeApplication::SharedQuillabeeApplication() {
     return dynamic_cast<QuillabeeApplication*>(KEOApplication::SharedApplication());
 }
 
-unsigned QuillabeeApplication::GetGameTime() {
-    KEOApplication* app = KEOApplication::SharedApplication();
-    if (app && app->gameTimer) return app->gameTimer->GetOverallTime();
-    return KEOTimerGetMillis();
-}
-
 KEOLocale QuillabeeApplication::ChooseMessagesLocale(const std::vector<std::string>& preferredLanguages) {
     if (!preferredLanguages.empty() && preferredLanguages.front() == "de") return KEOLocale::GERMAN;
     return KEOLocale::ENGLISH;

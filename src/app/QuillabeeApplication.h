@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "GameState.h"
 #include "KEOApplication.h"
 #include "KEOLocale.h"
+#include "SceneHost.h"
 #include "UIEventManager.h"
 
 class Board;
@@ -17,20 +19,11 @@ class QGameSetup;
 class SpriteManager;
 class TutorialManager;
 
-// The application's phase. The value 2 is not used.
-enum GAME_STATE {
-    GAME_STATE_NONE = 0,
-    GAME_STATE_LOGO = 1,
-    GAME_STATE_MENU = 3,
-    GAME_STATE_GAME = 4,
-    GAME_STATE_PAUSED = 5
-};
-
 // The game's one application object: the publisher logo, the resource groups of each phase, the
 // menu music, the language of the texts, and the switch between the menus and the board in answer
 // to the start-game and quit-game flags that the menus raise. It owns the game setup, the sound
 // and music players, the event animations and the menus' sprites.
-class QuillabeeApplication : public KEOApplication {
+class QuillabeeApplication : public KEOApplication, public SceneHost {
 public:
     // How long the publisher logo stands, in game time.
     static const unsigned LOGO_MILLIS = 100;
@@ -44,33 +37,32 @@ public:
     void Draw() override;
     void Quit() override;
 
-    QGameSetup* GetGameSetup() const { return gameSetup; }
+    QGameSetup* GetGameSetup() const override { return gameSetup; }
     TutorialManager* GetTutorialManager() const { return tutorialManager; }
-    UIEventManager* GetEventManager() { return &eventManager; }
-    SpriteManager* GetSpriteManager() const { return spriteManager; }
-    GAME_STATE GetGameState() const { return gameState; }
+    UIEventManager* GetEventManager() override { return &eventManager; }
+    SpriteManager* GetSpriteManager() const override { return spriteManager; }
+    GAME_STATE GetGameState() const override { return gameState; }
     Board* GetBoard() const { return board; }
-    KEOSoundPlayer* GetSoundPlayer() const { return soundPlayer; }
-    KEOMusicPlayer* GetMusicPlayer() const { return musicPlayer; }
-    KEOFont* GetGameFont() const { return gameFont; }
-    bool IsStartGameFlagRaised() const { return startGameFlag; }
-    bool IsQuitGameFlagRaised() const { return quitGameFlag; }
+    KEOSoundPlayer* GetSoundPlayer() const override { return soundPlayer; }
+    KEOMusicPlayer* GetMusicPlayer() const override { return musicPlayer; }
+    KEOFont* GetGameFont() const override { return gameFont; }
+    bool IsStartGameFlagRaised() const override { return startGameFlag; }
+    bool IsQuitGameFlagRaised() const override { return quitGameFlag; }
     int GetLoadingEventID() const { return loadingEventID; }
 
     // Pauses the game clock for GAME_STATE_PAUSED and resumes it for GAME_STATE_GAME.
-    void SetGameState(GAME_STATE state);
+    void SetGameState(GAME_STATE state) override;
     // A game is to begin: shows the "Loading" event; the board is built once it is ready.
-    void RaiseStartGameFlag();
+    void RaiseStartGameFlag() override;
     // The game is over: the next update closes the board.
-    void RaiseQuitGameFlag();
+    void RaiseQuitGameFlag() override;
 
     // The texts are German when the first preferred language is exactly "de", else English.
     static KEOLocale ChooseMessagesLocale(const std::vector<std::string>& preferredLanguages);
     // The shared application as this class; null when there is none or it is another kind.
     static QuillabeeApplication* SharedQuillabeeApplication();
-    // The game clock that sprites, events and menu slides read: the shared application's game
-    // timer, or the monotonic clock while there is none.
-    static unsigned GetGameTime();
+    // The game clock that sprites, events and menu slides read (see SceneHost::GetGameTime).
+    static unsigned GetGameTime() { return SceneHost::GetGameTime(); }
 
 protected:
     void StartUpDone();

@@ -7,7 +7,7 @@
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ bool DialogConfirm::ButtonPress(unsigned id) {
 void DialogConfirm::AnswerCancel() {
     StartClose();
     if (board) {
-        if (board->GetClientState() == BoardServices::CLIENT_STATE_SWAP_CHOSEN) board->Swap_Cancel();
-        if (board->GetClientState() == BoardServices::CLIENT_STATE_RELEASE_CHOSEN) board->Release_Cancel();
-        if (board->GetClientState() == BoardServices::CLIENT_STATE_MOVE_CHOSEN) board->Move_Cancel();
+        if (board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN) board->Swap_Cancel();
+        if (board->GetClientState() == CLIENT_STATE_RELEASE_CHOSEN) board->Release_Cancel();
+        if (board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN) board->Move_Cancel();
     }
     if (isTutorialQuestion) StartGameFromTutorialQuestion(false);
 }
@@ -125,9 +125,9 @@ void DialogConfirm::AnswerYes() {
     if (isTutorialQuestion) {
         StartGameFromTutorialQuestion(true);
     } else if (board) {
-        if (board->GetClientState() == BoardServices::CLIENT_STATE_SWAP_CHOSEN) board->Swap_Execute();
-        if (board->GetClientState() == BoardServices::CLIENT_STATE_RELEASE_CHOSEN) board->Release_Execute();
-        if (board->GetClientState() == BoardServices::CLIENT_STATE_MOVE_CHOSEN) board->Move_Execute();
+        if (board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN) board->Swap_Execute();
+        if (board->GetClientState() == CLIENT_STATE_RELEASE_CHOSEN) board->Release_Execute();
+        if (board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN) board->Move_Execute();
     }
 }
 
@@ -144,6 +144,6 @@ void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
         }
     }
     if (setup) setup->SetRunTutorial(withTutorial);
-    QuillabeeApplication* app = MenuServices::App();
+    SceneHost* app = MenuServices::App();
     if (app) app->RaiseStartGameFlag();
 }

@@ -10,7 +10,7 @@
 #include "KEOSurface.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ MenuGameOver::~MenuGameOver() {}
 void MenuGameOver::Open(unsigned mode) {
     (void)mode;
     DoFadeIn();
-    QuillabeeApplication* app = MenuServices::App();
+    SceneHost* app = MenuServices::App();
     KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
     if (music) music->FadeOut("MusicMenu", 2000);
     KEOMenuBase::Open(0);
@@ -84,7 +84,7 @@ void MenuGameOver::Close() {
     players.clear();
     details = nullptr;
     if (board) board->UpdateGameUI();
-    QuillabeeApplication* app = MenuServices::App();
+    SceneHost* app = MenuServices::App();
     if (app) app->RaiseQuitGameFlag();
 }
 

@@ -9,7 +9,7 @@
 #include "KEOWidgetManager.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 
 #include <string>
 
@@ -252,7 +252,7 @@ void MenuGameSetup::PressPlay() {
     if (!gameSetup->GetAskTutorial()) {
         gameSetup->SetRunTutorial(false);
         StartClose();
-        QuillabeeApplication* app = MenuServices::App();
+        SceneHost* app = MenuServices::App();
         if (app) app->RaiseStartGameFlag();
         return;
     }

@@ -13,7 +13,7 @@
 #include "MenuGameSetup.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 #include "SpriteManager.h"
 #include "SpriteZooObject.h"
 
@@ -188,7 +188,7 @@ void MenuMain::CreateAvatarButton() {
 }
 
 void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
-    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SceneHost* app = SceneHost::Shared();
     SpriteManager* sprites = app ? app->GetSpriteManager() : nullptr;
     struct Animal {
         bool young;
@@ -209,7 +209,7 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
 // Looks each sprite up by its id, so a sprite manager that is gone (the application quitting) or
 // that dropped the sprite is never touched through a stale pointer.
 void MenuMain::ForgetAnimalSprites(bool removeThem) {
-    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SceneHost* app = SceneHost::Shared();
     SpriteManager* sprites = app ? app->GetSpriteManager() : nullptr;
     for (int i = 0; i < 3; ++i) {
         if (!animalSprites[i]) continue;
@@ -334,7 +334,7 @@ void MenuMain::Draw(KEOGraphics* g) {
     DrawNumbers(g);
 
     g->SetFont(defaultFont);
-    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SceneHost* app = SceneHost::Shared();
     if (app && app->GetSpriteManager()) app->GetSpriteManager()->Draw(g);
     g->PopState();
 }

@@ -26,6 +26,7 @@
 #include "PreferredLanguages.h"
 #include "QUIEvent.h"
 #include "QGameSetup.h"
+#include "SceneHost.h"
 #include "SpriteManager.h"
 #include "SpriteZooObject.h"
 #include "UIEventLoading.h"
@@ -433,6 +434,21 @@ TEST_F(ApplicationTest, PausingStopsTheGameClockOnce) {
     EXPECT_NEAR(200, static_cast<int>(ran), 17);
     App()->SetGameState(GAME_STATE_GAME);
     EXPECT_FALSE(App()->gameTimer->IsPaused());
+}
+
+// Screens reach the application only through the host interface: it must be the running
+// application itself, and there is none once the application is gone.
+TEST_F(ApplicationTest, ScreensFindTheRunningApplicationAsTheirHost) {
+    EXPECT_EQ(nullptr, SceneHost::Shared());
+    ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
+    SceneHost* host = SceneHost::Shared();
+    ASSERT_EQ(static_cast<SceneHost*>(App()), host);
+    EXPECT_EQ(App()->GetEventManager(), host->GetEventManager());
+    EXPECT_EQ(App()->GetGameSetup(), host->GetGameSetup());
+    EXPECT_EQ(GAME_STATE_MENU, host->GetGameState());
+    host->SetGameState(GAME_STATE_PAUSED);
+    EXPECT_TRUE(App()->gameTimer->IsPaused());
+    host->SetGameState(GAME_STATE_MENU);
 }
 
 // A widget that says when it is deleted.

@@ -67,7 +67,7 @@ TEST_F(DialogConfirmTest, RestsCentredWithBothButtonsAndTakesEveryTouch) {
 }
 
 struct AnswerCase {
-    int clientState;
+    CLIENT_STATE clientState;
     unsigned button;
     const char* expectedCall;
 };
@@ -101,17 +101,17 @@ TEST_P(DialogAnswerTest, CarriesOutTheMoneyActionTheClientWaitsFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     ClientStates, DialogAnswerTest,
-    testing::Values(AnswerCase{7, DialogConfirm::BUTTON_YES, "Swap_Execute"},
-                    AnswerCase{7, DialogConfirm::BUTTON_CANCEL, "Swap_Cancel"},
-                    AnswerCase{11, DialogConfirm::BUTTON_YES, "Release_Execute"},
-                    AnswerCase{11, DialogConfirm::BUTTON_CANCEL, "Release_Cancel"},
-                    AnswerCase{13, DialogConfirm::BUTTON_YES, "Move_Execute"},
-                    AnswerCase{13, DialogConfirm::BUTTON_CANCEL, "Move_Cancel"},
-                    AnswerCase{2, DialogConfirm::BUTTON_YES, nullptr},
-                    AnswerCase{9, DialogConfirm::BUTTON_CANCEL, nullptr}));
+    testing::Values(AnswerCase{CLIENT_STATE_SWAP_CHOSEN, DialogConfirm::BUTTON_YES, "Swap_Execute"},
+                    AnswerCase{CLIENT_STATE_SWAP_CHOSEN, DialogConfirm::BUTTON_CANCEL, "Swap_Cancel"},
+                    AnswerCase{CLIENT_STATE_RELEASE_CHOSEN, DialogConfirm::BUTTON_YES, "Release_Execute"},
+                    AnswerCase{CLIENT_STATE_RELEASE_CHOSEN, DialogConfirm::BUTTON_CANCEL, "Release_Cancel"},
+                    AnswerCase{CLIENT_STATE_MOVE_CHOSEN, DialogConfirm::BUTTON_YES, "Move_Execute"},
+                    AnswerCase{CLIENT_STATE_MOVE_CHOSEN, DialogConfirm::BUTTON_CANCEL, "Move_Cancel"},
+                    AnswerCase{CLIENT_STATE_IDLE, DialogConfirm::BUTTON_YES, nullptr},
+                    AnswerCase{CLIENT_STATE_BUY_CHOSEN, DialogConfirm::BUTTON_CANCEL, nullptr}));
 
 TEST_F(DialogConfirmTest, ADoubleTapPaysOnce) {
-    board.clientState = BoardServices::CLIENT_STATE_SWAP_CHOSEN;
+    board.clientState = CLIENT_STATE_SWAP_CHOSEN;
     OpenDialog("MoneyActionExecute.Swap.Text");
     KEOWidgetButton* yes = FindButton(dialog, DialogConfirm::BUTTON_YES);
     ASSERT_NE(nullptr, yes);

@@ -165,14 +165,18 @@ TEST_P(GameOverMatchTest, RanksTheFinalGameAwardsTheOwnerAndLeadsBackToAFreshMai
     }
     Capture("game-over-" + std::to_string(n) + "-players.png");
 
-    KEOMenuBase* oldMain = Menu("Main");
+    // The old main menu is marked rather than remembered by its address: the new one may be
+    // built where the old one stood.
+    const std::string oldMainMark = "main menu before the match";
+    ASSERT_NE(nullptr, Menu("Main"));
+    Menu("Main")->SetName(oldMainMark);
     PressContinue();
     EXPECT_EQ(MenuGameOver::SEQUENCE_FADE_OUT, screen->GetSequenceState());
     harness->Wait(700);
     // The screen and every other menu are gone; a new main menu shows the new figures.
     EXPECT_EQ(nullptr, Menu("GameOver"));
     ASSERT_NE(nullptr, Menu("Main"));
-    EXPECT_NE(oldMain, Menu("Main"));
+    EXPECT_NE(oldMainMark, Menu("Main")->GetName());
     EXPECT_TRUE(Menu("Main")->IsOpen());
     EXPECT_EQ(GAME_STATE_MENU, App()->GetGameState());
     EXPECT_EQ(100 + bonus, Setup()->GetStars());

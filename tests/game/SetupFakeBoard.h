@@ -14,7 +14,7 @@ class SetupFakeBoard : public BoardServices {
 public:
     GameData* GetGameData() override { return &data; }
     void UpdateGameUI() override { ++uiUpdates; }
-    int GetClientState() override { return clientState; }
+    CLIENT_STATE GetClientState() override { return clientState; }
 
     void Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) override {
         calls.push_back("Buy_SelectPadFromBarn(" + std::to_string(playerIndex) + "," + std::to_string(barnIndex) + ")");
@@ -36,7 +36,7 @@ public:
     }
 
     GameData data;
-    int clientState = CLIENT_STATE_IDLE;
+    CLIENT_STATE clientState = CLIENT_STATE_IDLE;
     int uiUpdates = 0;
     std::vector<std::string> calls;
 

@@ -98,10 +98,12 @@ public:
     std::vector<std::string> lines;
 };
 
-// A picture of a given size that is never drawn into.
+// A picture of a given size that is never drawn into. It carries the name the recording renderer
+// logs it by, so a picture made where a freed one stood is never taken for the freed one.
 class FakeSurface : public KEOSurface {
 public:
     FakeSurface(unsigned w, unsigned h) : KEOSurface(w, h, 32, true) {}
+    std::string label;
     bool InitializeContext() override { return false; }
     bool MakeCurrentContext() override { return false; }
     void DisplayContext() override {}
@@ -118,12 +120,10 @@ public:
     ~RecordingRenderer() override { KEORenderer::SetSharedRenderer(nullptr); }
 
     std::string NameOf(KEOSurface* s) const {
-        for (const auto& entry : names) {
-            if (entry.first == s) return entry.second;
-        }
-        return "?";
+        FakeSurface* fake = dynamic_cast<FakeSurface*>(s);
+        return fake && !fake->label.empty() ? fake->label : "?";
     }
-    void Name(KEOSurface* s, const std::string& name) { names.push_back({s, name}); }
+    void Name(FakeSurface* s, const std::string& name) { s->label = name; }
 
     bool SetRenderContext(KEORenderContext* c) override {
         if (c != context) {
@@ -138,7 +138,7 @@ public:
     void Destroy() override { context = nullptr; }
     KEOSurface* CreateSurface(const std::string&) override { return nullptr; }
     KEOSurface* CreateSurface(unsigned w, unsigned h, unsigned char, bool) override {
-        KEOSurface* s = new FakeSurface(w, h);
+        FakeSurface* s = new FakeSurface(w, h);
         Name(s, "buffer" + std::to_string(++buffersMade));
         return s;
     }
@@ -190,7 +190,6 @@ public:
 
     CallLog log;
     KEORenderContext* context = nullptr;
-    std::vector<std::pair<KEOSurface*, std::string>> names;
     TKEORect<int> clip;
     bool clipping = false;
     int buffersMade = 0;

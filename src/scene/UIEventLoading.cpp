@@ -5,7 +5,7 @@
 #include "KEOResourceManager.h"
 #include "KEOSurface.h"
 #include "KEOTimer.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 #include "SpriteManager.h"
 #include "SpriteTile.h"
 #include "UIEventManager.h"
@@ -21,7 +21,7 @@ KEOFont* LoadingFont() { return dynamic_cast<KEOFont*>(KEOResourceManager::Share
 }  // namespace
 
 UIEventLoading::UIEventLoading() : ready(false), halfTextWidth(0), tiles(), phase(PHASE_SHOWING), phaseStart(0) {
-    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SceneHost* app = SceneHost::Shared();
     Build(app ? app->GetEventManager()->GetSpriteManager() : nullptr);
 }
 

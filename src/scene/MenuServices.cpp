@@ -5,12 +5,12 @@
 #include "KEOResourceManager.h"
 #include "KEOSoundPlayer.h"
 #include "KEOSurface.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 
-QuillabeeApplication* MenuServices::App() { return QuillabeeApplication::SharedQuillabeeApplication(); }
+SceneHost* MenuServices::App() { return SceneHost::Shared(); }
 
 QGameSetup* MenuServices::GameSetup() {
-    QuillabeeApplication* app = App();
+    SceneHost* app = App();
     return app ? app->GetGameSetup() : nullptr;
 }
 
@@ -25,12 +25,12 @@ KEOFont* MenuServices::Font(const std::string& id) {
 std::string MenuServices::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
 
 void MenuServices::PlaySound(const std::string& id) {
-    QuillabeeApplication* app = App();
+    SceneHost* app = App();
     KEOSoundPlayer* player = app ? app->GetSoundPlayer() : nullptr;
     if (player) player->Play(id, 0);
 }
 
-unsigned MenuServices::GameTime() { return QuillabeeApplication::GetGameTime(); }
+unsigned MenuServices::GameTime() { return SceneHost::GetGameTime(); }
 
 int MenuServices::ImageWidth(KEOSurface* image, int fallback) {
     return image ? static_cast<int>(image->GetWidth()) : fallback;

@@ -6,14 +6,14 @@
 class KEOFont;
 class KEOSurface;
 class QGameSetup;
-class QuillabeeApplication;
+class SceneHost;
 
 // The few application services that every front-end and in-game menu reaches for: pictures and
 // fonts by resource id, localised texts, button sounds and the game clock. Each call looks the
 // service up afresh, so a menu works (silently) while a service is missing, as in unit tests.
 class MenuServices {
 public:
-    static QuillabeeApplication* App();
+    static SceneHost* App();
     static QGameSetup* GameSetup();
 
     // Null, with nothing logged here, for an id the catalogue lacks or that is no picture.

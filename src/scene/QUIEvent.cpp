@@ -1,6 +1,6 @@
 #include "QUIEvent.h"
 
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 #include "UIEventManager.h"
 
 QUIEvent::QUIEvent()
@@ -32,7 +32,7 @@ void QUIEvent::SetZombie() {
     if (nextEvent) {
         UIEventManager* runner = manager;
         if (!runner) {
-            QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+            SceneHost* app = SceneHost::Shared();
             runner = app ? app->GetEventManager() : nullptr;
         }
         // Once started the successor belongs to the manager; without one it stays ours.

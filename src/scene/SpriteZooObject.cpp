@@ -5,7 +5,7 @@
 #include "KEOResourceManager.h"
 #include "KEOSoundPlayer.h"
 #include "KEOSurface.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ SpriteZooObject::SpriteZooObject()
       animalGender(ANIMAL_GENDER_NONE),
       child(false),
       marketplaceType(MARKETPLACE_TYPE_NONE),
-      nextAnimationTime(QuillabeeApplication::GetGameTime() + static_cast<unsigned>(KEO_Random(200)) + 300),
+      nextAnimationTime(SceneHost::GetGameTime() + static_cast<unsigned>(KEO_Random(200)) + 300),
       playCreateSfx(false) {}
 
 SpriteZooObject::~SpriteZooObject() {}
@@ -99,14 +99,14 @@ void SpriteZooObject::SetMarketplaceType(MARKETPLACE_TYPE kind) {
 void SpriteZooObject::Update() {
     SpriteBase::Update();
     if (animalType == ANIMAL_TYPE_NONE) return;
-    unsigned now = QuillabeeApplication::GetGameTime();
+    unsigned now = SceneHost::GetGameTime();
     if (now < nextAnimationTime) {
         // A finished random animation gives way to the idle one again.
         if (!IsPlayingAnimation()) PlayAnimation(0);
         return;
     }
     if (IsVisible()) StartRandomAnimation();
-    nextAnimationTime = QuillabeeApplication::GetGameTime() + static_cast<unsigned>(KEO_Random(5000)) + 3000;
+    nextAnimationTime = SceneHost::GetGameTime() + static_cast<unsigned>(KEO_Random(5000)) + 3000;
 }
 
 void SpriteZooObject::StartRandomAnimation() {
@@ -136,6 +136,6 @@ void SpriteZooObject::PlayCalls(int animationIndex) {
 }
 
 void SpriteZooObject::PlayCall(const std::string& soundId) {
-    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    SceneHost* app = SceneHost::Shared();
     if (app && app->GetSoundPlayer()) app->GetSoundPlayer()->Play(soundId, 0);
 }

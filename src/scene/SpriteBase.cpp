@@ -3,7 +3,7 @@
 #include "KEOAnimatedSurface.h"
 #include "KEOGraphics.h"
 #include "KEOLerp.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 
 #include <climits>
 #include <cmath>
@@ -61,11 +61,11 @@ void SpriteBase::SetScaleFactor(double s) {
     scaled = s != 1.0;
 }
 
-void SpriteBase::SetCreateDelay(unsigned ms) { createTime = QuillabeeApplication::GetGameTime() + ms; }
+void SpriteBase::SetCreateDelay(unsigned ms) { createTime = SceneHost::GetGameTime() + ms; }
 
 void SpriteBase::SetRemoveRequest(unsigned ms) {
     removeRequest = ms == 0;
-    removeTime = QuillabeeApplication::GetGameTime() + ms;
+    removeTime = SceneHost::GetGameTime() + ms;
 }
 
 void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayMs, short amplitudeX,
@@ -75,7 +75,7 @@ void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayM
     moveDelay = delayMs;
     moveAmplitudeX = amplitudeX;
     moveAmplitudeY = amplitudeY;
-    moveStartTime = QuillabeeApplication::GetGameTime();
+    moveStartTime = SceneHost::GetGameTime();
     moveStartPoint = TKEOPoint<float>(static_cast<float>(posX), static_cast<float>(posY));
     moveTargetPoint = TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y));
 }
@@ -86,7 +86,7 @@ void SpriteBase::AutoRotate(unsigned short fromDeg, unsigned short toDeg, unsign
     rotateTo = toDeg;
     rotateDuration = durationMs;
     rotateDelay = delayMs;
-    rotateStartTime = QuillabeeApplication::GetGameTime();
+    rotateStartTime = SceneHost::GetGameTime();
 }
 
 void SpriteBase::AutoScale(double from, double to, unsigned durationMs, unsigned delayMs) {
@@ -95,7 +95,7 @@ void SpriteBase::AutoScale(double from, double to, unsigned durationMs, unsigned
     scaleTo = to;
     scaleDuration = durationMs;
     scaleDelay = delayMs;
-    scaleStartTime = QuillabeeApplication::GetGameTime();
+    scaleStartTime = SceneHost::GetGameTime();
 }
 
 void SpriteBase::RotateStart(double degrees) {
@@ -106,7 +106,7 @@ void SpriteBase::RotateStart(double degrees) {
 void SpriteBase::PlayAnimation(short index) {
     if (index < 0 || static_cast<size_t>(index) >= animations.size()) return;
     KEOAnimatedSurface* animation = animations[static_cast<size_t>(index)];
-    if (animation) animation->StartAnimation(QuillabeeApplication::GetGameTime());
+    if (animation) animation->StartAnimation(SceneHost::GetGameTime());
     currentAnimation = index;
     playing = true;
 }
@@ -121,7 +121,7 @@ bool SpriteBase::IsPlayingAnimation() {
 }
 
 void SpriteBase::Update() {
-    unsigned now = QuillabeeApplication::GetGameTime();
+    unsigned now = SceneHost::GetGameTime();
     UpdateAppearance(now);
     if (removeTime != 0 && removeTime <= now) removeRequest = true;
     UpdateMove();
@@ -145,7 +145,7 @@ void SpriteBase::UpdateAppearance(unsigned now) {
 
 void SpriteBase::UpdateMove() {
     if (!moving) return;
-    unsigned now = QuillabeeApplication::GetGameTime();
+    unsigned now = SceneHost::GetGameTime();
     if (moveStartTime + moveDelay > now) return;
     // A duration that does not outlast the delay leaves no time to travel: the sprite jumps to the
     // target once the delay has passed (an unsigned difference would otherwise crawl for weeks).

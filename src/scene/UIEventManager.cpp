@@ -2,7 +2,7 @@
 
 #include "KEOMemory.h"
 #include "QUIEvent.h"
-#include "QuillabeeApplication.h"
+#include "SceneHost.h"
 #include "SpriteManager.h"
 
 UIEventManager::UIEventManager() : spriteManager(KEONEW SpriteManager()), lastID(0) {}
@@ -28,7 +28,7 @@ int UIEventManager::AddEvent(QUIEvent* e, int delayMs) {
     if (!e) return -1;
     e->SetID(++lastID);
     e->SetManager(this);
-    e->SetStartTime(static_cast<int>(QuillabeeApplication::GetGameTime()) + delayMs);
+    e->SetStartTime(static_cast<int>(SceneHost::GetGameTime()) + delayMs);
     delayedEvents.push_back(e);
     return lastID;
 }
@@ -58,7 +58,7 @@ void UIEventManager::RemoveZombieEvents() {
 }
 
 void UIEventManager::UpdateDelayedEvents() {
-    int now = static_cast<int>(QuillabeeApplication::GetGameTime());
+    int now = static_cast<int>(SceneHost::GetGameTime());
     std::vector<QUIEvent*> waiting;
     std::vector<QUIEvent*> due;
     for (QUIEvent* e : delayedEvents) (e->GetStartTime() < now ? due : waiting).push_back(e);

@@ -1,6 +1,8 @@
 #ifndef BOARDSERVICES_H
 #define BOARDSERVICES_H
 
+#include "ClientState.h"
+
 class GameData;
 
 // What the menus shown over a match (the confirmation dialog, the buy panel and the game-over
@@ -9,17 +11,11 @@ class GameData;
 // The board implements it and hands itself to the menus it creates; the menus only point to it.
 class BoardServices {
 public:
-    // The human players' client states the confirmation dialog answers for.
-    static constexpr int CLIENT_STATE_IDLE = 2;
-    static constexpr int CLIENT_STATE_SWAP_CHOSEN = 7;
-    static constexpr int CLIENT_STATE_RELEASE_CHOSEN = 11;
-    static constexpr int CLIENT_STATE_MOVE_CHOSEN = 13;
-
     virtual ~BoardServices() = default;
 
     virtual GameData* GetGameData() = 0;
     virtual void UpdateGameUI() = 0;
-    virtual int GetClientState() = 0;
+    virtual CLIENT_STATE GetClientState() = 0;
 
     virtual void Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) = 0;
     virtual void Buy_Cancel() = 0;

@@ -1,0 +1,12 @@
+#include "SceneHost.h"
+
+#include "KEOApplication.h"
+#include "KEOTimer.h"
+
+SceneHost* SceneHost::Shared() { return dynamic_cast<SceneHost*>(KEOApplication::SharedApplication()); }
+
+unsigned SceneHost::GetGameTime() {
+    KEOApplication* app = KEOApplication::SharedApplication();
+    if (app && app->gameTimer) return app->gameTimer->GetOverallTime();
+    return KEOTimerGetMillis();
+}

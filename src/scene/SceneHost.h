@@ -1,0 +1,44 @@
+#ifndef SCENEHOST_H
+#define SCENEHOST_H
+
+#include "GameState.h"
+
+class KEOFont;
+class KEOMusicPlayer;
+class KEOSoundPlayer;
+class QGameSetup;
+class SpriteManager;
+class UIEventManager;
+
+// What every screen needs of the application that runs it: the game clock, the sound and music
+// players, the event animations and their sprites, the game setup, the application's phase and
+// the flags that start and end a match. The application implements it; screens reach it through
+// Shared() and never include the application itself.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+
+    virtual UIEventManager* GetEventManager() = 0;
+    // The sprites of the menus; the event sprites belong to the event manager.
+    virtual SpriteManager* GetSpriteManager() const = 0;
+    virtual KEOSoundPlayer* GetSoundPlayer() const = 0;
+    virtual KEOMusicPlayer* GetMusicPlayer() const = 0;
+    virtual KEOFont* GetGameFont() const = 0;
+    virtual QGameSetup* GetGameSetup() const = 0;
+
+    virtual GAME_STATE GetGameState() const = 0;
+    virtual void SetGameState(GAME_STATE state) = 0;
+
+    virtual bool IsStartGameFlagRaised() const = 0;
+    virtual bool IsQuitGameFlagRaised() const = 0;
+    virtual void RaiseStartGameFlag() = 0;
+    virtual void RaiseQuitGameFlag() = 0;
+
+    // The shared application as a host; null when there is none or it is no host.
+    static SceneHost* Shared();
+    // The game clock that sprites, events and menu slides read: the shared application's game
+    // timer, or the monotonic clock while there is none.
+    static unsigned GetGameTime();
+};
+
+#endif
