@@ -1,5 +1,7 @@
 #include "KEOSDLWindow.h"
 
+#include "KEOSDLDriverLibraries.h"
+
 #include "KEOApplication.h"
 #include "KEOLogger.h"
 #include "KEORenderer.h"
@@ -77,6 +79,7 @@ bool KEOSDLWindow::CreateGLContext() {
         return false;
     }
     glContext = context;
+    KEOSDLDriverLibraries::KeepLoadedUntilExit();
     // The frame loop keeps its own 60 Hz beat; waiting for the display's refresh as well would
     // make two clocks fight and drop or double frames on displays that are not exactly 60 Hz.
     SDL_GL_SetSwapInterval(0);
