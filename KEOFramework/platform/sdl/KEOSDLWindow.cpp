@@ -62,6 +62,8 @@ void KEOSDLWindow::Initialize(unsigned, unsigned, bool wantFullscreen, KEOWindow
         KEO_LOG_ERROR("Could not create the window: %s", SDL_GetError());
         return;
     }
+    // Making the window loads the graphics driver.
+    KEOSDLDriverLibraries::KeepLoadedUntilExit();
     SDL_SetWindowMinimumSize(sdlWindow, static_cast<int>(width), static_cast<int>(height));
     // SDL starts with text input on; the keyboard types only while the game asks for it.
     SDL_StopTextInput();
