@@ -14,6 +14,7 @@
 #endif
 #endif
 
+#ifdef KEO_LEAK_CHECKER
 namespace {
 
 bool IsDriverLibrary(const char* path) {
@@ -32,6 +33,7 @@ int CollectDriverLibrary(struct dl_phdr_info* info, size_t, void* data) {
 }
 
 }  // namespace
+#endif
 
 void KEOSDLDriverLibraries::KeepLoadedUntilExit() {
 #ifdef KEO_LEAK_CHECKER
