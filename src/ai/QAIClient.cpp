@@ -56,77 +56,53 @@ bool QAIClient::PollNextMessage() {
 }
 
 void QAIClient::HandleNextMessage(GameMessage* message) {
-    if (!message) return;
-    switch (message->GetID()) {
-        case GameMessageID::StartGame: HandleStartGame(message); break;
-        case GameMessageID::DrawPad: HandleDrawPad(message); break;
-        case GameMessageID::PlacePad: HandlePlacePad(message); break;
-        case GameMessageID::GetTruck: HandleGetTruck(message); break;
-        case GameMessageID::CollectedCoin: HandleCollectedCoin(); break;
-        case GameMessageID::TruckSlotPlaced: HandleTruckSlotPlaced(message); break;
-        case GameMessageID::TruckEmpty: HandleTruckEmpty(); break;
-        case GameMessageID::ChildBorn: HandleChildBorn(message); break;
-        case GameMessageID::ChildPlaced: HandleChildPlaced(message); break;
-        case GameMessageID::MoneyActionExpand: HandleMoneyActionExpand(); break;
-        case GameMessageID::MoneyActionSwap: HandleMoneyActionSwap(message); break;
-        case GameMessageID::MoneyActionBuy: HandleMoneyActionBuy(message); break;
-        case GameMessageID::MoneyActionRelease: HandleMoneyActionRelease(message); break;
-        case GameMessageID::MoneyActionMove: HandleMoneyActionMove(message); break;
-        case GameMessageID::PlayerLeftRound: BroadcastRules::LeaveRound(gameData); break;
-        case GameMessageID::NextPlayer: HandleNextPlayer(message); break;
-        case GameMessageID::StartNextRound: HandleStartNextRound(); break;
-        default: break;
-    }
+    if (message) GMFactory::Dispatch(*message, *this);
 }
 
-void QAIClient::HandleStartGame(GameMessage* message) {
-    if (BroadcastRules::StartGame(gameData, *static_cast<GMGameSetup*>(message))) engine->Initialize(gameData);
+void QAIClient::OnStartGame(const GMGameSetup& setup) {
+    if (BroadcastRules::StartGame(gameData, setup)) engine->Initialize(gameData);
 }
 
-void QAIClient::HandleDrawPad(GameMessage* message) {
-    const GMPadDrawn* drawn = static_cast<GMPadDrawn*>(message);
-    BroadcastRules::PadDrawn(gameData, *drawn);
+void QAIClient::OnPadDrawn(const GMPadDrawn& drawn) {
+    BroadcastRules::PadDrawn(gameData, drawn);
     QAIStatistics* statistics = QAIStatistics::SharedStatistics();
-    statistics->SetPadCount(drawn->padCount);
-    statistics->AddDrawnPad(drawn->pad);
+    statistics->SetPadCount(drawn.padCount);
+    statistics->AddDrawnPad(drawn.pad);
 }
 
-void QAIClient::HandlePlacePad(GameMessage* message) {
-    const unsigned short truckIndex = static_cast<TGMData<unsigned short>*>(message)->value;
+void QAIClient::OnPlacePad(const TruckMessage& message) {
     bool placed = false;
-    BroadcastRules::PutDrawnPadOnTruck(gameData, truckIndex, &placed);
-    if (placed) engine->EvaluateUpdate(gameData, static_cast<short>(truckIndex));
+    BroadcastRules::PutDrawnPadOnTruck(gameData, message.value, &placed);
+    if (placed) engine->EvaluateUpdate(gameData, static_cast<short>(message.value));
 }
 
-void QAIClient::HandleGetTruck(GameMessage* message) {
-    if (Truck* truck = BroadcastRules::TakeTruck(gameData, static_cast<TGMData<unsigned short>*>(message)->value))
-        truck->available = false;
+void QAIClient::OnGetTruck(const TruckMessage& message) {
+    if (Truck* truck = BroadcastRules::TakeTruck(gameData, message.value)) truck->available = false;
 }
 
-void QAIClient::HandleCollectedCoin() { BroadcastRules::CollectCoin(gameData); }
+void QAIClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(gameData); }
 
-void QAIClient::HandleTruckSlotPlaced(GameMessage* message) {
+void QAIClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     // The same rule as the board, the coins of a newly full enclosure included.
-    BroadcastRules::PlaceTruckPad(gameData, *static_cast<GMTruckSlotPlaced*>(message), nullptr);
+    BroadcastRules::PlaceTruckPad(gameData, placed, nullptr);
 }
 
-void QAIClient::HandleTruckEmpty() {
+void QAIClient::OnTruckEmpty(const GameMessage&) {
     Truck* truck = gameData.GetTruck(gameData.selectedTruck);
     if (!truck) return;
     truck->RemoveAllPads();
     truck->available = false;
 }
 
-void QAIClient::HandleChildBorn(GameMessage* message) {
+void QAIClient::OnChildBorn(const GMChildBorn& born) {
     Player* current = gameData.GetCurrentPlayer();
-    Enclosure* enclosure = current ? current->zooData.GetEnclosure(static_cast<GMChildBorn*>(message)->encID) : nullptr;
+    Enclosure* enclosure = current ? current->zooData.GetEnclosure(born.encID) : nullptr;
     if (enclosure && ZooRules::SterilizeCouple(*enclosure)) ++pendingYoung;
 }
 
-void QAIClient::HandleChildPlaced(GameMessage* message) {
-    const GMChildPlaced* placed = static_cast<GMChildPlaced*>(message);
+void QAIClient::OnChildPlaced(const GMChildPlaced& placed) {
     if (Player* current = gameData.GetCurrentPlayer())
-        ZooRules::PlacePad(*current, placed->pad, placed->destEncID, static_cast<short>(placed->destSlotID));
+        ZooRules::PlacePad(*current, placed.pad, placed.destEncID, static_cast<short>(placed.destSlotID));
     if (pendingYoung > 0) --pendingYoung;
     if (pendingYoung > 0 || deferredSeat == -1) return;
     const short seat = deferredSeat;
@@ -144,30 +120,23 @@ void QAIClient::DecideWhenSettled(short seat) {
     deferredSeat = seat;
 }
 
-void QAIClient::HandleMoneyActionExpand() { BroadcastRules::Expand(gameData); }
+void QAIClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(gameData); }
 
-void QAIClient::HandleMoneyActionSwap(GameMessage* message) {
-    BroadcastRules::Swap(gameData, *static_cast<GMMASwap*>(message), nullptr);
+void QAIClient::OnSwap(const GMMASwap& swap) { BroadcastRules::Swap(gameData, swap, nullptr); }
+
+void QAIClient::OnBuy(const GMMABuy& buy) { BroadcastRules::Buy(gameData, buy, nullptr); }
+
+void QAIClient::OnRelease(const GMMARelease& release) { BroadcastRules::Release(gameData, release); }
+
+void QAIClient::OnMove(const GMMAMove& move) { BroadcastRules::Move(gameData, move, nullptr); }
+
+void QAIClient::OnPlayerLeftRound(const GameMessage&) { BroadcastRules::LeaveRound(gameData); }
+
+void QAIClient::OnNextPlayer(const SeatMessage& message) {
+    if (BroadcastRules::NextPlayer(gameData, message.value) && IsActive()) DecideWhenSettled(message.value);
 }
 
-void QAIClient::HandleMoneyActionBuy(GameMessage* message) {
-    BroadcastRules::Buy(gameData, *static_cast<GMMABuy*>(message), nullptr);
-}
-
-void QAIClient::HandleMoneyActionRelease(GameMessage* message) {
-    BroadcastRules::Release(gameData, *static_cast<GMMARelease*>(message));
-}
-
-void QAIClient::HandleMoneyActionMove(GameMessage* message) {
-    BroadcastRules::Move(gameData, *static_cast<GMMAMove*>(message), nullptr);
-}
-
-void QAIClient::HandleNextPlayer(GameMessage* message) {
-    const short seat = static_cast<TGMData<short>*>(message)->value;
-    if (BroadcastRules::NextPlayer(gameData, seat) && IsActive()) DecideWhenSettled(seat);
-}
-
-void QAIClient::HandleStartNextRound() {
+void QAIClient::OnStartNextRound(const GameMessage&) {
     gameData.StartNewRound();
     engine->Reset();
 }

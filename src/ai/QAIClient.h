@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameData.h"
+#include "GameMessageHandler.h"
 #include "KEOLocalClient.h"
 
 class GameMessage;
@@ -12,7 +13,7 @@ class QAI;
 
 // Plays every computer seat of a match. It keeps its own game data in step with the server's
 // broadcasts, its own messages included, and decides when message 28 names a computer seat.
-class QAIClient : public KEOLocalClient {
+class QAIClient : public KEOLocalClient, private GameMessageHandler {
 public:
     explicit QAIClient(GameServer* server);
     ~QAIClient() override;
@@ -33,22 +34,23 @@ public:
     const GameData& GetGameData() const { return gameData; }
 
 private:
-    void HandleStartGame(GameMessage* message);
-    void HandleDrawPad(GameMessage* message);
-    void HandlePlacePad(GameMessage* message);
-    void HandleGetTruck(GameMessage* message);
-    void HandleCollectedCoin();
-    void HandleTruckSlotPlaced(GameMessage* message);
-    void HandleTruckEmpty();
-    void HandleChildBorn(GameMessage* message);
-    void HandleChildPlaced(GameMessage* message);
-    void HandleMoneyActionExpand();
-    void HandleMoneyActionSwap(GameMessage* message);
-    void HandleMoneyActionBuy(GameMessage* message);
-    void HandleMoneyActionRelease(GameMessage* message);
-    void HandleMoneyActionMove(GameMessage* message);
-    void HandleNextPlayer(GameMessage* message);
-    void HandleStartNextRound();
+    void OnStartGame(const GMGameSetup& setup) override;
+    void OnPadDrawn(const GMPadDrawn& drawn) override;
+    void OnPlacePad(const TruckMessage& message) override;
+    void OnGetTruck(const TruckMessage& message) override;
+    void OnCollectedCoin(const GameMessage&) override;
+    void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
+    void OnTruckEmpty(const GameMessage&) override;
+    void OnChildBorn(const GMChildBorn& born) override;
+    void OnChildPlaced(const GMChildPlaced& placed) override;
+    void OnExpand(const GameMessage&) override;
+    void OnSwap(const GMMASwap& swap) override;
+    void OnBuy(const GMMABuy& buy) override;
+    void OnRelease(const GMMARelease& release) override;
+    void OnMove(const GMMAMove& move) override;
+    void OnPlayerLeftRound(const GameMessage&) override;
+    void OnNextPlayer(const SeatMessage& message) override;
+    void OnStartNextRound(const GameMessage&) override;
     // Decides for the seat now, or once the young animals announced so far have been placed.
     void DecideWhenSettled(short seat);
 

@@ -1,9 +1,13 @@
 #include "GameServer.h"
 
+#include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMFactory.h"
 #include "GMGameSetup.h"
 #include "GMMABuy.h"
+#include "GMMAMove.h"
 #include "GMMARelease.h"
+#include "GMMASwap.h"
 #include "GMPadDrawn.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
@@ -13,6 +17,7 @@
 #include "KEORandom.h"
 #include "QGameSetup.h"
 #include "TGMData.h"
+#include "ZooRules.h"
 
 namespace {
 
@@ -153,7 +158,7 @@ void GameServer::SendMsg(unsigned id) {
     delete message;
 }
 
-void GameServer::SendMsg(GameMessage* message) {
+void GameServer::SendMsg(const GameMessage* message) {
     if (!message) return;
     KEOPacket packet(message->GetID(), lastOriginator);
     packet.SetPacketData(*message);
@@ -164,12 +169,6 @@ bool GameServer::IsValidTruck(int truck, const char* what) const {
     if (truck >= 0 && truck < static_cast<int>(gameData->trucks.size())) return true;
     KEO_LOG_WARN("%s names truck %d, which the match does not have; the message is dropped.", what, truck);
     return false;
-}
-
-void GameServer::HandleDraw() {
-    gameData->drawnPad = deck->DrawFirst();
-    GMPadDrawn drawn(gameData->drawnPad, deck->Size());
-    SendMsg(&drawn);
 }
 
 void GameServer::HandleTruckEmpty() {
@@ -184,80 +183,86 @@ void GameServer::HandleMsg(GameMessage* message) {
         KEO_LOG_WARN("Message %u before the match is set up; ignored.", message->GetID());
         return;
     }
+    GMFactory::Dispatch(*message, *this);
+}
+
+void GameServer::OnDrawPadRequest(const GameMessage&) {
+    gameData->drawnPad = deck->DrawFirst();
+    GMPadDrawn drawn(gameData->drawnPad, deck->Size());
+    SendMsg(&drawn);
+}
+
+void GameServer::OnPlacePad(const TruckMessage& message) {
+    const unsigned short truck = message.value;
+    if (!IsValidTruck(truck, "Placing a pad")) return;
+    if (!gameData->trucks[truck].AddPad(gameData->drawnPad)) KEO_LOG_WARN("Truck %d is full; the drawn pad is not put on it.", truck);
+    SendMsg(&message);
+}
+
+void GameServer::OnEndTurn(const GameMessage&) { PlayersTurnEnded(); }
+
+void GameServer::OnSwapDone(const GameMessage&) { PlayersTurnEnded(); }
+
+void GameServer::OnGetTruck(const TruckMessage& message) {
+    const unsigned short truck = message.value;
+    if (!IsValidTruck(truck, "Taking a truck")) return;
+    gameData->selectedTruck = static_cast<int16_t>(truck);
+    SendMsg(&message);
+}
+
+void GameServer::OnCollectedCoin(const GameMessage& message) {
+    if (Player* current = gameData->GetCurrentPlayer()) ++current->coins;
+    SendMsg(&message);
+}
+
+void GameServer::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
+    gameData->selectedTruckSlot = static_cast<int16_t>(placed.truckSlotID);
+    SendMsg(&placed);
+}
+
+void GameServer::OnTruckEmpty(const GameMessage& message) {
     Player* current = gameData->GetCurrentPlayer();
-    switch (message->GetID()) {
-        case GameMessageID::DrawPadRequest:
-            HandleDraw();
-            break;
-        case GameMessageID::PlacePad: {
-            unsigned short truck = static_cast<TGMData<unsigned short>*>(message)->value;
-            if (!IsValidTruck(truck, "Placing a pad")) break;
-            if (!gameData->trucks[truck].AddPad(gameData->drawnPad))
-                KEO_LOG_WARN("Truck %d is full; the drawn pad is not put on it.", truck);
-            SendMsg(message);
-            break;
-        }
-        case GameMessageID::EndTurn:
-        case GameMessageID::MoneyActionSwapDone:
-            PlayersTurnEnded();
-            break;
-        case GameMessageID::GetTruck: {
-            unsigned short truck = static_cast<TGMData<unsigned short>*>(message)->value;
-            if (!IsValidTruck(truck, "Taking a truck")) break;
-            gameData->selectedTruck = static_cast<int16_t>(truck);
-            SendMsg(message);
-            break;
-        }
-        case GameMessageID::CollectedCoin:
-            if (current) ++current->coins;
-            SendMsg(message);
-            break;
-        case GameMessageID::TruckSlotPlaced:
-            gameData->selectedTruckSlot = static_cast<int16_t>(static_cast<GMTruckSlotPlaced*>(message)->truckSlotID);
-            SendMsg(message);
-            break;
-        case GameMessageID::TruckEmpty:
-            HandleTruckEmpty();
-            SendMsg(message);
-            if (current) current->inRound = false;
-            SendMsg(GameMessageID::PlayerLeftRound);
-            PlayersTurnEnded();
-            break;
-        case GameMessageID::ChildBorn:
-        case GameMessageID::ChildPlaced:
-        case GameMessageID::MoneyActionSwap:
-        case GameMessageID::NextPlayer:
-        case GameMessageID::PlayerThinking:
-            SendMsg(message);
-            break;
-        case GameMessageID::MoneyActionExpand:
-            // Nothing reads the server's coins; they only must not wrap.
-            if (current) current->coins = current->coins >= 3 ? static_cast<uint16_t>(current->coins - 3) : 0;
-            SendMsg(message);
-            PlayersTurnEnded();
-            break;
-        case GameMessageID::MoneyActionBuy: {
-            GMMABuy* buy = static_cast<GMMABuy*>(message);
-            SendMsg(message);
-            if (Player* seller = gameData->GetPlayer(buy->playerID)) seller->zooData.barn.RemovePad(buy->barnItemID);
-            PlayersTurnEnded();
-            break;
-        }
-        case GameMessageID::MoneyActionRelease: {
-            GMMARelease* release = static_cast<GMMARelease*>(message);
-            SendMsg(message);
-            if (current && release->barnItemID >= 0)
-                current->zooData.barn.RemovePad(static_cast<unsigned short>(release->barnItemID));
-            PlayersTurnEnded();
-            break;
-        }
-        case GameMessageID::MoneyActionMove:
-            SendMsg(message);
-            PlayersTurnEnded();
-            break;
-        default:
-            break;
-    }
+    HandleTruckEmpty();
+    SendMsg(&message);
+    if (current) current->inRound = false;
+    SendMsg(GameMessageID::PlayerLeftRound);
+    PlayersTurnEnded();
+}
+
+void GameServer::OnChildBorn(const GMChildBorn& born) { SendMsg(&born); }
+
+void GameServer::OnChildPlaced(const GMChildPlaced& placed) { SendMsg(&placed); }
+
+void GameServer::OnSwap(const GMMASwap& swap) { SendMsg(&swap); }
+
+void GameServer::OnNextPlayer(const SeatMessage& message) { SendMsg(&message); }
+
+void GameServer::OnPlayerThinking(const GameMessage& message) { SendMsg(&message); }
+
+void GameServer::OnExpand(const GameMessage& message) {
+    // Nothing reads the server's coins; they only must not wrap.
+    if (Player* current = gameData->GetCurrentPlayer())
+        current->coins = current->coins >= ZooRules::EXPAND_COST ? static_cast<uint16_t>(current->coins - ZooRules::EXPAND_COST) : 0;
+    SendMsg(&message);
+    PlayersTurnEnded();
+}
+
+void GameServer::OnBuy(const GMMABuy& buy) {
+    SendMsg(&buy);
+    if (Player* seller = gameData->GetPlayer(buy.playerID)) seller->zooData.barn.RemovePad(buy.barnItemID);
+    PlayersTurnEnded();
+}
+
+void GameServer::OnRelease(const GMMARelease& release) {
+    SendMsg(&release);
+    Player* current = gameData->GetCurrentPlayer();
+    if (current && release.barnItemID >= 0) current->zooData.barn.RemovePad(static_cast<unsigned short>(release.barnItemID));
+    PlayersTurnEnded();
+}
+
+void GameServer::OnMove(const GMMAMove& move) {
+    SendMsg(&move);
+    PlayersTurnEnded();
 }
 
 void GameServer::RemoveTruck(unsigned short truck) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Deck.h"
+#include "GameMessageHandler.h"
 #include "KEOPacket.h"
 #include "KEOServer.h"
 #include "Pad.h"
@@ -15,7 +16,7 @@ class QGameSetup;
 // The referee of a match: deals the deck, hands out drawn pads, keeps the trucks, the turn order
 // and the rounds, and declares the end of the game. What happens inside the zoos is applied by
 // the clients to their own copies; the server trusts them, apart from truck indices.
-class GameServer : public KEOServer {
+class GameServer : public KEOServer, private GameMessageHandler {
 public:
     // The setup gives the seats; it is not owned and must outlive Init.
     explicit GameServer(QGameSetup* gameSetup);
@@ -28,7 +29,7 @@ public:
     void HandleMsg(GameMessage* message);
     void SendMsg(unsigned id);
     // The message stays with the caller.
-    void SendMsg(GameMessage* message);
+    void SendMsg(const GameMessage* message);
 
     void PlayersTurnEnded();
     // The next player still in the round after the current one; -1 when nobody is in the round.
@@ -56,7 +57,24 @@ private:
     void InsertAnimalPad(const Pad& pad);
     void InsertOtherPad(const Pad& pad);
     bool IsValidTruck(int truck, const char* what) const;
-    void HandleDraw();
+    void OnDrawPadRequest(const GameMessage&) override;
+    void OnPlacePad(const TruckMessage& message) override;
+    void OnEndTurn(const GameMessage&) override;
+    void OnSwapDone(const GameMessage&) override;
+    void OnGetTruck(const TruckMessage& message) override;
+    void OnCollectedCoin(const GameMessage& message) override;
+    void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
+    void OnTruckEmpty(const GameMessage& message) override;
+    // Births, swaps, turn answers and the thinking notice are passed on as they are.
+    void OnChildBorn(const GMChildBorn& born) override;
+    void OnChildPlaced(const GMChildPlaced& placed) override;
+    void OnSwap(const GMMASwap& swap) override;
+    void OnNextPlayer(const SeatMessage& message) override;
+    void OnPlayerThinking(const GameMessage& message) override;
+    void OnExpand(const GameMessage& message) override;
+    void OnBuy(const GMMABuy& buy) override;
+    void OnRelease(const GMMARelease& release) override;
+    void OnMove(const GMMAMove& move) override;
     void HandleTruckEmpty();
     bool DeckAndTrucksExhausted() const;
 

@@ -2,26 +2,13 @@
 
 #include "BroadcastRules.h"
 #include "GMChildBorn.h"
-#include "GMChildPlaced.h"
 #include "GMFactory.h"
-#include "GMGameSetup.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMPadDrawn.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameMessageID.h"
 #include "GameServer.h"
-#include "KEOLogger.h"
 #include "KEOMemory.h"
-#include "TGMData.h"
 #include "ZooRules.h"
 
 TableClient::TableClient(GameServer* server)
-    : KEOLocalClient(-1, server), truckReported(true), gameOver(false), lastOriginator(-1), pendingEchoes(0), announcedSeat(-1) {
-    for (unsigned short& announced : announcedBirths) announced = 0;
-}
+    : KEOLocalClient(-1, server), duties(*this), gameOver(false), lastOriginator(-1) {}
 
 TableClient::~TableClient() {}
 
@@ -29,32 +16,21 @@ bool TableClient::PollNextMessage() {
     KEOPacket packet(0, -1);
     if (!PollPacket(&packet)) return false;
     lastOriginator = packet.GetOriginatorID();
-    if (lastOriginator == GetClientID() && IsSettledByEcho(packet.GetID()) && pendingEchoes > 0) --pendingEchoes;
+    if (lastOriginator == GetClientID()) duties.EchoReceived(packet.GetID());
     GameMessage* message = GMFactory::CreateGameMessage(packet.GetID());
     message->Deserialize(packet.GetData(), packet.GetSize());
     HandleMsg(message);
     delete message;
-    AnswerAnnouncementWhenSettled();
+    duties.AnswerAnnouncementWhenSettled();
     return true;
 }
 
-bool TableClient::IsSettledByEcho(unsigned id) {
-    return id == GameMessageID::CollectedCoin || id == GameMessageID::TruckEmpty || id == GameMessageID::ChildBorn ||
-           id == GameMessageID::ChildPlaced;
-}
+void TableClient::SendMsg(unsigned id) { duties.Send(id); }
 
-void TableClient::AnswerAnnouncementWhenSettled() {
-    if (announcedSeat < 0 || pendingEchoes > 0) return;
-    const short seat = announcedSeat;
-    announcedSeat = -1;
-    SendMsg(KEONEW TGMData<short>(GameMessageID::NextPlayer, seat));
-}
+void TableClient::SendMsg(GameMessage* message) { duties.Send(message); }
 
-void TableClient::SendMsg(unsigned id) { SendMsg(GMFactory::CreateGameMessage(id)); }
-
-void TableClient::SendMsg(GameMessage* message) {
+void TableClient::Transmit(GameMessage* message) {
     if (!message) return;
-    if (IsSettledByEcho(message->GetID())) ++pendingEchoes;
     KEOPacket packet(message->GetID(), GetClientID());
     packet.SetPacketData(*message);
     SendPacket(packet);
@@ -62,149 +38,59 @@ void TableClient::SendMsg(GameMessage* message) {
 }
 
 void TableClient::HandleMsg(GameMessage* message) {
-    if (!message) return;
-    switch (message->GetID()) {
-        case GameMessageID::StartGame:
-            HandleStartGame(message);
-            break;
-        case GameMessageID::DrawPad:
-            HandlePadDrawn(message);
-            break;
-        case GameMessageID::PlacePad:
-            HandlePlacePad(message);
-            break;
-        case GameMessageID::GetTruck:
-            HandleGetTruck(message);
-            break;
-        case GameMessageID::CollectedCoin:
-            BroadcastRules::CollectCoin(gameData);
-            break;
-        case GameMessageID::TruckSlotPlaced:
-            HandleTruckSlotPlaced(message);
-            break;
-        case GameMessageID::ChildBorn:
-            HandleChildBorn(message);
-            break;
-        case GameMessageID::MoneyActionExpand:
-            BroadcastRules::Expand(gameData);
-            break;
-        case GameMessageID::MoneyActionSwap:
-            HandleSwap(message);
-            break;
-        case GameMessageID::MoneyActionBuy:
-            HandleBuy(message);
-            break;
-        case GameMessageID::MoneyActionRelease:
-            HandleRelease(message);
-            break;
-        case GameMessageID::MoneyActionMove:
-            HandleMove(message);
-            break;
-        case GameMessageID::PlayerLeftRound:
-            BroadcastRules::LeaveRound(gameData);
-            break;
-        case GameMessageID::NextPlayerAnnounce:
-            announcedSeat = static_cast<TGMData<short>*>(message)->value;
-            break;
-        case GameMessageID::NextPlayer:
-            if (BroadcastRules::NextPlayer(gameData, static_cast<TGMData<short>*>(message)->value))
-                for (unsigned short& announced : announcedBirths) announced = 0;
-            break;
-        case GameMessageID::GameOver:
-            gameOver = true;
-            break;
-        case GameMessageID::StartNextRound:
-            gameData.StartNewRound();
-            break;
-        default:
-            break;
-    }
+    if (message) GMFactory::Dispatch(*message, *this);
 }
 
-void TableClient::HandleStartGame(GameMessage* message) {
-    BroadcastRules::StartGame(gameData, *static_cast<GMGameSetup*>(message));
+void TableClient::OnStartGame(const GMGameSetup& setup) { BroadcastRules::StartGame(gameData, setup); }
+
+void TableClient::OnPadDrawn(const GMPadDrawn& drawn) { BroadcastRules::PadDrawn(gameData, drawn); }
+
+void TableClient::OnPlacePad(const TruckMessage& message) {
+    BroadcastRules::PutDrawnPadOnTruck(gameData, message.value, nullptr);
+    duties.PadPutOnTruck();
 }
 
-void TableClient::HandlePadDrawn(GameMessage* message) {
-    BroadcastRules::PadDrawn(gameData, *static_cast<GMPadDrawn*>(message));
+void TableClient::OnGetTruck(const TruckMessage& message) {
+    if (Truck* truck = BroadcastRules::TakeTruck(gameData, message.value)) duties.TruckTaken(gameData, *truck);
 }
 
-void TableClient::HandlePlacePad(GameMessage* message) {
-    BroadcastRules::PutDrawnPadOnTruck(gameData, static_cast<TGMData<unsigned short>*>(message)->value, nullptr);
-    // The turn of a draw ends once the pad has landed, whoever drew it.
-    SendMsg(GameMessageID::EndTurn);
-}
+void TableClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(gameData); }
 
-void TableClient::HandleGetTruck(GameMessage* message) {
-    Truck* truck = BroadcastRules::TakeTruck(gameData, static_cast<TGMData<unsigned short>*>(message)->value);
-    if (!truck) return;
-    truckReported = false;
-    // Coins are credited at once, the other pads wait for their placements.
-    for (unsigned short slot = 0; slot < Truck::SLOT_COUNT; ++slot) {
-        if (!truck->GetPad(slot)->IsCoin()) continue;
-        SendMsg(GameMessageID::CollectedCoin);
-        truck->RemovePad(slot);
-    }
-    ReportTruckEmptyIfDone();
-}
-
-void TableClient::HandleTruckSlotPlaced(GameMessage* message) {
+void TableClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     ZooRules::Placement placement;
-    if (!BroadcastRules::PlaceTruckPad(gameData, *static_cast<GMTruckSlotPlaced*>(message), &placement)) return;
-    AnnounceBirthIfDue(placement.enclosure);
-    ReportTruckEmptyIfDone();
+    if (BroadcastRules::PlaceTruckPad(gameData, placed, &placement)) duties.TruckPadPlaced(gameData, placement.enclosure);
 }
 
-void TableClient::ReportTruckEmptyIfDone() {
-    Truck* truck = gameData.GetTruck(gameData.selectedTruck);
-    if (truckReported || !truck || !truck->IsEmpty()) return;
-    truckReported = true;
-    truck->available = false;
-    SendMsg(GameMessageID::TruckEmpty);
-}
+void TableClient::OnChildBorn(const GMChildBorn& born) { duties.ChildBorn(gameData, born.encID); }
 
-void TableClient::AnnounceBirthIfDue(short enclosureIndex) {
-    Player* current = gameData.GetCurrentPlayer();
-    const Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
-    if (!enclosure) return;
-    unsigned short& announced = announcedBirths[enclosureIndex];
-    if (ZooRules::CouplesCount(*enclosure) <= announced) return;
-    ++announced;
-    SendMsg(KEONEW GMChildBorn(enclosureIndex));
-}
+void TableClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(gameData); }
 
-void TableClient::HandleChildBorn(GameMessage* message) {
-    const short enclosureIndex = static_cast<GMChildBorn*>(message)->encID;
-    Player* current = gameData.GetCurrentPlayer();
-    if (enclosureIndex >= 0 && enclosureIndex < ZooData::ENCLOSURE_COUNT && announcedBirths[enclosureIndex] > 0)
-        --announcedBirths[enclosureIndex];
-    Pad young;
-    if (!current || !ZooRules::Birth(*current, enclosureIndex, &young)) return;
-    // The young animal's place is chosen here, by chance, and travels in message 11.
-    const short slot = current->zooData.GetEnclosure(enclosureIndex)->GetRandomAnimalSlotID();
-    ZooRules::Placement placement = ZooRules::PlacePad(*current, young, slot < 0 ? -1 : enclosureIndex, slot);
-    AnnounceBirthIfDue(placement.enclosure);
-    if (placement.enclosure < 0) SendMsg(KEONEW GMChildPlaced(young, -1, 0));
-    else SendMsg(KEONEW GMChildPlaced(young, placement.enclosure, static_cast<unsigned short>(placement.slot)));
-}
-
-void TableClient::HandleSwap(GameMessage* message) {
+void TableClient::OnSwap(const GMMASwap& swap) {
     short birthEnclosure = -1;
-    BroadcastRules::Swap(gameData, *static_cast<GMMASwap*>(message), &birthEnclosure);
-    AnnounceBirthIfDue(birthEnclosure);
-    SendMsg(GameMessageID::MoneyActionSwapDone);
+    BroadcastRules::Swap(gameData, swap, &birthEnclosure);
+    duties.Swapped(gameData, birthEnclosure);
 }
 
-void TableClient::HandleBuy(GameMessage* message) {
+void TableClient::OnBuy(const GMMABuy& buy) {
     ZooRules::Placement placement;
-    if (BroadcastRules::Buy(gameData, *static_cast<GMMABuy*>(message), &placement)) AnnounceBirthIfDue(placement.enclosure);
+    if (BroadcastRules::Buy(gameData, buy, &placement)) duties.PadPlaced(gameData, placement.enclosure);
 }
 
-void TableClient::HandleRelease(GameMessage* message) {
-    BroadcastRules::Release(gameData, *static_cast<GMMARelease*>(message));
-}
+void TableClient::OnRelease(const GMMARelease& release) { BroadcastRules::Release(gameData, release); }
 
-void TableClient::HandleMove(GameMessage* message) {
+void TableClient::OnMove(const GMMAMove& move) {
     ZooRules::Placement placement;
-    if (BroadcastRules::Move(gameData, *static_cast<GMMAMove*>(message), &placement)) AnnounceBirthIfDue(placement.enclosure);
+    if (BroadcastRules::Move(gameData, move, &placement)) duties.PadPlaced(gameData, placement.enclosure);
 }
+
+void TableClient::OnPlayerLeftRound(const GameMessage&) { BroadcastRules::LeaveRound(gameData); }
+
+void TableClient::OnNextPlayerAnnounce(const SeatMessage& message) { duties.NextPlayerAnnounced(message.value); }
+
+void TableClient::OnNextPlayer(const SeatMessage& message) {
+    if (BroadcastRules::NextPlayer(gameData, message.value)) duties.TurnChanged();
+}
+
+void TableClient::OnGameOver(const GameMessage&) { gameOver = true; }
+
+void TableClient::OnStartNextRound(const GameMessage&) { gameData.StartNewRound(); }

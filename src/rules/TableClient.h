@@ -2,21 +2,19 @@
 #define TABLECLIENT_H
 
 #include "GameData.h"
+#include "GameMessageHandler.h"
+#include "GameMessageSender.h"
 #include "KEOLocalClient.h"
+#include "SeatDuties.h"
 
 class GameMessage;
 class GameServer;
 
 // The table's side of a match without a screen: it keeps its own game data from the broadcasts
-// and carries out every reply and duty of the board's client for whichever seat is on turn:
-// 5 after a pad went onto a truck, 7 for each coin of a taken truck, 9 once that truck is empty,
-// the births (10 and 11), 15 after a swap and 28 in answer to 27. It makes no choice for a seat;
-// human seats are played by whoever sends through it.
-//
-// The answer 28 waits until the client's own coins, truck report and births have come back from
-// the server: every participant applies a message to the player on turn, and 28 changes who that
-// is, so nothing of the turn may arrive behind it.
-class TableClient : public KEOLocalClient {
+// and carries out every reply and duty of the board's client for whichever seat is on turn (the
+// seat duties). It makes no choice for a seat; human seats are played by whoever sends through
+// it.
+class TableClient : public KEOLocalClient, private GameMessageHandler, private GameMessageSender {
 public:
     explicit TableClient(GameServer* server);
     ~TableClient() override;
@@ -30,38 +28,36 @@ public:
 
     GameData& GetGameData() { return gameData; }
     const GameData& GetGameData() const { return gameData; }
+    const SeatDuties& GetDuties() const { return duties; }
     bool IsGameOver() const { return gameOver; }
     // The originator of the message handled last.
     int GetLastOriginator() const { return lastOriginator; }
 
 private:
-    void HandleStartGame(GameMessage* message);
-    void HandlePadDrawn(GameMessage* message);
-    void HandlePlacePad(GameMessage* message);
-    void HandleGetTruck(GameMessage* message);
-    void HandleTruckSlotPlaced(GameMessage* message);
-    void HandleChildBorn(GameMessage* message);
-    void HandleSwap(GameMessage* message);
-    void HandleBuy(GameMessage* message);
-    void HandleRelease(GameMessage* message);
-    void HandleMove(GameMessage* message);
-    // Sends 10 for a couple in the current player's enclosure unless its birth is already
-    // announced: the parents keep their gender until the echo of 10 comes back.
-    void AnnounceBirthIfDue(short enclosure);
-    // Sends 9 once the taken truck holds nothing more to place.
-    void ReportTruckEmptyIfDone();
-    void AnswerAnnouncementWhenSettled();
-    static bool IsSettledByEcho(unsigned id);
+    void Transmit(GameMessage* message) override;
+
+    void OnStartGame(const GMGameSetup& setup) override;
+    void OnPadDrawn(const GMPadDrawn& drawn) override;
+    void OnPlacePad(const TruckMessage& message) override;
+    void OnGetTruck(const TruckMessage& message) override;
+    void OnCollectedCoin(const GameMessage&) override;
+    void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
+    void OnChildBorn(const GMChildBorn& born) override;
+    void OnExpand(const GameMessage&) override;
+    void OnSwap(const GMMASwap& swap) override;
+    void OnBuy(const GMMABuy& buy) override;
+    void OnRelease(const GMMARelease& release) override;
+    void OnMove(const GMMAMove& move) override;
+    void OnPlayerLeftRound(const GameMessage&) override;
+    void OnNextPlayerAnnounce(const SeatMessage& message) override;
+    void OnNextPlayer(const SeatMessage& message) override;
+    void OnGameOver(const GameMessage&) override;
+    void OnStartNextRound(const GameMessage&) override;
 
     GameData gameData;
-    bool truckReported;
-    unsigned short announcedBirths[ZooData::ENCLOSURE_COUNT];
+    SeatDuties duties;
     bool gameOver;
     int lastOriginator;
-    // Own messages of the turn whose echoes are still to come.
-    unsigned pendingEchoes;
-    // The seat of an announcement (27) not yet answered, -1 for none.
-    short announcedSeat;
 };
 
 #endif

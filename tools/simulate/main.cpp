@@ -6,6 +6,8 @@
 //   quillabee_simulate --summarize FILE [--require-every-money-action]
 //
 // Without --players the matches take 3, 4 and 5 seats in turn. Match i is played with seed S + i.
+// --json writes one line per match: each seat's character, zoo, barn, coins, points and rank, the
+// pads left, why the match ended, the coins its books traced to each rule and the moves made.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

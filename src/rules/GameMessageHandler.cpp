@@ -1,0 +1,3 @@
+#include "GameMessageHandler.h"
+
+GameMessageHandler::~GameMessageHandler() {}

@@ -1,0 +1,3 @@
+#include "GameMessageSender.h"
+
+GameMessageSender::~GameMessageSender() {}

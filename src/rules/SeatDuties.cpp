@@ -1,0 +1,108 @@
+#include "SeatDuties.h"
+
+#include "GMChildBorn.h"
+#include "GMChildPlaced.h"
+#include "GMFactory.h"
+#include "GameData.h"
+#include "GameMessageID.h"
+#include "GameMessageSender.h"
+#include "KEOMemory.h"
+#include "TGMData.h"
+#include "ZooRules.h"
+
+SeatDuties::SeatDuties(GameMessageSender& messageSender)
+    : sender(messageSender), truckReported(true), pendingEchoes(0), announcedSeat(-1) {
+    for (unsigned short& announced : announcedBirths) announced = 0;
+}
+
+bool SeatDuties::IsSettledByEcho(unsigned id) {
+    return id == GameMessageID::CollectedCoin || id == GameMessageID::TruckEmpty || id == GameMessageID::ChildBorn ||
+           id == GameMessageID::ChildPlaced;
+}
+
+void SeatDuties::Send(GameMessage* message) {
+    if (!message) return;
+    if (IsSettledByEcho(message->GetID())) ++pendingEchoes;
+    sender.Transmit(message);
+}
+
+void SeatDuties::Send(unsigned id) { Send(GMFactory::CreateGameMessage(id)); }
+
+void SeatDuties::EchoReceived(unsigned id) {
+    if (IsSettledByEcho(id) && pendingEchoes > 0) --pendingEchoes;
+}
+
+unsigned short SeatDuties::GetAnnouncedBirths(short enclosure) const {
+    return enclosure >= 0 && enclosure < ZooData::ENCLOSURE_COUNT ? announcedBirths[enclosure] : 0;
+}
+
+void SeatDuties::PadPutOnTruck() { Send(GameMessageID::EndTurn); }
+
+void SeatDuties::TruckTaken(GameData& data, Truck& truck) {
+    truckReported = false;
+    for (unsigned short slot = 0; slot < Truck::SLOT_COUNT; ++slot) {
+        if (!truck.GetPad(slot)->IsCoin()) continue;
+        Send(GameMessageID::CollectedCoin);
+        truck.RemovePad(slot);
+    }
+    ReportTruckEmptyIfDone(data);
+}
+
+void SeatDuties::PadPlaced(GameData& data, short enclosure) { AnnounceBirthIfDue(data, enclosure); }
+
+void SeatDuties::TruckPadPlaced(GameData& data, short enclosure) {
+    AnnounceBirthIfDue(data, enclosure);
+    ReportTruckEmptyIfDone(data);
+}
+
+void SeatDuties::ReportTruckEmptyIfDone(GameData& data) {
+    Truck* truck = data.GetTruck(data.selectedTruck);
+    if (truckReported || !truck || !truck->IsEmpty()) return;
+    truckReported = true;
+    truck->available = false;
+    Send(GameMessageID::TruckEmpty);
+}
+
+void SeatDuties::AnnounceBirthIfDue(GameData& data, short enclosureIndex) {
+    Player* current = data.GetCurrentPlayer();
+    const Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
+    if (!enclosure) return;
+    unsigned short& announced = announcedBirths[enclosureIndex];
+    if (ZooRules::CouplesCount(*enclosure) <= announced) return;
+    ++announced;
+    Send(KEONEW GMChildBorn(enclosureIndex));
+}
+
+bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex) {
+    Player* current = data.GetCurrentPlayer();
+    if (enclosureIndex >= 0 && enclosureIndex < ZooData::ENCLOSURE_COUNT && announcedBirths[enclosureIndex] > 0)
+        --announcedBirths[enclosureIndex];
+    Pad young;
+    if (!current || !ZooRules::Birth(*current, enclosureIndex, &young)) return false;
+    // The young animal's place is chosen here, by chance, and travels in message 11.
+    const short slot = current->zooData.GetEnclosure(enclosureIndex)->GetRandomAnimalSlotID();
+    const ZooRules::Placement placement = ZooRules::PlacePad(*current, young, slot < 0 ? -1 : enclosureIndex, slot);
+    AnnounceBirthIfDue(data, placement.enclosure);
+    if (placement.enclosure < 0) Send(KEONEW GMChildPlaced(young, -1, 0));
+    else Send(KEONEW GMChildPlaced(young, placement.enclosure, static_cast<unsigned short>(placement.slot)));
+    return true;
+}
+
+void SeatDuties::Swapped(GameData& data, short birthEnclosure) {
+    AnnounceBirthIfDue(data, birthEnclosure);
+    Send(GameMessageID::MoneyActionSwapDone);
+}
+
+void SeatDuties::NextPlayerAnnounced(short seat) { announcedSeat = seat; }
+
+void SeatDuties::TurnChanged() {
+    for (unsigned short& announced : announcedBirths) announced = 0;
+}
+
+bool SeatDuties::AnswerAnnouncementWhenSettled() {
+    if (announcedSeat < 0 || pendingEchoes > 0) return false;
+    const short seat = announcedSeat;
+    announcedSeat = -1;
+    Send(KEONEW TGMData<short>(GameMessageID::NextPlayer, seat));
+    return true;
+}

@@ -1,0 +1,75 @@
+#ifndef SEATDUTIES_H
+#define SEATDUTIES_H
+
+#include "ZooData.h"
+
+class GameData;
+class GameMessage;
+class GameMessageSender;
+class Truck;
+
+// The replies and duties of the client that speaks for the seat on turn, whoever plays it: 5
+// after a pad went onto a truck, 7 for each coin of a taken truck, 9 once that truck is empty,
+// the births (10 once per couple, and 11 with the young animal's place), 15 after a swap and 28
+// in answer to 27. The client calls these once it has applied the broadcast to its own game data;
+// the duties decide what to send and send it through the client's sender.
+//
+// The answer 28 waits until the client's own coins, truck report and births have come back from
+// the server: every participant applies a message to the player on turn, and 28 changes who that
+// is, so nothing of the turn may arrive behind it.
+class SeatDuties {
+public:
+    explicit SeatDuties(GameMessageSender& sender);
+
+    // Sends a message of the client (it takes it); counts those whose echo settles the turn.
+    void Send(GameMessage* message);
+    void Send(unsigned id);
+    // The client's own message came back from the server.
+    void EchoReceived(unsigned id);
+
+    // 4 applied: the turn of a draw ends once the pad has landed, whoever drew it.
+    void PadPutOnTruck();
+    // 6 applied: the coins of the truck are credited at once (7 each, and they leave the truck);
+    // 9 when nothing else is on it.
+    void TruckTaken(GameData& data, Truck& truck);
+    // A pad landed in enclosure (8, 19, 25; -1 for the barn): a couple it completes is announced.
+    void PadPlaced(GameData& data, short enclosure);
+    // 8 applied: as PadPlaced, then 9 once the taken truck holds nothing more to place.
+    void TruckPadPlaced(GameData& data, short enclosure);
+    // 10 applied: the young animal is born in the current player's enclosure, its place is chosen
+    // here and travels in 11. False, with nothing sent, without a couple there.
+    bool ChildBorn(GameData& data, short enclosure);
+    // 16 applied: a couple that a barn swap brought together is announced, then 15.
+    void Swapped(GameData& data, short birthEnclosure);
+    // 27: the seat to answer with 28.
+    void NextPlayerAnnounced(short seat);
+    // 28 applied to a seat of the match: the births of the new turn start from none.
+    void TurnChanged();
+    // Sends the 28 of a pending announcement once every own echo of the turn is back; true when
+    // it was sent. The board calls it under its pacing rule, the table after every message.
+    bool AnswerAnnouncementWhenSettled();
+
+    // Sends 10 for a couple in the current player's enclosure unless its birth is already
+    // announced: the parents keep their gender until the echo of 10 comes back.
+    void AnnounceBirthIfDue(GameData& data, short enclosure);
+    // Sends 9 once the taken truck holds nothing more to place.
+    void ReportTruckEmptyIfDone(GameData& data);
+
+    bool IsSettled() const { return pendingEchoes == 0; }
+    short GetAnnouncedSeat() const { return announcedSeat; }
+    unsigned short GetAnnouncedBirths(short enclosure) const;
+
+    // The messages whose echo the answer 28 waits for.
+    static bool IsSettledByEcho(unsigned id);
+
+private:
+    GameMessageSender& sender;
+    bool truckReported;
+    unsigned short announcedBirths[ZooData::ENCLOSURE_COUNT];
+    // Own messages of the turn whose echoes are still to come.
+    unsigned pendingEchoes;
+    // The seat of an announcement (27) not yet answered, -1 for none.
+    short announcedSeat;
+};
+
+#endif
