@@ -10,6 +10,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev zlib1g-dev
   fonts-noto-color-emoji fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "KEOFile.h"
 #include "KEOLogger.h"
 #include "KEOMemory.h"
 #include "OALAudioSystem.h"
@@ -15,6 +16,8 @@
 namespace {
 
 const int kBytesPerSample = 2;
+// Lost pages skipped before an effect counts as ending there.
+const int kMaxHoles = 16;
 
 }  // namespace
 
@@ -38,7 +41,8 @@ bool OALAudio::Load() {
         return true;
     }
     std::string path = FindFile(filename);
-    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    std::string openError;
+    FILE* file = path.empty() ? nullptr : KEOFile::OpenReadStream(path, &openError);
     if (!file) return false;
 
     OggVorbis_File stream;
@@ -81,11 +85,22 @@ bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
     pcmData.reset(KEONEW unsigned char[bytes]);
     std::int64_t length = 0;
     int section = 0;
+    int holes = 0;
+    bool damageReported = false;
     while (length < bytes) {
         long got = ov_read(stream, reinterpret_cast<char*>(pcmData.get() + length), static_cast<int>(bytes - length),
                            0, kBytesPerSample, 1, &section);
-        if (got <= 0) break;
-        length += got;
+        if (got > 0) {
+            length += got;
+            continue;
+        }
+        if (got < 0 && !damageReported) {
+            KEO_LOG_WARN("Sound file '%s' is damaged after %lld samples; what can be decoded is kept", path.c_str(),
+                         static_cast<long long>(length / (streamChannels * kBytesPerSample)));
+            damageReported = true;
+        }
+        // A hole (a lost page) is skipped; anything else ends the effect.
+        if (got != OV_HOLE || ++holes > kMaxHoles) break;
     }
     int frameBytes = channels * kBytesPerSample;
     pcmLength = static_cast<unsigned>(length - length % frameBytes);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "KEOFile.h"
 #include "KEOLogger.h"
 #include "KEOMemory.h"
 #include "OALUtil.h"
@@ -82,7 +83,8 @@ bool OALMusic::Load() {
 }
 
 bool OALMusic::OpenStream(const std::string& path) {
-    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    std::string openError;
+    FILE* file = path.empty() ? nullptr : KEOFile::OpenReadStream(path, &openError);
     if (!file) {
         KEO_LOG_WARN("Could not open audio file '%s'", path.empty() ? filename.c_str() : path.c_str());
         return false;

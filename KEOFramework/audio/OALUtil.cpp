@@ -46,18 +46,19 @@ const char* OGGErrorText(int code) {
     }
 }
 
-bool CheckALError(const std::string& message, bool quiet) {
+// Takes plain text so that the music streamer's checks, several times a buffer, never allocate.
+bool CheckALError(const char* message, bool quiet) {
     ALenum error = alGetError();
     if (error == AL_NO_ERROR) {
         if (!quiet) KEO_LOG_DEBUG("There is no current error.");
         return false;
     }
-    KEO_LOG_ERROR("%s: %s\n", message.c_str(), ALErrorText(error));
+    KEO_LOG_ERROR("%s: %s\n", message, ALErrorText(error));
     return true;
 }
 
-bool CheckOGGError(int code, const std::string& message) {
-    KEO_LOG_ERROR("%s: %s\n", message.c_str(), OGGErrorText(code));
+bool CheckOGGError(int code, const char* message) {
+    KEO_LOG_ERROR("%s: %s\n", message, OGGErrorText(code));
     return true;
 }
 

@@ -5,10 +5,10 @@
 
 // Takes the pending OpenAL error. Logs it at ERROR with message and returns true when there was
 // one; without an error returns false (and, unless quiet, says so at DEBUG).
-bool CheckALError(const std::string& message, bool quiet = true);
+bool CheckALError(const char* message, bool quiet = true);
 
 // Logs a vorbisfile error code at ERROR with message; always true.
-bool CheckOGGError(int code, const std::string& message);
+bool CheckOGGError(int code, const char* message);
 
 // The text of an OpenAL error code, empty for codes that have none.
 const char* ALErrorText(int code);

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -49,10 +51,17 @@ public:
     }
 };
 
+// The record is shared by every thread that allocates (the music streamer is one). Its nodes come
+// from malloc, so holding the lock never re-enters a tracked operator.
+std::mutex gKEOAllocMapLock;
+
 // Built before any other static object of the program, destroyed after them.
 KEOAllocMap gKEOAllocMap __attribute__((init_priority(101)));
 
+std::atomic<KEOAllocationHook> gAllocationHook{nullptr};
+
 void* AllocateOrThrow(std::size_t size) {
+    if (KEOAllocationHook hook = gAllocationHook.load(std::memory_order_relaxed)) hook(size);
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     return p;
@@ -62,6 +71,7 @@ void* AllocateOrThrow(std::size_t size) {
 
 void KEOMemoryManagerAdd(void* p, int size, const char* file, int line) {
     if (!gKEOAllocMapValid) return;
+    std::lock_guard<std::mutex> guard(gKEOAllocMapLock);
     gShowLeaks = true;
     KEO_ALLOC_INFO& info = gKEOAllocMap[p];
     std::strncpy(info.file, file ? file : "", 255);
@@ -72,12 +82,20 @@ void KEOMemoryManagerAdd(void* p, int size, const char* file, int line) {
 
 void KEOMemoryManagerRemove(void* p) {
     if (!gKEOAllocMapValid || !p) return;
+    std::lock_guard<std::mutex> guard(gKEOAllocMapLock);
     gKEOAllocMap.erase(p);
 }
 
-int KEOMemoryManagerCount() { return gKEOAllocMapValid ? static_cast<int>(gKEOAllocMap.size()) : 0; }
+void KEOMemorySetAllocationHook(KEOAllocationHook hook) { gAllocationHook.store(hook); }
+
+int KEOMemoryManagerCount() {
+    if (!gKEOAllocMapValid) return 0;
+    std::lock_guard<std::mutex> guard(gKEOAllocMapLock);
+    return static_cast<int>(gKEOAllocMap.size());
+}
 
 void KEODumpUnfreed() {
+    std::lock_guard<std::mutex> guard(gKEOAllocMapLock);
     long total = 0;
     std::printf("Memory Leak Report \n");
     for (const auto& entry : gKEOAllocMap) {
@@ -109,8 +127,14 @@ void operator delete[](void* p, const char*, int) noexcept { std::free(p); }
 // one replaced delete can free any of them.
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (KEOAllocationHook hook = gAllocationHook.load(std::memory_order_relaxed)) hook(size);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    if (KEOAllocationHook hook = gAllocationHook.load(std::memory_order_relaxed)) hook(size);
+    return std::malloc(size ? size : 1);
+}
 
 void operator delete(void* p) noexcept {
     KEOMemoryManagerRemove(p);

@@ -16,6 +16,11 @@ void KEODumpUnfreed();
 // Number of blocks currently recorded (for tests and the resource dump).
 int KEOMemoryManagerCount();
 
+// Called from the allocating thread on every allocation of the program, tracked or not (for
+// tests and diagnostics); null switches it off. The hook must not allocate.
+typedef void (*KEOAllocationHook)(std::size_t size);
+void KEOMemorySetAllocationHook(KEOAllocationHook hook);
+
 #define KEONEW new (__FILE__, __LINE__)
 
 #endif

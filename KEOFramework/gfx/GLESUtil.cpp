@@ -1,5 +1,6 @@
 #include "GLESUtil.h"
 
+#include "KEOFile.h"
 #include "KEOLogger.h"
 #include "KEOResource.h"
 #include "KEOStringUtil.h"
@@ -77,13 +78,20 @@ GLESImageData GLESUtil::LoadPictureData(const std::string& name) {
     GLESImageData data;
     std::string path = KEOResource::FindFile(name);
     int width = 0, height = 0, channels = 0;
-    if (path.empty() || !stbi_info(path.c_str(), &width, &height, &channels)) {
+    std::string bytes;
+    const stbi_uc* encoded = nullptr;
+    int length = 0;
+    if (!path.empty() && KEOFile::ReadWholeFile(path, &bytes)) {
+        encoded = reinterpret_cast<const stbi_uc*>(bytes.data());
+        length = static_cast<int>(bytes.size());
+    }
+    if (!encoded || !stbi_info_from_memory(encoded, length, &width, &height, &channels)) {
         KEO_LOG_WARN("Could not read picture '%s'.", name.c_str());
         return data;
     }
     bool mask = channels == 1;
     bool alpha = channels == 2 || channels == 4;
-    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, mask ? 1 : 4);
+    unsigned char* pixels = stbi_load_from_memory(encoded, length, &width, &height, &channels, mask ? 1 : 4);
     if (!pixels || width <= 0 || height <= 0) {
         KEO_LOG_WARN("Could not decode picture '%s': %s", name.c_str(), stbi_failure_reason());
         stbi_image_free(pixels);

@@ -6,16 +6,26 @@
 #include "KEOMemory.h"
 #include "KEOResourceManager.h"
 #include "KEOSurface.h"
+#include "KEOXmlAttribute.h"
 
 #include <tinyxml.h>
 
+#include <climits>
 #include <cstring>
 
 namespace {
 
-int OptionalInt(TiXmlElement* element, const char* name, int fallback) {
-    int value = 0;
-    return element->QueryIntAttribute(name, &value) == TIXML_SUCCESS ? value : fallback;
+// An integer attribute, or fallback when it is missing or no integer.
+long long OptionalInteger(TiXmlElement* element, const char* name, long long fallback) {
+    long long value = 0;
+    return KEOXmlAttribute::ReadInteger(element, name, &value) == KEOXmlAttribute::INTEGER ? value : fallback;
+}
+
+// Caps a value from the catalogue at high, with a warning; the low ends have rules of their own.
+int CappedAt(long long value, long long high, const std::string& id, const char* what) {
+    if (value <= high) return static_cast<int>(value);
+    KEO_LOG_WARN("Animation '%s': %s %lld is lowered to %lld.", id.c_str(), what, value, high);
+    return static_cast<int>(high);
 }
 
 bool AttributeIs(TiXmlElement* element, const char* name, const char* text) {
@@ -55,21 +65,24 @@ KEOAnimatedSurface::KEOAnimatedSurface(TiXmlElement* element)
     KEOLoopMode loop = KEO_LOOP_MODE_NONE;
     if (element) {
         // A delay below 1 would divide by zero and a count below 1 would run off the sheet.
-        frameCount = OptionalInt(element, "framecount", 1);
-        if (frameCount < 1) {
-            KEO_LOG_WARN("Animation '%s': frame count %d is raised to 1.", id.c_str(), frameCount);
-            frameCount = 1;
+        long long countValue = OptionalInteger(element, "framecount", 1);
+        if (countValue < 1) {
+            KEO_LOG_WARN("Animation '%s': frame count %lld is raised to 1.", id.c_str(), countValue);
+            countValue = 1;
         }
-        frameOffset = OptionalInt(element, "frameoffset", 0);
-        if (frameOffset < 0) {
-            KEO_LOG_WARN("Animation '%s': frame offset %d is raised to 0.", id.c_str(), frameOffset);
-            frameOffset = 0;
+        frameCount = CappedAt(countValue, MAX_CELLS, id, "frame count");
+        long long offsetValue = OptionalInteger(element, "frameoffset", 0);
+        if (offsetValue < 0) {
+            KEO_LOG_WARN("Animation '%s': frame offset %lld is raised to 0.", id.c_str(), offsetValue);
+            offsetValue = 0;
         }
-        int delayValue = OptionalInt(element, "delay", static_cast<int>(DEFAULT_DELAY));
+        frameOffset = CappedAt(offsetValue, MAX_CELLS, id, "frame offset");
+        long long delayValue = OptionalInteger(element, "delay", DEFAULT_DELAY);
         if (delayValue < 1) {
-            KEO_LOG_WARN("Animation '%s': delay %d is replaced by %u.", id.c_str(), delayValue, DEFAULT_DELAY);
-            delayValue = static_cast<int>(DEFAULT_DELAY);
+            KEO_LOG_WARN("Animation '%s': delay %lld is replaced by %u.", id.c_str(), delayValue, DEFAULT_DELAY);
+            delayValue = DEFAULT_DELAY;
         }
+        delayValue = CappedAt(delayValue, INT_MAX, id, "delay");
         delay = static_cast<unsigned>(delayValue);
         if (AttributeIs(element, "mode", "reverse")) mode = KEO_ANIMATION_MODE_REVERSE;
         loop = LoopModeOf(element);
@@ -80,7 +93,19 @@ KEOAnimatedSurface::KEOAnimatedSurface(TiXmlElement* element)
 KEOAnimatedSurface::~KEOAnimatedSurface() { delete animation; }
 
 bool KEOAnimatedSurface::Load() {
-    sheet = dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(filename));
+    KEOResourceManager* manager = KEOResourceManager::SharedResourceManager();
+    // Loading anything but an image as the sheet could come back to this animation (its own id,
+    // or animations naming each other) and never end.
+    KEOResource* declared = manager->FindResource(filename);
+    if (!declared) {
+        KEO_LOG_ERROR("Animation '%s': there is no sheet '%s'.", id.c_str(), filename.c_str());
+        return false;
+    }
+    if (declared->GetType() != KEO_RESOURCE_TYPE_IMAGE) {
+        KEO_LOG_ERROR("Animation '%s': its sheet '%s' is not an image.", id.c_str(), filename.c_str());
+        return false;
+    }
+    sheet = dynamic_cast<KEOSurface*>(manager->GetResource(filename));
     if (!sheet) return false;
     loaded = true;
     return true;

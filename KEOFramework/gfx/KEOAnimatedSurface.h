@@ -19,6 +19,9 @@ public:
     static const int CELL_SIZE = 58;
     static const int CELLS_PER_ROW = 16;
     static const unsigned DEFAULT_DELAY = 100;
+    // The cells of the tallest sheet a texture can be (4096 pixels): frame counts and offsets
+    // read from the catalogue stop there.
+    static const int MAX_CELLS = CELLS_PER_ROW * (4096 / CELL_SIZE);
 
     KEOAnimatedSurface(const std::string& id, const std::string& filename);
     explicit KEOAnimatedSurface(TiXmlElement* element);

@@ -4,6 +4,10 @@
 #include "KEOLogger.h"
 #include "KEORenderer.h"
 #include "KEOSurface.h"
+#include "KEOXmlAttribute.h"
+#include "KEOXmlFile.h"
+
+#include <climits>
 
 #include <tinyxml.h>
 
@@ -12,28 +16,34 @@
 
 namespace {
 
-// The descriptor is outside input: a missing or malformed attribute counts as 0, with a warning.
+// The descriptor is outside input: a missing or malformed attribute counts as 0, and a number
+// beyond any glyph page is capped, each with a warning.
 int IntAttribute(TiXmlElement* element, const char* name, const std::string& font) {
-    int value = 0;
-    if (element->QueryIntAttribute(name, &value) != TIXML_SUCCESS) {
+    long long value = 0;
+    if (KEOXmlAttribute::ReadInteger(element, name, &value) != KEOXmlAttribute::INTEGER) {
         KEO_LOG_WARN("Font '%s': element '%s' lacks an integer '%s'; 0 is used.", font.c_str(),
                      element->Value(), name);
         return 0;
     }
-    return value;
+    long long read = value;
+    if (KEOXmlAttribute::Clamp(&value, -KEOBitmapFont::MAX_METRIC, KEOBitmapFont::MAX_METRIC)) {
+        KEO_LOG_WARN("Font '%s': element '%s' has '%s' %lld; %lld is used.", font.c_str(), element->Value(), name,
+                     read, value);
+    }
+    return static_cast<int>(value);
 }
 
 // The kerning pairs of a descriptor by their first character, each list in document order, so
 // that every glyph finds its own pairs without reading all of them again. A pair whose "first"
 // is not an integer belongs to no glyph.
-typedef std::map<int, std::vector<TiXmlElement*>> KerningsByFirst;
+typedef std::map<long long, std::vector<TiXmlElement*>> KerningsByFirst;
 
 KerningsByFirst IndexKernings(TiXmlElement* kernings) {
     KerningsByFirst index;
     for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
          k = k->NextSiblingElement("kerning")) {
-        int first = 0;
-        if (k->QueryIntAttribute("first", &first) == TIXML_SUCCESS) index[first].push_back(k);
+        long long first = 0;
+        if (KEOXmlAttribute::ReadInteger(k, "first", &first) == KEOXmlAttribute::INTEGER) index[first].push_back(k);
     }
     return index;
 }
@@ -56,7 +66,7 @@ bool KEOBitmapFont::Load() {
     Free();
     std::string path = FindFile(filename);
     TiXmlDocument document;
-    if (path.empty() || !document.LoadFile(path.c_str())) {
+    if (path.empty() || !KEOXmlFile::Load(path, &document)) {
         KEO_LOG_WARN("Could not read font descriptor '%s'.", filename.c_str());
         return false;
     }
@@ -72,7 +82,11 @@ bool KEOBitmapFont::Load() {
     if (pageElement) {
         KEORenderer* renderer = KEORenderer::SharedRenderer();
         const char* file = pageElement->Attribute("file");
-        if (!renderer || !file) return false;
+        if (!file) {
+            KEO_LOG_WARN("Font '%s': its page has no 'file'.", id.c_str());
+            return false;
+        }
+        if (!renderer) return false;
         // The page may also lie beside its descriptor rather than among the bundle's resources.
         std::string pagePath = FindFile(file);
         if (pagePath.empty()) pagePath = FolderOf(path) + file;
@@ -91,8 +105,8 @@ void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
     TiXmlElement* chars = root->FirstChildElement("chars");
     const KerningsByFirst kernings = IndexKernings(root->FirstChildElement("kernings"));
     for (TiXmlElement* c = chars ? chars->FirstChildElement("char") : nullptr; c; c = c->NextSiblingElement("char")) {
-        int code = 0;
-        if (c->QueryIntAttribute("id", &code) != TIXML_SUCCESS) {
+        long long code = 0;
+        if (KEOXmlAttribute::ReadInteger(c, "id", &code) != KEOXmlAttribute::INTEGER) {
             KEO_LOG_WARN("Font '%s': a char without an integer 'id' is left out.", id.c_str());
             continue;
         }
@@ -132,13 +146,15 @@ void KEOBitmapFont::ClearGlyphs() {
 unsigned KEOBitmapFont::Size() { return page ? page->Size() : 0; }
 
 int KEOBitmapFont::GetStringWidth(const std::string& text) {
-    int width = 0;
+    // Summed wide: a long enough string of capped advances still passes the range of int.
+    long long width = 0;
     for (std::string::size_type i = 0; i < text.size(); ++i) {
         const KEOFontCharInfo& glyph = glyphs[static_cast<unsigned char>(text[i])];
         width += glyph.xAdvance;
         if (i + 1 < text.size()) width += glyph.GetKerning(static_cast<unsigned char>(text[i + 1]));
     }
-    return width;
+    if (width > INT_MAX) return INT_MAX;
+    return width < INT_MIN ? INT_MIN : static_cast<int>(width);
 }
 
 void KEOBitmapFont::DrawString(KEOGraphics* graphics, const std::string& text, int x, int y) {

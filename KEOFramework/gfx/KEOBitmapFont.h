@@ -14,6 +14,8 @@ class TiXmlElement;
 class KEOBitmapFont : public KEOFont {
 public:
     static const int GLYPH_COUNT = 256;
+    // Metrics read from a descriptor stop at this size either way (the largest texture side).
+    static const int MAX_METRIC = 4096;
 
     KEOBitmapFont(const std::string& id, const std::string& filename);
     explicit KEOBitmapFont(TiXmlElement* element);

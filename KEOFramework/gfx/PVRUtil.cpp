@@ -1,6 +1,7 @@
 #include "PVRUtil.h"
 
 #include "GLESImageData.h"
+#include "KEOFile.h"
 #include "KEOLogger.h"
 #include "KEOResource.h"
 
@@ -25,20 +26,6 @@ uint32_t ReadWord(const unsigned char* bytes) {
 
 unsigned BytesPerPixel(const GLESImageData& data) { return data.type == GL_UNSIGNED_BYTE ? 4 : 2; }
 
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    long length = ok ? std::ftell(file) : -1;
-    ok = ok && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes->resize(static_cast<std::size_t>(length));
-        ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
-    }
-    std::fclose(file);
-    return ok;
-}
-
 }  // namespace
 
 PVRHeader PVRHeader::FromBytes(const unsigned char* bytes) {
@@ -53,12 +40,12 @@ PVRHeader PVRHeader::FromBytes(const unsigned char* bytes) {
 
 bool PVRUtil::LoadPVRTexture(const std::string& name, GLESImageData* data) {
     std::string path = KEOResource::FindFile(name);
-    std::vector<unsigned char> bytes;
-    if (path.empty() || !ReadWholeFile(path, &bytes)) {
+    std::string bytes;
+    if (path.empty() || !KEOFile::ReadWholeFile(path, &bytes)) {
         KEO_LOG_WARN("Could not read PVR file '%s'.", name.c_str());
         return false;
     }
-    if (!LoadPVRFromMemory(bytes.data(), bytes.size(), data)) {
+    if (!LoadPVRFromMemory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), data)) {
         KEO_LOG_WARN("PVR file '%s' refused.", name.c_str());
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,52 @@ const char* ModeOf(KEOFileAccess access) {
     }
     return nullptr;
 }
+
+int OpenFlagsOf(KEOFileAccess access) {
+    switch (access) {
+        case KEO_FILE_ACCESS_READ: return O_RDONLY;
+        case KEO_FILE_ACCESS_WRITE: return O_WRONLY | O_CREAT | O_TRUNC;
+        case KEO_FILE_ACCESS_APPEND: return O_WRONLY | O_CREAT | O_APPEND;
+    }
+    return O_RDONLY;
+}
+
+const char* const kNotRegular = "it is not a regular file";
+
+// Opens regular files only. A folder, a named pipe or a device where a file is expected would
+// fail oddly or block the game, so it is refused with a warning; the reason goes to error.
+std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::string* error) {
+    const char* mode = ModeOf(access);
+    if (!mode) {
+        *error = "unknown access mode";
+        return nullptr;
+    }
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        *error = kNotRegular;
+        KEO_LOG_WARN("'%s' is not a regular file; it is not opened.", path.c_str());
+        return nullptr;
+    }
+    // Without blocking, in case a pipe took the file's place since the check.
+    int fd = open(path.c_str(), OpenFlagsOf(access) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = std::strerror(errno);
+        return nullptr;
+    }
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        *error = kNotRegular;
+        KEO_LOG_WARN("'%s' is not a regular file; it is not opened.", path.c_str());
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = fdopen(fd, mode);
+    if (!stream) {
+        *error = std::strerror(errno);
+        close(fd);
+    }
+    return stream;
+}
 }  // namespace
 
 KEOFile::KEOFile(const std::string& fileName, KEOFileType type)
@@ -30,15 +77,9 @@ std::string KEOFile::GetAbsolutePath() { return fileName; }
 bool KEOFile::Open(KEOFileAccess newAccess) {
     CloseStream();
     access = newAccess;
-    const char* mode = ModeOf(newAccess);
-    if (!mode) return false;
-    stream = std::fopen(fileName.c_str(), mode);
+    openError.clear();
+    stream = OpenRegularFile(fileName, newAccess, &openError);
     if (!stream) return false;
-    struct stat info;
-    if (fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
-        CloseStream();
-        return false;
-    }
     MeasureSize();
     return true;
 }
@@ -156,3 +197,36 @@ bool KEOFile::Sync() {
 bool KEOFile::HasError() const { return stream && std::ferror(stream) != 0; }
 
 void KEOFile::SetFilename(const std::string& name) { fileName = name; }
+
+bool KEOFile::ReadWholeFile(const std::string& path, std::string* contents, unsigned maxBytes) {
+    KEOFile file(path, KEO_FILE_TYPE_FILE);
+    std::string reason;
+    std::string text;
+    if (!file.Open(KEO_FILE_ACCESS_READ)) {
+        reason = file.GetOpenError();
+    } else if (file.Size() > maxBytes) {
+        reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        // Read to the end rather than trusting the size: some regular files report 0.
+        char chunk[16384];
+        std::size_t got;
+        while (text.size() <= maxBytes && (got = std::fread(chunk, 1, sizeof chunk, file.stream)) > 0) {
+            text.append(chunk, got);
+        }
+        if (std::ferror(file.stream)) reason = std::strerror(errno);
+        else if (text.size() > maxBytes) reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    if (!reason.empty()) {
+        KEO_LOG_ERROR("Could not read '%s': %s.", path.c_str(), reason.c_str());
+        return false;
+    }
+    contents->swap(text);
+    return true;
+}
+
+std::FILE* KEOFile::OpenReadStream(const std::string& path, std::string* error) {
+    std::string reason;
+    std::FILE* stream = OpenRegularFile(path, KEO_FILE_ACCESS_READ, &reason);
+    if (error) *error = reason;
+    return stream;
+}

@@ -50,6 +50,18 @@ public:
     bool HasError() const;
     KEOFileType GetType() const { return type; }
     KEOFileAccess GetAccess() const { return access; }
+    // Why the last Open failed; empty after a successful one.
+    const std::string& GetOpenError() const { return openError; }
+
+    // Reads a whole regular file of at most maxBytes into contents; false, with an ERROR naming
+    // the file and the reason, for anything else (contents is then left alone).
+    static bool ReadWholeFile(const std::string& path, std::string* contents,
+                              unsigned maxBytes = MAX_WHOLE_FILE_BYTES);
+    // A read stream over a regular file, for readers that take stdio streams; null (error says
+    // why) for anything else. The caller closes it.
+    static std::FILE* OpenReadStream(const std::string& path, std::string* error);
+    // Larger than anything the game ships, far below what a damaged size would ask for.
+    static const unsigned MAX_WHOLE_FILE_BYTES = 64u * 1024u * 1024u;
 
 private:
     void CloseStream();
@@ -61,6 +73,7 @@ private:
     KEOFileType type;
     KEOFileAccess access;
     unsigned size;
+    std::string openError;
 };
 
 #endif

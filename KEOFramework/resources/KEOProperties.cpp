@@ -6,20 +6,25 @@
 #include "KEOStringUtil.h"
 #include "KEOTypeConverter.h"
 
+#include <sys/stat.h>
+#include <vector>
+
 const std::string KEOProperties::NO_VALUE;
 
 namespace {
 const char* const kLineBreakMark = "{n}";
 
-// KEOFile hands out long lines in chunks; an entry is the whole line.
-std::string ReadWholeLine(KEOFile& file) {
-    std::string line = file.ReadLine();
-    while (!line.empty() && line.back() != '\n') {
-        std::string chunk = file.ReadLine();
-        if (chunk.empty()) break;
-        line += chunk;
+// The lines of a file's text, each with its line break; the last one may lack it.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        std::string::size_type end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
     }
-    return line;
+    return lines;
 }
 
 std::string& TrimFront(std::string& text) {
@@ -68,18 +73,32 @@ bool KEOProperties::Load(const std::string& fileName) {
     if (!manager) return false;
     KEOFile* file = manager->GetFile(fileName);
     if (!file) return false;
-    if (!file->Open(KEO_FILE_ACCESS_READ)) {
-        delete file;
+    std::string path = file->GetAbsolutePath();
+    delete file;
+    std::string text;
+    if (!KEOFile::ReadWholeFile(path, &text)) {
+        // What could not be read may still hold the player's data: no save may replace it.
+        unreadableFiles.insert(fileName);
+        KEO_LOG_ERROR("'%s' is kept as it is; it will not be replaced by a save.", path.c_str());
         return false;
     }
+    unreadableFiles.erase(fileName);
     std::string key;
     std::string value;
-    for (std::string line = ReadWholeLine(*file); !line.empty(); line = ReadWholeLine(*file)) {
+    for (const std::string& line : SplitLines(text)) {
         if (ParseLine(line, &key, &value)) SetValue(key, value);
     }
-    file->Close();
-    delete file;
     return true;
+}
+
+bool KEOProperties::CanReplace(KEOFileManager* manager, const std::string& fileName) const {
+    if (unreadableFiles.count(fileName) > 0) return false;
+    // Another object may have met the file; whatever is there must at least be readable.
+    std::string target = manager->FileRoot() + fileName;
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0) return true;
+    std::string ignored;
+    return KEOFile::ReadWholeFile(target, &ignored);
 }
 
 bool KEOProperties::Save(const std::string& fileName) const {
@@ -89,6 +108,11 @@ bool KEOProperties::Save(const std::string& fileName) const {
         return false;
     }
     std::string target = manager->FileRoot() + fileName;
+    if (!CanReplace(manager, fileName)) {
+        KEO_LOG_ERROR("Could not save '%s': the file there could not be read, so it is kept as it is.",
+                      target.c_str());
+        return false;
+    }
     // The new content goes to a file beside the old one and replaces it in one rename, so a
     // failure at any point leaves the old file as it was.
     std::string tempName = fileName + ".tmp";

@@ -1,9 +1,12 @@
 #ifndef KEOPROPERTIES_H
 #define KEOPROPERTIES_H
 
+#include <set>
 #include <string>
 
 #include "TKEOKeyValueMap.h"
+
+class KEOFileManager;
 
 // A table of string keys and values with typed access, stored as lines of "key = value".
 // Reading: lines that are empty, start with "#" or hold no "=" are skipped; key and value are
@@ -17,11 +20,13 @@ public:
     ~KEOProperties();
 
     // Adds the entries of the file (Documents copy first, else the bundle's); false, with the
-    // table unchanged, when there is no readable file.
+    // table unchanged, when there is no readable file. A file that is there but cannot be read
+    // (not a regular file, a read error, absurdly large) is logged at ERROR and is never
+    // replaced by a later Save.
     bool Load(const std::string& fileName);
     // Replaces the Documents file whole: the entries go to a temporary file beside it, which is
     // synced and renamed over the old one. On any failure an ERROR names the file and the old
-    // file stays as it was.
+    // file stays as it was. A file that exists but cannot be read is not replaced (ERROR).
     bool Save(const std::string& fileName) const;
 
     // The stored value, NO_VALUE for a missing key.
@@ -48,7 +53,10 @@ public:
     static const std::string NO_VALUE;
 
 private:
+    bool CanReplace(KEOFileManager* manager, const std::string& fileName) const;
+
     Table table;
+    std::set<std::string> unreadableFiles;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "KEOResource.h"
 #include "KEOResourceFactory.h"
 #include "KEOResourceGroup.h"
+#include "KEOXmlFile.h"
 
 #include <tinyxml.h>
 
@@ -38,7 +39,7 @@ void KEOResourceManager::DeleteResourceManager() {
     sharedManager = nullptr;
 }
 
-KEOResourceManager::KEOResourceManager() {
+KEOResourceManager::KEOResourceManager() : groupBeingRead(nullptr) {
     elementKinds[kGroupElement] = KEO_RESOURCE_TYPE_GROUP;
     elementKinds["image"] = KEO_RESOURCE_TYPE_IMAGE;
     elementKinds["animation"] = KEO_RESOURCE_TYPE_ANIMATION;
@@ -59,7 +60,7 @@ bool KEOResourceManager::LoadResources(const std::string& path) {
     TiXmlDocument document;
     if (fullPath.empty()) {
         KEO_LOG_ERROR("Could not find the resource catalogue '%s'.", path.c_str());
-    } else if (!document.LoadFile(fullPath.c_str())) {
+    } else if (!KEOXmlFile::Load(fullPath, &document)) {
         KEO_LOG_ERROR("Could not read the resource catalogue '%s': %s (line %d).", fullPath.c_str(),
                       document.ErrorDesc(), document.ErrorRow());
     } else {
@@ -89,7 +90,10 @@ bool KEOResourceManager::LoadResources(TiXmlElement* element, KEOResourceGroup* 
         if (kind == elementKinds.end() || kind->second == KEO_RESOURCE_TYPE_GROUP) continue;
         KEOResource* resource = factory->CreateResourceFromXML(child, kind->second);
         if (!resource) continue;
+        // The group being read is not registered yet; a replaced member must leave it too.
+        groupBeingRead = group;
         AddResource(resource->GetId(), resource);
+        groupBeingRead = nullptr;
         if (group) group->AddResource(resource);
     }
     return true;
@@ -108,6 +112,7 @@ void KEOResourceManager::AddResource(const std::string& id, KEOResource* resourc
 
 void KEOResourceManager::DeleteReplacedResource(KEOResource* resource) {
     for (TKEOKeyValueMap<KEOResourceGroup*>::value_type& group : groups) group.second->RemoveResource(resource);
+    if (groupBeingRead) groupBeingRead->RemoveResource(resource);
     resource->Free();
     delete resource;
 }
@@ -131,6 +136,11 @@ KEOResource* KEOResourceManager::GetResource(const std::string& id) {
     KEOResource* resource = resources[id];
     if (resource && !resource->IsLoaded()) LoadLogged(resource);
     return resource;
+}
+
+KEOResource* KEOResourceManager::FindResource(const std::string& id) const {
+    TKEOKeyValueMap<KEOResource*>::const_iterator entry = resources.find(id);
+    return entry == resources.end() ? nullptr : entry->second;
 }
 
 bool KEOResourceManager::LoadLogged(KEOResource* resource) {

@@ -29,6 +29,8 @@ public:
     bool HasResource(const std::string& id);
     // The resource, loaded first when needed; null for an id the catalogue does not declare.
     KEOResource* GetResource(const std::string& id);
+    // The declared resource as it is, neither loaded nor remembered; null for an undeclared id.
+    KEOResource* FindResource(const std::string& id) const;
     void ReleaseResource(const std::string& id);
 
     KEOResourceGroup* GetGroup(const std::string& name);
@@ -51,6 +53,7 @@ private:
     TKEOKeyValueMap<KEOResource*> resources;
     TKEOKeyValueMap<KEOResourceGroup*> groups;
     TKEOKeyValueMap<KEOResourceType> elementKinds;
+    KEOResourceGroup* groupBeingRead;
 
     static KEOResourceManager* sharedManager;
 };

@@ -1,5 +1,7 @@
 #include "HeadlessGL.h"
 
+#include "KEOSDLDriverLibraries.h"
+
 #include "GLESExtensions.h"
 #include "GLESSurface.h"
 
@@ -29,6 +31,7 @@ HeadlessGL::HeadlessGL(int w, int h, bool own)
         return;
     }
     SDL_GL_MakeCurrent(window, glContext);
+    KEOSDLDriverLibraries::KeepLoadedUntilExit();
     if (ownFramebuffer) {
         if (!GLESExtensions::LoadFramebufferFunctions()) {
             error = "no GL_OES_framebuffer_object";

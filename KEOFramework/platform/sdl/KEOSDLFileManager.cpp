@@ -158,11 +158,13 @@ char KEOSDLFileManager::PathSeparatorChar() { return '/'; }
 
 KEOFile* KEOSDLFileManager::CreateFile(const std::string& name) {
     if (name.empty() || !EnsureDocumentsFolder()) return nullptr;
-    std::string path = documentsRoot + name;
-    std::FILE* stream = std::fopen(path.c_str(), "wb");
-    if (!stream) return nullptr;
-    std::fclose(stream);
-    return KEONEW KEOFile(path, KEO_FILE_TYPE_FILE);
+    KEOFile* file = KEONEW KEOFile(documentsRoot + name, KEO_FILE_TYPE_FILE);
+    if (!file->Open(KEO_FILE_ACCESS_WRITE)) {
+        delete file;
+        return nullptr;
+    }
+    file->Close();
+    return file;
 }
 
 KEOFile* KEOSDLFileManager::CreateDirectory(const std::string& name) {

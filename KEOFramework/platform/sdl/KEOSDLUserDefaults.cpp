@@ -1,10 +1,13 @@
 #include "KEOSDLUserDefaults.h"
 
+#include "KEOFile.h"
 #include "KEOLogger.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,8 +32,12 @@ const char* const KEOSDLUserDefaults::FILE_NAME = "UserDefaults.txt";
 KEOSDLUserDefaults::KEOSDLUserDefaults(const std::string& folder) : path(folder + FILE_NAME), values() { Load(); }
 
 void KEOSDLUserDefaults::Load() {
-    std::ifstream in(path);
-    if (!in) return;
+    // Missing is the usual case and says nothing; anything else that cannot be read is logged.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return;
+    std::string text;
+    if (!KEOFile::ReadWholeFile(path, &text)) return;
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;

@@ -1,5 +1,7 @@
 #include "KEOSDLWindow.h"
 
+#include "KEOSDLDriverLibraries.h"
+
 #include "KEOApplication.h"
 #include "KEOLogger.h"
 #include "KEORenderer.h"
@@ -60,6 +62,8 @@ void KEOSDLWindow::Initialize(unsigned, unsigned, bool wantFullscreen, KEOWindow
         KEO_LOG_ERROR("Could not create the window: %s", SDL_GetError());
         return;
     }
+    // Making the window loads the graphics driver.
+    KEOSDLDriverLibraries::KeepLoadedUntilExit();
     SDL_SetWindowMinimumSize(sdlWindow, static_cast<int>(width), static_cast<int>(height));
     // SDL starts with text input on; the keyboard types only while the game asks for it.
     SDL_StopTextInput();
@@ -77,6 +81,7 @@ bool KEOSDLWindow::CreateGLContext() {
         return false;
     }
     glContext = context;
+    KEOSDLDriverLibraries::KeepLoadedUntilExit();
     // The frame loop keeps its own 60 Hz beat; waiting for the display's refresh as well would
     // make two clocks fight and drop or double frames on displays that are not exactly 60 Hz.
     SDL_GL_SetSwapInterval(0);

@@ -151,6 +151,22 @@ TEST_F(OALAudioTest, FileCutMidStreamKeepsWhatCanBeDecoded) {
     EXPECT_EQ(0u, audio.Size() % 4);
 }
 
+TEST_F(OALAudioTest, DamagedPageInTheMiddleIsLoggedAndDecodingGoesOn) {
+    std::string noisy = dir + "noisy.ogg";
+    ASSERT_TRUE(OggFixtures::Write(noisy, 2, kRate, OggFixtures::Noise(2, kRate * 2, 0.3f)));
+    std::string damaged = dir + "damaged.ogg";
+    OggFixtures::WriteWithDamagedMiddlePage(noisy, damaged);
+    OALAudio audio("effect", damaged);
+    LogCapture log;
+    ASSERT_TRUE(audio.Load());
+    std::string output = log.Take();
+    EXPECT_NE(std::string::npos, output.find("WARN   Sound file '" + damaged + "' is damaged")) << output;
+    EXPECT_EQ(1, CountOccurrences(output, "is damaged")) << output;
+    // What follows the damaged page is kept: more than the first half of the effect.
+    EXPECT_GT(audio.GetPCMLength(), static_cast<unsigned>(kRate * 2 * 4 / 2));
+    EXPECT_EQ(0u, audio.GetPCMLength() % 4);
+}
+
 TEST_F(OALAudioTest, EffectDeletedBeforeShutdownLeavesTheRegistry) {
     std::unique_ptr<KEOAudio> audio(system.CreateAudio("SFX_Gone", stereo));
     ASSERT_TRUE(audio->Load());

@@ -16,11 +16,23 @@
 #include "OALMusic.h"
 #include "OggFixtures.h"
 
+#include "KEOMemory.h"
+
+#include <atomic>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 namespace {
+
+// Allocations made by any thread but the test's own, counted by the allocation hook.
+std::atomic<int> gOtherThreadAllocations{0};
+std::thread::id gTestThread;
+
+void CountOtherThreadAllocations(std::size_t) {
+    if (std::this_thread::get_id() != gTestThread) gOtherThreadAllocations.fetch_add(1);
+}
 
 const int kRate = 44100;
 const int kChannels = 2;
@@ -153,6 +165,27 @@ TEST_F(OALMusicTest, LoopingTrackPlaysOnWithoutGapOrClick) {
             EXPECT_LT(step, maxStep) << "at frame " << frame;
         }
     }
+}
+
+// The audio thread wakes every few milliseconds for as long as music plays: its steady state
+// must not touch the heap (whose tracker the main thread uses at the same time).
+TEST_F(OALMusicTest, StreamingThreadMakesNoHeapAllocationOnceRunning) {
+    std::string path = WriteSine("steady.ogg", 13200, 0.5f);
+    OALMusic track("MusicMenu", path);
+    ASSERT_TRUE(track.Load());
+    track.SetLoop(true);
+    track.Play();
+    Record(track, 4096);  // the thread is up and has serviced the queue
+
+    gTestThread = std::this_thread::get_id();
+    gOtherThreadAllocations = 0;
+    KEOMemorySetAllocationHook(&CountOtherThreadAllocations);
+    // Several whole turns of the buffer queue, each an unqueue, a decode past the loop point and
+    // a refill, with idle services in between.
+    Record(track, 16384 * OALMusic::BUFFER_COUNT * 2);
+    KEOMemorySetAllocationHook(nullptr);
+    EXPECT_EQ(gOtherThreadAllocations.load(), 0);
+    EXPECT_TRUE(track.IsPlaying());
 }
 
 TEST_F(OALMusicTest, TrackKeepsItsVolumeWhateverTheEffectsVolume) {

@@ -180,6 +180,23 @@ void WriteWithLastGranule(const std::string& source, const std::string& target, 
     WriteBytes(target, data);
 }
 
+void WriteWithDamagedMiddlePage(const std::string& source, const std::string& target) {
+    std::vector<unsigned char> data = ReadBytes(source);
+    size_t middle = std::string::npos;
+    for (size_t at = data.size() / 2; at + 27 <= data.size(); ++at) {
+        if (std::memcmp(&data[at], "OggS", 4) == 0) {
+            middle = at;
+            break;
+        }
+    }
+    if (middle == std::string::npos) throw std::runtime_error("no Ogg page in the second half of " + source);
+    // Bytes of the body change and the checksum no longer fits: the page is lost to the decoder.
+    unsigned char* header = &data[middle];
+    size_t body = middle + 27 + header[26];
+    for (size_t i = body; i < body + 16 && i < data.size(); ++i) data[i] ^= 0xa5;
+    WriteBytes(target, data);
+}
+
 std::vector<float> Decode(const std::string& path) {
     std::vector<float> samples;
     OggVorbis_File stream;

@@ -32,6 +32,9 @@ void WriteTruncated(const std::string& source, const std::string& target, size_t
 // is where the decoder takes the stream's length from.
 void WriteWithLastGranule(const std::string& source, const std::string& target, std::int64_t granule);
 
+// Copies source with the body of a page in its second half damaged (its checksum then fails).
+void WriteWithDamagedMiddlePage(const std::string& source, const std::string& target);
+
 // The whole file decoded by vorbisfile, interleaved 16-bit samples scaled to -1..1.
 std::vector<float> Decode(const std::string& path);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ template <typename Fn>
 std::string CaptureChildOutput(Fn fn) {
     int fds[2];
     if (pipe(fds) != 0) return "";
+    // Whatever the parent still buffers must not come out of the child too.
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
@@ -104,6 +108,31 @@ TEST(MemoryTracker, LongFileNameIsCutTo255Characters) {
     std::string out = CaptureChildOutput([&] { (void)operator new(2, path.c_str(), 1); });
     EXPECT_NE(out.find(std::string(255, 'p') + "(1) : Leak 2 bytes"), std::string::npos);
     EXPECT_EQ(out.find(std::string(256, 'p')), std::string::npos);
+}
+
+// Tracked allocations on several threads at once, as the music streamer frees log strings while
+// the main thread creates objects: the record must stay whole and end empty.
+TEST(MemoryTracker, ThreadsAllocatingAtOnceKeepTheRecordWhole) {
+    std::string out = CaptureChildOutput([] {
+        const int threads = 4;
+        const int rounds = 20000;
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([] {
+                for (int i = 0; i < rounds; ++i) {
+                    int* kept = KEONEW int(i);
+                    std::string untracked(64, 'x');
+                    delete kept;
+                }
+            });
+        }
+        int* held = KEONEW int(1);
+        for (std::thread& worker : workers) worker.join();
+        std::printf("live=%d\n", KEOMemoryManagerCount());
+        delete held;
+        std::printf("after=%d\n", KEOMemoryManagerCount());
+    });
+    EXPECT_NE(out.find("live=1\nafter=0\n"), std::string::npos) << out;
 }
 
 class VirtualClock : public ::testing::Test {

@@ -97,7 +97,7 @@ protected:
 TEST_F(AnimatedSurfaceTest, CatalogueAttributesAndTheirDefaults) {
     struct Case {
         const char* attributes;
-        unsigned frames;
+        int frames;
         int offset;
         unsigned delay;
         KEOAnimationMode mode;
@@ -115,12 +115,20 @@ TEST_F(AnimatedSurfaceTest, CatalogueAttributesAndTheirDefaults) {
         {"delay=\"0\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
         {"delay=\"-5\" framecount=\"0\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
         {"frameoffset=\"-3\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
+        // Numbers beyond any sheet (or beyond int) stop at the last cell a sheet can hold.
+        {"framecount=\"99999999999\" frameoffset=\"4000000000\"", KEOAnimatedSurface::MAX_CELLS,
+         KEOAnimatedSurface::MAX_CELLS, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
+        {"frameoffset=\"1121\" delay=\"99999999999\"", 1, KEOAnimatedSurface::MAX_CELLS, 2147483647u,
+         KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
+        {"frameoffset=\"-99999999999\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
+        {"framecount=\"1120\" frameoffset=\"1120\"", KEOAnimatedSurface::MAX_CELLS, KEOAnimatedSurface::MAX_CELLS,
+         100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<KEOAnimatedSurface> a = Make(c.attributes);
         EXPECT_EQ(a->GetId(), "walk");
         EXPECT_EQ(a->GetType(), KEO_RESOURCE_TYPE_ANIMATION);
-        EXPECT_EQ(a->GetAnimation()->GetFrameCount(), c.frames) << c.attributes;
+        EXPECT_EQ(a->GetAnimation()->GetFrameCount(), static_cast<unsigned>(c.frames)) << c.attributes;
         EXPECT_EQ(a->GetFrameOffset(), c.offset) << c.attributes;
         EXPECT_EQ(a->GetDelay(), c.delay) << c.attributes;
         EXPECT_EQ(a->GetAnimation()->GetMode(), c.mode) << c.attributes;
@@ -251,6 +259,45 @@ TEST_F(AnimatedSurfaceTest, LoadsItsSheetByIdAndDrawsTheCurrentCell) {
     KEOAnimatedSurface lost(document.RootElement());
     EXPECT_FALSE(lost.Load());
     lost.Draw(nullptr, 0, 0);
+}
+
+// An animation over itself, or animations over each other, would load each other for ever.
+TEST_F(AnimatedSurfaceTest, ASheetThatIsNoImageIsRefusedNamingBoth) {
+    KEOResourceManager* manager = KEOResourceManager::SharedResourceManager();
+    const char* declarations[] = {
+        "<animation id=\"self\" filename=\"self\"/>",
+        "<animation id=\"ping\" filename=\"pong\"/>",
+        "<animation id=\"pong\" filename=\"ping\"/>",
+        "<animation id=\"over_walk\" filename=\"over_sheet\"/>",
+        "<animation id=\"over_sheet\" filename=\"sheet\"/>",
+    };
+    for (const char* xml : declarations) {
+        TiXmlDocument document;
+        document.Parse(xml);
+        KEOAnimatedSurface* animation = KEONEW KEOAnimatedSurface(document.RootElement());
+        manager->AddResource(animation->GetId(), animation);
+    }
+    struct Case {
+        const char* id;
+        const char* logged;
+    } cases[] = {
+        {"self", "ERROR  Animation 'self': its sheet 'self' is not an image"},
+        {"ping", "ERROR  Animation 'ping': its sheet 'pong' is not an image"},
+        {"pong", "ERROR  Animation 'pong': its sheet 'ping' is not an image"},
+        {"over_walk", "ERROR  Animation 'over_walk': its sheet 'over_sheet' is not an image"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        KEOResource* animation = manager->GetResource(c.id);
+        std::string logged = testing::internal::GetCapturedStdout();
+        ASSERT_NE(animation, nullptr) << c.id;
+        EXPECT_FALSE(animation->IsLoaded()) << c.id;
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << c.id << ": " << logged;
+    }
+    // The animation over the image itself still loads.
+    KEOResource* direct = manager->GetResource("over_sheet");
+    ASSERT_NE(direct, nullptr);
+    EXPECT_TRUE(direct->IsLoaded());
 }
 
 }  // namespace

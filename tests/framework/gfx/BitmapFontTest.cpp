@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -148,6 +149,48 @@ TEST_F(BitmapFontTest, BrokenDescriptorsFailToLoad) {
     KEOGraphics g(nullptr);
     g.SetFont(&metrics);
     g.DrawText("AA", 0, 0);
+}
+
+TEST_F(BitmapFontTest, AbsurdNumbersAreCappedWithAWarning) {
+    folder->WriteText("huge.fnt",
+                      "<font><common lineHeight=\"99999999999\" base=\"7\"/><chars>"
+                      "<char id=\"65\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xoffset=\"-5000000000\" "
+                      "yoffset=\"0\" xadvance=\"3000000000\"/>"
+                      "<char id=\"66\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xoffset=\"0\" yoffset=\"0\" "
+                      "xadvance=\"4096\"/></chars>"
+                      "<kernings><kerning first=\"65\" second=\"66\" amount=\"-2147483649\"/></kernings></font>");
+    KEOBitmapFont font("huge", folder->Path("huge.fnt"));
+    std::string log;
+    ASSERT_TRUE(LoadFont(font, &log));
+    const int cap = KEOBitmapFont::MAX_METRIC;
+    EXPECT_EQ(font.GetHeight(), cap);
+    for (const char* name : {"'lineHeight'", "'xadvance'", "'xoffset'", "'amount'"}) {
+        EXPECT_NE(log.find(std::string("WARN   Font 'huge': ") ), std::string::npos) << log;
+        EXPECT_NE(log.find(name), std::string::npos) << name << ": " << log;
+    }
+    EXPECT_EQ(log.find("'yoffset'"), std::string::npos) << "a value in range is no warning: " << log;
+    // Widths add up without running past int, even for long strings.
+    struct Case {
+        std::string text;
+        int width;
+    } cases[] = {
+        {"A", cap},
+        {"AB", cap - cap + cap},
+        {"BB", 2 * cap},
+        {std::string(1000, 'B'), 1000 * cap},
+        {std::string(600000, 'B'), INT_MAX},
+    };
+    for (const Case& c : cases) EXPECT_EQ(font.GetStringWidth(c.text), c.width) << c.text.size();
+}
+
+TEST_F(BitmapFontTest, APageWithoutItsFileIsNamedInTheLog) {
+    folder->WriteText("nofile.fnt",
+                      "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\"/></pages></font>");
+    KEOBitmapFont font("nofile", folder->Path("nofile.fnt"));
+    std::string log;
+    EXPECT_FALSE(LoadFont(font, &log));
+    EXPECT_FALSE(font.IsLoaded());
+    EXPECT_NE(log.find("Font 'nofile': its page has no 'file'"), std::string::npos) << log;
 }
 
 TEST_F(BitmapFontTest, FontFailingInTheCatalogueIsReportedById) {

@@ -9,6 +9,12 @@
 #include "KEOFile.h"
 #include "KEOFileManager.h"
 #include "KEOSDLFileManager.h"
+#include "GLESImageData.h"
+#include "PVRUtil.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +104,113 @@ TEST_F(FilesTest, DestructorClosesSoBufferedWritesReachTheDisk) {
         file.Write(std::string("kept"));
     }
     EXPECT_EQ(ReadWholeFile(path), "kept");
+}
+
+// A named pipe with a writer held open by the test, so that a reader that does not check what
+// it opens gets a stream instead of blocking.
+class HeldFifo {
+public:
+    explicit HeldFifo(const std::string& path) : path(path) {
+        if (mkfifo(path.c_str(), 0644) == 0) writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    }
+    ~HeldFifo() {
+        if (writer >= 0) close(writer);
+    }
+    bool Ready() const { return writer >= 0; }
+
+    std::string path;
+    int writer = -1;
+};
+
+TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
+    WriteDocumentsFile("regular.txt", "text");
+    mkdir((documents() + "folder.txt").c_str(), 0755);
+    HeldFifo fifo(documents() + "pipe.txt");
+    ASSERT_TRUE(fifo.Ready());
+    struct Case {
+        std::string path;
+        KEOFileAccess access;
+        bool opens;
+        const char* reason;
+    } cases[] = {
+        {documents() + "regular.txt", KEO_FILE_ACCESS_READ, true, ""},
+        {documents() + "regular.txt", KEO_FILE_ACCESS_APPEND, true, ""},
+        {documents() + "folder.txt", KEO_FILE_ACCESS_READ, false, "not a regular file"},
+        {documents() + "folder.txt", KEO_FILE_ACCESS_WRITE, false, "not a regular file"},
+        {fifo.path, KEO_FILE_ACCESS_READ, false, "not a regular file"},
+        {fifo.path, KEO_FILE_ACCESS_WRITE, false, "not a regular file"},
+        {"/dev/null", KEO_FILE_ACCESS_READ, false, "not a regular file"},
+        {documents() + "missing.txt", KEO_FILE_ACCESS_READ, false, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        KEOFile file(c.path, KEO_FILE_TYPE_FILE);
+        testing::internal::CaptureStdout();
+        bool opened = file.Open(c.access);
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(opened, c.opens) << c.path;
+        EXPECT_EQ(file.IsOpen(), c.opens) << c.path;
+        EXPECT_NE(file.GetOpenError().find(c.reason), std::string::npos) << c.path << ": " << file.GetOpenError();
+        if (std::string(c.reason) == "not a regular file") {
+            EXPECT_NE(log.find("WARN"), std::string::npos) << c.path << ": " << log;
+            EXPECT_NE(log.find(c.path), std::string::npos) << c.path << ": " << log;
+        }
+    }
+    struct stat info;
+    ASSERT_EQ(stat(fifo.path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "a refused write leaves the pipe alone";
+}
+
+TEST_F(FilesTest, WholeFileReadsTakeRegularFilesOfASaneSize) {
+    WriteDocumentsFile("small.txt", "abc");
+    WriteDocumentsFile("empty.txt", "");
+    WriteDocumentsFile("hundred.txt", std::string(100, 'h'));
+    mkdir((documents() + "folder.txt").c_str(), 0755);
+    HeldFifo fifo(documents() + "pipe.txt");
+    ASSERT_TRUE(fifo.Ready());
+    struct Case {
+        std::string path;
+        unsigned limit;
+        bool read;
+        std::string contents;
+        const char* reason;
+    } cases[] = {
+        {documents() + "small.txt", KEOFile::MAX_WHOLE_FILE_BYTES, true, "abc", ""},
+        {documents() + "empty.txt", KEOFile::MAX_WHOLE_FILE_BYTES, true, "", ""},
+        {documents() + "hundred.txt", 100, true, std::string(100, 'h'), ""},
+        {documents() + "hundred.txt", 99, false, "", "larger than"},
+        {documents() + "folder.txt", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "not a regular file"},
+        {fifo.path, KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "not a regular file"},
+        {documents() + "missing.txt", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "No such file or directory"},
+        // A regular file whose read fails: the process's own memory, read at address 0.
+        {"/proc/self/mem", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        std::string contents = "unchanged";
+        testing::internal::CaptureStdout();
+        bool read = KEOFile::ReadWholeFile(c.path, &contents, c.limit);
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(read, c.read) << c.path;
+        if (c.read) {
+            EXPECT_EQ(contents, c.contents) << c.path;
+            EXPECT_EQ(log, "") << c.path;
+        } else {
+            EXPECT_NE(log.find("ERROR  Could not read '" + c.path + "': "), std::string::npos) << log;
+            EXPECT_NE(log.find(c.reason), std::string::npos) << c.path << ": " << log;
+        }
+    }
+}
+
+// A folder in the bundle named like a texture file once made the reader ask for an enormous
+// buffer; it is refused like any file that cannot be read.
+TEST_F(FilesTest, TextureNamedFolderInTheBundleIsRefused) {
+    mkdir((bundle() + "folder.pvr").c_str(), 0755);
+    GLESImageData data;
+    testing::internal::CaptureStdout();
+    bool loaded = PVRUtil::LoadPVRTexture("folder.pvr", &data);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
+    EXPECT_NE(log.find("folder.pvr"), std::string::npos) << log;
 }
 
 TEST_F(FilesTest, DocumentsCopyShadowsTheBundleAndNewFilesGoToDocuments) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "KEOProfile.h"
@@ -260,6 +261,88 @@ TEST_F(PropertiesTest, SaveWhereNothingCanBeWrittenLogsAnError) {
             EXPECT_EQ(ReadWholeFile(c.blockingFolder + "/inside"), "kept") << c.name;
             EXPECT_FALSE(PathExists(documents() + "GameSetup.profile.tmp")) << c.name;
         }
+    }
+}
+
+// Runs fn in a child process with its output captured. The child is stopped after a while, so a
+// read that blocks shows as a failure rather than a test that never ends.
+template <typename Fn>
+std::string RunInChild(Fn fn, bool* finished) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], 1);
+        alarm(5);
+        fn();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    *finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return out;
+}
+
+// The player's profile is there but cannot be read: it must survive, whatever the game saves.
+TEST_F(PropertiesTest, AProfileThatCannotBeReadIsNeverReplaced) {
+    const std::string path = documents() + "GameSetup.profile";
+    struct Case {
+        const char* name;
+        const char* reason;
+        mode_t kind;
+    } cases[] = {
+        {"folder", "not a regular file", S_IFDIR},
+        {"named pipe", "not a regular file", S_IFIFO},
+        {"read error", "Input/output error", S_IFLNK},
+    };
+    for (const Case& c : cases) {
+        WriteDocumentsFile("placeholder", "");
+        std::system(("rm -rf '" + path + "'").c_str());
+        int writer = -1;
+        if (c.kind == S_IFDIR) {
+            mkdir(path.c_str(), 0755);
+        } else if (c.kind == S_IFIFO) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+            // A writer that never closes: a reader that opens it blocks for ever.
+            writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+            ASSERT_GE(writer, 0);
+            ASSERT_EQ(write(writer, "Name = old\n", 11), 11);
+        } else {
+            // A regular file that fails on the first read.
+            ASSERT_EQ(symlink("/proc/self/mem", path.c_str()), 0);
+        }
+        bool finished = false;
+        std::string log = RunInChild(
+            [] {
+                KEOProfile profile("GameSetup");
+                bool loaded = profile.DoLoad();
+                profile.GetProperties().SetValue("Name", "new");
+                bool saved = profile.DoSave();
+                // Another object that never read the file may not replace it either.
+                KEOProfile later("GameSetup");
+                bool savedLater = later.DoSave();
+                std::printf("loaded=%d saved=%d later=%d\n", loaded, saved, savedLater);
+            },
+            &finished);
+        if (writer >= 0) close(writer);
+        EXPECT_TRUE(finished) << c.name << ": the load blocked or crashed\n" << log;
+        EXPECT_NE(log.find("loaded=0 saved=0 later=0\n"), std::string::npos) << c.name << ": " << log;
+        EXPECT_NE(log.find("ERROR  Could not read '" + path + "': "), std::string::npos) << c.name << ": " << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << c.name << ": " << log;
+        EXPECT_NE(log.find("ERROR  Could not save '" + path + "'"), std::string::npos) << c.name << ": " << log;
+        struct stat info;
+        ASSERT_EQ(lstat(path.c_str(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << c.name << " was replaced";
+        EXPECT_FALSE(PathExists(path + ".tmp")) << c.name;
     }
 }
 

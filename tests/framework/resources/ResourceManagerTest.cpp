@@ -169,6 +169,24 @@ TEST_F(ResourceManagerTest, LaterDuplicatesReplaceAndTheReplacedAreGone) {
     EXPECT_NE(manager->GetResource("other"), nullptr);
 }
 
+TEST_F(ResourceManagerTest, ADuplicateInsideOneGroupLeavesThatGroupToo) {
+    std::string log = Read("duplicate-in-group.xml");
+    EXPECT_TRUE(Contains(log, "WARN   Resource id 'twice' is declared twice")) << log;
+    EXPECT_EQ(journal.deleted, (std::vector<std::string>{"twice"}));
+    KEOResourceGroup* menu = manager->GetGroup("menu");
+    ASSERT_NE(menu, nullptr);
+    KEOResource* kept = manager->GetResource("twice");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetFilename(), "second.png");
+    // Only live objects remain: the group holds the later declaration and the other one.
+    const std::list<KEOResource*>& members = menu->GetResources();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(std::count(members.begin(), members.end(), kept), 1);
+    journal.loads.clear();
+    EXPECT_TRUE(manager->LoadGroup(menu));
+    EXPECT_EQ(journal.loads, (std::vector<std::string>{"other"}));
+}
+
 TEST_F(ResourceManagerTest, ResourcesLoadOnFirstRequestAndAfterARelease) {
     Add("logo");
     EXPECT_NE(manager->GetResource("logo"), nullptr);

@@ -1,0 +1,21 @@
+#include "FuzzPlatform.h"
+
+#include "FuzzResourceFactory.h"
+#include "KEOLogger.h"
+#include "KEOMemory.h"
+#include "KEOSDLFileManager.h"
+
+FuzzPlatform::FuzzPlatform(bool files) : withFileManager(files) {}
+
+void FuzzPlatform::Install(bool withFileManager) {
+    static FuzzPlatform platform(withFileManager);
+    // No source file's stem starts with this, so nothing is printed.
+    KEOLogger::logFilter = "~silent";
+    KEOFramework::SetPlatform("Fuzz", &platform);
+}
+
+KEOResourceFactory* FuzzPlatform::CreateResourceFactory() { return KEONEW FuzzResourceFactory(); }
+
+KEOFileManager* FuzzPlatform::CreateFileManager() {
+    return withFileManager ? KEONEW KEOSDLFileManager() : nullptr;
+}

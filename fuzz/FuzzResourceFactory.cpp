@@ -1,0 +1,19 @@
+#include "FuzzResourceFactory.h"
+
+#include "KEOAnimatedSurface.h"
+#include "KEOMemory.h"
+#include "KEOResource.h"
+
+KEOResource* FuzzResourceFactory::CreateResource(const std::string& id, const std::string& filename,
+                                                 KEOResourceType type) {
+    if (type == KEO_RESOURCE_TYPE_ANIMATION) return KEONEW KEOAnimatedSurface(id, filename);
+    if (type == KEO_RESOURCE_TYPE_STREAM || type == KEO_RESOURCE_TYPE_GROUP) return nullptr;
+    return KEONEW KEOResource(id, filename, type);
+}
+
+KEOResource* FuzzResourceFactory::CreateResourceFromXML(TiXmlElement* element, KEOResourceType type) {
+    if (!element) return nullptr;
+    if (type == KEO_RESOURCE_TYPE_ANIMATION) return KEONEW KEOAnimatedSurface(element);
+    if (type == KEO_RESOURCE_TYPE_STREAM || type == KEO_RESOURCE_TYPE_GROUP) return nullptr;
+    return KEONEW KEOResource(element, type);
+}
