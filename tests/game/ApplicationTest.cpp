@@ -419,7 +419,10 @@ TEST_F(ApplicationTest, TheTutorialManagerLivesFromTheBoardsStartToItsClose) {
     EXPECT_TRUE(request.tutorialManagerMade);
     EXPECT_TRUE(request.gatesAreTheManagers);
 
-    // No board in this build: the match closes at the next frame.
+    // The board runs the match with its manager until the match is left.
+    harness->StepFrames(1);
+    EXPECT_EQ(request.tutorialManagerMade, App()->GetTutorialManager() != nullptr);
+    App()->RaiseQuitGameFlag();
     harness->StepFrames(1);
     EXPECT_EQ(nullptr, App()->GetTutorialManager());
     EXPECT_EQ(nullptr, keoWidgetManager->GetTutorialWidget());
