@@ -1,5 +1,30 @@
 find_package(Threads REQUIRED)
 
+# keo_set_warnings(target): the warnings every target of the project compiles with; with
+# KEO_WERROR on (as in CI) a warning fails the build.
+function(keo_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KEO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# keo_set_warnings_of_all_targets(dir): keo_set_warnings for every compiled target defined in dir
+# and the folders below it, so a new library, tool or test needs no line of its own.
+function(keo_set_warnings_of_all_targets dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      keo_set_warnings(${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    keo_set_warnings_of_all_targets(${subdir})
+  endforeach()
+endfunction()
+
 # keo_module(target folder deps...): a static library of every source in the folder (recursively).
 # A folder that has no sources yet becomes a library of one empty unit, so targets can depend on
 # it before it is written.

@@ -17,6 +17,8 @@ const char* MENU = "menu";
 const char* GAME = "game";
 const char* GAME_OVER = "game_over";
 const char* STARTUP = "startup";
+// The depth of the side under a button face, as Painter::Button draws it by default.
+const double TAB_DEPTH = 5;
 
 const Character& CharacterFor(const std::string& portrait) {
   for (const Character& c : Species::Characters()) {
@@ -400,11 +402,15 @@ void AddManualMasks(BundlePlan& plan) {
       cairo_translate(cr, 7, 6);
       Scenery::GameScreen(cr);
       cairo_restore(cr);
-      for (double x : {30.0, 180.0, 330.0}) {
-        cairo_rectangle(cr, x, 5, 120, 45);
-      }
+      // Each hole is the part of a tab that is opaque in both its looks: the chosen tab's face
+      // sinks, leaving its top rows clear, and no text scrolled up behind it may show there.
       cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-      cairo_fill(cr);
+      const double sink = TAB_DEPTH * 0.7;
+      const double bottom = 45 - 0.5;
+      for (double x : {30.0, 180.0, 330.0}) {
+        Painter::RoundedRectPath(cr, x + 0.5, 5 + sink, 119, bottom - sink, 14);
+        cairo_fill(cr);
+      }
     };
   };
   auto bottomMask = [](bool withStartScreen) {

@@ -16,6 +16,7 @@
 #include "KEOSurface.h"
 #include "KEOTimer.h"
 #include "KEOWidgetManager.h"
+#include "MenuInstructions.h"
 #include "MenuMain.h"
 #include "PreferredLanguages.h"
 #include "QGameSetup.h"
@@ -150,6 +151,9 @@ void QuillabeeApplication::OpenMainMenu() {
         delete menu;
         return;
     }
+    // The manual the main menu's help button opens, made for the menus' phase like the main menu.
+    KEOMenuBase* manual = new MenuInstructions();
+    if (!keoMenuManager->AddMenu("Instructions", manual)) delete manual;
     keoMenuManager->Open(MAIN_MENU, false, 0);
     if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
 }
@@ -257,22 +261,7 @@ void QuillabeeApplication::Quit() {
     gameFont = nullptr;
     for (const char* group : {"game", "animations", "game_over", "audio"}) Resources()->ReleaseGroup(group);
 
-    if (keoMenuManager) {
-        keoMenuManager->DeleteAll();
-        delete keoMenuManager;
-        keoMenuManager = nullptr;
-    }
-    menuManager = nullptr;
-    // The whole tree: a board's own children would otherwise outlive it.
-    if (keoWidgetManager) {
-        keoWidgetManager->RemoveAllWidgets(true, true);
-        delete keoWidgetManager;
-        keoWidgetManager = nullptr;
-    }
+    // The framework deletes the menus, the whole widget tree (the board with it) and the input
+    // right after this.
     board = nullptr;
-    if (keoInput) {
-        keoInput->ClearQueue();
-        delete keoInput;
-        keoInput = nullptr;
-    }
 }

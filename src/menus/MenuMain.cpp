@@ -93,8 +93,8 @@ MenuMain::MenuMain(QGameSetup* setup)
     CreateMenus();
 }
 
-// The side menus ("Shop", "Profile", "Options", "Instructions") are not part of this build; their
-// buttons find no menu of that name and the main menu stays open.
+// The side menus ("Shop", "Profile", "Options", "Instructions") are registered by the application
+// beside the main menu; a button whose menu is not registered leaves the main menu open.
 void MenuMain::CreateMenus() {
     if (!keoMenuManager) return;
     auto add = [](const char* name, KEOMenuBase* menu) {

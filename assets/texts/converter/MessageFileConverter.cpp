@@ -24,7 +24,8 @@ bool IsKeyCharacter(char c)
 
 std::string CodePointName(unsigned long codePoint)
 {
-    char buffer[16];
+    // Room for "U+" and every hex digit an unsigned long can have.
+    char buffer[4 + 2 * sizeof(unsigned long)];
     std::snprintf(buffer, sizeof buffer, "U+%04lX", codePoint);
     return buffer;
 }
