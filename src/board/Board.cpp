@@ -3,6 +3,8 @@
 #include "BigButton.h"
 #include "BoardLayout.h"
 #include "DialogConfirm.h"
+#include "FieldSelectionButton.h"
+#include "MarketSelectionButton.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameClient.h"
 #include "GameData.h"
@@ -21,6 +23,7 @@
 #include "QAIClient.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
+#include "SelectedTruck.h"
 #include "SpriteLayer.h"
 #include "SpriteManager.h"
 #include "TGMData.h"
@@ -81,7 +84,9 @@ Board::Board()
       viewDueTime(0),
       viewedZoo(0),
       spriteManager(nullptr),
-      answersSent(0) {
+      answersSent(0),
+      selectedTruck(nullptr),
+      placedSlot(-1) {
     sharedBoard = this;
     SetMouseMoveListener(this);
     layout = KEONEW BoardLayout(this);
@@ -151,6 +156,8 @@ void Board::StartGame() {
     AddWidget(KEONEW SpriteLayer());
     layout->CreateGameUI(*gameData);
     ViewZoo(gameData->currentPlayer, true);
+    selectedTruck = KEONEW SelectedTruck();
+    AddWidget(selectedTruck, "Selected Big Truck");
     if (UIEventManager* events = Events()) {
         if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading")))) loading->DoneLoading();
     }
@@ -308,6 +315,8 @@ void Board::UpdateGameUI() {
                              state != CLIENT_STATE_BUY_APPLIED && state != CLIENT_STATE_MOVE_CHOSEN &&
                              state != CLIENT_STATE_MOVE_APPLIED && !IsMenuOpen() && !situation.paused;
     layout->UpdateTruckButtonPositions(*gameData, trucksShown);
+    ShowPlacementTargets();
+    if (selectedTruck) selectedTruck->SetVisible(state == CLIENT_STATE_TRUCK_TAKEN || situation.computerTurn);
 }
 
 CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState() : CLIENT_STATE_NOT_STARTED; }
@@ -315,9 +324,68 @@ CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState(
 bool Board::ButtonPress(unsigned id) {
     if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
-        return PutDrawnPadOnTruck(static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST));
+        const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
+        return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
+    }
+    if (id == BoardLayout::ID_BARN_FIELD) return PlaceNextPad(-1);
+    if (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) {
+        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST));
+    }
+    if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
+        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST));
     }
     return false;
+}
+
+bool Board::PlaceNextPad(short enclosure) {
+    if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
+    // One pad at a time: a second tap before the echo would send the same pad again.
+    if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                                     static_cast<unsigned short>(placedSlot)).type != PAD_TYPE_NONE) {
+        return false;
+    }
+    const int truckSlot = SelectedTruck::NextSlotToPlace(*gameData);
+    if (truckSlot < 0) return false;
+    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                              static_cast<unsigned short>(truckSlot));
+    short slot = 0;
+    if (enclosure >= 0) {
+        Enclosure* target = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure);
+        if (!target || !target->IsActive()) return false;
+        if (pad.type == PAD_TYPE_ANIMAL) {
+            if (!ZooRules::TakesAnimal(*target, pad)) return false;
+            slot = target->GetNextFreeAnimalSlotID();
+        } else if (target->MarketplaceSlotsFull()) {
+            return false;
+        }
+    }
+    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure, static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
+        return false;
+    }
+    placedSlot = truckSlot;
+    return true;
+}
+
+void Board::ShowPlacementTargets() {
+    const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
+                           SelectedTruck::NextSlotToPlace(*gameData) >= 0;
+    Player* current = gameData->GetCurrentPlayer();
+    const int next = unloading ? SelectedTruck::NextSlotToPlace(*gameData) : -1;
+    const Pad pad = next >= 0 ? gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                                          static_cast<unsigned short>(next))
+                              : Pad();
+    for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
+        Enclosure* target = current ? current->zooData.GetEnclosure(static_cast<int>(e)) : nullptr;
+        const bool open = target && target->IsActive();
+        const bool animal = unloading && open && pad.type == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad);
+        const bool stall = unloading && open && pad.type == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull();
+        layout->enclosureFields[e]->SetVisible(animal);
+        layout->enclosureFields[e]->SetDisabled(!animal);
+        layout->stallFields[e]->SetVisible(stall);
+        layout->stallFields[e]->SetDisabled(!stall);
+    }
+    layout->barnField->SetVisible(unloading);
+    layout->barnField->SetDisabled(!unloading);
 }
 
 bool Board::RequestDraw() {
@@ -343,6 +411,7 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsEmpty()) return false;
+    placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
     return true;

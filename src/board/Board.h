@@ -67,6 +67,8 @@ public:
     bool PutDrawnPadOnTruck(unsigned short truck);
     bool TakeTruck(unsigned short truck);
     bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot);
+    // The next pad of the taken truck into that enclosure (-1 the barn), when it fits there.
+    bool PlaceNextPad(short enclosure);
 
     // Whether the player on turn is a human seat of this device.
     bool IsOwnerTurn() const;
@@ -110,6 +112,8 @@ private:
     void UpdateTurnSwitch();
     void AnswerNextPlayer();
     void RefreshViews();
+    // While the owner unloads a truck, the fields where its next pad fits are offered.
+    void ShowPlacementTargets();
     bool IsMenuOpen() const;
 
     bool mouseDragEnabled;
@@ -134,6 +138,9 @@ private:
     unsigned short viewedZoo;
     SpriteManager* spriteManager;
     unsigned answersSent;
+    class SelectedTruck* selectedTruck;
+    // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
+    int placedSlot;
 };
 
 #endif
