@@ -206,6 +206,9 @@ Board* QuillabeeApplication::CreateBoard() {
     board = made;
     made->Resize(0, 0, 480, 320);
     made->Init();
+    // The manual of the pause menu's help button; the board's library cannot make side menus.
+    KEOMenuBase* manual = new MenuInstructions();
+    if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
     if (keoWidgetManager) {
         keoWidgetManager->AddWidget(made);
         keoWidgetManager->SetFocus(made);
