@@ -6,7 +6,7 @@
 #include "QAIClient.h"
 #include "QAIFillEnclosureGoal.h"
 #include "QAIHelper.h"
-#include "ZooRules.h"
+#include "ZooLegality.h"
 
 QAIMABuyMove::QAIMABuyMove(QAIClient* owner, unsigned short player, short sellerSeat, short item, short target,
                            short targetSlot)
@@ -18,14 +18,8 @@ QAIMABuyMove::QAIMABuyMove(QAIClient* owner, unsigned short player, short seller
 
 bool QAIMABuyMove::Check(GameData& data) {
     if (!QAIMove::Check(data)) return false;
-    Player* buyer = SeatOf(data);
-    Player* owner = data.GetPlayer(seller);
-    const Enclosure* target = buyer->zooData.GetEnclosure(destination);
-    if (buyer->coins < ZooRules::BUY_COST || !target || !target->IsActive()) return false;
-    if (!owner || owner == buyer || barnItem < 0) return false;
-    const Pad* offered = owner->zooData.barn.GetPad(static_cast<unsigned short>(barnItem));
-    const EnclosureSlot* slot = target->GetAnimalSlot(destinationSlot);
-    return offered && slot && !slot->IsUsed() && ZooRules::TakesAnimal(*target, *offered);
+    return ZooLegality::CheckBuy(*SeatOf(data), data.GetPlayer(seller), barnItem, destination, destinationSlot) ==
+           ZooLegality::ALLOWED;
 }
 
 GameData QAIMABuyMove::Apply(GameData& data) {

@@ -5,15 +5,13 @@
 #include "KEOMemory.h"
 #include "QAIClient.h"
 #include "QAIExpandZooGoal.h"
-#include "ZooRules.h"
+#include "ZooLegality.h"
 
 QAIMAExpandMove::QAIMAExpandMove(QAIClient* owner, unsigned short player) : QAIMove(QAI_MOVE_EXPAND, owner, player) {}
 
 bool QAIMAExpandMove::Check(GameData& data) {
     if (!QAIMove::Check(data)) return false;
-    Player* seat = SeatOf(data);
-    const Enclosure* extra = seat->zooData.GetEnclosure(ZooData::EXTRA_ENCLOSURE);
-    return seat->coins >= ZooRules::EXPAND_COST && extra && !extra->IsActive();
+    return ZooLegality::CheckExpand(*SeatOf(data)) == ZooLegality::ALLOWED;
 }
 
 GameData QAIMAExpandMove::Apply(GameData& data) {

@@ -7,6 +7,7 @@
 #include "QAIClient.h"
 #include "QAIFillEnclosureGoal.h"
 #include "QAIHelper.h"
+#include "ZooLegality.h"
 #include "ZooRules.h"
 
 QAIMAMoveMove::QAIMAMoveMove(QAIClient* owner, unsigned short player, short target, short targetSlot, short item,
@@ -18,35 +19,13 @@ QAIMAMoveMove::QAIMAMoveMove(QAIClient* owner, unsigned short player, short targ
       source(from),
       barnItem(item) {}
 
-short QAIMAMoveMove::MarketplaceSlotToMove(const Enclosure& from) {
-    const EnclosureSlot* first = from.GetMarketplaceSlot(0);
-    if (first && first->IsUsed()) return 0;
-    const EnclosureSlot* second = from.GetMarketplaceSlot(1);
-    if (second && second->IsUsed()) return 1;
-    return -1;
-}
-
-bool QAIMAMoveMove::CheckAnimal(Player& seat) const {
-    const Pad* held = barnItem >= 0 ? seat.zooData.barn.GetPad(static_cast<unsigned short>(barnItem)) : nullptr;
-    const Enclosure* target = seat.zooData.GetEnclosure(destination);
-    if (!held || !held->IsAnimal() || !target) return false;
-    const EnclosureSlot* slot = target->GetAnimalSlot(destinationSlot);
-    return slot && !slot->IsUsed() && ZooRules::TakesAnimal(*target, *held);
-}
-
-bool QAIMAMoveMove::CheckMarketplace(Player& seat) const {
-    const Enclosure* from = seat.zooData.GetEnclosure(source);
-    Enclosure* to = seat.zooData.GetEnclosure(destination);
-    if (!from || !to || from == to || !to->IsActive()) return false;
-    return MarketplaceSlotToMove(*from) != -1 && QAIHelper::ENC_FreeMarketplaceSlot(*to) != -1;
-}
-
 bool QAIMAMoveMove::Check(GameData& data) {
     if (!QAIMove::Check(data)) return false;
-    Player* seat = SeatOf(data);
-    if (seat->coins < ZooRules::MOVE_COST) return false;
-    if (padType == PAD_TYPE_ANIMAL) return CheckAnimal(*seat);
-    if (padType == PAD_TYPE_MARKETPLACE) return CheckMarketplace(*seat);
+    const Player& seat = *SeatOf(data);
+    if (padType == PAD_TYPE_ANIMAL)
+        return ZooLegality::CheckMoveFromBarn(seat, barnItem, destination, destinationSlot) == ZooLegality::ALLOWED;
+    if (padType == PAD_TYPE_MARKETPLACE)
+        return ZooLegality::CheckMoveMarketplace(seat, source, destination) == ZooLegality::ALLOWED;
     return false;
 }
 

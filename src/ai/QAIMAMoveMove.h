@@ -27,12 +27,6 @@ public:
     short GetSource() const { return source; }
 
 private:
-    bool CheckAnimal(Player& seat) const;
-    bool CheckMarketplace(Player& seat) const;
-    // Stall slot 0, or slot 1 when slot 0 is empty and the source has two; -1 when neither
-    // holds a stall.
-    static short MarketplaceSlotToMove(const Enclosure& source);
-
     PAD_TYPE padType;
     int16_t destination;
     int16_t destinationSlot;

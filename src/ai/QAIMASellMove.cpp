@@ -6,15 +6,14 @@
 #include "QAICleanBarnGoal.h"
 #include "QAIClient.h"
 #include "QAIHelper.h"
-#include "ZooRules.h"
+#include "ZooLegality.h"
 
 QAIMASellMove::QAIMASellMove(QAIClient* owner, unsigned short player, short item)
     : QAIMove(QAI_MOVE_RELEASE, owner, player), barnItem(item) {}
 
 bool QAIMASellMove::Check(GameData& data) {
     if (!QAIMove::Check(data)) return false;
-    const Player* seat = SeatOf(data);
-    return seat->coins >= ZooRules::RELEASE_COST && barnItem >= 0 && barnItem < seat->zooData.barn.GetPadCount();
+    return ZooLegality::CheckRelease(*SeatOf(data), barnItem) == ZooLegality::ALLOWED;
 }
 
 GameData QAIMASellMove::Apply(GameData& data) {

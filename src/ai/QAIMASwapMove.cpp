@@ -7,7 +7,7 @@
 #include "QAIFillEnclosureGoal.h"
 #include "QAIFillFromBarnGoal.h"
 #include "QAIHelper.h"
-#include "ZooRules.h"
+#include "ZooLegality.h"
 
 QAIMASwapMove::QAIMASwapMove(QAIClient* owner, unsigned short player, short first, short second, ANIMAL_TYPE barnSpecies,
                              bool barn)
@@ -15,16 +15,7 @@ QAIMASwapMove::QAIMASwapMove(QAIClient* owner, unsigned short player, short firs
 
 bool QAIMASwapMove::Check(GameData& data) {
     if (!QAIMove::Check(data)) return false;
-    Player* seat = SeatOf(data);
-    if (seat->coins < ZooRules::SWAP_COST) return false;
-    if (withBarn) {
-        const Enclosure* target = seat->zooData.GetEnclosure(BarnSwapEnclosure());
-        return target && target->IsActive() && seat->zooData.barn.GetAnimalCount(species) <= target->GetAnimalSlotsCount();
-    }
-    const Enclosure* a = seat->zooData.GetEnclosure(enclosure1);
-    const Enclosure* b = seat->zooData.GetEnclosure(enclosure2);
-    if (!a || !b || a == b || !a->IsActive() || !b->IsActive()) return false;
-    return a->GetAnimalCount() <= b->GetAnimalSlotsCount() && b->GetAnimalCount() <= a->GetAnimalSlotsCount();
+    return ZooLegality::CheckSwap(*SeatOf(data), enclosure1, enclosure2, withBarn, species) == ZooLegality::ALLOWED;
 }
 
 GameData QAIMASwapMove::Apply(GameData& data) {

@@ -36,12 +36,22 @@ short ZooRules::PutMarketplace(Enclosure& enclosure, const Pad& pad) {
     return slot;
 }
 
+short ZooRules::ResolveAnimalSlot(const Enclosure& enclosure, const Pad& pad, short slot) {
+    if (!TakesAnimal(enclosure, pad)) return -1;
+    const EnclosureSlot* named = enclosure.GetAnimalSlot(slot);
+    if (named && !named->IsUsed()) return slot;
+    const short lowest = enclosure.GetNextFreeAnimalSlotID();
+    if (slot != -1)
+        KEO_LOG_WARN("Animal slot %d of enclosure %d is not free; the animal takes slot %d.", slot, enclosure.id, lowest);
+    return lowest;
+}
+
 short ZooRules::PlaceInEnclosure(Player& player, const Pad& pad, short enclosureIndex, short slot) {
     Enclosure* enclosure = player.zooData.GetEnclosure(enclosureIndex);
     if (!enclosure) return -1;
     if (pad.IsAnimal()) {
-        if (slot == -1) slot = enclosure->GetNextFreeAnimalSlotID();
-        return PutAnimal(*enclosure, pad, slot);
+        const short resolved = ResolveAnimalSlot(*enclosure, pad, slot);
+        return resolved < 0 ? -1 : PutAnimal(*enclosure, pad, resolved);
     }
     if (pad.IsMarketplace()) return PutMarketplace(*enclosure, pad);
     return -1;

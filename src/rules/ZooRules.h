@@ -39,12 +39,17 @@ public:
     static short PutAnimal(Enclosure& enclosure, const Pad& pad, short slot);
     // The first free stall slot of an active enclosure; -1 when there is none.
     static short PutMarketplace(Enclosure& enclosure, const Pad& pad);
-    // An animal or a stall into enclosure index enclosure of the player's zoo; a slot of -1 takes
-    // the lowest free animal slot. -1 when refused.
+    // The placement rule of every participant: the animal slot that a placement naming slot gets.
+    // The named slot when it is free; otherwise (-1, a used or a missing slot) the lowest free slot,
+    // so that every participant makes the same choice; -1 when the enclosure does not take the
+    // animal at all.
+    static short ResolveAnimalSlot(const Enclosure& enclosure, const Pad& pad, short slot);
+    // An animal or a stall into enclosure index enclosure of the player's zoo, the animal into the
+    // slot of ResolveAnimalSlot. -1 when refused.
     static short PlaceInEnclosure(Player& player, const Pad& pad, short enclosure, short slot);
 
     // A pad from a truck, or a young animal: enclosure -1 is the barn; a pad the enclosure
-    // refuses goes to the barn instead. Pays the coins of a newly full enclosure.
+    // refuses (no free slot that takes it) goes to the barn instead. Pays the coins of a newly full enclosure.
     static Placement PlacePad(Player& player, const Pad& pad, short enclosure, short slot);
     // The board's rule: the coins are paid once, when a placement changes the points of a full
     // enclosure whose coins were not yet given.
@@ -87,7 +92,7 @@ public:
     static const unsigned short BUY_SELLER_SHARE = 1;
     static const unsigned short RELEASE_COST = 2;
 
-private:
+    // The stall a move takes out of from: stall slot 0 when used, else 1; -1 for none.
     static short MarketplaceSlotToMove(const Enclosure& from);
 };
 

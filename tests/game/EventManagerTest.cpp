@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,54 @@ TEST_F(EventManagerTest, TheEventsSpriteManagerIsUpdatedEveryPass) {
     At(100);
     manager.UpdateUIEvents();
     EXPECT_TRUE(manager.GetSpriteManager()->GetUpdateList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// An event that kills another event by id on its first update.
+class KillingEvent : public ScriptedEvent {
+public:
+    KillingEvent(std::string label, int* victim) : ScriptedEvent(std::move(label)), victim(victim) {}
+    void Update() override {
+        ScriptedEvent::Update();
+        if (*victim > 0 && manager) manager->KillEvent(*victim);
+        *victim = 0;
+    }
+    int* victim;
+};
+
+// A victim that the pass has still to reach is updated once more, found ended and removed in that
+// pass; one the pass has already updated waits for the next pass.
+TEST_F(EventManagerTest, AKillDuringTheUpdatePassEndsTheVictimOnceAndRemovesItAfterItsNextUpdate) {
+    struct Case {
+        const char* name;
+        bool victimFirst;  // the victim stands before the killer in the list
+    };
+    for (const Case& c : {Case{"victim before the killer", true}, Case{"victim after the killer", false}}) {
+        SCOPED_TRACE(c.name);
+        gLog.clear();
+        UIEventManager manager;
+        int victimID = 0;
+        auto* victim = KEONEW ScriptedEvent("victim");
+        victim->SetEventEndedCallback(LogEnded);
+        if (c.victimFirst) victimID = manager.AddEvent(victim);
+        manager.AddEvent(KEONEW KillingEvent("killer", &victimID));
+        if (!c.victimFirst) victimID = manager.AddEvent(victim);
+        const int victimKey = victim->GetID();
+        const std::string ended = "ended " + std::to_string(victimKey);
+        manager.UpdateUIEvents();
+        EXPECT_TRUE(Logged(ended));
+        EXPECT_EQ(1, std::count(gLog.begin(), gLog.end(), ended));
+        EXPECT_EQ(!c.victimFirst, Logged("delete victim"));
+        EXPECT_EQ(nullptr, manager.GetEvent(victimKey)) << "an ended event is found no more";
+        EXPECT_TRUE(manager.IsUIEventActive()) << "the killer still counts";
+        manager.UpdateUIEvents();
+        EXPECT_TRUE(Logged("delete victim"));
+        EXPECT_EQ(1u, manager.GetActiveCount());
+        EXPECT_EQ(1, std::count(gLog.begin(), gLog.end(), ended));
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using zootest::CaptureLog;
 
 }  // namespace
 
-TEST(ZooRulesTest, TruckPadsThatDoNotFitGoToTheBarn) {
+TEST(ZooRulesTest, TruckPadsTakeTheNamedOrLowestFreeSlotElseTheBarn) {
     struct Case {
         const char* name;
         std::function<void(Player&)> arrange;
@@ -30,9 +30,18 @@ TEST(ZooRulesTest, TruckPadsThatDoNotFitGoToTheBarn) {
         {"free slot", [](Player&) {}, Animal(ANIMAL_TYPE_CAMEL), 1, 3, 1, 3, false},
         {"any slot takes the lowest free", [](Player& p) { Fill(p.zooData.enclosures[0], 2, ANIMAL_TYPE_CAMEL); },
          Animal(ANIMAL_TYPE_CAMEL), 0, -1, 0, 2, false},
+        // A slot that is not free takes the lowest free slot, the same on every participant.
         {"used slot", [](Player& p) { Fill(p.zooData.enclosures[0], 1, ANIMAL_TYPE_CAMEL); }, Animal(ANIMAL_TYPE_CAMEL),
-         0, 0, -1, -1, true},
-        {"slot beyond the enclosure", [](Player&) {}, Animal(ANIMAL_TYPE_CAMEL), 0, 4, -1, -1, true},
+         0, 0, 0, 1, true},
+        {"used slot above a gap",
+         [](Player& p) {
+             p.zooData.enclosures[0].animalSlots[0].SetUp(Animal(ANIMAL_TYPE_CAMEL), nullptr);
+             p.zooData.enclosures[0].animalSlots[2].SetUp(Animal(ANIMAL_TYPE_CAMEL), nullptr);
+         },
+         Animal(ANIMAL_TYPE_CAMEL), 0, 2, 0, 1, true},
+        {"used slot of a full enclosure", [](Player& p) { Fill(p.zooData.enclosures[0], 4, ANIMAL_TYPE_CAMEL); },
+         Animal(ANIMAL_TYPE_CAMEL), 0, 3, -1, -1, true},
+        {"slot beyond the enclosure", [](Player&) {}, Animal(ANIMAL_TYPE_CAMEL), 0, 4, 0, 0, true},
         {"other species", [](Player& p) { Fill(p.zooData.enclosures[0], 1, ANIMAL_TYPE_CAMEL); },
          Animal(ANIMAL_TYPE_ZEBRA), 0, 2, -1, -1, true},
         {"inactive extra enclosure", [](Player&) {}, Animal(ANIMAL_TYPE_ZEBRA), 3, 0, -1, -1, true},
@@ -216,4 +225,29 @@ TEST(ZooRulesTest, BirthsNeedACoupleAndSterilizeTheFirstPair) {
     const std::string log = CaptureLog([&] { EXPECT_FALSE(ZooRules::Birth(player, 2, &young)); });
     EXPECT_NE(log.find("WARN"), std::string::npos);
     EXPECT_EQ(e.animalSlots[1].GetPad()->animalGender, ANIMAL_GENDER_MALE) << "a lone male keeps its gender";
+}
+
+TEST(ZooRulesTest, ABoughtOrMovedAnimalWhoseSlotWasTakenMeanwhileTakesTheLowestFreeSlot) {
+    Player buyer = NewPlayer(5);
+    Player seller = NewPlayer(0);
+    seller.zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
+    buyer.zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
+    Enclosure& target = buyer.zooData.enclosures[1];
+    target.animalSlots[0].SetUp(Animal(ANIMAL_TYPE_CAMEL), nullptr);
+    target.animalSlots[3].SetUp(Animal(ANIMAL_TYPE_CAMEL), nullptr);
+
+    ZooRules::Placement placement;
+    std::string log = CaptureLog([&] { EXPECT_TRUE(ZooRules::Buy(buyer, seller, 0, 1, 3, &placement)); });
+    EXPECT_EQ(placement.slot, 1);
+    EXPECT_NE(log.find("takes slot 1"), std::string::npos) << log;
+    log = CaptureLog([&] { EXPECT_TRUE(ZooRules::MoveFromBarn(buyer, 0, 1, 0, &placement)); });
+    EXPECT_EQ(placement.slot, 2);
+    EXPECT_EQ(target.GetAnimalCount(), 4);
+    EXPECT_EQ(buyer.coins, 5 - ZooRules::BUY_COST - ZooRules::MOVE_COST);
+
+    // With no free slot left the purchase is refused and nothing changes hands.
+    seller.zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
+    Fill(target, 5, ANIMAL_TYPE_CAMEL);
+    CaptureLog([&] { EXPECT_FALSE(ZooRules::Buy(buyer, seller, 0, 1, 4, nullptr)); });
+    EXPECT_EQ(seller.zooData.barn.GetPadCount(), 1);
 }

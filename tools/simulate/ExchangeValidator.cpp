@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "GMFactory.h"
+#include "GameMessage.h"
 #include "GameMessageID.h"
 
 ExchangeValidator::ExchangeValidator(int tableClient, int computerClient)
@@ -12,7 +14,8 @@ ExchangeValidator::ExchangeValidator(int tableClient, int computerClient)
       newRoundAllowed(false),
       announcedSeat(-1),
       pendingBirths(0),
-      turns(0) {
+      turns(0),
+      carried(0) {
     for (unsigned& count : moveCounts) count = 0;
 }
 
@@ -82,6 +85,12 @@ bool ExchangeValidator::FeedResult(unsigned id, int originator, int value) {
         return true;
     }
     return Fail(id, originator, "the turn's result (27, 30 or 29)");
+}
+
+bool ExchangeValidator::Feed(const GameMessage& message, int originator) {
+    carried = 0;
+    GMFactory::Dispatch(message, *this);
+    return Feed(message.GetID(), originator, carried);
 }
 
 bool ExchangeValidator::Feed(unsigned id, int originator, int value) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameMessageHandler.h"
 #include "QAIMove.h"
 
 // Follows the server's broadcasts of one match and checks that every turn is one of the legal
@@ -10,13 +11,15 @@
 // 22 or 25), each followed by the turn's result (27 and the table's 28, or 30 and 28 at a new
 // round, or 29). The births that a placement causes (10, then 11) are settled by the table
 // whenever they come, so they may stand anywhere after the placement.
-class ExchangeValidator {
+class ExchangeValidator : private GameMessageHandler {
 public:
     static const int SERVER = -1;
 
     ExchangeValidator(int tableClient, int computerClient);
 
     // The next broadcast; false, with the reason in GetError, when it does not belong there.
+    bool Feed(const GameMessage& message, int originator);
+    // The same by its id and the number it carries (the truck of 4 and 6, the seat of 27 and 28).
     bool Feed(unsigned id, int originator, int value);
     // The match must be over, with every birth settled.
     bool Finish();
@@ -41,6 +44,11 @@ private:
         OVER
     };
 
+    void OnPlacePad(const TruckMessage& message) override { carried = message.value; }
+    void OnGetTruck(const TruckMessage& message) override { carried = message.value; }
+    void OnNextPlayerAnnounce(const SeatMessage& message) override { carried = message.value; }
+    void OnNextPlayer(const SeatMessage& message) override { carried = message.value; }
+
     bool FeedBirth(unsigned id, int originator);
     bool StartTurn(unsigned id, int originator);
     bool FeedResult(unsigned id, int originator, int value);
@@ -58,6 +66,8 @@ private:
     unsigned turns;
     unsigned moveCounts[QAI_MOVE_MOVE + 1];
     std::string error;
+    // The number of the message being fed.
+    int carried;
 };
 
 #endif

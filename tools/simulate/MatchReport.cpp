@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "GameData.h"
+#include "CoinLedger.h"
 #include "QAIMove.h"
 #include "SimulatedMatch.h"
 
@@ -74,7 +75,7 @@ std::vector<unsigned> MatchReport::Ranks(GameData& data) {
 
 std::string MatchReport::PlayerToJson(Player& player, unsigned rank) {
     std::ostringstream out;
-    out << "{\"enclosures\":[";
+    out << "{\"character\":" << static_cast<int>(player.character) << ",\"enclosures\":[";
     for (unsigned e = 0; e < player.zooData.enclosures.size(); ++e) {
         const Enclosure& enclosure = player.zooData.enclosures[e];
         if (e) out << ",";
@@ -95,7 +96,11 @@ std::string MatchReport::ToJsonLine(SimulatedMatch& match) {
     std::ostringstream out;
     out << "{\"seed\":" << match.GetOptions().seed << ",\"players\":" << match.GetOptions().players << ",\"seats\":[";
     for (unsigned i = 0; i < data.players.size(); ++i) out << (i ? "," : "") << PlayerToJson(data.players[i], ranks[i]);
-    out << "],\"moves\":{";
+    out << "],\"padsLeft\":" << data.padsLeft << ",\"endReason\":\"" << match.GetEndReason() << "\"";
+    const CoinLedger& coins = match.GetCoinLedger();
+    out << ",\"coinBooks\":{\"trucks\":" << coins.GetTruckCoins() << ",\"fullEnclosures\":" << coins.GetEnclosureCoins()
+        << ",\"prices\":" << coins.GetPricesPaid() << "}";
+    out << ",\"moves\":{";
     for (unsigned i = 0; i < sizeof(kMoveNames) / sizeof(kMoveNames[0]); ++i)
         out << (i ? "," : "") << "\"" << kMoveNames[i].name << "\":" << match.GetMoveCount(kMoveNames[i].type);
     out << "}}";

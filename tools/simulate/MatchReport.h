@@ -10,8 +10,9 @@ class Player;
 class SimulatedMatch;
 
 // The outcome of one simulated match as one line of JSON: the seed, the player count, every
-// player's enclosures slot by slot, barn, coins, visitor points and rank, and the count of each
-// kind of move.
+// player's character, enclosures slot by slot, barn, coins, visitor points and rank, the pads
+// left, why the match ended, the coins the books traced to each rule (trucks, full enclosures,
+// prices paid to the bank, as "coinBooks") and the count of each kind of move.
 class MatchReport {
 public:
     static std::string ToJsonLine(SimulatedMatch& match);

@@ -5,9 +5,9 @@
 #include "Deck.h"
 #include "GMMARelease.h"
 #include "GameData.h"
-#include "GameMessageID.h"
+#include "GMFactory.h"
 
-PadLedger::PadLedger() : born(0), credited(0) {}
+PadLedger::PadLedger() : born(0), credited(0), before(nullptr) {}
 
 void PadLedger::Counts::Add(int type, int amount) {
     if (type == PAD_TYPE_ANIMAL) animals += amount;
@@ -20,23 +20,16 @@ void PadLedger::Open(const Deck& deck) {
     for (const Pad& pad : deck.GetPads()) dealt.Add(pad.type, 1);
 }
 
-void PadLedger::Record(const GameMessage& message, GameData& before) {
-    switch (message.GetID()) {
-        case GameMessageID::ChildPlaced:
-            ++born;
-            break;
-        case GameMessageID::CollectedCoin:
-            ++credited;
-            break;
-        case GameMessageID::MoneyActionRelease: {
-            const Player* seat = before.GetCurrentPlayer();
-            const short item = static_cast<const GMMARelease&>(message).barnItemID;
-            if (seat && item >= 0 && item < seat->zooData.barn.GetPadCount()) released.Add(seat->zooData.barn.pads[item].type, 1);
-            break;
-        }
-        default:
-            break;
-    }
+void PadLedger::Record(const GameMessage& message, GameData& data) {
+    before = &data;
+    GMFactory::Dispatch(message, *this);
+    before = nullptr;
+}
+
+void PadLedger::OnRelease(const GMMARelease& release) {
+    const Player* seat = before ? before->GetCurrentPlayer() : nullptr;
+    const short item = release.barnItemID;
+    if (seat && item >= 0 && item < seat->zooData.barn.GetPadCount()) released.Add(seat->zooData.barn.pads[item].type, 1);
 }
 
 std::string PadLedger::Check(const Deck& deck, const GameData& server, const GameData& zoos) const {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "GameMessageHandler.h"
+
 class Deck;
 class GameData;
 class GameMessage;
@@ -10,7 +12,7 @@ class GameMessage;
 // Keeps the books on every pad of a match: what the deck was dealt, plus the young animals born,
 // must always equal what stands in the deck, on the trucks and in the zoos and barns, plus the
 // pads released and the coins credited.
-class PadLedger {
+class PadLedger : private GameMessageHandler {
 public:
     PadLedger();
 
@@ -22,6 +24,10 @@ public:
     std::string Check(const Deck& deck, const GameData& server, const GameData& zoos) const;
 
 private:
+    void OnChildPlaced(const GMChildPlaced&) override { ++born; }
+    void OnCollectedCoin(const GameMessage&) override { ++credited; }
+    void OnRelease(const GMMARelease& release) override;
+
     struct Counts {
         Counts() : animals(0), stalls(0), coins(0) {}
         void Add(int type, int amount);
@@ -34,6 +40,8 @@ private:
     Counts released;
     int born;
     int credited;
+    // The game data of the message being recorded.
+    GameData* before;
 };
 
 #endif

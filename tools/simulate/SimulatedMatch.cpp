@@ -16,7 +16,6 @@
 #include "QGameSetup.h"
 #include "RandomMover.h"
 #include "StateChecker.h"
-#include "TGMData.h"
 
 namespace {
 
@@ -26,19 +25,6 @@ const int kComputerClient = 1;
 bool EndsCatchUp(unsigned id) { return id == GameMessageID::NextPlayer || id == GameMessageID::GameOver; }
 
 bool IsYoungPlaced(const KEOPacket* packet) { return packet && static_cast<unsigned>(packet->GetID()) == GameMessageID::ChildPlaced; }
-
-int ValueOf(const GameMessage& message) {
-    switch (message.GetID()) {
-        case GameMessageID::NextPlayerAnnounce:
-        case GameMessageID::NextPlayer:
-            return static_cast<const TGMData<short>&>(message).value;
-        case GameMessageID::PlacePad:
-        case GameMessageID::GetTruck:
-            return static_cast<const TGMData<unsigned short>&>(message).value;
-        default:
-            return 0;
-    }
-}
 
 }  // namespace
 
@@ -101,8 +87,9 @@ bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
             std::snprintf(text, sizeof(text), "turn %u: message %u ", validator.GetTurnCount(), id);
             return Violate(text + illegal);
         }
-        if (!validator.Feed(id, packet.GetOriginatorID(), ValueOf(*message))) return Violate(validator.GetError());
+        if (!validator.Feed(*message, packet.GetOriginatorID())) return Violate(validator.GetError());
         ledger.Record(*message, before);
+        coins.Record(*message, before);
     }
     // A decision moves the server on, so the server is recorded before any message that may
     // bring one.
@@ -114,6 +101,10 @@ bool SimulatedMatch::HandleComputerMessage(const KEOPacket& packet) {
     computer->PollNextMessage();
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     ++computerHandled;
+    if (options.checks) {
+        const std::string unpaid = coins.Settle(computer->GetGameData());
+        if (!unpaid.empty()) return Violate("turn " + std::to_string(validator.GetTurnCount()) + ": " + unpaid);
+    }
     // Whatever the client sent while handling the message is queued behind it.
     if (mayDecide && computer->QueuedPackets() >= queued) decisionTimes.push_back(spent.count());
     return true;
@@ -157,6 +148,12 @@ unsigned SimulatedMatch::CatchUpComputer() {
     return 0;
 }
 
+void SimulatedMatch::NoteEndReason() {
+    bool padsOnTrucks = false;
+    for (const Truck& truck : server->GetGameData()->trucks) padsOnTrucks = padsOnTrucks || (truck.available && !truck.IsEmpty());
+    endReason = server->GetDeck()->Size() == 0 && !padsOnTrucks ? "every-pad-placed" : "too-few-pads-for-a-round";
+}
+
 void SimulatedMatch::DrainAfterGameOver() {
     // The births of the last turn may still be settling.
     bool moved = true;
@@ -181,6 +178,7 @@ bool SimulatedMatch::CheckTurn() {
     GameData& computerData = computer->GetGameData();
     std::string breach = StateChecker::CheckZoos(tableData);
     if (breach.empty()) breach = StateChecker::CheckZoos(computerData);
+    if (breach.empty()) breach = coins.Check(computerData);
     // The table places a young animal as soon as it is born; the others learn where from 11.
     if (breach.empty() && !validator.HasPendingBirths()) {
         if (tableHandled != computerHandled) breach = "the clients have handled different messages";
@@ -204,6 +202,7 @@ bool SimulatedMatch::Run() {
         if (tableBoundary == 0 && computerBoundary == 0) return Violate("the match stalls: nobody moves for the seat on turn");
         if (tableBoundary != computerBoundary) return Violate("the clients are out of step at the end of a turn");
         if (computerBoundary == GameMessageID::GameOver) {
+            NoteEndReason();
             DrainAfterGameOver();
             if (!violation.empty()) return false;
             if (options.checks && !validator.Finish()) return Violate(validator.GetError());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CoinLedger.h"
 #include "Deck.h"
 #include "ExchangeValidator.h"
 #include "GameData.h"
@@ -53,6 +54,10 @@ public:
     // The table's game data: what the board would show at the end.
     GameData& GetFinalData();
     const Options& GetOptions() const { return options; }
+    // Why the match ended: "every-pad-placed" when the deck and the trucks ran out,
+    // "too-few-pads-for-a-round" when a round ended with too few pads for another; empty before.
+    const std::string& GetEndReason() const { return endReason; }
+    const CoinLedger& GetCoinLedger() const { return coins; }
 
 private:
     void Start();
@@ -64,6 +69,7 @@ private:
     // The young animals placed after a round's opening.
     bool SettleComputerYoung();
     void MoveAtRandom();
+    void NoteEndReason();
     void DrainAfterGameOver();
     // The server as it stands when the computer client reaches the end of a turn: its decision
     // then moves the server on before the clients learn of it.
@@ -78,12 +84,14 @@ private:
     std::unique_ptr<ObservedAIClient> computer;
     ExchangeValidator validator;
     PadLedger ledger;
+    CoinLedger coins;
     GameData serverSnapshot;
     Deck deckSnapshot;
     unsigned tableHandled;
     unsigned computerHandled;
     std::vector<double> decisionTimes;
     std::string violation;
+    std::string endReason;
 };
 
 #endif

@@ -3,9 +3,14 @@
 //
 //   quillabee_simulate [--matches N] [--seed S] [--players 3|4|5] [--random] [--json FILE]
 //                      [--require-every-money-action] [--verbose]
+//   quillabee_simulate --board [--matches N] [--seed S] [--players 3|4|5]
 //   quillabee_simulate --summarize FILE [--require-every-money-action]
 //
+// With --board the matches run through the real board and its client without drawing, the
+// owner's seat played by a scripted policy, the animations on the virtual clock.
 // Without --players the matches take 3, 4 and 5 seats in turn. Match i is played with seed S + i.
+// --json writes one line per match: each seat's character, zoo, barn, coins, points and rank, the
+// pads left, why the match ended, the coins its books traced to each rule and the moves made.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "BoardMatchRunner.h"
 #include "KEOLogger.h"
 #include "MatchReport.h"
 #include "SimulatedMatch.h"
@@ -27,6 +33,7 @@ struct Arguments {
     bool randomMoves = false;
     bool requireEveryMoneyAction = false;
     bool verbose = false;
+    bool board = false;
     std::string json;
     std::string summarize;
 };
@@ -35,6 +42,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: quillabee_simulate [--matches N] [--seed S] [--players 3|4|5] [--random] [--json FILE]\n"
                  "                          [--require-every-money-action] [--verbose]\n"
+                 "       quillabee_simulate --board [--matches N] [--seed S] [--players 3|4|5]\n"
                  "       quillabee_simulate --summarize FILE [--require-every-money-action]\n");
     return 2;
 }
@@ -51,6 +59,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
         else if (option == "--random") args.randomMoves = true;
         else if (option == "--require-every-money-action") args.requireEveryMoneyAction = true;
         else if (option == "--verbose") args.verbose = true;
+        else if (option == "--board") args.board = true;
         else return false;
     }
     return args.players == 0 || (args.players >= 3 && args.players <= 5);
@@ -74,6 +83,26 @@ int Summarize(const Arguments& args) {
     return Conclude(summary, args.requireEveryMoneyAction);
 }
 
+int RunBoardMatches(const Arguments& args) {
+    unsigned checks = 0;
+    for (unsigned i = 0; i < args.matches; ++i) {
+        BoardMatchRunner::Options options;
+        options.seed = args.seed + i;
+        options.players = args.players ? args.players : static_cast<unsigned short>(3 + i % 3);
+        BoardMatchRunner match(options);
+        if (!match.Run()) {
+            std::cout << "violation in the board match of seed " << options.seed << " (" << options.players
+                      << " players): " << match.GetViolation() << "\n";
+            return 1;
+        }
+        checks += match.GetChecks();
+        std::cout << "board match " << options.seed << ": " << options.players << " players, " << match.GetFrames()
+                  << " frames, " << match.GetOwnerMoves() << " owner moves, " << match.GetChecks() << " checks\n";
+    }
+    std::cout << args.matches << " board matches, " << checks << " checks, no violation\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +110,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, args)) return Usage();
     if (!args.verbose) KEOLogger::logFilter = "\x01";
     if (!args.summarize.empty()) return Summarize(args);
+    if (args.board) return RunBoardMatches(args);
 
     std::ofstream json;
     if (!args.json.empty()) {

@@ -1,0 +1,117 @@
+#include "BoardMatchRunner.h"
+
+#include "Board.h"
+#include "GameClient.h"
+#include "GameData.h"
+#include "KEOMenuManager.h"
+#include "KEORandom.h"
+#include "KEOSDLHarness.h"
+#include "QAIClient.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "ScriptedOwner.h"
+#include "StateChecker.h"
+
+namespace {
+
+// The game with its frames updated but never drawn: the animations still run on the game
+// clock, only the pictures are left out.
+class UndrawnApplication : public QuillabeeApplication {
+public:
+    void Draw() override {}
+};
+
+unsigned launchSeed = 1;
+
+int LaunchUndrawn(int, char**) {
+    new UndrawnApplication();
+    KEO_RandomSeed(launchSeed);
+    return 0;
+}
+
+// The trucks as a short text: per truck its availability and pad kinds.
+std::string Describe(const GameData& data) {
+    std::string text = "player " + std::to_string(data.currentPlayer) + " trucks";
+    for (const Truck& truck : data.trucks) {
+        text += truck.available ? " [" : " (";
+        for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) text += std::to_string(truck.GetPad(s)->type);
+        text += truck.available ? "]" : ")";
+    }
+    for (const Player& player : data.players) {
+        text += " barn";
+        for (const Pad& pad : player.zooData.barn.pads) {
+            text += " " + std::to_string(pad.type) + "/" + std::to_string(pad.animalType) + "/" +
+                    std::to_string(pad.animalGender) + (pad.animalChild ? "y" : "");
+        }
+    }
+    return text;
+}
+
+QuillabeeApplication* App() { return QuillabeeApplication::SharedQuillabeeApplication(); }
+
+}  // namespace
+
+BoardMatchRunner::BoardMatchRunner(const Options& value) : options(value) {}
+
+bool BoardMatchRunner::Fail(const std::string& why) {
+    violation = why;
+    return false;
+}
+
+bool BoardMatchRunner::Run() {
+    launchSeed = options.seed;
+    KEOSDLHarness harness;
+    if (!harness.Launch(LaunchUndrawn)) return Fail("the game did not launch");
+    // Past the publisher logo to the main menu.
+    harness.Wait(1500);
+    QGameSetup* setup = App() ? App()->GetGameSetup() : nullptr;
+    if (!setup) return Fail("no game setup");
+    setup->SetRunTutorial(false);
+    for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+        PlayerState state = PLAYERSTATE_OFF;
+        if (seat == 0) state = PLAYERSTATE_HUMAN;
+        else if (seat < options.players) state = PLAYERSTATE_CPU;
+        setup->SetPlayerState(seat, state);
+    }
+    App()->RaiseStartGameFlag();
+    ScriptedOwner owner;
+    bool ok = true;
+    for (frames = 0; frames < options.maxFrames; ++frames) {
+        Board* board = App()->GetBoard();
+        if (board && keoMenuManager && keoMenuManager->IsOpen("GameOver")) break;
+        const unsigned applied = board ? board->GetAnswersSent() : 0;
+        if (board) owner.Act(*board);
+        harness.StepFrames(1);
+        board = App()->GetBoard();
+        if (!board || !board->GetGameData()->started) continue;
+        GameClient* client = board->GetGameClient();
+        QAIClient* computer = board->GetAIClient();
+        // An exchange is settled when no message is in flight for either client.
+        if (client->HasPendingMessage() || !client->IsFinished() || !computer->IsFinished()) continue;
+        if (applied == board->GetAnswersSent() && frames % 10 != 0) continue;
+        ++checks;
+        GameData& shown = *board->GetGameData();
+        // While a taken truck is unloaded the computer players' copy has already marked it as
+        // gone and the table's copy marks it once it is empty; the copies meet again after it.
+        const Truck* taken = shown.GetTruck(shown.selectedTruck);
+        const bool unloading = taken && taken->available && !taken->IsEmpty();
+        std::string breach = unloading ? std::string() : StateChecker::CompareClients(shown, computer->GetGameData());
+        if (breach.empty()) breach = StateChecker::CheckZoos(shown);
+        if (!breach.empty()) {
+            ok = Fail(breach + " (board: " + Describe(*board->GetGameData()) + "; computer: " +
+                      Describe(computer->GetGameData()) + ")");
+            break;
+        }
+    }
+    ownerMoves = owner.GetMoves();
+    if (ok && frames >= options.maxFrames) ok = Fail("the match stalled");
+    if (ok && !(App()->GetBoard() && App()->GetBoard()->GetGameClient()->IsGameOver())) ok = Fail("no game over");
+    if (ok) {
+        // The game over leads back to a fresh main menu.
+        App()->RaiseQuitGameFlag();
+        harness.StepFrames(2);
+        if (App()->GetBoard() || !keoMenuManager->IsOpen("Main")) ok = Fail("no main menu after the game over");
+    }
+    harness.Quit();
+    return ok;
+}
