@@ -60,10 +60,21 @@ protected:
     }
 };
 
-TEST_F(PauseMenuTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContinueResumes) {
+// Paused while a computer seat's move is shown, or in the frame gap where the board's answer that
+// lets the next seat play is due: nothing of the match moves until Continue.
+class PauseFreezeTest : public PauseMenuTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PauseFreezeTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContinueResumes) {
+    const bool answerDue = GetParam();
     StartMatch(2);
-    PlayUntilComputerMoveShows();
-    TapPause();
+    if (answerDue) {
+        ASSERT_TRUE(PlayUntil([this] { return TheBoard()->GetPendingNotices() > 0 && TheBoard()->IsSettled(); }));
+        keoMenuManager->Open("InGame", true, 0);
+        harness->Wait(600);
+    } else {
+        PlayUntilComputerMoveShows();
+        TapPause();
+    }
     EXPECT_EQ(GAME_STATE_PAUSED, State());
     EXPECT_EQ(Pause(), keoWidgetManager->GetModalWidget()) << "touches must not reach the board";
     const MatchMarks frozen = Marks();
@@ -79,6 +90,8 @@ TEST_F(PauseMenuTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContinue
     EXPECT_TRUE(PlayUntil([&] { return TheBoard()->GetAnswersSent() > answers; }))
         << "the computer seats never played on after the pause";
 }
+
+INSTANTIATE_TEST_SUITE_P(WhileAMoveShowsOrAnAnswerIsDue, PauseFreezeTest, testing::Bool());
 
 TEST_F(PauseMenuTest, TheBoardsControlsHideWhilePausedAndComeBack) {
     StartMatch(2);
