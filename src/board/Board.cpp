@@ -165,10 +165,11 @@ void Board::StartGame() {
     AddWidget(KEONEW SpriteLayer());
     layout->CreateGameUI(*gameData);
     ViewZoo(gameData->currentPlayer, true);
-    selectedTruck = KEONEW SelectedTruck();
-    AddWidget(selectedTruck, "Selected Big Truck");
+    // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(zooOverview, "Overview Container");
     zooOverviewAdded = true;
+    selectedTruck = KEONEW SelectedTruck();
+    AddWidget(selectedTruck, "Selected Big Truck");
     if (UIEventManager* events = Events()) {
         if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading")))) loading->DoneLoading();
     }
