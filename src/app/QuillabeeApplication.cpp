@@ -224,9 +224,11 @@ Board* QuillabeeApplication::CreateBoard() {
     board = made;
     made->Resize(0, 0, 480, 320);
     made->Init();
-    // The manual of the pause menu's help button; the board's library cannot make side menus.
+    // The manual and the options of the pause menu; the board's library cannot make side menus.
     KEOMenuBase* manual = new MenuInstructions();
     if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
+    KEOMenuBase* options = new MenuOptions(gameSetup);
+    if (!keoMenuManager || !keoMenuManager->AddMenu("Options", options)) delete options;
     if (keoWidgetManager) {
         keoWidgetManager->AddWidget(made);
         keoWidgetManager->SetFocus(made);

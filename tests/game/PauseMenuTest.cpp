@@ -9,6 +9,7 @@
 #include "MenuInGame.h"
 #include "MenuInstructions.h"
 #include "SceneHost.h"
+#include "SideMenuKit.h"
 
 namespace {
 
@@ -176,18 +177,30 @@ TEST_F(PauseMenuTest, HelpOpensTheManualOverThePausedMatchAndComesBackWithoutFad
     EXPECT_TRUE(Pause()->IsFadingIn());
 }
 
-TEST_F(PauseMenuTest, OptionsWithoutAnOptionsMenuLeavesThePauseMenuOpen) {
+TEST_F(PauseMenuTest, OptionsOpenOverThePausedMatchAndComeBackWithoutFade) {
     StartMatch(2);
     TapPause();
-    if (Menu("Options")) GTEST_SKIP() << "the options menu is registered";
     TapPauseButton(MenuInGame::BUTTON_OPTIONS);
     harness->Wait(700);
-    EXPECT_TRUE(Pause()->IsOpen());
-    EXPECT_EQ(KEO_MENU_OPEN, Pause()->GetMenuState());
+    KEOMenuBase* options = Menu("Options");
+    ASSERT_NE(nullptr, options);
+    EXPECT_TRUE(options->IsOpen());
+    EXPECT_FALSE(Pause()->IsOpen());
     EXPECT_EQ(GAME_STATE_PAUSED, State());
+
+    KEOWidgetButton* back = FindButton(options, SideMenuKit::BUTTON_BACK);
+    ASSERT_NE(nullptr, back);
+    TapWidget(back);
+    harness->StepFrames(2);
+    EXPECT_TRUE(Pause()->IsOpen());
+    EXPECT_FALSE(Pause()->IsFadingIn()) << "the layer shows at once on the way back";
+    EXPECT_DOUBLE_EQ(1.0, Pause()->GetOpacity());
+    EXPECT_EQ(GAME_STATE_PAUSED, State());
+    harness->Wait(700);
     TapPauseButton(MenuInGame::BUTTON_CONTINUE);
     harness->Wait(700);
     EXPECT_EQ(GAME_STATE_GAME, State());
+    EXPECT_FALSE(Pause()->IsOpen());
 }
 
 // The window's close button in the middle of a match, paused or not, ends the game cleanly and
