@@ -228,6 +228,11 @@ Board* QuillabeeApplication::CreateBoard() {
     board = made;
     made->Resize(0, 0, 480, 320);
     made->Init();
+    // The manual and the options of the pause menu; the board's library cannot make side menus.
+    KEOMenuBase* manual = new MenuInstructions();
+    if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
+    KEOMenuBase* options = new MenuOptions(gameSetup);
+    if (!keoMenuManager || !keoMenuManager->AddMenu("Options", options)) delete options;
     if (keoWidgetManager) {
         keoWidgetManager->AddWidget(made);
         keoWidgetManager->SetFocus(made);

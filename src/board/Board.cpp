@@ -18,6 +18,7 @@
 #include "KEOResourceManager.h"
 #include "MenuBuy.h"
 #include "MenuGameOver.h"
+#include "MenuInGame.h"
 #include "MenuServices.h"
 #include "PlayerDisplay.h"
 #include "QAIClient.h"
@@ -31,6 +32,7 @@
 #include "UIEventLoading.h"
 #include "UIEventManager.h"
 #include "WidgetZoo.h"
+#include "ZooOverviewContainer.h"
 #include "ZooRules.h"
 
 #include <string>
@@ -86,6 +88,8 @@ Board::Board()
       spriteManager(nullptr),
       answersSent(0),
       selectedTruck(nullptr),
+      zooOverview(nullptr),
+      zooOverviewAdded(false),
       placedSlot(-1) {
     sharedBoard = this;
     SetMouseMoveListener(this);
@@ -108,6 +112,9 @@ Board::~Board() {
     pageContainer = nullptr;
     delete gameData;
     gameData = nullptr;
+    // The blind is a child once the game has started; before that it is still ours.
+    if (!zooOverviewAdded) delete zooOverview;
+    zooOverview = nullptr;
     delete spriteManager;
     spriteManager = nullptr;
     if (sharedBoard == this) sharedBoard = nullptr;
@@ -119,6 +126,7 @@ void Board::Init() {
     QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
     gameData = setup ? KEONEW GameData(*setup) : KEONEW GameData();
     spriteManager = KEONEW SpriteManager();
+    zooOverview = KEONEW ZooOverviewContainer(gameData);
     CreateMenus();
     initialised = true;
     server = KEONEW GameServer(setup);
@@ -131,6 +139,7 @@ void Board::CreateMenus() {
     Register("Buy", KEONEW MenuBuy(this), nullptr);
     Register("DialogConfirm", KEONEW DialogConfirm(this), nullptr);
     Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
+    Register("InGame", KEONEW MenuInGame(this), "MenuInGame");
 }
 
 void Board::StartGame() {
@@ -156,6 +165,9 @@ void Board::StartGame() {
     AddWidget(KEONEW SpriteLayer());
     layout->CreateGameUI(*gameData);
     ViewZoo(gameData->currentPlayer, true);
+    // The blind hangs over the controls; the taken-truck bar stays over the blind.
+    AddWidget(zooOverview, "Overview Container");
+    zooOverviewAdded = true;
     selectedTruck = KEONEW SelectedTruck();
     AddWidget(selectedTruck, "Selected Big Truck");
     if (UIEventManager* events = Events()) {
@@ -319,9 +331,19 @@ void Board::UpdateGameUI() {
     if (selectedTruck) selectedTruck->SetVisible(state == CLIENT_STATE_TRUCK_TAKEN || situation.computerTurn);
 }
 
+void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) {
+    (void)start;
+    (void)end;
+    if (type == MOUSEMOVE_DOWN && ms <= OVERVIEW_SWIPE_MAX_MS && zooOverview) zooOverview->Show();
+}
+
 CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState() : CLIENT_STATE_NOT_STARTED; }
 
 bool Board::ButtonPress(unsigned id) {
+    if (id == BoardLayout::ID_PAUSE_BUTTON) {
+        if (keoMenuManager) keoMenuManager->Open("InGame", true, 0);
+        return true;
+    }
     if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);

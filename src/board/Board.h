@@ -18,6 +18,7 @@ class KEOGraphics;
 class QAIClient;
 class SpriteManager;
 class WidgetZoo;
+class ZooOverviewContainer;
 
 // The match screen: owns the match (the rules server, the human seats' client, the computer
 // seats' client and its own copy of the game data), holds the controls and the zoo pages as
@@ -29,6 +30,8 @@ public:
     static const int SWITCH_COUNTDOWN_FRAMES = 100;
     static const int PAGE_STEP = 580;
     static const unsigned PAGE_SLIDE_MS = 500;
+    // The longest downward swipe that rolls the zoo overview down.
+    static const unsigned OVERVIEW_SWIPE_MAX_MS = 999;
 
     Board();
     // The clients leave before the server they are registered with.
@@ -43,6 +46,7 @@ public:
     void Draw(KEOGraphics* g) override;
 
     bool ButtonPress(unsigned id) override;
+    void MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) override;
 
     // Message 1 applied: the zoo pages, the sprite layer and the controls.
     void StartGame();
@@ -93,6 +97,7 @@ public:
     GameServer* GetServer() const { return server; }
     SpriteManager* GetSpriteManager() const { return spriteManager; }
     BoardLayout* GetLayout() const { return layout; }
+    ZooOverviewContainer* GetZooOverview() const { return zooOverview; }
     const std::vector<WidgetZoo*>& GetZooPages() const { return zooPages; }
     KEOWidget* GetPageContainer() const { return pageContainer; }
     bool IsSwitchPending() const { return switchPending; }
@@ -139,6 +144,8 @@ private:
     SpriteManager* spriteManager;
     unsigned answersSent;
     class SelectedTruck* selectedTruck;
+    ZooOverviewContainer* zooOverview;
+    bool zooOverviewAdded;
     // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
     int placedSlot;
 };

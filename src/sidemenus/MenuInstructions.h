@@ -3,6 +3,7 @@
 
 #include "KEOMenuBase.h"
 #include "KEOMouseMoveListener.h"
+#include "MenuCalledFromInGame.h"
 #include "TKEOPoint.h"
 
 class KEOGraphics;
@@ -16,7 +17,7 @@ class KEOWidgetButton;
 //
 // Every opening builds all of its widgets afresh (the hidden chapters too); closing has the
 // widget manager delete them at the end of the frame, while the menu stays registered.
-class MenuInstructions : public KEOMenuBase, public KEOMouseMoveListener {
+class MenuInstructions : public KEOMenuBase, public KEOMouseMoveListener, public MenuCalledFromInGame {
 public:
     static const unsigned BUTTON_BACK = 58;
     static const unsigned BUTTON_CHAPTER1 = 67;
@@ -42,7 +43,7 @@ public:
     bool ButtonPress(unsigned id) override;
 
     // The pause menu calls this right before it opens the manual.
-    void RaiseFlagCalledFromInGame();
+    void RaiseFlagCalledFromInGame() override;
     bool IsCalledFromInGame() const { return calledFromInGame; }
 
     // chapter is 1, 2 or 3; anything else gives null or 0.

@@ -1,5 +1,7 @@
 #include "MenuOptions.h"
 
+#include "MenuFadeInSwitch.h"
+
 #include "KEOAudioSystem.h"
 #include "KEOGraphics.h"
 #include "KEOMenuManager.h"
@@ -7,6 +9,7 @@
 #include "KEOSurface.h"
 #include "KEOWidgetButton.h"
 #include "KEOWidgetCheckBox.h"
+#include "MenuFadeInSwitch.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
@@ -171,6 +174,9 @@ void MenuOptions::StartClose() {
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
     if (gameSetup) gameSetup->DoSave();
     if (calledFromInGame) {
+        // The pause menu comes back at once, with no fade over the paused board.
+        KEOMenuBase* pauseMenu = keoMenuManager ? keoMenuManager->GetMenu("InGame") : nullptr;
+        if (MenuFadeInSwitch* fadeIn = dynamic_cast<MenuFadeInSwitch*>(pauseMenu)) fadeIn->RaiseIgnoreFadeInFlag();
         if (keoMenuManager) keoMenuManager->Open("InGame", false, 0);
         SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_MILLIS);
     } else {

@@ -2,6 +2,7 @@
 #define MENUOPTIONS_H
 
 #include "KEOMenuBase.h"
+#include "MenuCalledFromInGame.h"
 
 class KEOGraphics;
 class KEOSurface;
@@ -13,7 +14,7 @@ class QGameSetup;
 // stored in the game setup at once, and whether a new game offers the tutorial first. Opened
 // from the main menu it slides in from the left and hands back to "Main"; opened from the pause
 // menu it slides down from the top and hands back to "InGame" as soon as it starts closing.
-class MenuOptions : public KEOMenuBase {
+class MenuOptions : public KEOMenuBase, public MenuCalledFromInGame {
 public:
     static const unsigned BUTTON_MUSIC_0 = 47;
     static const unsigned BUTTON_EFFECTS_0 = 50;
@@ -37,7 +38,7 @@ public:
     void SetMusicVol(int level);
     void SetEffectsVol(int level);
     // The next opening comes from the pause menu and returns there.
-    void RaiseFlagCalledFromInGame();
+    void RaiseFlagCalledFromInGame() override;
 
     static float MusicVolumeOf(int level);
     static float EffectsVolumeOf(int level);

@@ -1,0 +1,84 @@
+#include "ZooOverviewContainer.h"
+
+#include "Board.h"
+#include "GameClient.h"
+#include "GameData.h"
+#include "KEOWidgetButton.h"
+#include "MenuServices.h"
+#include "SelectedTruck.h"
+#include "ZooOverview.h"
+
+namespace {
+
+KEOWidgetButton* MakeEdgeButton(unsigned id, KEOButtonListener* listener, const char* image, int x, int y, int w,
+                                int h) {
+    KEOWidgetButton* button = new KEOWidgetButton(id, listener);
+    KEOSurface* surface = MenuServices::Image(image);
+    button->imageNormal = surface;
+    button->imagePressed = surface;
+    button->imageDisabled = surface;
+    button->Resize(x, y, w, h);
+    return button;
+}
+
+}  // namespace
+
+ZooOverviewContainer::ZooOverviewContainer(GameData* data)
+    : KEOWidget(0), overview(nullptr), handle(nullptr), lowerEdge(nullptr), gameData(data), hiding(false) {
+    buffered = false;
+    Resize(0, 0, 480, HEIGHT);
+    Move(0, -HEIGHT);
+    lowerEdge = MakeEdgeButton(0, nullptr, "overview_rollo1", 0, 320, 480, 25);
+    AddWidget(lowerEdge, "Overview_Handle_ROLLO");
+    handle = MakeEdgeButton(HANDLE_ID, this, "overview_rollo2", 228, 345, 24, 27);
+    AddWidget(handle, "Overview_Handle_Button");
+}
+
+ZooOverviewContainer::~ZooOverviewContainer() {}
+
+bool ZooOverviewContainer::IsBlocked() const {
+    // The owner places the pads of a taken truck first; the overview would hide where they go.
+    // A computer seat's unloading does not hold the overview back.
+    Board* board = Board::Shared();
+    if (board && board->GetClientState() != CLIENT_STATE_TRUCK_TAKEN) return false;
+    return gameData && SelectedTruck::NextSlotToPlace(*gameData) >= 0;
+}
+
+void ZooOverviewContainer::RollTo(int targetY) {
+    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)), TKEOPoint<float>(0.0f, static_cast<float>(targetY)),
+           ROLL_MS, 0, 0, 0);
+}
+
+void ZooOverviewContainer::Show() {
+    if (IsBlocked()) return;
+    // A roll-up that is turned around keeps the overview it is still showing.
+    if (!overview || !hiding) {
+        if (overview) overview->SetRemoveRequest(true, false);
+        overview = new ZooOverview(0);
+        overview->Init(gameData);
+        AddWidget(overview, "ZooOverview");
+    }
+    hiding = false;
+    RollTo(0);
+    MenuServices::PlaySound("SFX_28_Menu_Down");
+}
+
+void ZooOverviewContainer::Hide() {
+    hiding = true;
+    RollTo(-HEIGHT);
+    MenuServices::PlaySound("SFX_29_Menu_Up");
+}
+
+void ZooOverviewContainer::Update() {
+    KEOWidget::Update();
+    if (!hiding || moving) return;
+    hiding = false;
+    if (overview) overview->SetRemoveRequest(true, false);
+    overview = nullptr;
+}
+
+bool ZooOverviewContainer::ButtonPress(unsigned id) {
+    if (id != HANDLE_ID) return false;
+    Show();
+    return true;
+}

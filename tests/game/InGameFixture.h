@@ -1,0 +1,52 @@
+#ifndef INGAMEFIXTURE_H
+#define INGAMEFIXTURE_H
+
+#include "Board.h"
+#include "GameData.h"
+#include "KEOMenuManager.h"
+#include "KEOWidgetButton.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "ScriptedOwner.h"
+#include "SetupTestApp.h"
+#include "UIEventManager.h"
+
+// The real game with a running match of the owner (seat 0) and computer seats, for the screens
+// shown over the board.
+class InGameFixture : public SetupTestApp {
+protected:
+    void StartMatch(unsigned short computers) {
+        ASSERT_TRUE(LaunchToMainMenu());
+        Setup()->SetRunTutorial(false);
+        Setup()->SetAskTutorial(false);
+        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+            PlayerState state = PLAYERSTATE_OFF;
+            if (seat == 0) state = PLAYERSTATE_HUMAN;
+            else if (seat <= computers) state = PLAYERSTATE_CPU;
+            Setup()->SetPlayerState(seat, state);
+        }
+        App()->RaiseStartGameFlag();
+        for (int i = 0; i < 600 && !(TheBoard() && !TheBoard()->GetZooPages().empty()); ++i) harness->StepFrames(1);
+        ASSERT_NE(nullptr, TheBoard());
+        // The controls slide in after the start.
+        harness->Wait(1000);
+    }
+    Board* TheBoard() const { return App()->GetBoard(); }
+    UIEventManager* Events() const { return App()->GetEventManager(); }
+    GAME_STATE State() const { return App()->GetGameState(); }
+
+    // Plays the owner's seat until the condition holds; false when the frames run out first.
+    template <typename Condition>
+    bool PlayUntil(Condition done, int frames = 20000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (Board* board = TheBoard()) owner.Act(*board);
+            harness->StepFrames(1);
+        }
+        return done();
+    }
+
+    ScriptedOwner owner;
+};
+
+#endif
