@@ -12,12 +12,12 @@ class KEOGraphics;
 // portrait and a close button. It rests at the bottom of the screen until the pad is placed.
 class BarnPickButton : public KEOWidget {
 public:
-    static const unsigned ID = 103;
-    static const unsigned ID_CLOSE = 105;
-    static const int REST_X = 155;
-    static const int REST_Y = 224;
-    static const int WIDTH = 128;
-    static const int HEIGHT = 96;
+    static constexpr unsigned ID = 103;
+    static constexpr unsigned ID_CLOSE = 105;
+    static constexpr int REST_X = 155;
+    static constexpr int REST_Y = 224;
+    static constexpr int WIDTH = 128;
+    static constexpr int HEIGHT = 96;
 
     explicit BarnPickButton(KEOButtonListener* listener);
     ~BarnPickButton() override;
@@ -29,6 +29,7 @@ public:
     void RemovePad() { pad = Pad(); }
     const Pad& GetPad() const { return pad; }
     void SetPlayerCharacterID(CHARACTER value) { character = value; }
+    CHARACTER GetPlayerCharacterID() const { return character; }
     // Slides below the screen and leaves the widget tree with its close button.
     void StartRemove();
 

@@ -10,9 +10,9 @@
 // back to its place.
 class CoinButton : public KEOWidgetButton {
 public:
-    static const unsigned SEQUENCE_MS = 300;
-    static const int HOME_X = 295;
-    static const int HOME_Y = 249;
+    static constexpr unsigned SEQUENCE_MS = 300;
+    static constexpr int HOME_X = 295;
+    static constexpr int HOME_Y = 249;
 
     // The button takes the size of its picture.
     CoinButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y);

@@ -14,11 +14,11 @@ class TruckSlotButton;
 // or swap (an animal that fits the chosen enclosure); the choice goes to the money actions.
 class MenuBarn : public KEOMenuBase {
 public:
-    static const unsigned ID_CLOSE = 82;
-    static const unsigned ID_FIRST_SLOT = 83;
+    static constexpr unsigned ID_CLOSE = 82;
+    static constexpr unsigned ID_FIRST_SLOT = 83;
     // Only the first slots answer a tap; the rest of a larger barn is only shown.
-    static const unsigned TAPPABLE_SLOTS = 20;
-    static const unsigned CLOSE_MS = 400;
+    static constexpr unsigned TAPPABLE_SLOTS = 20;
+    static constexpr unsigned CLOSE_MS = 400;
 
     explicit MenuBarn(Board* board);
     ~MenuBarn() override;

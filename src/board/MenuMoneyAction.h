@@ -10,9 +10,9 @@ class KEOGraphics;
 // and price; a row the player on turn cannot use is faded and has no button.
 class MenuMoneyAction : public KEOMenuBase {
 public:
-    static const unsigned ID_BACK = 58;
-    static const unsigned ID_FIRST_ROW = 59;
-    static const int ROW_COUNT = 5;
+    static constexpr unsigned ID_BACK = 58;
+    static constexpr unsigned ID_FIRST_ROW = 59;
+    static constexpr int ROW_COUNT = 5;
 
     explicit MenuMoneyAction(Board* board);
     ~MenuMoneyAction() override;
