@@ -288,7 +288,9 @@ TEST_F(MoneyActionsTest, TheMenuFadesTheRowsThatCannotBeUsedAndTheirTouchesDoNot
         const bool swapRow = MenuMoneyAction::RowAction(row) == MONEY_ACTION_SWAP;
         EXPECT_EQ(swapRow, menu->IsRowAvailable(row)) << "row " << row;
         EXPECT_EQ(swapRow, FindButton(menu, MenuMoneyAction::ID_FIRST_ROW + row) != nullptr) << "row " << row;
-        if (!swapRow) EXPECT_FALSE(menu->ButtonPress(MenuMoneyAction::ID_FIRST_ROW + row));
+        if (!swapRow) {
+            EXPECT_FALSE(menu->ButtonPress(MenuMoneyAction::ID_FIRST_ROW + row));
+        }
     }
     EXPECT_EQ(CLIENT_STATE_IDLE, State());
     ASSERT_TRUE(menu->ButtonPress(MenuMoneyAction::ID_BACK));
