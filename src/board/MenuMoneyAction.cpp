@@ -30,7 +30,10 @@ const Row ROWS[MenuMoneyAction::ROW_COUNT] = {
 const int ROW_X = 17;
 const int FIRST_ROW_Y = 43;
 const int ROW_STEP = 42;
-const int LABEL_X = 120;
+// The labels stand right of the icons; the menu is drawn at its own origin.
+const int LABEL_X = 95;
+const int LABEL_DY = 12;
+const int FIRST_LABEL_DY = 9;
 const int LAST_COIN_X = 239;
 const int COIN_STEP = 10;
 
@@ -83,7 +86,7 @@ void MenuMoneyAction::Draw(KEOGraphics* g) {
         if (rowImage) g->DrawImage(rowImage, ROW_X, y);
         if (KEOSurface* icon = MenuServices::Image(ROWS[i].icon)) g->DrawImage(icon, 22, y + 3);
         // The first label stands a little higher within its row.
-        g->DrawText(MenuServices::Text(ROWS[i].label), LABEL_X - ROW_X - 8, i == 0 ? y - 6 : y - 3 + 8);
+        g->DrawText(MenuServices::Text(ROWS[i].label), LABEL_X, y + (i == 0 ? FIRST_LABEL_DY : LABEL_DY));
         for (int c = 0; c < ROWS[i].coins; ++c) {
             if (coin) g->DrawImage(coin, LAST_COIN_X - COIN_STEP * c, y + 3);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -564,5 +565,62 @@ TEST_F(MoneyActionsTest, ASwapThatBreaksTheSlotLimitsIsRefusedAndLosesNoBarnAnim
     EXPECT_EQ(before, Owner());
     ExpectCopiesAgree();
 }
+
+}  // namespace
+
+namespace {
+
+// The menu with every row and the barn panel of a release, in each language, for the docs.
+class MoneyActionScreensTest : public MoneyActionsTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("LANGUAGE");
+        hadLanguage = old != nullptr;
+        if (old) previousLanguage = old;
+        setenv("LANGUAGE", GetParam(), 1);
+        MoneyActionsTest::SetUp();
+    }
+    void TearDown() override {
+        MoneyActionsTest::TearDown();
+        if (hadLanguage) setenv("LANGUAGE", previousLanguage.c_str(), 1);
+        else unsetenv("LANGUAGE");
+    }
+    bool hadLanguage = false;
+    std::string previousLanguage;
+};
+
+TEST_P(MoneyActionScreensTest, TheMenuShowsEveryRowAndTheBarnPanelItsPads) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        Player& owner = *d.GetPlayer(0);
+        owner.coins = 5;
+        Fill(owner, 0, 2, ANIMAL_TYPE_CAMEL);
+        Fill(owner, 1, 3, ANIMAL_TYPE_ZEBRA);
+        AddStall(owner, 0);
+        for (ANIMAL_TYPE species : {ANIMAL_TYPE_PANDA, ANIMAL_TYPE_PANDA, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_ELEPHANT, ANIMAL_TYPE_KANGAROO}) {
+            owner.zooData.barn.AddPad(AnimalPad(species));
+        }
+        owner.zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
+        d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+    });
+    const std::string language = GetParam();
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_COIN_BUTTON));
+    ASSERT_TRUE(WaitMenuOpen("MoneyAction"));
+    auto* menu = dynamic_cast<MenuMoneyAction*>(MenuNamed("MoneyAction"));
+    for (int row = 0; row < MenuMoneyAction::ROW_COUNT; ++row) EXPECT_TRUE(menu->IsRowAvailable(row)) << "row " << row;
+    harness->StepFrames(2);
+    EXPECT_FALSE(Capture("money-action-menu-" + language + ".png").empty());
+    ASSERT_TRUE(menu->ButtonPress(MenuMoneyAction::ID_FIRST_ROW + 4));
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    auto* barn = dynamic_cast<MenuBarn*>(MenuNamed("Barn"));
+    EXPECT_EQ(6u, barn->GetSlots().size());
+    // Four to a row: the fifth pad starts the second row.
+    EXPECT_EQ(barn->GetSlots()[0]->x, barn->GetSlots()[4]->x);
+    EXPECT_EQ(barn->GetSlots()[0]->y + 45, barn->GetSlots()[4]->y);
+    harness->StepFrames(30);
+    EXPECT_FALSE(Capture("barn-panel-" + language + ".png").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MoneyActionScreensTest, testing::Values("en", "de"));
 
 }  // namespace
