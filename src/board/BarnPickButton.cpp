@@ -44,7 +44,8 @@ void BarnPickButton::Update() {
     KEOWidget::Update();
     if (removing && !IsMoving()) {
         removing = false;
-        SetRemoveRequest(true, true);
+        // The pick and its close button are deleted once they leave the tree.
+        SetRemoveRequest(true, false);
     }
 }
 

@@ -310,7 +310,7 @@ TEST_F(MoneyActionsTest, ExpandPaysThreeCoinsAndOpensTheExtraEnclosureEverywhere
     Arrange([](GameData& d) { d.GetPlayer(0)->coins = 4; });
     ASSERT_NO_FATAL_FAILURE(ChooseRow(0));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
-    ASSERT_TRUE(RunUntil([&] { return HoldingsOf(*TheBoard()->GetGameData(), OWNER).active[3]; }));
+    ASSERT_TRUE(RunUntil([&]() -> bool { return HoldingsOf(*TheBoard()->GetGameData(), OWNER).active[3]; }));
     EXPECT_EQ(1, Owner().coins);
     EXPECT_TRUE(Owner().active[3]);
     ExpectCopiesAgree();
