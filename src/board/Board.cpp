@@ -2,6 +2,7 @@
 
 #include "BigButton.h"
 #include "BoardLayout.h"
+#include "CoinButton.h"
 #include "DialogConfirm.h"
 #include "FieldSelectionButton.h"
 #include "MarketSelectionButton.h"
@@ -16,7 +17,9 @@
 #include "KEOMemory.h"
 #include "KEOMenuManager.h"
 #include "KEOResourceManager.h"
+#include "MenuBarn.h"
 #include "MenuBuy.h"
+#include "MenuMoneyAction.h"
 #include "MenuGameOver.h"
 #include "MenuInGame.h"
 #include "MenuServices.h"
@@ -127,6 +130,7 @@ void Board::Init() {
     gameData = setup ? KEONEW GameData(*setup) : KEONEW GameData();
     spriteManager = KEONEW SpriteManager();
     zooOverview = KEONEW ZooOverviewContainer(gameData);
+    moneyActions.SetBoardHandle(this);
     CreateMenus();
     initialised = true;
     server = KEONEW GameServer(setup);
@@ -138,6 +142,8 @@ void Board::Init() {
 void Board::CreateMenus() {
     Register("Buy", KEONEW MenuBuy(this), nullptr);
     Register("DialogConfirm", KEONEW DialogConfirm(this), nullptr);
+    Register("MoneyAction", KEONEW MenuMoneyAction(this), "MenuMoneyAction");
+    Register("Barn", KEONEW MenuBarn(this), "MenuBarn");
     Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
     Register("InGame", KEONEW MenuInGame(this), "MenuInGame");
 }
@@ -319,7 +325,7 @@ void Board::UpdateGameUI() {
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
     situation.instructionsOpen = MenuOpen("Instructions");
-    situation.moneyActionAffordable = current && current->coins >= ZooRules::SWAP_COST;
+    situation.moneyActionAffordable = current && moneyActions.AnyMoneyActionAvailable(current);
     const BoardLayout::Availability decision = BoardLayout::Decide(situation);
     SetMouseDragEnabled(layout->ApplyAvailability(decision, gameData->AllTrucksFull()));
     const bool trucksShown = state != CLIENT_STATE_TRUCK_TAKEN && state != CLIENT_STATE_SWAP_CHOSEN &&
@@ -344,6 +350,8 @@ bool Board::ButtonPress(unsigned id) {
         if (keoMenuManager) keoMenuManager->Open("InGame", true, 0);
         return true;
     }
+    if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
+    if (moneyActions.ButtonPress(id)) return true;
     if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
@@ -357,6 +365,14 @@ bool Board::ButtonPress(unsigned id) {
         return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST));
     }
     return false;
+}
+
+bool Board::PressCoinButton() {
+    CoinButton* coin = layout->coinButton;
+    if (!coin || !IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
+    if (coin->IsOpened()) coin->StartCloseSequence();
+    else coin->StartOpenSequence();
+    return true;
 }
 
 bool Board::PlaceNextPad(short enclosure) {
@@ -389,6 +405,10 @@ bool Board::PlaceNextPad(short enclosure) {
 }
 
 void Board::ShowPlacementTargets() {
+    if (moneyActions.OwnsFields()) {
+        moneyActions.UpdateFields();
+        return;
+    }
     const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(*gameData) >= 0;
     Player* current = gameData->GetCurrentPlayer();
@@ -450,14 +470,16 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
 
 // The money actions come with their own screens; until then a cancel leaves the turn idle and
 // a confirmation changes nothing.
-void Board::Buy_SelectPadFromBarn(unsigned short, unsigned short) {}
-void Board::Buy_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
-void Board::Swap_Execute() {}
-void Board::Swap_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
-void Board::Release_Execute() {}
-void Board::Release_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
-void Board::Move_Execute() {}
-void Board::Move_Cancel() { gameClient->SetState(CLIENT_STATE_IDLE); }
+void Board::Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) {
+    moneyActions.Buy_SelectPadFromBarn(playerIndex, barnIndex);
+}
+void Board::Buy_Cancel() { moneyActions.Buy_Cancel(); }
+void Board::Swap_Execute() { moneyActions.Swap_Execute(); }
+void Board::Swap_Cancel() { moneyActions.Swap_Cancel(); }
+void Board::Release_Execute() { moneyActions.Release_Execute(); }
+void Board::Release_Cancel() { moneyActions.Release_Cancel(); }
+void Board::Move_Execute() { moneyActions.Move_Execute(); }
+void Board::Move_Cancel() { moneyActions.Move_Cancel(); }
 
 TKEOPoint<int> Board::GetBigButtonCardPos() const { return TKEOPoint<int>(415, 254); }
 

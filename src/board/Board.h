@@ -7,6 +7,7 @@
 #include "KEOButtonListener.h"
 #include "KEOMouseMoveListener.h"
 #include "KEOWidget.h"
+#include "MoneyActions.h"
 #include "Pad.h"
 #include "TKEOPoint.h"
 
@@ -73,6 +74,8 @@ public:
     bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot);
     // The next pad of the taken truck into that enclosure (-1 the barn), when it fits there.
     bool PlaceNextPad(short enclosure);
+    // Flies the coin to the middle and opens the money actions, or back.
+    bool PressCoinButton();
 
     // Whether the player on turn is a human seat of this device.
     bool IsOwnerTurn() const;
@@ -93,6 +96,7 @@ public:
     void Move_Cancel() override;
 
     GameClient* GetGameClient() const { return gameClient; }
+    MoneyActions& GetMoneyActions() { return moneyActions; }
     QAIClient* GetAIClient() const { return aiClient; }
     GameServer* GetServer() const { return server; }
     SpriteManager* GetSpriteManager() const { return spriteManager; }
@@ -148,6 +152,7 @@ private:
     bool zooOverviewAdded;
     // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
     int placedSlot;
+    MoneyActions moneyActions;
 };
 
 #endif

@@ -5,12 +5,37 @@
 
 #include "KEOWidgetButton.h"
 
-// The money-action button: the coin card under the draw pile that opens the money actions.
+// The money-action button: the coin card under the draw pile. Pressed, it flies to the middle of
+// the screen, growing and turning, and opens the menu "MoneyAction"; when the menu closes it flies
+// back to its place.
 class CoinButton : public KEOWidgetButton {
 public:
+    static constexpr unsigned SEQUENCE_MS = 300;
+    static constexpr int HOME_X = 295;
+    static constexpr int HOME_Y = 249;
+
     // The button takes the size of its picture.
     CoinButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y);
     ~CoinButton() override;
+
+    void Update() override;
+    void Draw(KEOGraphics* g) override;
+
+    // Both are ignored while a sequence runs.
+    void StartOpenSequence();
+    void StartCloseSequence();
+    bool IsOpened() const { return opened; }
+    bool IsIdle() const { return idle; }
+    float GetScale() const { return scale; }
+
+private:
+    unsigned sequenceStartTime;
+    unsigned angle;
+    float scale;
+    bool opened;
+    bool opening;
+    bool closing;
+    bool idle;
 };
 
 #endif

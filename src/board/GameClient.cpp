@@ -4,6 +4,7 @@
 #include "BroadcastRules.h"
 #include "GMChildBorn.h"
 #include "GMFactory.h"
+#include "GMMAMove.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
 #include "GameMessageID.h"
@@ -227,19 +228,34 @@ void GameClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(data); }
 void GameClient::OnSwap(const GMMASwap& swap) {
     short birthEnclosure = -1;
     BroadcastRules::Swap(data, swap, &birthEnclosure);
+    if (board) board->GetMoneyActions().Swap_DoExecute();
     duties.Swapped(data, birthEnclosure);
 }
 
 void GameClient::OnBuy(const GMMABuy& buy) {
     ZooRules::Placement placement;
-    if (BroadcastRules::Buy(data, buy, &placement)) duties.PadPlaced(data, placement.enclosure);
+    const bool placed = BroadcastRules::Buy(data, buy, &placement);
+    if (board && state == CLIENT_STATE_BUY_CHOSEN) {
+        SetState(CLIENT_STATE_BUY_APPLIED);
+        board->GetMoneyActions().Buy_RemoveBarnPick();
+    }
+    if (placed) duties.PadPlaced(data, placement.enclosure);
 }
 
-void GameClient::OnRelease(const GMMARelease& release) { BroadcastRules::Release(data, release); }
+void GameClient::OnRelease(const GMMARelease& release) {
+    BroadcastRules::Release(data, release);
+    if (state == CLIENT_STATE_RELEASE_CHOSEN) SetState(CLIENT_STATE_RELEASE_APPLIED);
+}
 
 void GameClient::OnMove(const GMMAMove& move) {
     ZooRules::Placement placement;
-    if (BroadcastRules::Move(data, move, &placement)) duties.PadPlaced(data, placement.enclosure);
+    const bool moved = BroadcastRules::Move(data, move, &placement);
+    if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
+        SetState(CLIENT_STATE_MOVE_APPLIED);
+        if (move.moveFromBarn) board->GetMoneyActions().Move_RemoveBarnPick();
+        else board->GetMoneyActions().Move_MarketExecute();
+    }
+    if (moved) duties.PadPlaced(data, placement.enclosure);
 }
 
 void GameClient::OnPlayerLeftRound(const GameMessage&) { BroadcastRules::LeaveRound(data); }

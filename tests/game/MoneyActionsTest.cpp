@@ -1,0 +1,626 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BarnPickButton.h"
+#include "Board.h"
+#include "BoardLayout.h"
+#include "CoinButton.h"
+#include "DialogConfirm.h"
+#include "FieldSelectionButton.h"
+#include "MarketSelectionButton.h"
+#include "TruckSlotButton.h"
+#include "GMMAMove.h"
+#include "GMMASwap.h"
+#include "GameClient.h"
+#include "GameData.h"
+#include "GameServer.h"
+#include "KEOMenuBase.h"
+#include "KEOMenuManager.h"
+#include "KEOWidgetButton.h"
+#include "MenuBarn.h"
+#include "MenuBuy.h"
+#include "MenuMoneyAction.h"
+#include "MoneyActions.h"
+#include "QAIClient.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "SetupTestApp.h"
+#include "UIEventManager.h"
+#include "WidgetZoo.h"
+
+namespace {
+
+const int FRAME_LIMIT = 20000;
+const unsigned short OWNER = 0;
+
+Pad AnimalPad(ANIMAL_TYPE species, ANIMAL_GENDER gender = ANIMAL_GENDER_MALE) { return Pad::Animal(species, gender); }
+
+// What a seat holds, to compare the three copies of the game data and a position before and after.
+struct Holdings {
+    unsigned short coins = 0;
+    std::vector<int> animals;   // per enclosure: species * 10 + count, 0 when empty
+    std::vector<int> stalls;    // per enclosure: stalls
+    std::vector<bool> active;
+    std::vector<int> barn;      // the barn's pads as species or 100 + stall kind
+
+    bool operator==(const Holdings& o) const {
+        return coins == o.coins && animals == o.animals && stalls == o.stalls && active == o.active && barn == o.barn;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& h) {
+    out << "coins " << h.coins << " animals";
+    for (int a : h.animals) out << ' ' << a;
+    out << " stalls";
+    for (int s : h.stalls) out << ' ' << s;
+    out << " active";
+    for (bool a : h.active) out << ' ' << a;
+    out << " barn";
+    for (int b : h.barn) out << ' ' << b;
+    return out;
+}
+
+Holdings HoldingsOf(GameData& data, unsigned short seat) {
+    Holdings h;
+    Player* player = data.GetPlayer(seat);
+    if (!player) return h;
+    h.coins = player->coins;
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        Enclosure* enclosure = player->zooData.GetEnclosure(e);
+        int species = 0;
+        for (const EnclosureSlot& slot : enclosure->animalSlots) {
+            if (slot.IsUsed()) species = slot.GetPad()->animalType;
+        }
+        h.animals.push_back(species * 10 + enclosure->GetAnimalCount());
+        h.stalls.push_back(enclosure->GetMarketplaceCount());
+        h.active.push_back(enclosure->IsActive());
+    }
+    for (unsigned short k = 0; k < player->zooData.barn.GetPadCount(); ++k) {
+        const Pad* pad = player->zooData.barn.GetPad(k);
+        h.barn.push_back(pad->type == PAD_TYPE_ANIMAL ? pad->animalType : 100 + pad->marketplaceType);
+    }
+    return h;
+}
+
+void EmptyZoo(Player& player) {
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        Enclosure* enclosure = player.zooData.GetEnclosure(e);
+        for (EnclosureSlot& slot : enclosure->animalSlots) slot.Clear();
+        for (EnclosureSlot& slot : enclosure->marketplaceSlots) slot.Clear();
+        enclosure->SetActive(e != ZooData::EXTRA_ENCLOSURE);
+        enclosure->coinsGiven = false;
+    }
+    player.zooData.barn = Barn();
+}
+
+void Fill(Player& player, int enclosure, int count, ANIMAL_TYPE species) {
+    Enclosure* target = player.zooData.GetEnclosure(enclosure);
+    for (int i = 0; i < count; ++i) target->animalSlots[i].SetUp(Pad::Animal(species, ANIMAL_GENDER_NONE), nullptr);
+}
+
+void AddStall(Player& player, int enclosure) {
+    Enclosure* target = player.zooData.GetEnclosure(enclosure);
+    target->GetMarketplaceSlot(static_cast<unsigned short>(target->GetNextFreeMarketplaceSlotID()))
+        ->SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr);
+}
+
+// A position: what the seats hold when the owner's turn begins. Every seat starts empty.
+typedef std::function<void(GameData&)> Position;
+
+// The real game with the owner in seat 0 and two computer seats, stopped at the owner's turn.
+class MoneyActionsTest : public SetupTestApp {
+protected:
+    void StartAtOwnersTurn() {
+        ASSERT_TRUE(LaunchToMainMenu());
+        Setup()->SetRunTutorial(false);
+        Setup()->SetAskTutorial(false);
+        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+            Setup()->SetPlayerState(seat, seat == 0 ? PLAYERSTATE_HUMAN : seat <= 2 ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+        }
+        App()->RaiseStartGameFlag();
+        ASSERT_TRUE(RunUntil([&] { return TheBoard() && !TheBoard()->GetZooPages().empty(); }));
+        ASSERT_TRUE(RunUntil([&] { return OwnersTurnSettled(); })) << "the owner's turn never came";
+    }
+
+    bool OwnersTurnSettled() {
+        Board* board = TheBoard();
+        if (!board || !board->GetGameClient()) return false;
+        GameClient* client = board->GetGameClient();
+        return board->GetGameData()->currentPlayer == OWNER && client->GetState() == CLIENT_STATE_IDLE &&
+               !client->HasPendingMessage() && board->IsSettled() && board->GetPendingNotices() == 0 &&
+               !board->IsSwitchPending();
+    }
+
+    // The same position in the server's, the board's and the computers' copy of the game data.
+    void Arrange(const Position& position) {
+        Board* board = TheBoard();
+        for (GameData* data : {board->GetServer()->GetGameData(), board->GetGameData(), &board->GetAIClient()->GetGameData()}) {
+            for (unsigned short seat = 0; seat < data->GetPlayerCount(); ++seat) {
+                EmptyZoo(*data->GetPlayer(seat));
+                data->GetPlayer(seat)->coins = 0;
+            }
+            position(*data);
+        }
+        for (WidgetZoo* page : board->GetZooPages()) page->SyncWithZoo();
+        board->UpdateGameUI();
+    }
+
+    template <typename Condition>
+    bool RunUntil(Condition done, int limit = FRAME_LIMIT) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            harness->StepFrames(1);
+        }
+        return done();
+    }
+
+    Board* TheBoard() const { return App()->GetBoard(); }
+    MoneyActions& Actions() const { return TheBoard()->GetMoneyActions(); }
+    CLIENT_STATE State() const { return TheBoard()->GetClientState(); }
+    KEOMenuBase* MenuNamed(const char* name) const { return keoMenuManager ? keoMenuManager->GetMenu(name) : nullptr; }
+
+    bool WaitMenuOpen(const char* name) {
+        return RunUntil([&] { return MenuNamed(name) && MenuNamed(name)->IsOpen() && MenuNamed(name)->GetMenuState() == KEO_MENU_OPEN; }, 600);
+    }
+
+    // The coin flies to the middle, the menu opens, and the row is pressed.
+    void ChooseRow(int row) {
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_COIN_BUTTON)) << "the coin button is not open";
+        ASSERT_TRUE(WaitMenuOpen("MoneyAction"));
+        auto* menu = dynamic_cast<MenuMoneyAction*>(MenuNamed("MoneyAction"));
+        ASSERT_NE(nullptr, menu);
+        ASSERT_TRUE(menu->IsRowAvailable(row)) << "row " << row;
+        ASSERT_TRUE(menu->ButtonPress(MenuMoneyAction::ID_FIRST_ROW + static_cast<unsigned>(row)));
+        ASSERT_TRUE(RunUntil([&] { return !MenuNamed("MoneyAction")->IsOpen(); }, 600));
+    }
+
+    void AnswerDialog(unsigned button) {
+        ASSERT_TRUE(WaitMenuOpen("DialogConfirm")) << "no confirmation was asked";
+        ASSERT_TRUE(MenuNamed("DialogConfirm")->ButtonPress(button));
+    }
+
+    void PressMenu(const char* name, unsigned id) {
+        ASSERT_TRUE(WaitMenuOpen(name)) << name << " did not open";
+        ASSERT_TRUE(MenuNamed(name)->ButtonPress(id)) << name << " refused button " << id;
+    }
+
+    // The echo is applied and the turn has passed on.
+    void WaitForTurnEnd() {
+        ASSERT_TRUE(RunUntil([&] { return TheBoard()->GetGameData()->currentPlayer != OWNER; })) << "the turn never ended";
+    }
+
+    // The board's copy and the computers' copy agree on every seat.
+    void ExpectCopiesAgree() {
+        Board* board = TheBoard();
+        for (unsigned short seat = 0; seat < board->GetGameData()->GetPlayerCount(); ++seat) {
+            EXPECT_EQ(HoldingsOf(*board->GetGameData(), seat), HoldingsOf(board->GetAIClient()->GetGameData(), seat))
+                << "seat " << seat;
+        }
+    }
+    // The server keeps the barns that buy and release take pads out of.
+    std::vector<int> ServerBarn(unsigned short seat) { return HoldingsOf(*TheBoard()->GetServer()->GetGameData(), seat).barn; }
+
+    Holdings Owner() { return HoldingsOf(*TheBoard()->GetGameData(), OWNER); }
+    Holdings Seat(unsigned short seat) { return HoldingsOf(*TheBoard()->GetGameData(), seat); }
+};
+
+// ---- which actions are offered
+
+struct AvailabilityCase {
+    const char* name;
+    Position position;
+    bool expand, move, swap, buy, release;
+};
+
+TEST_F(MoneyActionsTest, EachActionIsOfferedExactlyWhenItIsAffordableAndHasAChoice) {
+    const std::vector<AvailabilityCase> cases = {
+        {"no coins, full zoo", [](GameData& d) { Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA);
+                                                 d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA)); },
+         false, false, false, false, false},
+        {"3 coins, empty zoo", [](GameData& d) { d.GetPlayer(0)->coins = 3; }, true, false, false, false, false},
+        {"3 coins, extra enclosure bought", [](GameData& d) { d.GetPlayer(0)->coins = 3;
+                                                           d.GetPlayer(0)->zooData.GetEnclosure(3)->SetActive(true); },
+         false, false, false, false, false},
+        {"2 coins, own barn holds a pad", [](GameData& d) { d.GetPlayer(0)->coins = 2;
+                                                          d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2)); },
+         false, false, false, false, true},
+        {"1 coin, own barn and another barn hold pads", [](GameData& d) { d.GetPlayer(0)->coins = 1;
+                                                          d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
+                                                          d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL)); },
+         false, true, false, false, false},
+        {"2 coins, only another seat's barn holds a pad", [](GameData& d) { d.GetPlayer(0)->coins = 2;
+                                                          d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL)); },
+         false, false, false, true, false},
+        {"1 coin, two enclosures that can exchange", [](GameData& d) { d.GetPlayer(0)->coins = 1;
+                                                          Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA); },
+         false, false, true, false, false},
+        {"1 coin, 3 and 5 animals in 4 and 6 slots", [](GameData& d) { d.GetPlayer(0)->coins = 1;
+                                                          Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 5, ANIMAL_TYPE_ZEBRA); },
+         false, false, false, false, false},
+        {"1 coin, one enclosure and a fitting barn species", [](GameData& d) { d.GetPlayer(0)->coins = 1;
+                                                          Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
+                                                          d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA)); },
+         false, true, true, false, false},
+        {"1 coin, a barn animal but every active enclosure full: only the barn swap", [](GameData& d) { d.GetPlayer(0)->coins = 1;
+                                                          Fill(*d.GetPlayer(0), 0, 4, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 1, 5, ANIMAL_TYPE_ZEBRA);
+                                                          Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_PANDA);
+                                                          d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD)); },
+         false, false, true, false, false},
+        {"1 coin, barn holds only stalls and no enclosure a stall", [](GameData& d) { d.GetPlayer(0)->coins = 1;
+                                                          d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); },
+         false, false, false, false, false},
+        {"1 coin, a stall and a free stall place elsewhere", [](GameData& d) { d.GetPlayer(0)->coins = 1; AddStall(*d.GetPlayer(0), 0); },
+         false, true, false, false, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    CoinButton* coin = TheBoard()->GetLayout()->coinButton;
+    for (const AvailabilityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange(c.position);
+        Player* owner = TheBoard()->GetGameData()->GetCurrentPlayer();
+        EXPECT_EQ(c.expand, Actions().ActionExpandAvailable(owner));
+        EXPECT_EQ(c.move, Actions().ActionMoveAvailable(owner));
+        EXPECT_EQ(c.swap, Actions().ActionSwapAvailable(owner));
+        EXPECT_EQ(c.buy, Actions().ActionBuyAvailable(owner));
+        EXPECT_EQ(c.release, Actions().ActionReleaseAvailable(owner));
+        const bool any = c.expand || c.move || c.swap || c.buy || c.release;
+        EXPECT_EQ(any, Actions().AnyMoneyActionAvailable(owner));
+        EXPECT_EQ(!any, coin->disabled) << "the coin button is offered only with an action to offer";
+    }
+}
+
+TEST_F(MoneyActionsTest, TheMenuFadesTheRowsThatCannotBeUsedAndTheirTouchesDoNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA); });
+    CoinButton* coin = TheBoard()->GetLayout()->coinButton;
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_COIN_BUTTON));
+    EXPECT_FALSE(coin->IsIdle());
+    TheBoard()->ButtonPress(BoardLayout::ID_COIN_BUTTON);  // a second press during the flight starts nothing
+    ASSERT_TRUE(WaitMenuOpen("MoneyAction"));
+    EXPECT_TRUE(coin->IsOpened());
+    EXPECT_FLOAT_EQ(4.0f, coin->GetScale());
+    EXPECT_FALSE(coin->IsVisible());
+    auto* menu = dynamic_cast<MenuMoneyAction*>(MenuNamed("MoneyAction"));
+    for (int row = 0; row < MenuMoneyAction::ROW_COUNT; ++row) {
+        const bool swapRow = MenuMoneyAction::RowAction(row) == MONEY_ACTION_SWAP;
+        EXPECT_EQ(swapRow, menu->IsRowAvailable(row)) << "row " << row;
+        EXPECT_EQ(swapRow, FindButton(menu, MenuMoneyAction::ID_FIRST_ROW + row) != nullptr) << "row " << row;
+        if (!swapRow) {
+            EXPECT_FALSE(menu->ButtonPress(MenuMoneyAction::ID_FIRST_ROW + row));
+        }
+    }
+    EXPECT_EQ(CLIENT_STATE_IDLE, State());
+    ASSERT_TRUE(menu->ButtonPress(MenuMoneyAction::ID_BACK));
+    ASSERT_TRUE(RunUntil([&] { return !menu->IsOpen() && coin->IsIdle(); }, 600));
+    EXPECT_FALSE(coin->IsOpened());
+    EXPECT_FLOAT_EQ(1.0f, coin->GetScale());
+    EXPECT_EQ(CoinButton::HOME_X, coin->x);
+    EXPECT_EQ(CoinButton::HOME_Y, coin->y);
+    EXPECT_EQ(1, Owner().coins);
+}
+
+// ---- each action carried out by the owner
+
+TEST_F(MoneyActionsTest, ExpandPaysThreeCoinsAndOpensTheExtraEnclosureEverywhere) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 4; });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(0));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    ASSERT_TRUE(RunUntil([&]() -> bool { return HoldingsOf(*TheBoard()->GetGameData(), OWNER).active[3]; }));
+    EXPECT_EQ(1, Owner().coins);
+    EXPECT_TRUE(Owner().active[3]);
+    ExpectCopiesAgree();
+}
+
+TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    // Enclosure 2 takes part only through the barn: its six animals fit no other enclosure.
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 2; Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_ZEBRA);
+                              Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA); d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD)); });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    EXPECT_EQ(CLIENT_STATE_SWAP_CHOSEN, State());
+    EXPECT_NE(-1, Actions().GetHintEventID());
+    BoardLayout* layout = TheBoard()->GetLayout();
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 2));
+    // Six animals fit neither the four slots of enclosure 0 nor the five of enclosure 1.
+    EXPECT_TRUE(layout->barnField->IsVisible());
+    EXPECT_FALSE(layout->enclosureFields[0]->IsVisible());
+    EXPECT_FALSE(layout->enclosureFields[1]->IsVisible());
+    TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0);
+    EXPECT_EQ(-1, Actions().GetSwapSelectedEnc2()) << "a partner that cannot take the animals is not chosen";
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 2; Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA);
+                              Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA); });
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(1, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_ZEBRA * 10 + 4, Owner().animals[0]);
+    EXPECT_EQ(ANIMAL_TYPE_CAMEL * 10 + 3, Owner().animals[2]);
+    EXPECT_EQ(-1, Actions().GetHintEventID());
+    ExpectCopiesAgree();
+}
+
+TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
+                              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+                              d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_3)); });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    ASSERT_TRUE(TheBoard()->GetLayout()->barnField->IsVisible());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    auto* barn = dynamic_cast<MenuBarn*>(MenuNamed("Barn"));
+    ASSERT_EQ(2u, barn->GetSlots().size());
+    // The barn is sorted: animals before stalls; a stall cannot be swapped.
+    EXPECT_FALSE(barn->GetSlots()[0]->disabled);
+    EXPECT_TRUE(barn->GetSlots()[1]->disabled);
+    ASSERT_TRUE(barn->ButtonPress(MenuBarn::ID_FIRST_SLOT));
+    EXPECT_TRUE(Actions().IsSwapWithBarn());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(0, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_ZEBRA * 10 + 1, Owner().animals[0]);
+    EXPECT_EQ((std::vector<int>{ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, 100 + MARKETPLACE_TYPE_3}), Owner().barn);
+    ExpectCopiesAgree();
+}
+
+TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 3; d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD)); });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(3));
+    EXPECT_EQ(CLIENT_STATE_BUY_CHOSEN, State());
+    ASSERT_NO_FATAL_FAILURE(PressMenu("Buy", 1000u * 3u + MenuBuy::FIRST_SLOT_OFFSET));
+    ASSERT_NE(nullptr, Actions().GetBarnPick());
+    EXPECT_EQ(2, Actions().GetBuyChoice().playerID);
+    EXPECT_EQ(TheBoard()->GetGameData()->GetPlayer(2)->character, Actions().GetBarnPick()->GetPlayerCharacterID()) << "the pick shows the seller";
+    ASSERT_TRUE(TheBoard()->GetLayout()->enclosureFields[1]->IsVisible());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(nullptr, Actions().GetBarnPick());
+    EXPECT_EQ(MONEY_ACTION_NONE, Actions().GetCurrentActionType());
+    EXPECT_EQ(1, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_LEOPARD * 10 + 1, Owner().animals[1]);
+    EXPECT_EQ(1, Seat(2).coins);
+    EXPECT_TRUE(Seat(2).barn.empty());
+    EXPECT_TRUE(ServerBarn(2).empty());
+    ExpectCopiesAgree();
+}
+
+TEST_F(MoneyActionsTest, ReleaseGivesUpTheChosenBarnPadForTwoCoins) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 2; d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
+                              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA)); });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(4));
+    EXPECT_EQ(CLIENT_STATE_RELEASE_CHOSEN, State());
+    ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT + 1));
+    EXPECT_FALSE(Actions().Release_SelectPadFromBarn(0)) << "a second choice while one is pending is refused";
+    EXPECT_EQ(1, Actions().GetReleaseBarnItemID());
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(-1, Actions().GetReleaseBarnItemID());
+    EXPECT_EQ(0, Owner().coins);
+    EXPECT_EQ(std::vector<int>{ANIMAL_TYPE_CAMEL}, Owner().barn);
+    EXPECT_EQ(std::vector<int>{ANIMAL_TYPE_CAMEL}, ServerBarn(OWNER));
+    ExpectCopiesAgree();
+}
+
+TEST_F(MoneyActionsTest, MoveTakesABarnAnimalIntoAnEnclosure) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; Fill(*d.GetPlayer(0), 0, 1, ANIMAL_TYPE_CAMEL);
+                              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+                              d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2)); });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(1));
+    EXPECT_EQ(CLIENT_STATE_MOVE_CHOSEN, State());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    auto* barn = dynamic_cast<MenuBarn*>(MenuNamed("Barn"));
+    ASSERT_EQ(2u, barn->GetSlots().size());
+    EXPECT_TRUE(barn->GetSlots()[1]->disabled) << "a stall cannot be moved out of the barn";
+    ASSERT_TRUE(barn->ButtonPress(MenuBarn::ID_FIRST_SLOT));
+    ASSERT_NE(nullptr, Actions().GetBarnPick());
+    BoardLayout* layout = TheBoard()->GetLayout();
+    EXPECT_FALSE(layout->enclosureFields[0]->IsVisible()) << "the camels' enclosure takes no zebra";
+    ASSERT_TRUE(layout->enclosureFields[1]->IsVisible());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(nullptr, Actions().GetBarnPick());
+    EXPECT_EQ(0, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_ZEBRA * 10 + 1, Owner().animals[1]);
+    EXPECT_EQ(std::vector<int>{100 + MARKETPLACE_TYPE_2}, Owner().barn);
+    ExpectCopiesAgree();
+}
+
+TEST_F(MoneyActionsTest, MoveTakesAStallOnlyToAFreeStallPlace) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    // Enclosure 1 has its stall place used: it is never offered, so its stall is never overwritten.
+    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; AddStall(*d.GetPlayer(0), 0); AddStall(*d.GetPlayer(0), 1);
+                              while (!d.GetPlayer(0)->zooData.GetEnclosure(1)->MarketplaceSlotsFull()) AddStall(*d.GetPlayer(0), 1); });
+    const Holdings before = Owner();
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(1));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 0));
+    BoardLayout* layout = TheBoard()->GetLayout();
+    EXPECT_FALSE(layout->stallFields[1]->IsVisible());
+    TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 1);
+    EXPECT_EQ(-1, Actions().GetMoveChoice().selectedEnc2);
+    ASSERT_TRUE(layout->stallFields[2]->IsVisible());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 2));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(0, Owner().coins);
+    EXPECT_EQ(before.stalls[0] - 1, Owner().stalls[0]);
+    EXPECT_EQ(before.stalls[1], Owner().stalls[1]);
+    EXPECT_EQ(1, Owner().stalls[2]);
+    EXPECT_EQ(MONEY_ACTION_NONE, Actions().GetCurrentActionType());
+    ExpectCopiesAgree();
+}
+
+// ---- cancelling
+
+class MoneyActionsCancelTest : public MoneyActionsTest, public testing::WithParamInterface<int> {
+public:
+    void CancelSwap() {
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+        ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
+    }
+    void CancelBuyAtThePick() {
+        ASSERT_NO_FATAL_FAILURE(PressMenu("Buy", 1000u * 2u + MenuBuy::FIRST_SLOT_OFFSET));
+        ASSERT_NE(nullptr, Actions().GetBarnPick());
+        ASSERT_TRUE(TheBoard()->ButtonPress(BarnPickButton::ID_CLOSE));
+    }
+    void CancelBuyAtThePanel() { ASSERT_NO_FATAL_FAILURE(PressMenu("Buy", MenuBuy::BUTTON_CLOSE)); }
+    void CancelRelease() {
+        ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT));
+        ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
+    }
+    void CancelReleaseAtThePanel() { ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_CLOSE)); }
+    void CancelBarnMove() {
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+        ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT));
+        ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen(); }, 600));
+        ASSERT_TRUE(TheBoard()->ButtonPress(BarnPickButton::ID_CLOSE));
+    }
+    void CancelStallMove() {
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 0));
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 1));
+        ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
+    }
+};
+
+TEST_P(MoneyActionsCancelTest, CancellingLeavesEverythingAsItWasAndCostsNothing) {
+    struct Case {
+        const char* name;
+        int row;
+        void (MoneyActionsCancelTest::*cancel)();
+    };
+    const Case cases[] = {
+        {"swap at the confirmation", 2, &MoneyActionsCancelTest::CancelSwap},
+        {"buy with the pick's close button", 3, &MoneyActionsCancelTest::CancelBuyAtThePick},
+        {"buy with the panel's close button", 3, &MoneyActionsCancelTest::CancelBuyAtThePanel},
+        {"release at the confirmation", 4, &MoneyActionsCancelTest::CancelRelease},
+        {"release with the barn panel's close button", 4, &MoneyActionsCancelTest::CancelReleaseAtThePanel},
+        {"barn-animal move with the pick's close button", 1, &MoneyActionsCancelTest::CancelBarnMove},
+        {"stall move at the confirmation", 1, &MoneyActionsCancelTest::CancelStallMove},
+    };
+    const Case& c = cases[GetParam()];
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        Player& owner = *d.GetPlayer(0);
+        owner.coins = 5;
+        Fill(owner, 0, 2, ANIMAL_TYPE_CAMEL);
+        Fill(owner, 1, 3, ANIMAL_TYPE_ZEBRA);
+        AddStall(owner, 0);
+        owner.zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
+        d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+    });
+    const Holdings owner = Owner();
+    const Holdings seller = Seat(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(c.row));
+    ASSERT_NE(CLIENT_STATE_IDLE, State());
+    ASSERT_NO_FATAL_FAILURE((this->*c.cancel)());
+    ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen() && !MenuNamed("Buy")->IsOpen() && !MenuNamed("DialogConfirm")->IsOpen(); }, 600));
+    harness->StepFrames(30);
+    EXPECT_EQ(CLIENT_STATE_IDLE, State());
+    EXPECT_EQ(OWNER, TheBoard()->GetGameData()->currentPlayer) << "the turn goes on";
+    EXPECT_EQ(owner, Owner());
+    EXPECT_EQ(seller, Seat(1));
+    ExpectCopiesAgree();
+    EXPECT_EQ(nullptr, Actions().GetBarnPick());
+    EXPECT_EQ(-1, Actions().GetHintEventID());
+    BoardLayout* layout = TheBoard()->GetLayout();
+    for (unsigned e = 0; e < 4; ++e) {
+        EXPECT_FALSE(layout->enclosureFields[e]->IsVisible()) << "enclosure field " << e;
+        EXPECT_FALSE(layout->stallFields[e]->IsVisible()) << "stall field " << e;
+    }
+    EXPECT_FALSE(layout->barnField->IsVisible());
+    // The player may start another action at once.
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(0));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(2, Owner().coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, MoneyActionsCancelTest, testing::Range(0, 7));
+
+// ---- messages that break the limits
+
+TEST_F(MoneyActionsTest, ASwapThatBreaksTheSlotLimitsIsRefusedAndLosesNoBarnAnimal) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        Player& owner = *d.GetPlayer(0);
+        owner.coins = 1;
+        Fill(owner, 0, 1, ANIMAL_TYPE_CAMEL);
+        for (int i = 0; i < 5; ++i) owner.zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+    });
+    const Holdings before = Owner();
+    EXPECT_FALSE(Actions().SwapHelper_AnimalTypeSwapPossible(0, ANIMAL_TYPE_ZEBRA));
+    TheBoard()->GetGameClient()->SetState(CLIENT_STATE_SWAP_CHOSEN);
+    TheBoard()->GetGameClient()->SendMsg(new GMMASwap(0, -1, true, ANIMAL_TYPE_ZEBRA));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(before, Owner());
+    ExpectCopiesAgree();
+}
+
+}  // namespace
+
+namespace {
+
+// The menu with every row and the barn panel of a release, in each language, for the docs.
+class MoneyActionScreensTest : public MoneyActionsTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("LANGUAGE");
+        hadLanguage = old != nullptr;
+        if (old) previousLanguage = old;
+        setenv("LANGUAGE", GetParam(), 1);
+        MoneyActionsTest::SetUp();
+    }
+    void TearDown() override {
+        MoneyActionsTest::TearDown();
+        if (hadLanguage) setenv("LANGUAGE", previousLanguage.c_str(), 1);
+        else unsetenv("LANGUAGE");
+    }
+    bool hadLanguage = false;
+    std::string previousLanguage;
+};
+
+TEST_P(MoneyActionScreensTest, TheMenuShowsEveryRowAndTheBarnPanelItsPads) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        Player& owner = *d.GetPlayer(0);
+        owner.coins = 5;
+        Fill(owner, 0, 2, ANIMAL_TYPE_CAMEL);
+        Fill(owner, 1, 3, ANIMAL_TYPE_ZEBRA);
+        AddStall(owner, 0);
+        for (ANIMAL_TYPE species : {ANIMAL_TYPE_PANDA, ANIMAL_TYPE_PANDA, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_ELEPHANT, ANIMAL_TYPE_KANGAROO}) {
+            owner.zooData.barn.AddPad(AnimalPad(species));
+        }
+        owner.zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
+        d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+    });
+    const std::string language = GetParam();
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_COIN_BUTTON));
+    ASSERT_TRUE(WaitMenuOpen("MoneyAction"));
+    auto* menu = dynamic_cast<MenuMoneyAction*>(MenuNamed("MoneyAction"));
+    for (int row = 0; row < MenuMoneyAction::ROW_COUNT; ++row) EXPECT_TRUE(menu->IsRowAvailable(row)) << "row " << row;
+    harness->StepFrames(2);
+    EXPECT_FALSE(Capture("money-action-menu-" + language + ".png").empty());
+    ASSERT_TRUE(menu->ButtonPress(MenuMoneyAction::ID_FIRST_ROW + 4));
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    auto* barn = dynamic_cast<MenuBarn*>(MenuNamed("Barn"));
+    EXPECT_EQ(6u, barn->GetSlots().size());
+    // Four to a row: the fifth pad starts the second row.
+    EXPECT_EQ(barn->GetSlots()[0]->x, barn->GetSlots()[4]->x);
+    EXPECT_EQ(barn->GetSlots()[0]->y + 45, barn->GetSlots()[4]->y);
+    harness->StepFrames(30);
+    EXPECT_FALSE(Capture("barn-panel-" + language + ".png").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MoneyActionScreensTest, testing::Values("en", "de"));
+
+}  // namespace
