@@ -19,6 +19,12 @@ void PremultiplyRGBA(unsigned char* pixels, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         unsigned char* p = pixels + i * 4;
         unsigned alpha = p[3];
+        // Most pixels of the art are fully opaque or fully clear; both have an exact answer.
+        if (alpha == 255) continue;
+        if (alpha == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
         for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned char>((p[c] * alpha + 127) / 255);
     }
 }

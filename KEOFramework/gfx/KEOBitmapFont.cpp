@@ -7,6 +7,9 @@
 
 #include <tinyxml.h>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 // The descriptor is outside input: a missing or malformed attribute counts as 0, with a warning.
@@ -18,6 +21,21 @@ int IntAttribute(TiXmlElement* element, const char* name, const std::string& fon
         return 0;
     }
     return value;
+}
+
+// The kerning pairs of a descriptor by their first character, each list in document order, so
+// that every glyph finds its own pairs without reading all of them again. A pair whose "first"
+// is not an integer belongs to no glyph.
+typedef std::map<int, std::vector<TiXmlElement*>> KerningsByFirst;
+
+KerningsByFirst IndexKernings(TiXmlElement* kernings) {
+    KerningsByFirst index;
+    for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
+         k = k->NextSiblingElement("kerning")) {
+        int first = 0;
+        if (k->QueryIntAttribute("first", &first) == TIXML_SUCCESS) index[first].push_back(k);
+    }
+    return index;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -71,7 +89,7 @@ bool KEOBitmapFont::Load() {
 
 void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
     TiXmlElement* chars = root->FirstChildElement("chars");
-    TiXmlElement* kernings = root->FirstChildElement("kernings");
+    const KerningsByFirst kernings = IndexKernings(root->FirstChildElement("kernings"));
     for (TiXmlElement* c = chars ? chars->FirstChildElement("char") : nullptr; c; c = c->NextSiblingElement("char")) {
         int code = 0;
         if (c->QueryIntAttribute("id", &code) != TIXML_SUCCESS) {
@@ -83,11 +101,11 @@ void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
                                    IntAttribute(c, "height", id));
         glyph.offset = TKEOPoint<int>(IntAttribute(c, "xoffset", id), IntAttribute(c, "yoffset", id));
         glyph.xAdvance = IntAttribute(c, "xadvance", id);
-        for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
-             k = k->NextSiblingElement("kerning")) {
-            int first = 0;
-            if (k->QueryIntAttribute("first", &first) != TIXML_SUCCESS || first != code) continue;
-            glyph.SetKerning(IntAttribute(k, "second", id), IntAttribute(k, "amount", id));
+        KerningsByFirst::const_iterator pairs = kernings.find(code);
+        if (pairs != kernings.end()) {
+            for (TiXmlElement* k : pairs->second) {
+                glyph.SetKerning(IntAttribute(k, "second", id), IntAttribute(k, "amount", id));
+            }
         }
         AddCharInfo(static_cast<unsigned char>(code & 0xFF), glyph);
     }

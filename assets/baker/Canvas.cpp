@@ -1,6 +1,9 @@
 #include "Canvas.h"
 
+#include <cstddef>
 #include <cstdint>
+
+#include "PngEncoder.h"
 
 Canvas::Canvas(int width, int height, bool opaque)
     : width(width),
@@ -15,21 +18,32 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface);
 }
 
-namespace {
-
-cairo_status_t AppendToVector(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::vector<unsigned char>*>(closure);
-  out->insert(out->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
-
+// A picture whose every pixel is opaque loses its alpha channel, as cairo's own PNG writer does,
+// so the game keeps such a picture as a 16-bit texture.
 std::vector<unsigned char> Canvas::EncodePng() const {
   cairo_surface_flush(surface);
-  std::vector<unsigned char> bytes;
-  cairo_surface_write_to_png_stream(surface, AppendToVector, &bytes);
-  return bytes;
+  bool allOpaque = true;
+  for (int y = 0; y < height && allOpaque && !opaque; ++y) {
+    for (int x = 0; x < width && allOpaque; ++x) {
+      allOpaque = ReadPixel(x, y).a == 255;
+    }
+  }
+  const int channels = opaque || allOpaque ? 3 : 4;
+  std::vector<unsigned char> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * height * channels);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Pixel p = ReadPixel(x, y);
+      const bool clear = p.a == 0;
+      pixels.push_back(clear ? 0 : p.r);
+      pixels.push_back(clear ? 0 : p.g);
+      pixels.push_back(clear ? 0 : p.b);
+      if (channels == 4) {
+        pixels.push_back(p.a);
+      }
+    }
+  }
+  return PngEncoder::Encode(width, height, channels, pixels);
 }
 
 Canvas::Pixel Canvas::ReadPixel(int x, int y) const {

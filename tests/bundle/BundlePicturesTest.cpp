@@ -69,6 +69,8 @@ TEST(BundlePicturesTest, EveryImageDecodesAsAPictureOrAnUncompressedPvr) {
                                                   &width, &height, &channels, 0);
     ASSERT_NE(pixels, nullptr) << image->filename << ": " << stbi_failure_reason();
     stbi_image_free(pixels);
+    // Stored, not deflated: the game copies the rows at start-up instead of inflating them.
+    EXPECT_GE(bytes.size(), static_cast<size_t>(width) * height * channels) << image->filename;
     EXPECT_GT(width, 0) << image->filename;
     EXPECT_GT(height, 0) << image->filename;
     // Grey pictures would load as alpha-only textures; every picture is colour.

@@ -7,6 +7,7 @@
 #include <GLES/glext.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -67,6 +68,22 @@ struct SavedState {
     GLboolean colorArray;
 };
 
+// A texture of exactly the screen's size holds fewer pixels to clear every frame than the next
+// powers of two; drivers that can store such textures say so.
+bool HasNonPowerOfTwoTextures() {
+    const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+    if (!extensions) return false;
+    std::string names = std::string(" ") + reinterpret_cast<const char*>(extensions) + " ";
+    return names.find(" GL_OES_texture_npot ") != std::string::npos ||
+           names.find(" GL_ARB_texture_non_power_of_two ") != std::string::npos;
+}
+
+// True when the picture covers every pixel of the drawable, so no bar is left to clear.
+bool CoversDrawable(const TKEORect<int>& viewport, int drawableWidth, int drawableHeight) {
+    return viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= drawableWidth &&
+           viewport.y + viewport.height >= drawableHeight;
+}
+
 }  // namespace
 
 KEOSDLFramebuffer::KEOSDLFramebuffer()
@@ -82,8 +99,9 @@ bool KEOSDLFramebuffer::Create(int w, int h) {
     }
     width = w;
     height = h;
-    textureWidth = NextPowerOfTwo(w);
-    textureHeight = NextPowerOfTwo(h);
+    const bool exactSize = HasNonPowerOfTwoTextures();
+    textureWidth = exactSize ? w : NextPowerOfTwo(w);
+    textureHeight = exactSize ? h : NextPowerOfTwo(h);
 
     GLuint previousFramebuffer = GLESExtensions::GetBoundFramebuffer();
     GLint previousTexture = 0;
@@ -138,9 +156,11 @@ void KEOSDLFramebuffer::PresentInto(const TKEORect<int>& viewport, int drawableW
 
     GLESExtensions::BindFramebuffer(0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!CoversDrawable(viewport, drawableWidth, drawableHeight)) {
+        glViewport(0, 0, drawableWidth, drawableHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_BLEND);

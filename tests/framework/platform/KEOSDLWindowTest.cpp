@@ -181,6 +181,14 @@ TEST_F(WindowTest, PresentingScalesUprightIntoTheLetterbox) {
     EXPECT_EQ(kBlue, WindowPixel(958, 638, 640));
     EXPECT_EQ(kBlue, WindowPixel(959, 639, 640));
     EXPECT_EQ(kRed, WindowPixel(957, 639, 640));
+
+    // Back to scale 1: the bars are black again, not what the full picture left there.
+    picture.PresentInto(TKEORect<int>(240, 160, 480, 320), 960, 640);
+    GLESExtensions::BindFramebuffer(0);
+    EXPECT_EQ(kBlack, WindowPixel(0, 0, 640));
+    EXPECT_EQ(kBlack, WindowPixel(239, 160, 640));
+    EXPECT_EQ(kBlack, WindowPixel(959, 639, 640));
+    EXPECT_EQ(kGreen, WindowPixel(240, 160, 640));
 }
 
 // A framebuffer the driver cannot make is reported and leaves the screen's own target bound.
