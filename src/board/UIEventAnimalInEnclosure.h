@@ -11,8 +11,8 @@ class SpriteManager;
 // is placed there. The clouds appear only when the event starts.
 class UIEventAnimalInEnclosure : public QUIEvent {
 public:
-    static const int CLOUDS = 6;
-    static const unsigned LIFETIME_MS = 1300;
+    static constexpr int CLOUDS = 6;
+    static constexpr unsigned LIFETIME_MS = 1300;
 
     UIEventAnimalInEnclosure(int enclosure, int slot, SpriteManager* sprites = nullptr);
     // Removes the clouds.

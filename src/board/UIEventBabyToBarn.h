@@ -12,7 +12,7 @@ class SpriteManager;
 // from construction on, and when the event starts it flies to the barn corner.
 class UIEventBabyToBarn : public QUIEvent {
 public:
-    static const unsigned LIFETIME_MS = 1500;
+    static constexpr unsigned LIFETIME_MS = 1500;
     static const TKEOPoint<int> BARN_CORNER;
 
     UIEventBabyToBarn(int enclosure, Pad young, SpriteManager* sprites = nullptr);

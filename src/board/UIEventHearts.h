@@ -11,8 +11,8 @@ class SpriteManager;
 // The hearts rise from construction on, and the time counts from then.
 class UIEventHearts : public QUIEvent {
 public:
-    static const int HEARTS = 4;
-    static const unsigned LIFETIME_MS = 1250;
+    static constexpr int HEARTS = 4;
+    static constexpr unsigned LIFETIME_MS = 1250;
     static const TKEOPoint<int> BARN_PLACE;
 
     UIEventHearts(int enclosure, int slot, SpriteManager* sprites = nullptr);

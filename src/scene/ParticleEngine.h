@@ -15,7 +15,7 @@ class ParticleSource;
 // new ones are dropped. Its clock is the monotonic one, so particles age during a pause too.
 class ParticleEngine {
 public:
-    static const int POOL_SIZE = 100;
+    static constexpr int POOL_SIZE = 100;
 
     static ParticleEngine* getInstance();
 

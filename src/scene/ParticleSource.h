@@ -6,7 +6,7 @@
 // An emitter: adds a moving particle to the engine every 10 ms until its end time.
 class ParticleSource {
 public:
-    static const unsigned EMIT_INTERVAL_MS = 10;
+    static constexpr unsigned EMIT_INTERVAL_MS = 10;
 
     ParticleSource(KEOVector2D position, KEOVector2D velocity, float lifetime, unsigned endTime, bool shrink);
 

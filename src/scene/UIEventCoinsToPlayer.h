@@ -14,10 +14,10 @@ class SpriteManager;
 class UIEventCoinsToPlayer : public QUIEvent {
 public:
     enum { STATE_RESTING = 0, STATE_HOPPING = 1, STATE_FLYING = 3, STATE_LANDED = 4 };
-    static const unsigned REST_MS = 500;
-    static const unsigned HOP_MS = 600;
-    static const unsigned FLIGHT_MS = 500;
-    static const unsigned LANDED_MS = 1500;
+    static constexpr unsigned REST_MS = 500;
+    static constexpr unsigned HOP_MS = 600;
+    static constexpr unsigned FLIGHT_MS = 500;
+    static constexpr unsigned LANDED_MS = 1500;
 
     // A coin is made for each start point other than (0, 0); scaleIn grows them from half size
     // while they hop. The coins live in the sprites given, or the application's event sprites.

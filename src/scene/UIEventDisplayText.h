@@ -10,7 +10,7 @@
 // until it is killed (duration -1; such a box does not hold the match back).
 class UIEventDisplayText : public QUIEvent {
 public:
-    static const int UNTIL_KILLED = -1;
+    static constexpr int UNTIL_KILLED = -1;
 
     UIEventDisplayText(std::string text, TKEOPoint<int> position, int durationMs);
 

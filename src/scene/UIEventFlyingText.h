@@ -11,12 +11,12 @@
 class UIEventFlyingText : public QUIEvent {
 public:
     enum { PHASE_WAITING = 0, PHASE_IN = 1, PHASE_STANDING = 2, PHASE_OUT = 3 };
-    static const int START_X = -350;
-    static const int BOX_Y = 50;
-    static const unsigned IN_MS = 250;
-    static const unsigned LEAVE_AT_MS = 2000;
-    static const unsigned OUT_MS = 200;
-    static const unsigned END_AT_MS = 2500;
+    static constexpr int START_X = -350;
+    static constexpr int BOX_Y = 50;
+    static constexpr unsigned IN_MS = 250;
+    static constexpr unsigned LEAVE_AT_MS = 2000;
+    static constexpr unsigned OUT_MS = 200;
+    static constexpr unsigned END_AT_MS = 2500;
 
     UIEventFlyingText(std::string text, unsigned delayMs);
 

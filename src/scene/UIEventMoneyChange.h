@@ -12,9 +12,9 @@ class SpriteManager;
 // the coin flies, the receiver's count rises and blinks, then both fade out.
 class UIEventMoneyChange : public QUIEvent {
 public:
-    static const int PAY_AT_MS = 1000;
-    static const int FADE_FROM_MS = 3400;
-    static const int END_AFTER_MS = 4000;
+    static constexpr int PAY_AT_MS = 1000;
+    static constexpr int FADE_FROM_MS = 3400;
+    static constexpr int END_AFTER_MS = 4000;
 
     UIEventMoneyChange(int payer, int payerCoins, int receiver, int receiverCoins, int amount,
                        SpriteManager* sprites = nullptr);

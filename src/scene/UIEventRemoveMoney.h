@@ -13,9 +13,9 @@ class SpriteManager;
 class UIEventRemoveMoney : public QUIEvent {
 public:
     enum { COIN_WAITING = 0, COIN_LEAVING = 1, COIN_RISING = 2, COIN_FALLING = 3 };
-    static const unsigned LEAVE_AFTER_MS = 700;
-    static const unsigned RISE_MS = 700;
-    static const unsigned FALL_MS = 1000;
+    static constexpr unsigned LEAVE_AFTER_MS = 700;
+    static constexpr unsigned RISE_MS = 700;
+    static constexpr unsigned FALL_MS = 1000;
 
     // count is clamped to 1..3.
     UIEventRemoveMoney(int player, int coinsBefore, int count, SpriteManager* sprites = nullptr);
