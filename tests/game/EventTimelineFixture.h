@@ -30,6 +30,12 @@ protected:
         GameClockFixture::TearDown();
     }
 
+    // Adds the event and gives it its first update at once, so its times count from now.
+    int Start(QUIEvent* e) {
+        const int id = manager.AddEvent(e);
+        manager.UpdateUIEvents();
+        return id;
+    }
     SpriteManager* Sprites() { return manager.GetSpriteManager(); }
     size_t SpriteCount() { return Sprites()->GetUpdateList().size(); }
     // Updates frame by frame until ms after the start (the last frame exactly at ms).
