@@ -18,6 +18,9 @@
 #include "KEOWidgetManager.h"
 #include "MenuInstructions.h"
 #include "MenuMain.h"
+#include "MenuOptions.h"
+#include "MenuProfile.h"
+#include "MenuShop.h"
 #include "PreferredLanguages.h"
 #include "QGameSetup.h"
 #include "SpriteManager.h"
@@ -151,11 +154,26 @@ void QuillabeeApplication::OpenMainMenu() {
         delete menu;
         return;
     }
-    // The manual the main menu's help button opens, made for the menus' phase like the main menu.
-    KEOMenuBase* manual = new MenuInstructions();
-    if (!keoMenuManager->AddMenu("Instructions", manual)) delete manual;
+    RegisterSideMenus();
     keoMenuManager->Open(MAIN_MENU, false, 0);
     if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
+}
+
+// The menus that the main menu's buttons open (the shop, the profile, the options and the
+// manual); each hands back to "Main" when it closes. They are made afresh with every main menu,
+// as the switch to the board deletes all menus.
+void QuillabeeApplication::RegisterSideMenus() {
+    auto add = [](const char* name, KEOMenuBase* menu) {
+        if (!keoMenuManager->AddMenu(name, menu)) {
+            KEO_LOG_ERROR("A menu is already registered as '%s'; the new one is dropped.", name);
+            delete menu;
+        }
+    };
+    // The shop registers its own confirmation dialog, "ShopConfirm".
+    add("Shop", new MenuShop(gameSetup));
+    add("Profile", new MenuProfile(gameSetup));
+    add("Options", new MenuOptions(gameSetup));
+    add("Instructions", new MenuInstructions());
 }
 
 void QuillabeeApplication::SetGameState(GAME_STATE state) {

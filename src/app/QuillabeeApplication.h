@@ -76,6 +76,7 @@ private:
     void ChooseLanguage();
     void ApplyVolumes();
     void OpenMainMenu();
+    void RegisterSideMenus();
     void UpdateTutorial();
     void DrawTutorial(KEOGraphics* g);
     void DeleteTutorialManager();

@@ -6,6 +6,7 @@
 #include "KEOSurface.h"
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
+#include "ProfileResetListener.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
 
@@ -121,6 +122,9 @@ void DialogConfirm::AnswerYes() {
             // Written at once: a reset the player confirmed must survive a quit right after it.
             setup->DoSave();
         }
+        // The profile screen shows the defaults again (and writes them once more).
+        ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(keoMenuManager->GetMenu("Profile"));
+        if (screen) screen->ResetPlayersProfile();
     }
     if (isTutorialQuestion) {
         StartGameFromTutorialQuestion(true);

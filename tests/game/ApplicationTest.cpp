@@ -286,6 +286,8 @@ TEST_F(ApplicationTest, APressPlaysTheClickAndSlidesTheMenuOutOnce) {
 
 TEST_F(ApplicationTest, AButtonWhoseMenuIsMissingLogsAndTheMenuStaysUsable) {
     ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
+    // The options menu is registered with every main menu; without it, its button finds none.
+    delete keoMenuManager->GetMenu("Options");
     ASSERT_EQ(nullptr, keoMenuManager->GetMenu("Options"));
     testing::internal::CaptureStdout();
     harness->Tap(382, 122);

@@ -16,10 +16,14 @@
 
 namespace {
 
-// A stand-in for the profile screen: registered as "Profile" and open, never in the tree.
+// A stand-in for the profile screen: registered as "Profile" in place of the real one, open,
+// never in the tree.
 class OpenProfileScreen : public KEOMenuBase {
 public:
-    OpenProfileScreen() { isOpen = true; }
+    OpenProfileScreen() {
+        delete keoMenuManager->GetMenu("Profile");
+        isOpen = true;
+    }
 };
 
 // The in-game dialog, made as the board makes it, over the running main menu.

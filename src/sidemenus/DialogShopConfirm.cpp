@@ -1,0 +1,74 @@
+#include "DialogShopConfirm.h"
+
+#include "KEOGraphics.h"
+#include "KEOMenuManager.h"
+#include "KEOSurface.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
+#include "MenuServices.h"
+#include "SideMenuKit.h"
+
+#include <cstdio>
+#include <utility>
+
+DialogShopConfirm::DialogShopConfirm(KEOButtonListener* answerListener)
+    : KEOMenuBase(), itemPrice(0), listener(answerListener) {
+    modal = true;
+    Resize(0, 0, 480, 320);
+}
+
+DialogShopConfirm::~DialogShopConfirm() {}
+
+void DialogShopConfirm::PrepareDialog(std::string name, int price) {
+    itemPrice = price;
+    itemName = std::move(name);
+    char text[24];
+    std::snprintf(text, sizeof(text), "%dx", price);
+    priceText = text;
+}
+
+void DialogShopConfirm::AddAnswerButton(unsigned buttonId, const char* textKey, int buttonX) {
+    KEOWidgetButton* button =
+        SideMenuKit::MakeButton(buttonId, listener, "dialog_button.png", "dialog_button_hi.png", buttonX, 170);
+    button->SetText(MenuServices::Text(textKey));
+    AddWidget(button);
+}
+
+void DialogShopConfirm::Open(unsigned mode) {
+    (void)mode;
+    AddAnswerButton(BUTTON_CANCEL, "Buy.CancelButton", 150);
+    AddAnswerButton(BUTTON_BUY, "Buy.BuyButton", 265);
+    SideMenuKit::Slide(this, -480, 0, 0, 0, SLIDE_MILLIS);
+    KEOMenuBase::Open(0);
+}
+
+void DialogShopConfirm::StartClose() {
+    menuState = KEO_MENU_CLOSING;
+    KEOMenuBase* shop = keoMenuManager ? keoMenuManager->GetMenu("Shop") : nullptr;
+    if (shop && keoWidgetManager) keoWidgetManager->SetFocus(shop);
+    closeStartTime = MenuServices::GameTime();
+    SideMenuKit::Slide(this, 0, 0, 480, 0, SLIDE_MILLIS);
+}
+
+void DialogShopConfirm::Update() {
+    KEOMenuBase::Update();
+    if (menuState == KEO_MENU_OPENING && !moving) {
+        menuState = KEO_MENU_OPEN;
+    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) > CLOSE_MILLIS - 1) {
+        if (keoMenuManager) keoMenuManager->Close(name);
+        menuState = KEO_MENU_CLOSED;
+    }
+}
+
+void DialogShopConfirm::Close() {
+    KEOMenuBase::Close();
+    SetRemoveRequest(true, true);
+}
+
+void DialogShopConfirm::Draw(KEOGraphics* g) {
+    if (!g || menuState == KEO_MENU_CLOSED) return;
+    KEOSurface* panel = MenuServices::Image("startscreen_textfield.png");
+    if (panel) g->DrawImage(panel, 120, 40);
+    g->DrawText(itemName, 190, 80);
+    g->DrawText(priceText, 240, 110);
+}

@@ -1,0 +1,218 @@
+#include "MenuOptions.h"
+
+#include "KEOAudioSystem.h"
+#include "KEOGraphics.h"
+#include "KEOMenuManager.h"
+#include "KEOMusicPlayer.h"
+#include "KEOSurface.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetCheckBox.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "SceneHost.h"
+#include "SideMenuKit.h"
+
+namespace {
+
+struct Level {
+    const char* text;
+    int offsetX;
+    float music;
+    float effects;
+};
+
+// The labels are only labels: the middle level plays music at 0.3 and effects at 0.4.
+const Level LEVELS[MenuOptions::LEVEL_COUNT] = {
+    {"0%", 6, 0.0f, 0.0f},
+    {"50%", 83, 0.3f, 0.4f},
+    {"100%", 160, 1.0f, 1.0f},
+};
+
+const int MUSIC_ROW_Y = 70;
+const int EFFECTS_ROW_Y = 165;
+const int ROW_BAR_ABOVE = 5;
+const int FALLBACK_BAR_WIDTH = 240;
+
+bool IsLevel(int level) { return level >= 0 && level < MenuOptions::LEVEL_COUNT; }
+
+}  // namespace
+
+MenuOptions::MenuOptions(QGameSetup* setup)
+    : KEOMenuBase(),
+      calledFromInGame(false),
+      musicButtons(),
+      effectsButtons(),
+      tutorialCheckBox(nullptr),
+      backgroundImage(nullptr),
+      gameSetup(setup) {
+    Resize(0, 0, 480, 320);
+}
+
+MenuOptions::~MenuOptions() {}
+
+float MenuOptions::MusicVolumeOf(int level) { return IsLevel(level) ? LEVELS[level].music : -1.0f; }
+
+float MenuOptions::EffectsVolumeOf(int level) { return IsLevel(level) ? LEVELS[level].effects : -1.0f; }
+
+void MenuOptions::RaiseFlagCalledFromInGame() { calledFromInGame = true; }
+
+int MenuOptions::ColumnX() const {
+    return SideMenuKit::CentredX(MenuServices::ImageWidth(MenuServices::Image("options_back"), FALLBACK_BAR_WIDTH));
+}
+
+void MenuOptions::DropPendingClose() {
+    if (menuState != KEO_MENU_CLOSING) return;
+    for (KEOWidget* child : children) child->SetRemoveRequest(true, false);
+    ForgetWidgets();
+}
+
+void MenuOptions::ForgetWidgets() {
+    for (int level = 0; level < LEVEL_COUNT; ++level) musicButtons[level] = effectsButtons[level] = nullptr;
+    tutorialCheckBox = nullptr;
+}
+
+KEOWidgetButton* MenuOptions::AddLevelButton(unsigned buttonId, int level, int x, int y) {
+    KEOWidgetButton* button = SideMenuKit::MakeButton(buttonId, this, "options_button", "options_button", x, y);
+    button->SetText(LEVELS[level].text);
+    button->imageNormal = nullptr;
+    AddWidget(button);
+    return button;
+}
+
+void MenuOptions::Open(unsigned mode) {
+    (void)mode;
+    DropPendingClose();
+    SideMenuKit::AddBackButton(this, this);
+    const int x0 = ColumnX();
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        musicButtons[level] = AddLevelButton(BUTTON_MUSIC_0 + level, level, x0 + LEVELS[level].offsetX, MUSIC_ROW_Y);
+    }
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        effectsButtons[level] =
+            AddLevelButton(BUTTON_EFFECTS_0 + level, level, x0 + LEVELS[level].offsetX, EFFECTS_ROW_Y);
+    }
+
+    tutorialCheckBox = new KEOWidgetCheckBox(CHECKBOX_TUTORIAL, this);
+    tutorialCheckBox->imageUnchecked = MenuServices::Image("CheckBox_norm");
+    tutorialCheckBox->imageChecked = MenuServices::Image("CheckBox_hi");
+    tutorialCheckBox->imageDisabled = nullptr;
+    const int boxWidth = MenuServices::ImageWidth(tutorialCheckBox->imageUnchecked, 40);
+    tutorialCheckBox->Resize(SideMenuKit::CentredX(boxWidth), 250, boxWidth,
+                             MenuServices::ImageHeight(tutorialCheckBox->imageUnchecked, 40));
+    AddWidget(tutorialCheckBox);
+    if (gameSetup) tutorialCheckBox->SetChecked(gameSetup->GetAskTutorial());
+
+    backgroundImage = MenuServices::Image("gamescreen.png");
+    if (gameSetup) {
+        SetMusicVol(gameSetup->GetMusicVolume());
+        SetEffectsVol(gameSetup->GetEffectsVolume());
+    }
+    if (calledFromInGame) {
+        SideMenuKit::Slide(this, 0, -320, 0, 0, SLIDE_MILLIS);
+    } else {
+        SideMenuKit::Slide(this, -480, 0, 0, 0, SLIDE_MILLIS);
+    }
+    KEOMenuBase::Open(0);
+}
+
+void MenuOptions::ShowLevel(KEOWidgetButton* const (&row)[LEVEL_COUNT], int level) {
+    for (int i = 0; i < LEVEL_COUNT; ++i) {
+        if (!row[i]) continue;
+        row[i]->imageNormal = i == level ? row[i]->imagePressed : nullptr;
+        row[i]->MarkDirty();
+    }
+}
+
+void MenuOptions::SetMusicVol(int level) {
+    if (!IsLevel(level)) return;
+    ShowLevel(musicButtons, level);
+    SceneHost* app = MenuServices::App();
+    KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
+    if (music) music->SetVolume(LEVELS[level].music);
+}
+
+void MenuOptions::SetEffectsVol(int level) {
+    if (!IsLevel(level)) return;
+    ShowLevel(effectsButtons, level);
+    KEOAudioSystem* audio = KEOAudioSystem::SharedAudioSystem();
+    if (audio) audio->SetMasterVolume(LEVELS[level].effects);
+}
+
+bool MenuOptions::ButtonPress(unsigned buttonId) {
+    if (menuState != KEO_MENU_OPEN) return false;
+    if (buttonId == SideMenuKit::BUTTON_BACK) {
+        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        StartClose();
+        return true;
+    }
+    if (buttonId >= BUTTON_MUSIC_0 && buttonId < BUTTON_MUSIC_0 + LEVEL_COUNT) {
+        const int level = static_cast<int>(buttonId - BUTTON_MUSIC_0);
+        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        SetMusicVol(level);
+        if (gameSetup) gameSetup->SetMusicVolume(level);
+        return true;
+    }
+    if (buttonId >= BUTTON_EFFECTS_0 && buttonId < BUTTON_EFFECTS_0 + LEVEL_COUNT) {
+        const int level = static_cast<int>(buttonId - BUTTON_EFFECTS_0);
+        // The click starts before the new level, so silencing the effects still sounds once.
+        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        SetEffectsVol(level);
+        if (gameSetup) gameSetup->SetEffectsVolume(level);
+        return true;
+    }
+    return false;
+}
+
+void MenuOptions::StartClose() {
+    menuState = KEO_MENU_CLOSING;
+    closeStartTime = MenuServices::GameTime();
+    if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
+    // Written now rather than only when the close completes: from the pause menu that wait lasts
+    // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
+    if (gameSetup) gameSetup->DoSave();
+    if (calledFromInGame) {
+        if (keoMenuManager) keoMenuManager->Open("InGame", false, 0);
+        SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_MILLIS);
+    } else {
+        SideMenuKit::Slide(this, 0, 0, -480, 0, SLIDE_MILLIS);
+    }
+}
+
+void MenuOptions::Update() {
+    KEOMenuBase::Update();
+    if (menuState == KEO_MENU_OPENING && !moving) {
+        menuState = KEO_MENU_OPEN;
+    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) > SLIDE_MILLIS - 1) {
+        const bool backToPause = calledFromInGame;
+        if (keoMenuManager) keoMenuManager->Close(name);
+        if (!backToPause) SideMenuKit::HandOver("Main", false);
+        menuState = KEO_MENU_CLOSED;
+    }
+}
+
+void MenuOptions::Close() {
+    calledFromInGame = false;
+    QGameSetup* setup = MenuServices::GameSetup();
+    if (setup) setup->DoSave();
+    KEOMenuBase::Close();
+    SetRemoveRequest(true, true);
+    ForgetWidgets();
+}
+
+void MenuOptions::Draw(KEOGraphics* g) {
+    if (!g || menuState == KEO_MENU_CLOSED) return;
+    if (calledFromInGame && !moving) {
+        KEOSurface* layer = MenuServices::Image("gameover_layer");
+        if (layer) g->DrawImage(layer, 0, 0);
+    }
+    if (backgroundImage) g->DrawImage(backgroundImage, 7, 6);
+    KEOSurface* bar = MenuServices::Image("options_back");
+    const int x0 = ColumnX();
+    g->DrawText(MenuServices::Text("MainMenu.Options.MusicVolume"), 180, 35);
+    if (bar) g->DrawImage(bar, x0, MUSIC_ROW_Y - ROW_BAR_ABOVE);
+    g->DrawText(MenuServices::Text("MainMenu.Options.SoundVolume"), 180, 130);
+    if (bar) g->DrawImage(bar, x0, EFFECTS_ROW_Y - ROW_BAR_ABOVE);
+    g->DrawText(MenuServices::Text("MainMenu.Options.Tutorial"), 180, 220);
+}
+
+void MenuOptions::DrawAfter(KEOGraphics* g) { (void)g; }

@@ -1,0 +1,226 @@
+#include "MenuProfile.h"
+
+#include "DialogConfirm.h"
+#include "KEOFont.h"
+#include "KEOFramework.h"
+#include "KEOGraphics.h"
+#include "KEOMenuManager.h"
+#include "KEOResourceManager.h"
+#include "KEOSurface.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "SideMenuKit.h"
+
+namespace {
+
+const char* const IMAGE_MALE = "startscreen_player1m.png";
+const char* const IMAGE_FEMALE = "startscreen_player1f.png";
+const char* const SOUND_TYPE = "SFX_06_Type";
+const char* const SOUND_DELETE = "SFX_07_Delete";
+const char* const SOUND_FAIL = "SFX_05_Button_Fail";
+const int NAME_FIELD_Y = 60;
+const int HINT_ABOVE_FIELD = 25;
+const int MARK_LEFT = 7;
+const int MARK_ABOVE = 11;
+
+}  // namespace
+
+MenuProfile::MenuProfile(QGameSetup* setup)
+    : KEOMenuBase(),
+      gameSetup(setup),
+      maleButton(nullptr),
+      femaleButton(nullptr),
+      resetButton(nullptr),
+      backgroundImage(nullptr),
+      editName(),
+      nameField(nullptr) {
+    keyboardListener = this;
+    Resize(0, 0, 480, 320);
+}
+
+MenuProfile::~MenuProfile() {
+    KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
+    for (const char* id : {"gamescreen.png", "startscreen_player1m_high.png", "startscreen_player1f_high.png",
+                           IMAGE_MALE, IMAGE_FEMALE}) {
+        resources->ReleaseResource(id);
+    }
+}
+
+KEOWidgetButton* MenuProfile::AddAvatarButton(unsigned buttonId, const char* image, int buttonX,
+                                              const char* childName) {
+    KEOWidgetButton* button = SideMenuKit::MakeButton(buttonId, this, image, image, buttonX, 110);
+    AddWidget(button, childName);
+    return button;
+}
+
+void MenuProfile::Open(unsigned mode) {
+    (void)mode;
+    KEOMenuBase::Open(0);
+    backgroundImage = MenuServices::Image("gamescreen.png");
+    SideMenuKit::AddBackButton(this, this);
+    maleButton = AddAvatarButton(BUTTON_MALE, IMAGE_MALE, 110, "Profile Player Button 1");
+
+    KEOSurface* field = MenuServices::Image("LineEdit");
+    nameField = SideMenuKit::MakeButton(BUTTON_NAME, this, "LineEdit", "LineEdit_hi", 0, NAME_FIELD_Y);
+    nameField->alignment = KEO_ALIGN_CENTER;
+    nameField->Move(SideMenuKit::CentredX(MenuServices::ImageWidth(field, nameField->GetWidth())), NAME_FIELD_Y);
+    AddWidget(nameField, "Profile Player Name Select");
+
+    femaleButton = AddAvatarButton(BUTTON_FEMALE, IMAGE_FEMALE, 250, "Profile Player Button 2");
+
+    editName = PlayerNameEdit(gameSetup ? gameSetup->GetPlayerName(0) : std::string());
+    ShowName();
+
+    resetButton = SideMenuKit::MakeButton(BUTTON_RESET, this, "main_button_norm.png", "main_button_hi.png", 0, 250);
+    resetButton->SetText(MenuServices::Text("Profile.Delete"));
+    resetButton->alignment = KEO_ALIGN_CENTER;
+    resetButton->Move(SideMenuKit::CentredX(resetButton->GetWidth()), 250);
+    AddWidget(resetButton, "Profile Reset Button");
+
+    SideMenuKit::Slide(this, -480, 0, 0, 0, SLIDE_MILLIS);
+}
+
+void MenuProfile::ShowName() {
+    if (nameField) nameField->SetText(editName.GetText());
+}
+
+void MenuProfile::ShowKeyboard(bool show) {
+    KEOFramework* platform = KEOFramework::GetInstance();
+    if (platform) platform->ShowVirtualKeyboard(show, 0);
+}
+
+void MenuProfile::RefreshAvatars() {
+    if (maleButton) {
+        maleButton->imageNormal = maleButton->imagePressed = MenuServices::Image(IMAGE_MALE);
+        maleButton->MarkDirty();
+    }
+    if (femaleButton) {
+        femaleButton->imageNormal = femaleButton->imagePressed = MenuServices::Image(IMAGE_FEMALE);
+        femaleButton->MarkDirty();
+    }
+}
+
+bool MenuProfile::ButtonPress(unsigned buttonId) {
+    if (menuState != KEO_MENU_OPEN) return false;
+    switch (buttonId) {
+        case SideMenuKit::BUTTON_BACK:
+            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            StartClose();
+            return true;
+        case BUTTON_MALE:
+            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            if (gameSetup) gameSetup->SetPlayerMale(true);
+            RefreshAvatars();
+            return true;
+        case BUTTON_FEMALE:
+            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            RefreshAvatars();
+            if (gameSetup) gameSetup->SetPlayerMale(false);
+            return true;
+        case BUTTON_NAME:
+            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            // The field keeps showing the old name until the first key replaces it.
+            editName.Clear();
+            ShowKeyboard(true);
+            return true;
+        case BUTTON_RESET:
+            AskForReset();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MenuProfile::AskForReset() {
+    if (!keoMenuManager || keoMenuManager->IsOpen("DialogConfirm")) return;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu("DialogConfirm"));
+    if (!dialog) return;
+    dialog->SetTextHeadline(MenuServices::Text("InfoDialog.ReallyResetProfile"));
+    dialog->EnableCancel(true);
+    keoMenuManager->Open("DialogConfirm", false, 0);
+}
+
+bool MenuProfile::KeyPressed(std::string& key) {
+    if (key.empty() && editName.DeleteLast()) {
+        MenuServices::PlaySound(SOUND_DELETE);
+        ShowName();
+    }
+    // The delete key passes here too: it sounds like a typed key and appends nothing.
+    if (!editName.Type(key)) {
+        MenuServices::PlaySound(SOUND_FAIL);
+        return false;
+    }
+    MenuServices::PlaySound(SOUND_TYPE);
+    ShowName();
+    return true;
+}
+
+void MenuProfile::KeyInputEnded() {
+    if (gameSetup) gameSetup->SetPlayerName(0, editName.GetText());
+    ShowKeyboard(false);
+}
+
+void MenuProfile::ResetPlayersProfile() {
+    QGameSetup* setup = MenuServices::GameSetup();
+    if (setup) setup->ResetProfile();
+    editName = PlayerNameEdit(gameSetup ? gameSetup->GetPlayerName(0) : std::string());
+    ShowName();
+    if (setup) setup->DoSave();
+}
+
+void MenuProfile::StartClose() {
+    menuState = KEO_MENU_CLOSING;
+    QGameSetup* setup = MenuServices::GameSetup();
+    if (setup) setup->DoSave();
+    // A keyboard left open would keep typing into a menu that is gone; the text not ended with
+    // Return is dropped, as the next opening reads the name from the profile.
+    ShowKeyboard(false);
+    closeStartTime = MenuServices::GameTime();
+    SideMenuKit::Slide(this, 0, 0, -480, 0, SLIDE_MILLIS);
+}
+
+void MenuProfile::Update() {
+    KEOMenuBase::Update();
+    if (menuState == KEO_MENU_OPENING && !moving) {
+        menuState = KEO_MENU_OPEN;
+    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) >= SLIDE_MILLIS) {
+        SideMenuKit::HandOver("Main", false);
+        if (keoMenuManager) keoMenuManager->Close(name);
+        KEOMenuBase* main = keoMenuManager ? keoMenuManager->GetMenu("Main") : nullptr;
+        if (main && keoWidgetManager) keoWidgetManager->PutInFront(main);
+        menuState = KEO_MENU_CLOSED;
+    }
+}
+
+void MenuProfile::Close() {
+    KEOMenuBase::Close();
+    SetRemoveRequest(true, true);
+    ForgetWidgets();
+}
+
+void MenuProfile::ForgetWidgets() { maleButton = femaleButton = resetButton = nameField = nullptr; }
+
+void MenuProfile::DrawAvatarMarks(KEOGraphics* g) {
+    if (!maleButton || !femaleButton) return;
+    const bool male = gameSetup && gameSetup->IsPlayerMale();
+    KEOWidgetButton* chosen = male ? maleButton : femaleButton;
+    KEOWidgetButton* other = male ? femaleButton : maleButton;
+    KEOSurface* hi = MenuServices::Image("PlayerBack_hi");
+    KEOSurface* norm = MenuServices::Image("PlayerBack_norm");
+    if (hi) g->DrawImage(hi, chosen->x - MARK_LEFT, chosen->y - MARK_ABOVE);
+    if (norm) g->DrawImage(norm, other->x - MARK_LEFT, other->y - MARK_ABOVE);
+}
+
+void MenuProfile::Draw(KEOGraphics* g) {
+    if (!g || menuState == KEO_MENU_CLOSED) return;
+    if (backgroundImage) g->DrawImage(backgroundImage, 7, 6);
+    DrawAvatarMarks(g);
+    KEOFont* font = MenuServices::Font("game_font");
+    if (font) g->SetFont(font);
+    const std::string hint = MenuServices::Text("NewUser.EnterName");
+    const int hintWidth = font ? static_cast<int>(font->GetStringWidth(hint)) : 0;
+    const int fieldY = nameField ? nameField->y : NAME_FIELD_Y;
+    g->DrawText(hint, 240 - hintWidth / 2, fieldY - HINT_ABOVE_FIELD);
+}

@@ -1,0 +1,216 @@
+#include "MenuShop.h"
+
+#include "DialogShopConfirm.h"
+#include "KEOFont.h"
+#include "KEOGraphics.h"
+#include "KEOLogger.h"
+#include "KEOMenuManager.h"
+#include "KEOSurface.h"
+#include "KEOWidgetManager.h"
+#include "MenuServices.h"
+#include "QGameSetup.h"
+#include "SideMenuKit.h"
+#include "WidgetButtonShop.h"
+
+#include <cstdio>
+
+const MenuShop::Item MenuShop::ITEMS[2] = {
+    {BUTTON_SEAT_4, QGameSetup::SHOP_ITEM_SLOT4, "GameSetup.Slot4.Name", 10000, "shop_player_4.png",
+     "shop_player_4_closed.png", 3},
+    {BUTTON_SEAT_5, QGameSetup::SHOP_ITEM_SLOT5, "GameSetup.Slot5.Name", 20000, "shop_player_5.png",
+     "shop_player_5_closed.png", 4},
+};
+
+namespace {
+
+const int FIRST_ITEM_Y = 63;
+const int ITEM_SPACING = 43;
+const char* const SOUND_OPEN_DIALOG = "SFX_28_Menu_Down";
+const char* const SOUND_CANCEL = "SFX_29_Menu_Up";
+const char* const SOUND_BUY = "SFX_41_Spend_Coin";
+const char* const SOUND_FAIL = "SFX_05_Button_Fail";
+
+std::string Decimal(int value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", value);
+    return text;
+}
+
+}  // namespace
+
+MenuShop::MenuShop(QGameSetup* setup)
+    : KEOMenuBase(),
+      confirmDialog(new DialogShopConfirm(this)),
+      gameSetup(setup),
+      backgroundImage(nullptr),
+      itemSeat4(nullptr),
+      itemSeat5(nullptr),
+      offeredItem(nullptr) {
+    Resize(0, 0, 480, 320);
+    if (!keoMenuManager || !keoMenuManager->AddMenu("ShopConfirm", confirmDialog)) {
+        KEO_LOG_ERROR("The shop's confirmation dialog could not be registered; nothing can be bought.");
+        delete confirmDialog;
+        confirmDialog = nullptr;
+    }
+}
+
+// The dialog belongs to the menu manager.
+MenuShop::~MenuShop() {}
+
+bool MenuShop::IsDisabledFor(const Item& item, int stars, bool bought) { return !bought && stars < item.price; }
+
+WidgetButtonShop*& MenuShop::ButtonOf(const Item& item) {
+    return item.buttonId == BUTTON_SEAT_4 ? itemSeat4 : itemSeat5;
+}
+
+WidgetButtonShop* MenuShop::GetItemButton(unsigned buttonId) const {
+    if (buttonId == BUTTON_SEAT_4) return itemSeat4;
+    if (buttonId == BUTTON_SEAT_5) return itemSeat5;
+    return nullptr;
+}
+
+WidgetButtonShop* MenuShop::AddItemButton(const Item& item, int itemY) {
+    WidgetButtonShop* button = new WidgetButtonShop(item.buttonId, this);
+    button->SetText(MenuServices::Text(item.nameKey));
+    button->alignment = KEO_ALIGN_OFFSET;
+    button->textOffset = TKEOPoint<int>(75, -1);
+    button->imageNormal = MenuServices::Image("shop_bar.png");
+    button->imagePressed = MenuServices::Image("shop_bar_hi.png");
+    button->imageDisabled = MenuServices::Image("shop_bar_closed.png");
+    button->itemImage = MenuServices::Image(item.imageBought);
+    button->itemImageClosed = MenuServices::Image(item.imageClosed);
+    button->priceText = Decimal(item.price);
+    button->isBought = gameSetup && gameSetup->IsShopItemBought(item.profileItem);
+    button->Resize(26, itemY, MenuServices::ImageWidth(button->imageNormal, 428),
+                   MenuServices::ImageHeight(button->imageNormal, 40));
+    AddWidget(button);
+    return button;
+}
+
+void MenuShop::ApplyAffordability() {
+    const int stars = gameSetup ? gameSetup->GetStars() : 0;
+    for (const Item& item : ITEMS) {
+        WidgetButtonShop* button = ButtonOf(item);
+        if (!button) continue;
+        button->SetDisabled(IsDisabledFor(item, stars, button->isBought));
+        button->MarkDirty();
+    }
+}
+
+void MenuShop::Open(unsigned mode) {
+    (void)mode;
+    backgroundImage = MenuServices::Image("gamescreen.png");
+    SideMenuKit::AddBackButton(this, this);
+    int itemY = FIRST_ITEM_Y;
+    for (const Item& item : ITEMS) {
+        ButtonOf(item) = AddItemButton(item, itemY);
+        itemY += ITEM_SPACING;
+    }
+    ApplyAffordability();
+    offeredItem = nullptr;
+    SideMenuKit::Slide(this, 0, -320, 0, 0, SLIDE_IN_MILLIS);
+    KEOMenuBase::Open(0);
+}
+
+bool MenuShop::ButtonPress(unsigned buttonId) {
+    if (menuState != KEO_MENU_OPEN) return false;
+    if (buttonId == SideMenuKit::BUTTON_BACK) {
+        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        StartClose();
+        return true;
+    }
+    if (buttonId == DialogShopConfirm::BUTTON_CANCEL) {
+        // Only the first answer counts: the dialog is still touchable while it slides out.
+        if (!confirmDialog || !confirmDialog->IsTakingAnswers()) return true;
+        MenuServices::PlaySound(SOUND_CANCEL);
+        offeredItem = nullptr;
+        confirmDialog->StartClose();
+        return true;
+    }
+    if (buttonId == DialogShopConfirm::BUTTON_BUY) {
+        Buy();
+        return true;
+    }
+    for (const Item& item : ITEMS) {
+        if (item.buttonId != buttonId) continue;
+        WidgetButtonShop* button = ButtonOf(item);
+        if (button && button->isBought) {
+            MenuServices::PlaySound(SOUND_FAIL);
+        } else {
+            AskToBuy(item);
+        }
+        return true;
+    }
+    return false;
+}
+
+void MenuShop::AskToBuy(const Item& item) {
+    if (!confirmDialog || !keoMenuManager || keoMenuManager->IsOpen("ShopConfirm")) return;
+    MenuServices::PlaySound(SOUND_OPEN_DIALOG);
+    offeredItem = &item;
+    confirmDialog->PrepareDialog(MenuServices::Text(item.nameKey), item.price);
+    keoMenuManager->Open("ShopConfirm", false, 0);
+    if (keoWidgetManager) keoWidgetManager->SetFocus(confirmDialog);
+}
+
+// One purchase per question: a second Buy while the dialog slides out finds no offered item, and
+// the stars are checked again, so they are never spent twice or below zero.
+void MenuShop::Buy() {
+    if (!confirmDialog || !confirmDialog->IsTakingAnswers() || !offeredItem || !gameSetup) return;
+    const Item& item = *offeredItem;
+    offeredItem = nullptr;
+    const int stars = gameSetup->GetStars();
+    if (gameSetup->IsShopItemBought(item.profileItem) || stars < item.price) {
+        KEO_LOG_WARN("Shop item %s not bought: %s.", item.profileItem,
+                     stars < item.price ? "too few stars" : "bought already");
+        MenuServices::PlaySound(SOUND_FAIL);
+        confirmDialog->StartClose();
+        return;
+    }
+    MenuServices::PlaySound(SOUND_BUY);
+    WidgetButtonShop* button = ButtonOf(item);
+    if (button) button->isBought = true;
+    gameSetup->SetShopItemBought(item.profileItem, true);
+    gameSetup->SetPlayerState(item.seat, PLAYERSTATE_OFF);
+    gameSetup->SetStars(stars - item.price);
+    ApplyAffordability();
+    gameSetup->DoSave();
+    confirmDialog->StartClose();
+}
+
+void MenuShop::StartClose() {
+    menuState = KEO_MENU_CLOSING;
+    closeStartTime = MenuServices::GameTime();
+    SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_OUT_MILLIS);
+}
+
+void MenuShop::Update() {
+    KEOMenuBase::Update();
+    if (menuState == KEO_MENU_OPENING && !moving) {
+        menuState = KEO_MENU_OPEN;
+    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) > SLIDE_OUT_MILLIS - 1) {
+        if (keoMenuManager) keoMenuManager->Close(name);
+        menuState = KEO_MENU_CLOSED;
+        SideMenuKit::HandOver("Main", false);
+    }
+}
+
+void MenuShop::Close() {
+    KEOMenuBase::Close();
+    SetRemoveRequest(true, true);
+    itemSeat4 = itemSeat5 = nullptr;
+    offeredItem = nullptr;
+}
+
+void MenuShop::Draw(KEOGraphics* g) {
+    if (!g || menuState == KEO_MENU_CLOSED) return;
+    if (backgroundImage) g->DrawImage(backgroundImage, 7, 6);
+    KEOSurface* panel = MenuServices::Image("shop_points.png");
+    if (panel) g->DrawImage(panel, 312, 14);
+    const std::string stars = Decimal(gameSetup ? gameSetup->GetStars() : 0);
+    KEOFont* font = g->GetFont();
+    const int width = font ? font->GetStringWidth(stars) : 0;
+    g->DrawText(stars, 400 - width, 20);
+    KEOSurface* star = MenuServices::Image("star.png");
+    if (star) g->DrawImage(star, 405, 20);
+}

@@ -1,0 +1,50 @@
+#include "SideMenuKit.h"
+
+#include "KEOMenuBase.h"
+#include "KEOMenuManager.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
+#include "MenuServices.h"
+#include "TKEOPoint.h"
+
+const char* const SideMenuKit::SOUND_CLICK = "SFX_04_Button_Click";
+
+namespace {
+// The sizes the layout assumes when a picture is missing from the catalogue, so that the
+// buttons can still be touched.
+const int FALLBACK_WIDTH = 64;
+const int FALLBACK_HEIGHT = 48;
+}  // namespace
+
+KEOWidgetButton* SideMenuKit::MakeButton(unsigned id, KEOButtonListener* listener, const std::string& normal,
+                                         const std::string& pressed, int x, int y) {
+    KEOWidgetButton* button = new KEOWidgetButton(id, listener);
+    button->imageNormal = MenuServices::Image(normal);
+    button->imagePressed = MenuServices::Image(pressed);
+    button->Resize(x, y, MenuServices::ImageWidth(button->imageNormal, FALLBACK_WIDTH),
+                   MenuServices::ImageHeight(button->imageNormal, FALLBACK_HEIGHT));
+    return button;
+}
+
+KEOWidgetButton* SideMenuKit::AddBackButton(KEOMenuBase* menu, KEOButtonListener* listener) {
+    KEOWidgetButton* button = MakeButton(BUTTON_BACK, listener, "button_left_norm.png", "button_left_hi.png", 4, 250);
+    menu->AddWidget(button);
+    return button;
+}
+
+void SideMenuKit::Slide(KEOWidget* widget, float fromX, float fromY, float toX, float toY, unsigned millis) {
+    widget->DoMove(TKEOPoint<float>(fromX, fromY), TKEOPoint<float>(toX, toY), millis, 0, 0, 0);
+}
+
+unsigned SideMenuKit::Since(unsigned start) { return MenuServices::GameTime() - start; }
+
+void SideMenuKit::HandOver(const std::string& name, bool toFront) {
+    if (!keoMenuManager) return;
+    keoMenuManager->Open(name, false, 0);
+    KEOMenuBase* menu = keoMenuManager->GetMenu(name);
+    if (!menu || !keoWidgetManager) return;
+    keoWidgetManager->SetFocus(menu);
+    if (toFront) keoWidgetManager->PutInFront(menu);
+}
+
+int SideMenuKit::CentredX(int width) { return 240 - width / 2; }

@@ -1,0 +1,2 @@
+# A player who has earned exactly the stars for both seats.
+PlayerStars = 30000
