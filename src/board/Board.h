@@ -6,6 +6,7 @@
 #include "BoardServices.h"
 #include "KEOButtonListener.h"
 #include "KEOMouseMoveListener.h"
+#include "VisitorOverlay.h"
 #include "KEOWidget.h"
 #include "Pad.h"
 #include "TKEOPoint.h"
@@ -107,6 +108,12 @@ public:
     int GetNextFreeTruckSlot(unsigned short truck) const;
     TKEOPoint<int> GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const;
 
+    // The visitor button shows the viewed zoo's scoring while it is held.
+    bool ShowVisitorOverlay();
+    bool ButtonDepress(unsigned id) override;
+    void ButtonMouseLeave(unsigned id) override;
+    const VisitorOverlay& GetVisitorOverlay() const { return visitorOverlay; }
+
 private:
     void CreateMenus();
     void UpdateTurnSwitch();
@@ -126,6 +133,7 @@ private:
     bool pageContainerAdded;
     std::vector<WidgetZoo*> zooPages;
     BoardLayout* layout;
+    VisitorOverlay visitorOverlay;
     bool switchPending;
     int switchCountdown;
     unsigned short nextPlayer;

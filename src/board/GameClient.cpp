@@ -19,6 +19,7 @@
 #include "UIEventAnimalInEnclosure.h"
 #include "UIEventBubble.h"
 #include "UIEventCoinsToPlayer.h"
+#include "UIEventEnclosureUpdate.h"
 #include "UIEventEndOfTurn.h"
 #include "UIEventFlyingText.h"
 #include "UIEventHearts.h"
@@ -317,6 +318,10 @@ void GameClient::ShowPlacementEffects(const ZooRules::Placement& placement, unsi
     const EnclosureSlot* slot = enclosure ? enclosure->GetAnimalSlot(placement.slot) : nullptr;
     if (slot && slot->IsUsed() && slot->GetPad()->IsAnimal()) {
         events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot));
+    }
+    const short missing = enclosure ? enclosure->GetAnimalSlotsCount() - enclosure->GetAnimalCount() : 2;
+    if (slot && missing <= 1) {
+        events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, data.currentPlayer, 0, false, &data, events));
     }
     if (placement.coinsPaid > 0 && slot) {
         ShowCoinsWon(coinsBefore, coinsBefore + placement.coinsPaid, TKEOPoint<int>(slot->GetPosX(), slot->GetPosY()),
