@@ -98,12 +98,13 @@ TEST_F(CoinEventTest, MoneyToTheBankDropsTheCountOnceForEachCoinLeaving) {
         int maxParticles = 0;
         while (manager.GetEvent(id) && Elapsed() - start < 5000) {
             RunTo(Elapsed() + FRAME_MS);
+            if (!manager.GetEvent(id)) break;  // ended and deleted
             if (!e->IsCountShown()) blinked = true;
             if (e->GetShownCoins() != shown) {
                 shown = e->GetShownCoins();
                 drops.push_back(Elapsed() - start);
             }
-            if (manager.GetEvent(id)) maxParticles = std::max(maxParticles, ParticleEngine::getInstance()->GetActiveCount());
+            maxParticles = std::max(maxParticles, ParticleEngine::getInstance()->GetActiveCount());
         }
         const unsigned end = Elapsed() - start;
         ASSERT_EQ(c.drops.size(), drops.size());
