@@ -353,6 +353,7 @@ bool Board::ButtonPress(unsigned id) {
     if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
     if (moneyActions.ButtonPress(id)) return true;
     if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
+    if (id == BoardLayout::ID_VISITOR_BUTTON) return ShowVisitorOverlay();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
         return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
@@ -513,4 +514,22 @@ TKEOPoint<int> Board::GetZooTargetScreenPos(short enclosure, unsigned short slot
     if (!place) return BARN_TARGET;
     const int pageX = pageContainer->x + (viewedZoo < zooPages.size() ? zooPages[viewedZoo]->x : 0);
     return TKEOPoint<int>(pageX + place->GetPosX() - 10, place->GetPosY() - 10);
+}
+
+bool Board::ShowVisitorOverlay() {
+    if (!gameData) return false;
+    SceneHost* app = SceneHost::Shared();
+    visitorOverlay.Show(*gameData, viewedZoo, app ? app->GetEventManager() : nullptr);
+    return true;
+}
+
+bool Board::ButtonDepress(unsigned id) {
+    if (id != BoardLayout::ID_VISITOR_BUTTON) return false;
+    SceneHost* app = SceneHost::Shared();
+    visitorOverlay.Hide(app ? app->GetEventManager() : nullptr);
+    return true;
+}
+
+void Board::ButtonMouseLeave(unsigned id) {
+    if (id == BoardLayout::ID_VISITOR_BUTTON) ButtonDepress(id);
 }

@@ -6,6 +6,7 @@
 #include "BoardServices.h"
 #include "KEOButtonListener.h"
 #include "KEOMouseMoveListener.h"
+#include "VisitorOverlay.h"
 #include "KEOWidget.h"
 #include "MoneyActions.h"
 #include "Pad.h"
@@ -116,6 +117,12 @@ public:
     int GetNextFreeTruckSlot(unsigned short truck) const;
     TKEOPoint<int> GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const;
 
+    // The visitor button shows the viewed zoo's scoring while it is held.
+    bool ShowVisitorOverlay();
+    bool ButtonDepress(unsigned id) override;
+    void ButtonMouseLeave(unsigned id) override;
+    const VisitorOverlay& GetVisitorOverlay() const { return visitorOverlay; }
+
 private:
     void CreateMenus();
     void UpdateTurnSwitch();
@@ -135,6 +142,7 @@ private:
     bool pageContainerAdded;
     std::vector<WidgetZoo*> zooPages;
     BoardLayout* layout;
+    VisitorOverlay visitorOverlay;
     bool switchPending;
     int switchCountdown;
     unsigned short nextPlayer;

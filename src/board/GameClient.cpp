@@ -2,6 +2,8 @@
 
 #include "Board.h"
 #include "BroadcastRules.h"
+#include "Enclosure.h"
+#include "EnclosureSlot.h"
 #include "GMChildBorn.h"
 #include "GMFactory.h"
 #include "GMMAMove.h"
@@ -11,11 +13,17 @@
 #include "GameServer.h"
 #include "KEOMemory.h"
 #include "MenuServices.h"
+#include "Player.h"
 #include "SceneHost.h"
 #include "UIEventAIBigButton.h"
 #include "UIEventAITruckUnload.h"
+#include "UIEventAnimalInEnclosure.h"
 #include "UIEventBubble.h"
+#include "UIEventCoinsToPlayer.h"
+#include "UIEventEnclosureUpdate.h"
 #include "UIEventEndOfTurn.h"
+#include "UIEventFlyingText.h"
+#include "UIEventHearts.h"
 #include "UIEventManager.h"
 
 int GameClient::evtID = -1;
@@ -25,6 +33,11 @@ namespace {
 const int PLACEMENT_SHOW_DELAY_MS = 1000;
 const unsigned NEW_ROUND_WAIT_MS = 4500;
 const unsigned GAME_OVER_WAIT_MS = 8000;
+// The banners come in while the pause that holds the match runs.
+const unsigned NEW_ROUND_NOTICE_DELAY_MS = 1500;
+const unsigned GAME_OVER_NOTICE_DELAY_MS = 3500;
+// The coins of a taken truck start once its pads have been put aside.
+const int COINS_WON_DELAY_MS = 500;
 
 UIEventManager* Events() {
     SceneHost* host = SceneHost::Shared();
@@ -162,8 +175,14 @@ bool GameClient::ShowMsg(GameMessage* message) {
         case GameMessageID::MoneyActionBuy: event = KEONEW UIEventBubble(4, &data); break;
         case GameMessageID::MoneyActionRelease: event = KEONEW UIEventBubble(7, &data); break;
         case GameMessageID::MoneyActionMove: event = KEONEW UIEventBubble(6, &data); break;
-        case GameMessageID::GameOver: event = KEONEW UIEventEndOfTurn(GAME_OVER_WAIT_MS); break;
-        case GameMessageID::StartNextRound: event = KEONEW UIEventEndOfTurn(NEW_ROUND_WAIT_MS); break;
+        case GameMessageID::GameOver:
+            ShowNotice("GameOver.Message", GAME_OVER_NOTICE_DELAY_MS);
+            event = KEONEW UIEventEndOfTurn(GAME_OVER_WAIT_MS);
+            break;
+        case GameMessageID::StartNextRound:
+            ShowNotice("ingame.NewRoundInfo", NEW_ROUND_NOTICE_DELAY_MS);
+            event = KEONEW UIEventEndOfTurn(NEW_ROUND_WAIT_MS);
+            break;
         case GameMessageID::PlayerThinking: {
             if (UIEventManager* events = Events()) {
                 QUIEvent* bubble = KEONEW UIEventBubble(0, &data);
@@ -214,14 +233,26 @@ void GameClient::OnGetTruck(const TruckMessage& message) {
     duties.TruckTaken(data, *truck);
 }
 
-void GameClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(data); }
+void GameClient::OnCollectedCoin(const GameMessage&) {
+    const Player* current = data.GetCurrentPlayer();
+    const unsigned before = current ? current->coins : 0;
+    BroadcastRules::CollectCoin(data);
+    if (board && current) ShowCoinsWon(before, current->coins, board->GetTruckSlotScreenPos(data.selectedTruck, 0), false);
+}
 
 void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     ZooRules::Placement placement;
-    if (BroadcastRules::PlaceTruckPad(data, placed, &placement)) duties.TruckPadPlaced(data, placement.enclosure);
+    const Player* current = data.GetCurrentPlayer();
+    const unsigned before = current ? current->coins : 0;
+    if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
+    ShowPlacementEffects(placement, before);
+    duties.TruckPadPlaced(data, placement.enclosure);
 }
 
-void GameClient::OnChildBorn(const GMChildBorn& born) { duties.ChildBorn(data, born.encID); }
+void GameClient::OnChildBorn(const GMChildBorn& born) {
+    ShowParentHearts(born.encID);
+    duties.ChildBorn(data, born.encID);
+}
 
 void GameClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(data); }
 
@@ -280,4 +311,51 @@ void GameClient::OnGameOver(const GameMessage&) {
 void GameClient::OnStartNextRound(const GameMessage&) {
     data.StartNewRound();
     SetState(CLIENT_STATE_IDLE);
+}
+
+void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
+    if (UIEventManager* events = Events()) events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
+}
+
+void GameClient::ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> from, bool bonus) {
+    UIEventManager* events = Events();
+    if (!events || after <= before) return;
+    const TKEOPoint<int> none(0, 0);
+    const TKEOPoint<int> second = after - before > 1 ? TKEOPoint<int>(from.x + 20, from.y) : none;
+    auto* coins = KEONEW UIEventCoinsToPlayer(data.currentPlayer, before, after, bonus, from, second, none);
+    events->AddEvent(coins, bonus ? 0 : COINS_WON_DELAY_MS);
+}
+
+void GameClient::ShowPlacementEffects(const ZooRules::Placement& placement, unsigned coinsBefore) {
+    UIEventManager* events = Events();
+    Player* current = data.GetCurrentPlayer();
+    if (!events || !current || placement.enclosure < 0 || placement.slot < 0) return;
+    Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure);
+    const EnclosureSlot* slot = enclosure ? enclosure->GetAnimalSlot(placement.slot) : nullptr;
+    if (slot && slot->IsUsed() && slot->GetPad()->IsAnimal()) {
+        events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot));
+    }
+    const short missing = enclosure ? enclosure->GetAnimalSlotsCount() - enclosure->GetAnimalCount() : 2;
+    if (slot && missing <= 1) {
+        events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, data.currentPlayer, 0, false, &data, events));
+    }
+    if (placement.coinsPaid > 0 && slot) {
+        ShowCoinsWon(coinsBefore, coinsBefore + placement.coinsPaid, TKEOPoint<int>(slot->GetPosX(), slot->GetPosY()),
+                     true);
+    }
+}
+
+void GameClient::ShowParentHearts(short enclosureIndex) {
+    UIEventManager* events = Events();
+    Player* current = data.GetCurrentPlayer();
+    Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
+    if (!events || !enclosure) return;
+    for (ANIMAL_GENDER gender : {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}) {
+        for (short i = 0; i < enclosure->GetAnimalSlotsCount(); ++i) {
+            const EnclosureSlot* slot = enclosure->GetAnimalSlot(i);
+            if (!slot || !slot->IsUsed() || slot->GetPad()->animalGender != gender) continue;
+            events->AddEvent(KEONEW UIEventHearts(enclosureIndex, i));
+            break;
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "GameMessageSender.h"
 #include "KEOLocalClient.h"
 #include "SeatDuties.h"
+#include "TKEOPoint.h"
+#include "ZooRules.h"
 
 class Board;
 class GameData;
@@ -74,6 +76,11 @@ private:
     void CancelBubble();
     // Adds the event that shows a message, with this client's end callback.
     void ShowWithEvent(class QUIEvent* event, int delayMs);
+    // The banners, coins, clouds and hearts that go with the moments of the match.
+    void ShowNotice(const char* textKey, unsigned delayMs);
+    void ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> from, bool bonus);
+    void ShowPlacementEffects(const ZooRules::Placement& placement, unsigned coinsBefore);
+    void ShowParentHearts(short enclosure);
 
     void OnStartGame(const GMGameSetup& setup) override;
     void OnPadDrawn(const GMPadDrawn& drawn) override;

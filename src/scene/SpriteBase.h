@@ -63,6 +63,8 @@ public:
     unsigned short GetAngle() const { return angle; }
     int GetCurrentAnimation() const { return currentAnimation; }
     const std::vector<KEOSurface*>& GetSurfaces() const { return surfaces; }
+    // Appends a still image; the first one is drawn while no animation plays.
+    void AddSurface(KEOSurface* image) { surfaces.push_back(image); }
     const std::vector<KEOAnimatedSurface*>& GetAnimations() const { return animations; }
 
 protected:

@@ -13,6 +13,7 @@
 class UIEventDisplayText : public QUIEvent {
 public:
     static const int KEEP_UNTIL_KILLED = -1;
+    static const int UNTIL_KILLED = KEEP_UNTIL_KILLED;
     static const int TEXT_X = 15;
     static const int TEXT_Y = 5;
     static const int TEXT_MARGINS = 30;

@@ -1,6 +1,7 @@
 #include "UIEventManager.h"
 
 #include "KEOMemory.h"
+#include "ParticleEngine.h"
 #include "QUIEvent.h"
 #include "SceneHost.h"
 #include "SpriteManager.h"
@@ -34,6 +35,7 @@ int UIEventManager::AddEvent(QUIEvent* e, int delayMs) {
 }
 
 void UIEventManager::UpdateUIEvents() {
+    ParticleEngine::getInstance()->update();
     if (spriteManager) spriteManager->Update();
     bool zombieSeen = false;
     // By index, reading the size anew: events started during the pass run in the same pass.
@@ -68,6 +70,7 @@ void UIEventManager::UpdateDelayedEvents() {
 }
 
 void UIEventManager::Draw(KEOGraphics* g) {
+    ParticleEngine::getInstance()->Draw(g);
     // By index: an event may end, and start its successor, while it draws.
     for (size_t i = 0; i < activeEvents.size(); ++i) {
         if (activeEvents[i]->IsActive()) activeEvents[i]->DrawBeforeSprites(g);

@@ -1,0 +1,125 @@
+// bench_events [frames]
+//
+// Starts a match of the owner and two computer seats on the offscreen driver, then times the
+// board's update and draw per frame (median over the given number of frames, 300 by default):
+//   - plain: the board standing, with no event animation running;
+//   - busy: the same board while a computer move flies a card, coins fly to, between and from
+//     the players' cards (the leaving ones trailing particles), clouds, hearts and a young animal
+//     fly, and score panels show; the animations are restarted whenever they have ended.
+// Prints both medians and their ratio.
+#include "Board.h"
+#include "Enclosure.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "KEOSDLHarness.h"
+#include "KEOTimer.h"
+#include "ParticleEngine.h"
+#include "Player.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "UIEventAIBigButton.h"
+#include "UIEventAnimalInEnclosure.h"
+#include "UIEventBabyToBarn.h"
+#include "UIEventCoinsToPlayer.h"
+#include "UIEventEnclosureUpdate.h"
+#include "UIEventHearts.h"
+#include "UIEventManager.h"
+#include "UIEventMoneyChange.h"
+#include "UIEventRemoveMoney.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+extern int KEOmain(int argc, char** argv);
+
+namespace {
+
+int gMostParticles = 0;
+
+typedef std::chrono::steady_clock Clock;
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void AddBusyEvents(UIEventManager* events, GameData* data) {
+    Player* current = data->GetCurrentPlayer();
+    Enclosure* enclosure = current ? current->zooData.GetEnclosure(0) : nullptr;
+    Pad young;
+    young.type = PAD_TYPE_ANIMAL;
+    young.animalType = ANIMAL_TYPE_ZEBRA;
+    young.animalChild = true;
+    events->AddEvent(KEONEW UIEventAIBigButton(0));
+    events->AddEvent(KEONEW UIEventCoinsToPlayer(1, 2, 5, false, TKEOPoint<int>(400, 40), TKEOPoint<int>(420, 40),
+                                                 TKEOPoint<int>(440, 40)));
+    events->AddEvent(KEONEW UIEventRemoveMoney(0, 6, 3));
+    events->AddEvent(KEONEW UIEventMoneyChange(2, 4, 0, 3, 1));
+    events->AddEvent(KEONEW UIEventAnimalInEnclosure(0, 1));
+    events->AddEvent(KEONEW UIEventHearts(0, 0));
+    events->AddEvent(KEONEW UIEventHearts(0, 1));
+    events->AddEvent(KEONEW UIEventBabyToBarn(0, young));
+    if (enclosure) events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false));
+}
+
+double TimeFrames(QuillabeeApplication* app, int frames, bool busy) {
+    std::vector<double> times;
+    UIEventManager* events = app->GetEventManager();
+    for (int i = 0; i < frames; ++i) {
+        if (busy && events->GetActiveCount() + events->GetDelayedCount() < 4 && app->GetBoard()) {
+            AddBusyEvents(events, app->GetBoard()->GetGameData());
+        }
+        KEOTimerAdvanceVirtualClock(i % 3 == 0 ? 16 : 17);
+        Clock::time_point t0 = Clock::now();
+        app->DoUpdate();
+        app->DoDraw();
+        times.push_back(Millis(Clock::now() - t0));
+        gMostParticles = std::max(gMostParticles, ParticleEngine::getInstance()->GetActiveCount());
+    }
+    return Median(times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    KEOSDLHarness harness;
+    if (!harness.Launch(KEOmain)) {
+        std::fprintf(stderr, "bench_events: the game did not launch\n");
+        return 1;
+    }
+    QuillabeeApplication* app = QuillabeeApplication::SharedQuillabeeApplication();
+    while (app && app->GetGameState() != GAME_STATE_MENU && !harness.IsTerminated()) harness.StepFrames(1);
+    if (!app) return 1;
+    QGameSetup* setup = app->GetGameSetup();
+    setup->SetRunTutorial(false);
+    setup->SetAskTutorial(false);
+    for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+        setup->SetPlayerState(seat, seat == 0 ? PLAYERSTATE_HUMAN : seat <= 2 ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+    }
+    app->RaiseStartGameFlag();
+    for (int i = 0; i < 600 && !(app->GetBoard() && !app->GetBoard()->GetZooPages().empty()); ++i) {
+        harness.StepFrames(1);
+    }
+    if (!app->GetBoard()) {
+        std::fprintf(stderr, "bench_events: no board\n");
+        return 1;
+    }
+    harness.StepFrames(200);
+    // The owner's turn waits for a draw, so the board stands while it is timed.
+    app->GetEventManager()->DeleteAllUIEvents();
+    const double plain = TimeFrames(app, frames, false);
+    const double busy = TimeFrames(app, frames, true);
+    const int particles = gMostParticles;
+    harness.Quit();
+    std::printf("plain board frame (update + draw), median: %8.3f ms\n", plain);
+    std::printf("busiest board frame, median:               %8.3f ms (up to %d particles)\n", busy, particles);
+    std::printf("ratio busiest / plain:                     %8.2f\n", plain > 0 ? busy / plain : 0.0);
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "VisitorOverlay.h"
+
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "UIEventEnclosureUpdate.h"
+#include "UIEventManager.h"
+#include "UIEventMarketplaceUpdate.h"
+#include "ZooData.h"
+
+VisitorOverlay::VisitorOverlay() : panelIDs{-1, -1, -1, -1, -1}, shown(false) {}
+
+void VisitorOverlay::Show(GameData& data, unsigned short player, UIEventManager* events) {
+    if (shown) Hide(events);
+    ZooData* zoo = data.GetPlayersZooData(player);
+    if (!events || !zoo) return;
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT && e < PANELS - 1; ++e) {
+        auto* panel = KEONEW UIEventEnclosureUpdate(zoo->GetEnclosure(e), player, 0, false, &data, events);
+        panel->SetKeepAlive(true);
+        panelIDs[e] = events->AddEvent(panel);
+    }
+    auto* stalls = KEONEW UIEventMarketplaceUpdate(player, MARKETPLACE_TYPE_NONE, &data, events);
+    stalls->SetKeepAlive(true);
+    panelIDs[PANELS - 1] = events->AddEvent(stalls);
+    shown = true;
+}
+
+void VisitorOverlay::Hide(UIEventManager* events) {
+    for (int& id : panelIDs) {
+        QUIEvent* e = events && id > 0 ? events->GetEvent(id) : nullptr;
+        if (auto* panel = dynamic_cast<UIEventEnclosureUpdate*>(e)) {
+            panel->SetKeepAlive(false);
+            panel->OverrideKeepAliveTime();
+        } else if (auto* stalls = dynamic_cast<UIEventMarketplaceUpdate*>(e)) {
+            stalls->SetKeepAlive(false);
+            stalls->OverrideKeepAliveTime();
+        }
+        id = -1;
+    }
+    shown = false;
+}

@@ -1,0 +1,40 @@
+#include "CoinAnchors.h"
+
+#include <cstdio>
+
+#include "KEOGraphics.h"
+#include "MenuServices.h"
+#include "SceneHost.h"
+#include "SpriteBase.h"
+#include "SpriteManager.h"
+#include "UIEventManager.h"
+
+TKEOPoint<int> CoinAnchors::Coin(int player) { return TKEOPoint<int>(55, 52 * player + 8); }
+
+TKEOPoint<int> CoinAnchors::Count(int player) { return TKEOPoint<int>(55, 52 * player + 10); }
+
+std::string CoinAnchors::CountText(int coins) {
+    char text[16];
+    snprintf(text, sizeof text, "%dx", coins);
+    return text;
+}
+
+SpriteManager* CoinAnchors::EventSprites(UIEventManager* manager) {
+    if (!manager && SceneHost::Shared()) manager = SceneHost::Shared()->GetEventManager();
+    return manager ? manager->GetSpriteManager() : nullptr;
+}
+
+SpriteBase* CoinAnchors::NewCoin(SpriteManager* sprites, TKEOPoint<int> at) {
+    SpriteBase* coin = sprites ? sprites->AddInstance(ST_COIN) : nullptr;
+    if (coin) coin->SetPos(at.x, at.y);
+    return coin;
+}
+
+void CoinAnchors::DropCoin(SpriteBase*& coin) {
+    if (coin) coin->SetRemoveRequest(0);
+    coin = nullptr;
+}
+
+void CoinAnchors::DrawCoinIcon(KEOGraphics* g, int player) {
+    if (KEOSurface* icon = MenuServices::Image("overview_coin")) g->DrawImage(icon, Coin(player));
+}

@@ -1,0 +1,14 @@
+#include "EventSound.h"
+
+#include "MenuServices.h"
+
+namespace {
+EventSound::Listener gListener = nullptr;
+}
+
+void EventSound::Play(const std::string& soundId) {
+    if (gListener) gListener(soundId);
+    MenuServices::PlaySound(soundId);
+}
+
+void EventSound::SetListener(Listener listener) { gListener = listener; }

@@ -1,0 +1,104 @@
+#include "UIEventCoinsToPlayer.h"
+
+#include <cstdio>
+
+#include "CoinAnchors.h"
+#include "EventSound.h"
+#include "KEOGraphics.h"
+#include "MenuServices.h"
+#include "SceneHost.h"
+#include "SpriteBase.h"
+
+UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsigned coinsAfter, bool grow,
+                                           TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,
+                                           SpriteManager* sprites)
+    : coins(), countBefore(CoinAnchors::CountText(static_cast<int>(coinsBefore))),
+      countAfter(CoinAnchors::CountText(static_cast<int>(coinsAfter))), player(who), scaleIn(grow), stateStart(0),
+      state(STATE_RESTING) {
+    SpriteManager* owner = sprites ? sprites : CoinAnchors::EventSprites(nullptr);
+    const TKEOPoint<int> starts[3] = {start1, start2, start3};
+    for (int i = 0; i < 3; ++i) {
+        if (starts[i].x == 0 && starts[i].y == 0) continue;
+        coins[i] = CoinAnchors::NewCoin(owner, starts[i]);
+        if (coins[i] && scaleIn) coins[i]->SetScaleFactor(0.5);
+    }
+    if (scaleIn) printf("init scalefactor: %f\n", 0.5);
+}
+
+UIEventCoinsToPlayer::~UIEventCoinsToPlayer() {
+    for (SpriteBase*& coin : coins) CoinAnchors::DropCoin(coin);
+}
+
+void UIEventCoinsToPlayer::Init() {
+    initialized = true;
+    stateStart = SceneHost::GetGameTime();
+    state = STATE_RESTING;
+}
+
+void UIEventCoinsToPlayer::StartHop() {
+    for (int i = 0; i < 3; ++i) {
+        SpriteBase* coin = coins[i];
+        if (!coin) continue;
+        const double x = coin->GetPosX() - 30;
+        const int y = ClampYToScreen(static_cast<int>(coin->GetPosY()) + 60);
+        coin->MoveTo(x, y, 400 + 50 * i, 50 * i, 10, 0);
+    }
+}
+
+void UIEventCoinsToPlayer::StartFlight() {
+    const TKEOPoint<int> anchor = CoinAnchors::Coin(player);
+    for (int i = 0; i < 3; ++i) {
+        if (coins[i]) coins[i]->MoveTo(anchor.x, anchor.y, 500 + 100 * i, 50 * i, 0, 50);
+    }
+}
+
+void UIEventCoinsToPlayer::Update() {
+    if (!initialized) Init();
+    const unsigned now = SceneHost::GetGameTime();
+    for (SpriteBase* coin : coins) {
+        if (coin) coin->RotateStart(static_cast<unsigned short>(now));
+    }
+    const unsigned elapsed = now - stateStart;
+    switch (state) {
+        case STATE_RESTING:
+            if (elapsed > REST_MS) {
+                state = STATE_HOPPING;
+                stateStart = now;
+                StartHop();
+            }
+            break;
+        case STATE_HOPPING:
+            if (scaleIn) {
+                const double scale = ClampFloat(0.5 + elapsed / static_cast<double>(HOP_MS), 0, 1);
+                for (SpriteBase* coin : coins) {
+                    if (coin) coin->SetScaleFactor(scale);
+                }
+            }
+            if (elapsed > HOP_MS) {
+                state = STATE_FLYING;
+                stateStart = now;
+                StartFlight();
+            }
+            break;
+        case STATE_FLYING:
+            if (elapsed > FLIGHT_MS) {
+                EventSound::Play("SFX_25_coin_pickup");
+                state = STATE_LANDED;
+                stateStart = now;
+            }
+            break;
+        case STATE_LANDED:
+            if (elapsed > LANDED_MS) {
+                for (SpriteBase*& coin : coins) CoinAnchors::DropCoin(coin);
+                SetZombie();
+            }
+            break;
+        default: printf("unkown state in coin move event!\n"); break;
+    }
+}
+
+void UIEventCoinsToPlayer::DrawAfterSprites(KEOGraphics* g) {
+    CoinAnchors::DrawCoinIcon(g, player);
+    g->SetFont(MenuServices::Font("game_font"));
+    g->DrawText(GetShownCount(), CoinAnchors::Count(player));
+}

@@ -1,0 +1,51 @@
+#include "UIEventFlyingText.h"
+
+#include "EventSound.h"
+#include "KEOFont.h"
+#include "KEOGraphics.h"
+#include "MenuServices.h"
+#include "SceneHost.h"
+
+namespace {
+int Lerp(int from, int to, double t) { return from + static_cast<int>((to - from) * QUIEvent::ClampFloat(t, 0, 1)); }
+}  // namespace
+
+UIEventFlyingText::UIEventFlyingText(std::string message, unsigned delayMs)
+    : showTime(SceneHost::GetGameTime() + delayMs), delay(delayMs), text(std::move(message)),
+      phase(delayMs == 0 ? PHASE_IN : PHASE_WAITING), boxPosition(START_X, BOX_Y), textOffset(0, 0), boxWidth(0) {
+    initialized = true;
+    KEOSurface* box = MenuServices::Image("dialog_round_info");
+    boxWidth = MenuServices::ImageWidth(box, 0);
+    // Measured with the font that draws it, so the line is centred in its box.
+    KEOFont* font = MenuServices::Font("default_font");
+    const int textWidth = font ? static_cast<int>(font->GetStringWidth(text)) : 0;
+    const int textHeight = font ? static_cast<int>(font->GetHeight()) : 0;
+    textOffset = TKEOPoint<int>(boxWidth / 2 - textWidth / 2, MenuServices::ImageHeight(box, 0) / 2 - textHeight / 2);
+    EventSound::Play("SFX_29_Menu_Up");
+}
+
+int UIEventFlyingText::CentreX() const { return 240 - boxWidth / 2; }
+
+void UIEventFlyingText::Update() {
+    const unsigned now = SceneHost::GetGameTime();
+    const bool shown = static_cast<int>(now - showTime) >= 0;
+    const unsigned since = shown ? now - showTime : 0;
+    if (phase == PHASE_WAITING && shown) phase = PHASE_IN;
+    if (phase == PHASE_IN) {
+        boxPosition.x = Lerp(START_X, CentreX(), since / static_cast<double>(IN_MS));
+        if (since >= IN_MS) phase = PHASE_STANDING;
+    }
+    if (phase == PHASE_STANDING && shown && since >= LEAVE_AT_MS) {
+        EventSound::Play("SFX_28_Menu_Down");
+        phase = PHASE_OUT;
+    }
+    if (phase == PHASE_OUT) boxPosition.x = Lerp(CentreX(), 480, (since - LEAVE_AT_MS) / static_cast<double>(OUT_MS));
+    if (shown && since >= END_AT_MS) SetZombie();
+}
+
+void UIEventFlyingText::DrawBeforeSprites(KEOGraphics* g) {
+    if (phase == PHASE_WAITING) return;
+    g->DrawImage(MenuServices::Image("dialog_round_info"), boxPosition);
+    g->SetFont(MenuServices::Font("default_font"));
+    g->DrawText(text, boxPosition.x + textOffset.x, boxPosition.y + textOffset.y);
+}

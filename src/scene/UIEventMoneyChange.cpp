@@ -1,0 +1,94 @@
+#include "UIEventMoneyChange.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CoinAnchors.h"
+#include "EventSound.h"
+#include "KEOGraphics.h"
+#include "MenuServices.h"
+#include "SceneHost.h"
+#include "SpriteBase.h"
+
+UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
+    : coin(nullptr), payer(from), receiver(to), payerCoins(fromCoins), receiverCoins(toCoins), amount(paid),
+      payerText(CoinAnchors::CountText(fromCoins)), receiverText(CoinAnchors::CountText(toCoins)), startTime(0),
+      showPayer(true), showReceiver(true), blinkPayer(false), blinkReceiver(false), lastBlink(0), opacity(1.0),
+      arrived(false), paid(false) {
+    coin = CoinAnchors::NewCoin(sprites ? sprites : CoinAnchors::EventSprites(nullptr), CoinAnchors::Coin(payer));
+    printf("created money swap event\n");
+}
+
+// Deleted early (the board closing mid-payment), the coin must not stay behind on screen.
+UIEventMoneyChange::~UIEventMoneyChange() { CoinAnchors::DropCoin(coin); }
+
+void UIEventMoneyChange::Init() {
+    initialized = true;
+    startTime = lastBlink = SceneHost::GetGameTime();
+}
+
+void UIEventMoneyChange::Pay() {
+    payerCoins -= amount;
+    payerText = CoinAnchors::CountText(payerCoins);
+    printf("MOVE!\n");
+    EventSound::Play("SFX_41_Spend_Coin");
+    const TKEOPoint<int> target = CoinAnchors::Coin(receiver);
+    if (coin) coin->MoveTo(target.x, target.y, 1000, 0, -50, 0);
+    paid = true;
+    arrived = false;
+    blinkPayer = false;
+    showPayer = true;
+}
+
+void UIEventMoneyChange::Receive() {
+    EventSound::Play("SFX_25_coin_pickup");
+    printf("Arrived\n");
+    receiverCoins += amount;
+    receiverText = CoinAnchors::CountText(receiverCoins);
+    arrived = true;
+    blinkReceiver = true;
+    showReceiver = false;
+}
+
+void UIEventMoneyChange::Blink(unsigned now) {
+    if (now - lastBlink <= 199) return;
+    if (blinkPayer) showPayer = !showPayer;
+    if (blinkReceiver) showReceiver = !showReceiver;
+    lastBlink = now;
+}
+
+void UIEventMoneyChange::Update() {
+    if (!initialized) Init();
+    const unsigned now = SceneHost::GetGameTime();
+    const int t = static_cast<int>(now - startTime);
+    // Without a coin (no sprites) the counts still change on time; only the flight is missing.
+    const bool moving = coin && coin->IsMoving();
+    if (t < PAY_AT_MS) {
+        if (t > 400) blinkPayer = true;
+    } else if (t < 2000 && !moving && !paid) {
+        Pay();
+    } else if (t < 3000 && !moving && !arrived) {
+        Receive();
+    } else if (t > FADE_FROM_MS) {
+        blinkReceiver = false;
+        showReceiver = true;
+        CoinAnchors::DropCoin(coin);
+        opacity = std::max(0.0, 1.0 - (t - FADE_FROM_MS) / 600.0);
+    }
+    if (t > END_AFTER_MS) {
+        printf("removing money swap event\n");
+        SetZombie();
+    }
+    Blink(now);
+}
+
+void UIEventMoneyChange::DrawAfterSprites(KEOGraphics* g) {
+    g->PushState();
+    g->SetFont(MenuServices::Font("game_font"));
+    g->SetOpacity(static_cast<float>(opacity));
+    CoinAnchors::DrawCoinIcon(g, payer);
+    if (showPayer) g->DrawText(payerText, CoinAnchors::Count(payer));
+    CoinAnchors::DrawCoinIcon(g, receiver);
+    if (showReceiver) g->DrawText(receiverText, CoinAnchors::Count(receiver));
+    g->PopState();
+}

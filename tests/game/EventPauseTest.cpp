@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Board.h"
+#include "Enclosure.h"
+#include "EnclosureSlot.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "Pad.h"
+#include "Player.h"
+#include "QGameSetup.h"
+#include "QuillabeeApplication.h"
+#include "SetupTestApp.h"
+#include "SpriteBase.h"
+#include "SpriteManager.h"
+#include "UIEventAnimalInEnclosure.h"
+#include "UIEventBabyToBarn.h"
+#include "UIEventBarnInfo.h"
+#include "UIEventCoinsToPlayer.h"
+#include "UIEventDisplayText.h"
+#include "UIEventEnclosureUpdate.h"
+#include "UIEventFlyingText.h"
+#include "UIEventHearts.h"
+#include "UIEventManager.h"
+#include "UIEventMoneyChange.h"
+#include "UIEventRemoveMoney.h"
+#include "WidgetZoo.h"
+
+namespace {
+
+// Every event animation on the running board of a real match, paused and resumed.
+class EventPauseTest : public SetupTestApp {
+protected:
+    void StartMatch() {
+        ASSERT_TRUE(LaunchToMainMenu());
+        Setup()->SetRunTutorial(false);
+        Setup()->SetAskTutorial(false);
+        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+            Setup()->SetPlayerState(seat, seat == 0 ? PLAYERSTATE_HUMAN : seat <= 2 ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+        }
+        App()->RaiseStartGameFlag();
+        for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i) {
+            harness->StepFrames(1);
+        }
+        ASSERT_NE(nullptr, App()->GetBoard());
+        harness->StepFrames(200);  // the loading screen has gone
+    }
+    UIEventManager* Events() const { return App()->GetEventManager(); }
+    std::vector<double> Positions() const {
+        std::vector<double> all;
+        for (SpriteBase* s : Events()->GetSpriteManager()->GetUpdateList()) {
+            all.push_back(s->GetPosX());
+            all.push_back(s->GetPosY());
+            all.push_back(s->GetScaleFactor());
+            all.push_back(s->GetAngle());
+        }
+        return all;
+    }
+};
+
+TEST_F(EventPauseTest, APauseFreezesEveryEventAnimationAndTheyEndAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    GameData* data = App()->GetBoard()->GetGameData();
+    Player* current = data->GetCurrentPlayer();
+    ASSERT_NE(nullptr, current);
+    Enclosure* enclosure = current->zooData.GetEnclosure(0);
+    ASSERT_NE(nullptr, enclosure);
+    Pad young;
+    young.type = PAD_TYPE_ANIMAL;
+    young.animalType = ANIMAL_TYPE_CAMEL;
+    young.animalChild = true;
+
+    std::vector<int> ids;
+    auto* clouds = KEONEW UIEventAnimalInEnclosure(0, 1);
+    auto* banner = KEONEW UIEventFlyingText("Round 2", 0);
+    ids.push_back(Events()->AddEvent(clouds));
+    ids.push_back(Events()->AddEvent(banner));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventDisplayText("Hint", TKEOPoint<int>(70, 5), 3000)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventCoinsToPlayer(0, 1, 2, false, TKEOPoint<int>(300, 150),
+                                                                  TKEOPoint<int>(0, 0), TKEOPoint<int>(0, 0))));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventRemoveMoney(1, 4, 3)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventMoneyChange(0, 3, 2, 1, 1)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventHearts(0, 0)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventBabyToBarn(0, young)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventBarnInfo(2, 2)));
+    harness->StepFrames(20);
+
+    const EnclosureSlot* slot = enclosure->GetAnimalSlot(1);
+    ASSERT_NE(nullptr, slot);
+    EXPECT_EQ(TKEOPoint<int>(slot->GetPosX() - 18, slot->GetPosY() - 10), clouds->GetBasePoint())
+        << "the clouds burst at the slot";
+    ASSERT_NE(nullptr, clouds->GetCloud(0));
+
+    App()->SetGameState(GAME_STATE_PAUSED);
+    harness->StepFrames(1);
+    const std::vector<double> frozen = Positions();
+    const TKEOPoint<int> bannerAt = banner->GetBoxPosition();
+    harness->StepFrames(600);
+    for (int id : ids) EXPECT_NE(nullptr, Events()->GetEvent(id)) << "event " << id << " ended during the pause";
+    EXPECT_EQ(frozen, Positions());
+    EXPECT_EQ(bannerAt, banner->GetBoxPosition());
+
+    App()->SetGameState(GAME_STATE_GAME);
+    harness->StepFrames(400);
+    for (int id : ids) EXPECT_EQ(nullptr, Events()->GetEvent(id)) << "event " << id << " outlived its time";
+}
+
+}  // namespace

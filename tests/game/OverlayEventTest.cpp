@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Enclosure.h"
+#include "EnclosureSlot.h"
+#include "EventTimelineFixture.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "UIEventBarnInfo.h"
+#include "UIEventCoinsToPlayer.h"
+#include "UIEventEnclosureUpdate.h"
+#include "UIEventMarketplaceUpdate.h"
+#include "UIEventVisitorPoints.h"
+
+namespace {
+
+// An enclosure with given slots, animals and coin bonus, as the panels read it.
+Enclosure MakeEnclosure(int id, int slots, int animals, int coins, bool coinsGiven) {
+    Enclosure e;
+    e.id = id;
+    e.oneShortPoints = 5;
+    e.fullPoints = 9;
+    e.coinsWhenFull = static_cast<uint16_t>(coins);
+    e.coinsGiven = coinsGiven;
+    for (int i = 0; i < slots; ++i) {
+        EnclosureSlot slot;
+        if (i < animals) {
+            Pad pad;
+            pad.type = PAD_TYPE_ANIMAL;
+            pad.animalType = ANIMAL_TYPE_ZEBRA;
+            slot.SetUp(pad, nullptr);
+        }
+        e.AddAnimalSlot(slot);
+    }
+    return e;
+}
+
+class OverlayEventTest : public EventTimelineFixture {
+protected:
+    template <typename T>
+    int CountEvents() {
+        int n = 0;
+        for (int id = 1; id < 50; ++id) n += dynamic_cast<T*>(manager.GetEvent(id)) ? 1 : 0;
+        return n;
+    }
+    GameData data;
+};
+
+TEST_F(OverlayEventTest, EnclosurePanelsHighlightTheReachedValueAndPayTheBonusOnce) {
+    const struct {
+        const char* name;
+        int id;
+        int animals;
+        int coins;
+        bool coinsGiven;
+        int strip;
+        bool background;
+        int flyingCoins;
+    } cases[] = {
+        {"full, one coin", 0, 4, 1, false, 36, true, 1},
+        {"full, two coins", 1, 5, 2, false, 36, true, 2},
+        {"full, bonus paid earlier", 0, 4, 1, true, 36, true, 0},
+        {"one short", 1, 4, 2, false, 16, true, 0},
+        {"neither", 0, 1, 1, false, 0, true, 0},
+        {"no coins when full", 2, 6, 0, false, 36, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enclosure enclosure = MakeEnclosure(c.id, 6, c.animals, c.coins, c.coinsGiven);
+        // Placements ask for the coin flight only for a full enclosure.
+        const bool flight = c.strip == 36;
+        auto* panel = KEONEW UIEventEnclosureUpdate(&enclosure, 1, 3, flight, &data, &manager);
+        EXPECT_EQ(c.strip, panel->GetStripWidth());
+        EXPECT_EQ(c.background, panel->HasCoinBackground());
+        EXPECT_EQ("5", panel->GetOneShortText());
+        EXPECT_EQ("9", panel->GetFullText());
+        const int figure = panel->GetVisitorPointsEventID();
+        const int id = Start(panel);
+        const unsigned start = Elapsed();
+        RunTo(start + 1010);
+        int coins = 0;
+        for (int e = 1; e < 50; ++e) {
+            if (auto* flight = dynamic_cast<UIEventCoinsToPlayer*>(manager.GetEvent(e))) {
+                for (int i = 0; i < 3; ++i) coins += flight->GetCoin(i) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(c.flyingCoins, coins);
+        EXPECT_EQ(c.coins > 0 && !c.coinsGiven && !flight, panel->HasCoin()) << "a coin that flew leaves the panel";
+        RunTo(start + 2500);
+        EXPECT_NE(nullptr, manager.GetEvent(id));
+        EXPECT_NE(nullptr, manager.GetEvent(figure));
+        RunTo(start + 2510);
+        EXPECT_EQ(nullptr, manager.GetEvent(id));
+        RunTo(start + 2520);
+        EXPECT_EQ(nullptr, manager.GetEvent(figure)) << "the figure ends with its panel";
+        manager.DeleteAllUIEvents();
+    }
+}
+
+TEST_F(OverlayEventTest, KeptAlivePanelsStayUntilReleasedThenEndAtTheNextFrame) {
+    Enclosure enclosure = MakeEnclosure(0, 4, 2, 1, false);
+    auto* panel = KEONEW UIEventEnclosureUpdate(&enclosure, 0, 0, false, &data, &manager);
+    panel->SetKeepAlive(true);
+    auto* stalls = KEONEW UIEventMarketplaceUpdate(0, MARKETPLACE_TYPE_NONE, &data, &manager);
+    stalls->SetKeepAlive(true);
+    const int ids[] = {Start(panel), Start(stalls)};
+    RunTo(Elapsed() + 6000);
+    for (int id : ids) EXPECT_NE(nullptr, manager.GetEvent(id));
+    EXPECT_EQ(-1, stalls->GetVisitorPointsEventID()) << "a stall panel without a new kind starts no figure";
+    EXPECT_TRUE(sounds().empty());
+    panel->SetKeepAlive(false);
+    panel->OverrideKeepAliveTime();
+    stalls->SetKeepAlive(false);
+    stalls->OverrideKeepAliveTime();
+    RunTo(Elapsed() + FRAME_MS);
+    for (int id : ids) EXPECT_EQ(nullptr, manager.GetEvent(id));
+}
+
+TEST_F(OverlayEventTest, ANewStallKindIsCheckedAfterAPauseOnceWithItsSound) {
+    auto* stalls = KEONEW UIEventMarketplaceUpdate(0, MARKETPLACE_TYPE_3, &data, &manager);
+    Start(stalls);
+    const unsigned start = Elapsed();
+    RunTo(start + 1250);
+    EXPECT_FALSE(stalls->IsChecked(3));
+    EXPECT_EQ(0, stalls->GetStallPoints());
+    RunTo(start + 1260);
+    EXPECT_TRUE(stalls->IsChecked(3));
+    EXPECT_FALSE(stalls->IsChecked(2));
+    EXPECT_EQ(2, stalls->GetStallPoints());
+    EXPECT_GT(stalls->GetVisitorPointsEventID(), 0);
+    RunTo(start + 2000);
+    EXPECT_EQ(std::vector<std::string>{"SFX_34_ExpandZoo"}, sounds());
+    EXPECT_EQ(2, stalls->GetStallPoints());
+}
+
+TEST_F(OverlayEventTest, TheBarnDeductionShowsBlinksAndChanges) {
+    auto* barn = KEONEW UIEventBarnInfo(0, 2);
+    const int id = Start(barn);
+    const unsigned start = Elapsed();
+    const struct {
+        unsigned at;
+        int phase;
+        const char* text;
+    } timeline[] = {{490, UIEventBarnInfo::PHASE_SHOWN, "0"},
+                    {1000, UIEventBarnInfo::PHASE_BLINKING, "0"},
+                    {1500, UIEventBarnInfo::PHASE_CHANGED, "- 2"},
+                    {2590, UIEventBarnInfo::PHASE_CHANGED, "- 2"}};
+    bool hidden = false;
+    for (const auto& step : timeline) {
+        while (Elapsed() < start + step.at) {
+            RunTo(Elapsed() + FRAME_MS);
+            if (!barn->IsVisible()) hidden = true;
+        }
+        SCOPED_TRACE(step.at);
+        EXPECT_EQ(step.phase, barn->GetPhase());
+        EXPECT_EQ(step.text, barn->GetText());
+        if (step.phase == UIEventBarnInfo::PHASE_CHANGED) {
+            EXPECT_TRUE(barn->IsVisible());
+        }
+    }
+    EXPECT_TRUE(hidden) << "it blinks between 500 and 1500 ms";
+    RunTo(start + 2600);
+    EXPECT_EQ(nullptr, manager.GetEvent(id));
+}
+
+// A panel's destructor ends its figure; the figure is added first, so the manager's deletion
+// passes delete it before the panel looks it up.
+TEST_F(OverlayEventTest, PanelsDeletedWithTheirFiguresInOnePassAreSafe) {
+    Enclosure enclosure = MakeEnclosure(0, 4, 4, 1, false);
+    for (int round = 0; round < 2; ++round) {
+        auto* panel = KEONEW UIEventEnclosureUpdate(&enclosure, 0, 0, false, &data, &manager);
+        auto* stalls = KEONEW UIEventMarketplaceUpdate(0, MARKETPLACE_TYPE_1, &data, &manager);
+        Start(panel);
+        Start(stalls);
+        RunTo(Elapsed() + 1300);
+        EXPECT_EQ(2, CountEvents<UIEventVisitorPoints>());
+        if (round == 0) {
+            manager.DeleteAllUIEvents();
+        } else {
+            manager.ClearUIEvents();
+            RunTo(Elapsed() + FRAME_MS);
+            RunTo(Elapsed() + FRAME_MS);
+        }
+        EXPECT_EQ(0u, manager.GetActiveCount());
+    }
+}
+
+}  // namespace
