@@ -16,6 +16,4 @@ void FuzzPlatform::Install(bool withFileManager) {
 
 KEOResourceFactory* FuzzPlatform::CreateResourceFactory() { return KEONEW FuzzResourceFactory(); }
 
-KEOFileManager* FuzzPlatform::CreateFileManager() {
-    return withFileManager ? KEONEW KEOSDLFileManager() : nullptr;
-}
+KEOFileManager* FuzzPlatform::CreateFileManager() { return withFileManager ? KEONEW KEOSDLFileManager() : nullptr; }

@@ -88,8 +88,8 @@ bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
     int holes = 0;
     bool damageReported = false;
     while (length < bytes) {
-        long got = ov_read(stream, reinterpret_cast<char*>(pcmData.get() + length), static_cast<int>(bytes - length),
-                           0, kBytesPerSample, 1, &section);
+        long got = ov_read(stream, reinterpret_cast<char*>(pcmData.get() + length), static_cast<int>(bytes - length), 0,
+                           kBytesPerSample, 1, &section);
         if (got > 0) {
             length += got;
             continue;

@@ -28,14 +28,38 @@ std::atomic<OALMusic*> gActiveTrack{nullptr};
 }  // namespace
 
 OALMusic::OALMusic(const std::string& musicId, const std::string& fileName)
-    : KEOMusic(musicId, fileName), channels(0), frequency(0), format(AL_FORMAT_STEREO16), source(0), buffers(),
-      volume(1.0), disposed(true), looping(false), paused(false), playing(false), endReached(false),
-      finished(false), stopStreaming(false), damageReported(false) {}
+    : KEOMusic(musicId, fileName),
+      channels(0),
+      frequency(0),
+      format(AL_FORMAT_STEREO16),
+      source(0),
+      buffers(),
+      volume(1.0),
+      disposed(true),
+      looping(false),
+      paused(false),
+      playing(false),
+      endReached(false),
+      finished(false),
+      stopStreaming(false),
+      damageReported(false) {}
 
 OALMusic::OALMusic(TiXmlElement* element)
-    : KEOMusic(element), channels(0), frequency(0), format(AL_FORMAT_STEREO16), source(0), buffers(), volume(1.0),
-      disposed(true), looping(false), paused(false), playing(false), endReached(false), finished(false),
-      stopStreaming(false), damageReported(false) {}
+    : KEOMusic(element),
+      channels(0),
+      frequency(0),
+      format(AL_FORMAT_STEREO16),
+      source(0),
+      buffers(),
+      volume(1.0),
+      disposed(true),
+      looping(false),
+      paused(false),
+      playing(false),
+      endReached(false),
+      finished(false),
+      stopStreaming(false),
+      damageReported(false) {}
 
 OALMusic::~OALMusic() {
     // The resource manager frees a track before deleting it; this only guards against a thread

@@ -20,8 +20,8 @@ std::vector<OALSound*>& LiveSounds() {
 
 }  // namespace
 
-OALSound::OALSound(OALAudio* playedAudio) : KEOSound(playedAudio), oalAudio(playedAudio), source(0), looping(false),
-                                            volume(1.0f) {
+OALSound::OALSound(OALAudio* playedAudio)
+    : KEOSound(playedAudio), oalAudio(playedAudio), source(0), looping(false), volume(1.0f) {
     LiveSounds().push_back(this);
 }
 

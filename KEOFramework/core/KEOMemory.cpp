@@ -31,13 +31,17 @@ struct MallocAllocator {
     }
     void deallocate(T* p, std::size_t) { std::free(p); }
     template <typename U>
-    bool operator==(const MallocAllocator<U>&) const { return true; }
+    bool operator==(const MallocAllocator<U>&) const {
+        return true;
+    }
     template <typename U>
-    bool operator!=(const MallocAllocator<U>&) const { return false; }
+    bool operator!=(const MallocAllocator<U>&) const {
+        return false;
+    }
 };
 
-using KEOAllocMapBase = std::map<void*, KEO_ALLOC_INFO, std::less<void*>,
-                                 MallocAllocator<std::pair<void* const, KEO_ALLOC_INFO>>>;
+using KEOAllocMapBase =
+    std::map<void*, KEO_ALLOC_INFO, std::less<void*>, MallocAllocator<std::pair<void* const, KEO_ALLOC_INFO>>>;
 
 bool gKEOAllocMapValid = false;
 bool gShowLeaks = false;

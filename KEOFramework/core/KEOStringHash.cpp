@@ -38,8 +38,7 @@ unsigned SuperFastHash(const char* data, int length) {
             hash ^= hash << 10;
             hash += hash >> 1;
             break;
-        default:
-            break;
+        default: break;
     }
     hash ^= hash << 3;
     hash += hash >> 5;

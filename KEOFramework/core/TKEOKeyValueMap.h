@@ -9,7 +9,6 @@
 // A string-keyed hash map. It does not own pointer values: owners delete what they stored.
 // Iteration follows the hash order, on which nobody may rely.
 template <typename V>
-class TKEOKeyValueMap : public std::unordered_map<std::string, V, KEOStringHashFunc, KEOStringEqFunc> {
-};
+class TKEOKeyValueMap : public std::unordered_map<std::string, V, KEOStringHashFunc, KEOStringEqFunc> {};
 
 #endif

@@ -6,7 +6,14 @@
 // malloc). A null buffer means the decoding failed.
 struct GLESImageData {
     GLESImageData()
-        : width(0), height(0), bitsPerPixel(0), format(0), type(0), data(nullptr), hasAlpha(false), premultiplied(false) {}
+        : width(0),
+          height(0),
+          bitsPerPixel(0),
+          format(0),
+          type(0),
+          data(nullptr),
+          hasAlpha(false),
+          premultiplied(false) {}
 
     void Release();
 

@@ -31,8 +31,8 @@ void RectCorners(GLfloat* v, float x, float y, float w, float h) {
 // Top-left, top-right, bottom-left, bottom-right: the order of a four-vertex triangle strip.
 template <typename T>
 void StripCorners(T* v, T x, T y, T w, T h) {
-    const T corners[8] = {x, y, static_cast<T>(x + w), y, x, static_cast<T>(y + h), static_cast<T>(x + w),
-                          static_cast<T>(y + h)};
+    const T corners[8] = {
+        x, y, static_cast<T>(x + w), y, x, static_cast<T>(y + h), static_cast<T>(x + w), static_cast<T>(y + h)};
     std::copy(corners, corners + 8, v);
 }
 
@@ -44,7 +44,10 @@ void StripTexCoords(GLfloat* t, float s0, float t0, float s1, float t1) {
 }  // namespace
 
 GLESRenderer::DrawState::DrawState()
-    : color{1, 1, 1, 1}, modulate(false), blendSource(GL_SRC_ALPHA), blendDest(GL_ONE_MINUS_SRC_ALPHA),
+    : color{1, 1, 1, 1},
+      modulate(false),
+      blendSource(GL_SRC_ALPHA),
+      blendDest(GL_ONE_MINUS_SRC_ALPHA),
       clipping(false) {}
 
 GLESRenderer::GLESRenderer() : context(nullptr), targetReady(false), rendering(false) {}
@@ -84,9 +87,9 @@ void GLESRenderer::Destroy() {
 
 void GLESRenderer::ForgetRenderContext(KEORenderContext* gone) {
     if (!gone) return;
-    suspended.erase(std::remove_if(suspended.begin(), suspended.end(),
-                                   [gone](const Suspended& s) { return s.context == gone; }),
-                    suspended.end());
+    suspended.erase(
+        std::remove_if(suspended.begin(), suspended.end(), [gone](const Suspended& s) { return s.context == gone; }),
+        suspended.end());
     if (context != gone) return;
     gone->ReleaseContext();
     context = nullptr;

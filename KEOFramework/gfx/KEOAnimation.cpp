@@ -22,16 +22,13 @@ void KEOAnimation::Reset() {
 int KEOAnimation::NextFrame() {
     if (currentFrame == LastFrame()) {
         switch (loopMode) {
-            case KEO_LOOP_MODE_LOOP:
-                currentFrame = FirstFrame();
-                break;
+            case KEO_LOOP_MODE_LOOP: currentFrame = FirstFrame(); break;
             case KEO_LOOP_MODE_PINGPONG:
                 mode = mode == KEO_ANIMATION_MODE_REVERSE ? KEO_ANIMATION_MODE_FORWARD : KEO_ANIMATION_MODE_REVERSE;
                 Reset();
                 currentFrame = ClampToAnimation(currentFrame + direction * step);
                 break;
-            default:
-                break;
+            default: break;
         }
     } else {
         currentFrame = ClampToAnimation(currentFrame + direction * step);

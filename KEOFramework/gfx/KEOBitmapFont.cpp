@@ -21,14 +21,13 @@ namespace {
 int IntAttribute(TiXmlElement* element, const char* name, const std::string& font) {
     long long value = 0;
     if (KEOXmlAttribute::ReadInteger(element, name, &value) != KEOXmlAttribute::INTEGER) {
-        KEO_LOG_WARN("Font '%s': element '%s' lacks an integer '%s'; 0 is used.", font.c_str(),
-                     element->Value(), name);
+        KEO_LOG_WARN("Font '%s': element '%s' lacks an integer '%s'; 0 is used.", font.c_str(), element->Value(), name);
         return 0;
     }
     long long read = value;
     if (KEOXmlAttribute::Clamp(&value, -KEOBitmapFont::MAX_METRIC, KEOBitmapFont::MAX_METRIC)) {
-        KEO_LOG_WARN("Font '%s': element '%s' has '%s' %lld; %lld is used.", font.c_str(), element->Value(), name,
-                     read, value);
+        KEO_LOG_WARN("Font '%s': element '%s' has '%s' %lld; %lld is used.", font.c_str(), element->Value(), name, read,
+                     value);
     }
     return static_cast<int>(value);
 }

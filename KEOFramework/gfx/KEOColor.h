@@ -5,7 +5,8 @@
 class KEOColor {
 public:
     KEOColor() : red(0), green(0), blue(0), alpha(255) {}
-    KEOColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a) : red(r), green(g), blue(b), alpha(a) {}
+    KEOColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
+        : red(r), green(g), blue(b), alpha(a) {}
 
     unsigned char GetRed() const { return red; }
     unsigned char GetGreen() const { return green; }

@@ -30,9 +30,9 @@ unsigned BytesPerPixel(const GLESImageData& data) { return data.type == GL_UNSIG
 
 PVRHeader PVRHeader::FromBytes(const unsigned char* bytes) {
     PVRHeader header;
-    uint32_t* words[] = {&header.headerLength, &header.height,   &header.width,       &header.mipmapCount,
+    uint32_t* words[] = {&header.headerLength, &header.height,     &header.width,        &header.mipmapCount,
                          &header.flags,        &header.dataLength, &header.bitsPerPixel, &header.redMask,
-                         &header.greenMask,    &header.blueMask, &header.alphaMask,   &header.tag,
+                         &header.greenMask,    &header.blueMask,   &header.alphaMask,    &header.tag,
                          &header.surfaceCount};
     for (std::size_t i = 0; i < sizeof words / sizeof words[0]; ++i) *words[i] = ReadWord(bytes + i * 4);
     return header;
@@ -100,13 +100,27 @@ bool PVRUtil::CheckPVRHeader(const PVRHeader& header) {
 
 bool PVRUtil::GetGLESFormat(const PVRHeader& header, GLESImageData* data) {
     switch (header.flags & 0xFF) {
-        case 0x10: data->format = GL_RGBA; data->type = GL_UNSIGNED_SHORT_4_4_4_4; data->hasAlpha = true; return true;
-        case 0x11: data->format = GL_RGBA; data->type = GL_UNSIGNED_SHORT_5_5_5_1; data->hasAlpha = true; return true;
-        case 0x12: data->format = GL_RGBA; data->type = GL_UNSIGNED_BYTE; data->hasAlpha = true; return true;
-        case 0x13: data->format = GL_RGB; data->type = GL_UNSIGNED_SHORT_5_6_5; data->hasAlpha = false; return true;
-        default:
-            KEO_LOG_DEBUG("Unsupported texture format.");
-            return false;
+        case 0x10:
+            data->format = GL_RGBA;
+            data->type = GL_UNSIGNED_SHORT_4_4_4_4;
+            data->hasAlpha = true;
+            return true;
+        case 0x11:
+            data->format = GL_RGBA;
+            data->type = GL_UNSIGNED_SHORT_5_5_5_1;
+            data->hasAlpha = true;
+            return true;
+        case 0x12:
+            data->format = GL_RGBA;
+            data->type = GL_UNSIGNED_BYTE;
+            data->hasAlpha = true;
+            return true;
+        case 0x13:
+            data->format = GL_RGB;
+            data->type = GL_UNSIGNED_SHORT_5_6_5;
+            data->hasAlpha = false;
+            return true;
+        default: KEO_LOG_DEBUG("Unsupported texture format."); return false;
     }
 }
 

@@ -5,7 +5,6 @@
 
 // A hash map with keys of any hashable type (integer codes, in the framework).
 template <typename K, typename V>
-class TKEOHashMap : public std::unordered_map<K, V> {
-};
+class TKEOHashMap : public std::unordered_map<K, V> {};
 
 #endif

@@ -44,7 +44,8 @@ bool KEOSDLHarness::Launch(KEOFrameworkAppDelegate::MainHook mainHook, const std
     argStorage.push_back(strdup("keo_harness"));
     for (const std::string& arg : args) argStorage.push_back(strdup(arg.c_str()));
     KEOFramework::SetPlatform(KEOSDLFramework::PLATFORM_NAME, platform ? platform : KEONEW KEOSDLFramework());
-    delegate = KEONEW KEOFrameworkAppDelegate(static_cast<int>(argStorage.size()), argStorage.data(), std::move(mainHook));
+    delegate =
+        KEONEW KEOFrameworkAppDelegate(static_cast<int>(argStorage.size()), argStorage.data(), std::move(mainHook));
     delegate->ApplicationDidFinishLaunching();
     if (delegate->IsTerminated()) return false;
     delegate->ApplicationDidBecomeActive();
@@ -105,7 +106,8 @@ void KEOSDLHarness::Tap(int x, int y) {
 void KEOSDLHarness::Drag(int x1, int y1, int x2, int y2, unsigned millis) {
     Press(x1, y1);
     StepFrames(1);
-    int steps = std::max(1, static_cast<int>((static_cast<unsigned long long>(millis) * FRAMES_PER_SECOND + 500) / 1000));
+    int steps =
+        std::max(1, static_cast<int>((static_cast<unsigned long long>(millis) * FRAMES_PER_SECOND + 500) / 1000));
     for (int i = 1; i <= steps; ++i) {
         Move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
         StepFrames(1);

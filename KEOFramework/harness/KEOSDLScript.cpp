@@ -115,8 +115,9 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
     } else if (command == "expect-pixel") {
         step.kind = EXPECT_PIXEL;
         if (!ParseExpectPixel(words, &step)) {
-            return Fail(number, "expect-pixel takes a screen pixel, a colour and a tolerance (0-255): "
-                                "expect-pixel X Y R G B [T]");
+            return Fail(number,
+                        "expect-pixel takes a screen pixel, a colour and a tolerance (0-255): "
+                        "expect-pixel X Y R G B [T]");
         }
     } else {
         return Fail(number, "unknown step '" + command + "'");
@@ -155,15 +156,9 @@ bool KEOSDLScript::Run(KEOSDLHarness& harness, const std::string& outDir) const 
 bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::string& outDir) {
     const int* n = step.numbers;
     switch (step.kind) {
-        case WAIT:
-            harness.Wait(static_cast<unsigned>(n[0]));
-            break;
-        case TAP:
-            harness.Tap(n[0], n[1]);
-            break;
-        case DRAG:
-            harness.Drag(n[0], n[1], n[2], n[3], static_cast<unsigned>(n[4]));
-            break;
+        case WAIT: harness.Wait(static_cast<unsigned>(n[0])); break;
+        case TAP: harness.Tap(n[0], n[1]); break;
+        case DRAG: harness.Drag(n[0], n[1], n[2], n[3], static_cast<unsigned>(n[4])); break;
         case TYPE:
             if (!harness.IsKeyboardVisible()) {
                 std::printf("script: line %d: the game shows no keyboard; nothing typed\n", step.line);
@@ -183,11 +178,8 @@ bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::
             std::printf("script: saved %s\n", file.string().c_str());
             break;
         }
-        case EXPECT_PIXEL:
-            return CheckPixel(harness, step);
-        case QUIT:
-            harness.Quit();
-            break;
+        case EXPECT_PIXEL: return CheckPixel(harness, step);
+        case QUIT: harness.Quit(); break;
     }
     return true;
 }

@@ -2,8 +2,7 @@
 
 #include "KEOServer.h"
 
-KEOLocalClient::KEOLocalClient(int id, KEOServer* server)
-    : KEOClient(static_cast<unsigned>(id)), server(server) {
+KEOLocalClient::KEOLocalClient(int id, KEOServer* server) : KEOClient(static_cast<unsigned>(id)), server(server) {
     if (server) clientID = server->RegisterClient(this);
 }
 

@@ -8,8 +8,7 @@
 KEOPacket::KEOPacket(unsigned id, int originator)
     : id(static_cast<KEO_PACKET_ID>(id)), originatorID(originator), size(0), data(nullptr) {}
 
-KEOPacket::KEOPacket(const KEOPacket& other)
-    : id(other.id), originatorID(other.originatorID), size(0), data(nullptr) {
+KEOPacket::KEOPacket(const KEOPacket& other) : id(other.id), originatorID(other.originatorID), size(0), data(nullptr) {
     CopyDataFrom(other);
 }
 
@@ -29,8 +28,10 @@ void KEOPacket::SetPacketData(const unsigned char* bytes, unsigned count) {
     if (count == 0) return;
     data = static_cast<unsigned char*>(std::malloc(count));
     if (!data) return;
-    if (bytes) std::memcpy(data, bytes, count);
-    else std::memset(data, 0, count);
+    if (bytes)
+        std::memcpy(data, bytes, count);
+    else
+        std::memset(data, 0, count);
     size = count;
 }
 

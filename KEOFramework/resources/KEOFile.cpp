@@ -213,8 +213,10 @@ bool KEOFile::ReadWholeFile(const std::string& path, std::string* contents, unsi
         while (text.size() <= maxBytes && (got = std::fread(chunk, 1, sizeof chunk, file.stream)) > 0) {
             text.append(chunk, got);
         }
-        if (std::ferror(file.stream)) reason = std::strerror(errno);
-        else if (text.size() > maxBytes) reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
+        if (std::ferror(file.stream))
+            reason = std::strerror(errno);
+        else if (text.size() > maxBytes)
+            reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
     }
     if (!reason.empty()) {
         KEO_LOG_ERROR("Could not read '%s': %s.", path.c_str(), reason.c_str());

@@ -55,8 +55,7 @@ public:
 
     // Reads a whole regular file of at most maxBytes into contents; false, with an ERROR naming
     // the file and the reason, for anything else (contents is then left alone).
-    static bool ReadWholeFile(const std::string& path, std::string* contents,
-                              unsigned maxBytes = MAX_WHOLE_FILE_BYTES);
+    static bool ReadWholeFile(const std::string& path, std::string* contents, unsigned maxBytes = MAX_WHOLE_FILE_BYTES);
     // A read stream over a regular file, for readers that take stdio streams; null (error says
     // why) for anything else. The caller closes it.
     static std::FILE* OpenReadStream(const std::string& path, std::string* error);

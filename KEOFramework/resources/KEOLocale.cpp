@@ -7,5 +7,4 @@ const KEOLocale KEOLocale::SPANISH("es", "");
 
 KEOLocale::KEOLocale() {}
 
-KEOLocale::KEOLocale(const std::string& language, const std::string& country)
-    : language(language), country(country) {}
+KEOLocale::KEOLocale(const std::string& language, const std::string& country) : language(language), country(country) {}

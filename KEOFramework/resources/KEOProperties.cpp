@@ -53,8 +53,10 @@ bool KEOProperties::ParseLine(const std::string& line, std::string* key, std::st
     KEOStringUtil::Trim(keyText);
     // Blanks in front of the line break belong to the value; only the last line of a file that
     // lacks its break loses them.
-    if (endsInBreak) TrimFront(valueText);
-    else KEOStringUtil::Trim(valueText);
+    if (endsInBreak)
+        TrimFront(valueText);
+    else
+        KEOStringUtil::Trim(valueText);
     KEOStringUtil::ReplaceAll(valueText, "\n", "");
     KEOStringUtil::ReplaceAll(valueText, kLineBreakMark, "\n");
     *key = keyText;
@@ -109,8 +111,7 @@ bool KEOProperties::Save(const std::string& fileName) const {
     }
     std::string target = manager->FileRoot() + fileName;
     if (!CanReplace(manager, fileName)) {
-        KEO_LOG_ERROR("Could not save '%s': the file there could not be read, so it is kept as it is.",
-                      target.c_str());
+        KEO_LOG_ERROR("Could not save '%s': the file there could not be read, so it is kept as it is.", target.c_str());
         return false;
     }
     // The new content goes to a file beside the old one and replaces it in one rename, so a
@@ -149,9 +150,7 @@ bool KEOProperties::HasValue(const std::string& key) const { return table.find(k
 
 void KEOProperties::SetValue(const std::string& key, const std::string& value) { table[key] = value; }
 
-void KEOProperties::SetValue(const std::string& key, const char* value) {
-    table[key] = value ? value : "";
-}
+void KEOProperties::SetValue(const std::string& key, const char* value) { table[key] = value ? value : ""; }
 
 void KEOProperties::SetValue(const std::string& key, int value) { table[key] = KEOTypeConverter::ToString(value); }
 

@@ -103,8 +103,7 @@ void KEOResourceManager::AddResource(const std::string& id, KEOResource* resourc
     if (!resource) return;
     TKEOKeyValueMap<KEOResource*>::iterator entry = resources.find(id);
     if (entry != resources.end() && entry->second && entry->second != resource) {
-        KEO_LOG_WARN("Resource id '%s' is declared twice; the later declaration replaces the earlier one.",
-                     id.c_str());
+        KEO_LOG_WARN("Resource id '%s' is declared twice; the later declaration replaces the earlier one.", id.c_str());
         DeleteReplacedResource(entry->second);
     }
     resources[id] = resource;

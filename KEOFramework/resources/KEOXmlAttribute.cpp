@@ -6,8 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-KEOXmlAttribute::Status KEOXmlAttribute::ReadInteger(const TiXmlElement* element, const char* name,
-                                                     long long* value) {
+KEOXmlAttribute::Status KEOXmlAttribute::ReadInteger(const TiXmlElement* element, const char* name, long long* value) {
     const char* text = element && name ? element->Attribute(name) : nullptr;
     if (!text) return MISSING;
     const char* digits = text;

@@ -2,8 +2,7 @@
 
 #include "KEOSurface.h"
 
-KEODragObject::KEODragObject(unsigned short id, TKEORect<int>* rect)
-    : surface(nullptr), pickRect(rect), objectId(id) {}
+KEODragObject::KEODragObject(unsigned short id, TKEORect<int>* rect) : surface(nullptr), pickRect(rect), objectId(id) {}
 
 KEODragObject::~KEODragObject() { delete pickRect; }
 

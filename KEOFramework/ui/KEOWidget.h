@@ -35,8 +35,8 @@ public:
     // Slides from `from` to `to` in durationMs, beginning delayMs from now. The widget stays
     // where it is until the slide begins. A positive amplitude bows the path toward smaller
     // coordinates by up to that many pixels at the middle of the slide.
-    void DoMove(TKEOPoint<float> from, TKEOPoint<float> to, unsigned durationMs, unsigned delayMs,
-                short amplitudeX = 0, short amplitudeY = 0);
+    void DoMove(TKEOPoint<float> from, TKEOPoint<float> to, unsigned durationMs, unsigned delayMs, short amplitudeX = 0,
+                short amplitudeY = 0);
 
     // The clock of every slide: the application's never-paused widget timer, set by the
     // application shell. Without one, slides run on the monotonic millisecond clock.

@@ -79,15 +79,9 @@ TKEOPoint<int> KEOWidgetButton::GetTextPosition(KEOFont* font) const {
     int ty = height / 2 - font->GetHeight() / 2;
     int tx = 0;
     switch (alignment) {
-        case KEO_ALIGN_LEFT:
-            tx = 0;
-            break;
-        case KEO_ALIGN_RIGHT:
-            tx = width - textWidth;
-            break;
-        default:
-            tx = width / 2 - textWidth / 2;
-            break;
+        case KEO_ALIGN_LEFT: tx = 0; break;
+        case KEO_ALIGN_RIGHT: tx = width - textWidth; break;
+        default: tx = width / 2 - textWidth / 2; break;
     }
     if (alignment == KEO_ALIGN_OFFSET) {
         if (textOffset.x != -1) tx = textOffset.x;

@@ -225,9 +225,7 @@ KEOWidgetManager* KEOWidgetContainer::LiveManager() const { return IsAlive(manag
 
 // Every way into a child list sets parent and inTree and every way out clears them, so this
 // stands for the linear search of the list.
-bool KEOWidgetContainer::IsStillChild(const KEOWidget* w) const {
-    return IsAlive(w) && w->parent == this && w->inTree;
-}
+bool KEOWidgetContainer::IsStillChild(const KEOWidget* w) const { return IsAlive(w) && w->parent == this && w->inTree; }
 
 void KEOWidgetContainer::FreeBuffer() {
     if (!buffer) return;

@@ -212,8 +212,7 @@ void KEOWidgetManager::HandleGestureInput(KEOWidgetContainer* c, KEOInputEvent* 
             listener->MouseDrag(touchStart, touchLast, p, ms);
             touchLast = p;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -13,14 +13,14 @@
 namespace BundleContents {
 
 void Plan(BundlePlan& plan) {
-  BitmapFonts::Add(plan);
-  MenuArt::Add(plan);
-  BoardArt::Add(plan);
-  EventArt::Add(plan);
-  PadArt::Add(plan);
-  SpriteSheets::Add(plan);
-  SoundEffects::Add(plan);
-  Music::Add(plan);
+    BitmapFonts::Add(plan);
+    MenuArt::Add(plan);
+    BoardArt::Add(plan);
+    EventArt::Add(plan);
+    PadArt::Add(plan);
+    SpriteSheets::Add(plan);
+    SoundEffects::Add(plan);
+    Music::Add(plan);
 }
 
 }  // namespace BundleContents

@@ -10,22 +10,22 @@
 // Colour emoji from the Noto Color Emoji font: a bitmap font with one strike of 109 pixels per
 // em. Each glyph is rendered once through FreeType and kept as a cairo surface for scaling.
 class EmojiRenderer {
- public:
-  static EmojiRenderer& Shared();
-  static const char* FONT_PATH;
+public:
+    static EmojiRenderer& Shared();
+    static const char* FONT_PATH;
 
-  bool IsReady() const { return face != nullptr; }
-  // The emoji as a premultiplied ARGB surface, owned by the renderer; null when the font lacks it.
-  cairo_surface_t* GetGlyph(unsigned codepoint);
+    bool IsReady() const { return face != nullptr; }
+    // The emoji as a premultiplied ARGB surface, owned by the renderer; null when the font lacks it.
+    cairo_surface_t* GetGlyph(unsigned codepoint);
 
- private:
-  EmojiRenderer();
-  EmojiRenderer(const EmojiRenderer&) = delete;
-  EmojiRenderer& operator=(const EmojiRenderer&) = delete;
-  cairo_surface_t* Render(unsigned codepoint);
+private:
+    EmojiRenderer();
+    EmojiRenderer(const EmojiRenderer&) = delete;
+    EmojiRenderer& operator=(const EmojiRenderer&) = delete;
+    cairo_surface_t* Render(unsigned codepoint);
 
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  std::map<unsigned, cairo_surface_t*> glyphs;
-  std::mutex lock;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::map<unsigned, cairo_surface_t*> glyphs;
+    std::mutex lock;
 };

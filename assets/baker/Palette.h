@@ -4,19 +4,17 @@
 
 // One colour, channels 0..1, not premultiplied.
 struct Color {
-  double r, g, b, a;
+    double r, g, b, a;
 
-  static constexpr Color Hex(unsigned rgb, double alpha = 1.0) {
-    return Color{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                 alpha};
-  }
-  Color WithAlpha(double alpha) const { return Color{r, g, b, alpha}; }
-  Color Mix(const Color& other, double t) const {
-    return Color{r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t,
-                 a + (other.a - a) * t};
-  }
-  Color Lighter(double t) const { return Mix(Color{1, 1, 1, a}, t); }
-  Color Darker(double t) const { return Mix(Color{0, 0, 0, a}, t); }
+    static constexpr Color Hex(unsigned rgb, double alpha = 1.0) {
+        return Color{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
+    }
+    Color WithAlpha(double alpha) const { return Color{r, g, b, alpha}; }
+    Color Mix(const Color& other, double t) const {
+        return Color{r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t, a + (other.a - a) * t};
+    }
+    Color Lighter(double t) const { return Mix(Color{1, 1, 1, a}, t); }
+    Color Darker(double t) const { return Mix(Color{0, 0, 0, a}, t); }
 };
 
 // The one palette of the whole game: warm cream panels framed in wood, fresh greens and sky

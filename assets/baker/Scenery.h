@@ -12,6 +12,6 @@ void GameScreen(cairo_t* cr);
 // Soft sky from top to bottom.
 void Sky(cairo_t* cr, double width, double height);
 // A rolling green hill filling everything below its crest.
-void Hill(cairo_t* cr, double width, double height, double crest, double amplitude, double phase,
-          double wavelength, bool dark);
+void Hill(cairo_t* cr, double width, double height, double crest, double amplitude, double phase, double wavelength,
+          bool dark);
 }  // namespace Scenery

@@ -54,8 +54,10 @@ int main(int argc, char** argv) {
     unsigned matches = 200;
     unsigned seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--matches") == 0) matches = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        if (std::strcmp(argv[i], "--matches") == 0)
+            matches = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     KEOLogger::logFilter = "\x01";
     std::printf("%-8s %-12s %12s %10s %14s %14s\n", "players", "moves", "matches/s", "decisions", "median us",

@@ -83,7 +83,8 @@ struct Quad {
 
 std::vector<Quad> MakeQuads(int count) {
     std::vector<Quad> quads;
-    for (int i = 0; i < count; ++i) quads.push_back(Quad{(i * 37) % (kWidth - kCell), (i * 53) % (kHeight - kCell), i % 32});
+    for (int i = 0; i < count; ++i)
+        quads.push_back(Quad{(i * 37) % (kWidth - kCell), (i * 53) % (kHeight - kCell), i % 32});
     return quads;
 }
 
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
             glBindTexture(GL_TEXTURE_2D, texture);
             for (const Quad& q : quads) {
                 TKEORect<int> c = KEOAnimatedSurface::GetCell(q.cell);
-                GLshort v[8] = {GLshort(q.x), GLshort(q.y), GLshort(q.x + kCell), GLshort(q.y),
+                GLshort v[8] = {GLshort(q.x), GLshort(q.y),         GLshort(q.x + kCell), GLshort(q.y),
                                 GLshort(q.x), GLshort(q.y + kCell), GLshort(q.x + kCell), GLshort(q.y + kCell)};
                 float s0 = c.x / tw, t0 = c.y / th, s1 = (c.x + c.width) / tw, t1 = (c.y + c.height) / th;
                 GLfloat t[8] = {s0, t0, s1, t0, s0, t1, s1, t1};

@@ -115,9 +115,8 @@ void PrintRatio(const char* title, const Series& bare, const Series& game, const
         std::printf("%-34s no figures (a program failed; run it by hand to see why)\n", title);
         return;
     }
-    std::printf("%-34s bare min %8.2f median %8.2f %s | game min %8.2f median %8.2f %s | ratio %.2f (goal %s)\n",
-                title, bare.Min(), bare.Median(), unit, game.Min(), game.Median(), unit,
-                game.Median() / bare.Median(), goal);
+    std::printf("%-34s bare min %8.2f median %8.2f %s | game min %8.2f median %8.2f %s | ratio %.2f (goal %s)\n", title,
+                bare.Min(), bare.Median(), unit, game.Min(), game.Median(), unit, game.Median() / bare.Median(), goal);
 }
 
 void PrintMemory(const char* title, const Series& bare, const Series& game) {
@@ -165,8 +164,10 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         // Alternate the order so that neither program always finds the caches warmer.
         const bool bareFirst = run % 2 == 0;
-        Outcome first = Run(bareFirst ? std::vector<std::string>{bare, "launch"} : std::vector<std::string>{game, "menu"});
-        Outcome second = Run(bareFirst ? std::vector<std::string>{game, "menu"} : std::vector<std::string>{bare, "launch"});
+        Outcome first =
+            Run(bareFirst ? std::vector<std::string>{bare, "launch"} : std::vector<std::string>{game, "menu"});
+        Outcome second =
+            Run(bareFirst ? std::vector<std::string>{game, "menu"} : std::vector<std::string>{bare, "launch"});
         const Outcome& b = bareFirst ? first : second;
         const Outcome& g = bareFirst ? second : first;
         if (b.ok && g.ok) {

@@ -40,7 +40,8 @@ public:
     ~BeatApp() override {
         double total = std::chrono::duration<double>(last - start).count();
         std::sort(gaps.begin(), gaps.end());
-        std::printf("frame loop: %d frames in %.3f s = %.2f frames/s\n", frames, total, total > 0 ? (frames - 1) / total : 0.0);
+        std::printf("frame loop: %d frames in %.3f s = %.2f frames/s\n", frames, total,
+                    total > 0 ? (frames - 1) / total : 0.0);
         if (!gaps.empty()) {
             std::printf("frame gaps: min %.2f ms, median %.2f ms, 99th %.2f ms, max %.2f ms\n", gaps.front(),
                         gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100], gaps.back());

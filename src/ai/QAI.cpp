@@ -105,10 +105,8 @@ float QAI::EvaluatePad(const Pad& pad, QAIPlayer* record, GameData& data) {
         case PAD_TYPE_MARKETPLACE:
             if (QAIHelper::ZOO_FreeMarketplaceSlots(*seat)) return static_cast<float>(0.1 * data.playerCount + 0.5);
             return zoo.barn.HasType(pad) ? -1.0f : -2.0f;
-        case PAD_TYPE_COIN:
-            return 1.0f;
-        default:
-            return 0.0f;
+        case PAD_TYPE_COIN: return 1.0f;
+        default: return 0.0f;
     }
 }
 
@@ -117,8 +115,10 @@ float QAI::EvaluateState(std::vector<QAIGoal*>& goals, QAIPlayer* record, GameDa
     for (QAIGoal* goal : goals) {
         if (!goal || !goal->Evaluate(this, record, data)) continue;
         const float contribution = goal->Score() * goal->Priority();
-        if (value == NOT_EVALUATED) value = contribution;
-        else value += contribution;
+        if (value == NOT_EVALUATED)
+            value = contribution;
+        else
+            value += contribution;
     }
     return value;
 }
@@ -233,7 +233,8 @@ void QAI::Decide(short player, GameData& data) {
     }
 
     nextPad.Clear();
-    if (client && client->GetServer() && client->GetServer()->GetDeck()) nextPad = client->GetServer()->GetDeck()->Peek();
+    if (client && client->GetServer() && client->GetServer()->GetDeck())
+        nextPad = client->GetServer()->GetDeck()->Peek();
 
     CreateDrawPadMoves(candidates, record, data);
     if (!candidates.empty()) {
@@ -387,7 +388,8 @@ void QAI::CreateTakeTruckMoves(std::vector<QAIMove*>& moves, QAIPlayer* record, 
         EvaluateTruck(record, data, static_cast<short>(t));
         std::vector<QAIPadPlacing> placings;
         record->GetTruckPlacings(static_cast<short>(t), placings);
-        moves.push_back(KEONEW QAITakeTruckMove(client, record->GetPlayerID(), static_cast<unsigned short>(t), placings));
+        moves.push_back(
+            KEONEW QAITakeTruckMove(client, record->GetPlayerID(), static_cast<unsigned short>(t), placings));
     }
 }
 

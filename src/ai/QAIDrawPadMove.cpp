@@ -28,7 +28,8 @@ void QAIDrawPadMove::Execute() {
     if (!client) return;
     client->SendMessage(GameMessageID::DrawPadRequest);
     if (truck != -1)
-        client->SendMessage(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, static_cast<unsigned short>(truck)));
+        client->SendMessage(
+            KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, static_cast<unsigned short>(truck)));
 }
 
 void QAIDrawPadMove::CreateGoals(std::vector<QAIGoal*>& goals) {

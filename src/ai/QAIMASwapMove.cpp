@@ -9,9 +9,13 @@
 #include "QAIHelper.h"
 #include "ZooLegality.h"
 
-QAIMASwapMove::QAIMASwapMove(QAIClient* owner, unsigned short player, short first, short second, ANIMAL_TYPE barnSpecies,
-                             bool barn)
-    : QAIMove(QAI_MOVE_SWAP, owner, player), enclosure1(first), enclosure2(second), species(barnSpecies), withBarn(barn) {}
+QAIMASwapMove::QAIMASwapMove(QAIClient* owner, unsigned short player, short first, short second,
+                             ANIMAL_TYPE barnSpecies, bool barn)
+    : QAIMove(QAI_MOVE_SWAP, owner, player),
+      enclosure1(first),
+      enclosure2(second),
+      species(barnSpecies),
+      withBarn(barn) {}
 
 bool QAIMASwapMove::Check(GameData& data) {
     if (!QAIMove::Check(data)) return false;

@@ -37,7 +37,8 @@ void QAIPlacingSearch::Run(GameData& data, const std::deque<QAIPad>& start, cons
     pads = Queue();
     for (std::deque<QAIPad>::const_reverse_iterator pad = start.rbegin(); pad != start.rend(); ++pad) {
         if (!pads.PushFront(*pad)) {
-            KEO_LOG_ERROR("Too many pads to search (%u); the truck is not evaluated.", static_cast<unsigned>(start.size()));
+            KEO_LOG_ERROR("Too many pads to search (%u); the truck is not evaluated.",
+                          static_cast<unsigned>(start.size()));
             return;
         }
     }

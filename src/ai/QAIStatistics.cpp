@@ -91,14 +91,10 @@ float QAIStatistics::ProbabilityOf(const Pad& pad) const {
 
 float QAIStatistics::ProbabilityPad(const Pad& pad) const {
     switch (pad.type) {
-        case PAD_TYPE_MARKETPLACE:
-            return ProbabilityMarketplace(pad.marketplaceType);
-        case PAD_TYPE_COIN:
-            return ProbabilityCoin();
-        case PAD_TYPE_ANIMAL:
-            return ProbabilityAnimal(pad.animalType, pad.animalGender);
-        default:
-            return 0.0f;
+        case PAD_TYPE_MARKETPLACE: return ProbabilityMarketplace(pad.marketplaceType);
+        case PAD_TYPE_COIN: return ProbabilityCoin();
+        case PAD_TYPE_ANIMAL: return ProbabilityAnimal(pad.animalType, pad.animalGender);
+        default: return 0.0f;
     }
 }
 

@@ -24,7 +24,8 @@ const char* PortraitId(CHARACTER character) {
 
 }  // namespace
 
-BarnPickButton::BarnPickButton(KEOButtonListener* listener) : KEOWidget(ID), character(CHARACTER_NONE), removing(false) {
+BarnPickButton::BarnPickButton(KEOButtonListener* listener)
+    : KEOWidget(ID), character(CHARACTER_NONE), removing(false) {
     buffered = false;
     Resize(REST_X, HIDDEN_Y, WIDTH, HEIGHT);
     KEOWidgetButton* close = new KEOWidgetButton(ID_CLOSE, listener);

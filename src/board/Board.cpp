@@ -177,7 +177,8 @@ void Board::StartGame() {
     selectedTruck = KEONEW SelectedTruck();
     AddWidget(selectedTruck, "Selected Big Truck");
     if (UIEventManager* events = Events()) {
-        if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading")))) loading->DoneLoading();
+        if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading"))))
+            loading->DoneLoading();
     }
     KEOResourceManager::SharedResourceManager()->DumpMemoryUsage();
     if (keoInput) keoInput->SetInputDisabled(false);
@@ -295,8 +296,8 @@ void Board::ViewZoo(unsigned short player, bool immediately) {
     if (immediately) {
         pageContainer->Move(static_cast<int>(target), 0);
     } else {
-        pageContainer->DoMove(TKEOPoint<float>(static_cast<float>(pageContainer->x), 0.0f), TKEOPoint<float>(target, 0.0f),
-                              PAGE_SLIDE_MS, 0, 0, 0);
+        pageContainer->DoMove(TKEOPoint<float>(static_cast<float>(pageContainer->x), 0.0f),
+                              TKEOPoint<float>(target, 0.0f), PAGE_SLIDE_MS, 0, 0, 0);
         pagesNeedShowing = true;
     }
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
@@ -371,8 +372,10 @@ bool Board::ButtonPress(unsigned id) {
 bool Board::PressCoinButton() {
     CoinButton* coin = layout->coinButton;
     if (!coin || !IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
-    if (coin->IsOpened()) coin->StartCloseSequence();
-    else coin->StartOpenSequence();
+    if (coin->IsOpened())
+        coin->StartCloseSequence();
+    else
+        coin->StartOpenSequence();
     return true;
 }
 
@@ -380,7 +383,8 @@ bool Board::PlaceNextPad(short enclosure) {
     if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
     // One pad at a time: a second tap before the echo would send the same pad again.
     if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                                     static_cast<unsigned short>(placedSlot)).type != PAD_TYPE_NONE) {
+                                                     static_cast<unsigned short>(placedSlot))
+                                   .type != PAD_TYPE_NONE) {
         return false;
     }
     const int truckSlot = SelectedTruck::NextSlotToPlace(*gameData);
@@ -398,7 +402,8 @@ bool Board::PlaceNextPad(short enclosure) {
             return false;
         }
     }
-    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure, static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
+    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
+                       static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
         return false;
     }
     placedSlot = truckSlot;
@@ -492,7 +497,8 @@ int Board::GetNextFreeTruckSlot(unsigned short truckIndex) const {
 }
 
 TKEOPoint<int> Board::GetTruckSlotScreenPos(int truckIndex, int slot) const {
-    if (truckIndex < 0 || static_cast<size_t>(truckIndex) >= layout->truckButtons.size()) return TKEOPoint<int>(445, 10);
+    if (truckIndex < 0 || static_cast<size_t>(truckIndex) >= layout->truckButtons.size())
+        return TKEOPoint<int>(445, 10);
     const TruckButton* truck = layout->truckButtons[truckIndex];
     // A truck that has slid away is shown at the place it stands when it holds one pad.
     const int x = truck->x >= 480 ? BoardLayout::TruckTargetX(true, 0) : truck->x;

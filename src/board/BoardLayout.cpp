@@ -15,7 +15,9 @@ namespace {
 
 TKEOPoint<float> At(float x, float y) { return TKEOPoint<float>(x, y); }
 
-TKEOPoint<float> Where(const KEOWidget* w) { return TKEOPoint<float>(static_cast<float>(w->x), static_cast<float>(w->y)); }
+TKEOPoint<float> Where(const KEOWidget* w) {
+    return TKEOPoint<float>(static_cast<float>(w->x), static_cast<float>(w->y));
+}
 
 void Slide(KEOWidget* w, float x, float y, unsigned ms) { w->DoMove(Where(w), At(x, y), ms, 0, 0, 0); }
 
@@ -25,7 +27,8 @@ KEOWidgetButton* ImageButton(unsigned id, KEOButtonListener* listener, const cha
     button->imageNormal = MenuServices::Image(normal);
     button->imagePressed = MenuServices::Image(pressed);
     button->imageDisabled = disabled ? MenuServices::Image(disabled) : nullptr;
-    button->Resize(x, y, MenuServices::ImageWidth(button->imageNormal, 48), MenuServices::ImageHeight(button->imageNormal, 48));
+    button->Resize(x, y, MenuServices::ImageWidth(button->imageNormal, 48),
+                   MenuServices::ImageHeight(button->imageNormal, 48));
     return button;
 }
 
@@ -62,7 +65,8 @@ BoardLayout::Availability BoardLayout::Decide(const Situation& s) {
     Availability a;
     if (s.paused || s.instructionsOpen) a.pause = false;
     a.big = (s.state == CLIENT_STATE_IDLE || s.state == CLIENT_STATE_DRAW_REQUESTED ||
-             s.state == CLIENT_STATE_PAD_UNCOVERED) && !s.paused;
+             s.state == CLIENT_STATE_PAD_UNCOVERED) &&
+            !s.paused;
     a.coin = s.state == CLIENT_STATE_IDLE && !s.paused;
     if (s.computerTurn) a.coin = a.visitor = false;
     if (s.tutorialRunning) a.visitor = a.paging = false;

@@ -48,7 +48,7 @@ public:
         bool tutorialRunning = false;
         bool paused = false;
         bool moneyActionMenuOpen = false;
-        bool panelOpen = false;         // buy panel, barn panel, game over or options
+        bool panelOpen = false;  // buy panel, barn panel, game over or options
         bool instructionsOpen = false;
         bool moneyActionAffordable = true;
     };

@@ -38,7 +38,8 @@ void CoinButton::StartOpenSequence() {
     angle = 360;
     scale = 1.0f;
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
-           TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)), SEQUENCE_MS, 0, 0, 0);
+           TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)), SEQUENCE_MS, 0,
+           0, 0);
 }
 
 void CoinButton::StartCloseSequence() {

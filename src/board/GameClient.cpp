@@ -123,8 +123,10 @@ void GameClient::EventEndedCallback(unsigned) {
 
 void GameClient::AnimationEnded() {
     if (!pending) return;
-    if (InRunningGame()) HandleNextMessage();
-    else endedWhileHeld = true;
+    if (InRunningGame())
+        HandleNextMessage();
+    else
+        endedWhileHeld = true;
 }
 
 void GameClient::CancelBubble() {
@@ -160,13 +162,15 @@ bool GameClient::ShowMsg(GameMessage* message) {
             break;
         }
         case GameMessageID::GetTruck: {
-            if (auto* take = dynamic_cast<TruckMessage*>(message)) data.selectedTruck = static_cast<int16_t>(take->value);
+            if (auto* take = dynamic_cast<TruckMessage*>(message))
+                data.selectedTruck = static_cast<int16_t>(take->value);
             event = KEONEW UIEventBubble(2, &data);
             break;
         }
         case GameMessageID::TruckSlotPlaced: {
             auto* placed = dynamic_cast<GMTruckSlotPlaced*>(message);
-            if (placed) event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true);
+            if (placed)
+                event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true);
             delay = PLACEMENT_SHOW_DELAY_MS;
             break;
         }
@@ -237,7 +241,8 @@ void GameClient::OnCollectedCoin(const GameMessage&) {
     const Player* current = data.GetCurrentPlayer();
     const unsigned before = current ? current->coins : 0;
     BroadcastRules::CollectCoin(data);
-    if (board && current) ShowCoinsWon(before, current->coins, board->GetTruckSlotScreenPos(data.selectedTruck, 0), false);
+    if (board && current)
+        ShowCoinsWon(before, current->coins, board->GetTruckSlotScreenPos(data.selectedTruck, 0), false);
 }
 
 void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
@@ -283,8 +288,10 @@ void GameClient::OnMove(const GMMAMove& move) {
     const bool moved = BroadcastRules::Move(data, move, &placement);
     if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
         SetState(CLIENT_STATE_MOVE_APPLIED);
-        if (move.moveFromBarn) board->GetMoneyActions().Move_RemoveBarnPick();
-        else board->GetMoneyActions().Move_MarketExecute();
+        if (move.moveFromBarn)
+            board->GetMoneyActions().Move_RemoveBarnPick();
+        else
+            board->GetMoneyActions().Move_MarketExecute();
     }
     if (moved) duties.PadPlaced(data, placement.enclosure);
 }
@@ -314,7 +321,8 @@ void GameClient::OnStartNextRound(const GameMessage&) {
 }
 
 void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
-    if (UIEventManager* events = Events()) events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
+    if (UIEventManager* events = Events())
+        events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
 }
 
 void GameClient::ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> from, bool bonus) {

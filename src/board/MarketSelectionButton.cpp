@@ -2,7 +2,8 @@
 
 #include "MenuServices.h"
 
-MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y)
+MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x,
+                                             int y)
     : KEOWidgetButton(id, owner) {
     KEOSurface* picture = MenuServices::Image(image);
     imageNormal = picture;

@@ -54,7 +54,8 @@ void MenuBarn::Open(unsigned mode) {
     close->SetName("MenuBack_CloseButton");
     close->imageNormal = MenuServices::Image("dialog_close");
     close->imagePressed = close->imageNormal;
-    close->Resize(239, -2, MenuServices::ImageWidth(close->imageNormal, 40), MenuServices::ImageHeight(close->imageNormal, 40));
+    close->Resize(239, -2, MenuServices::ImageWidth(close->imageNormal, 40),
+                  MenuServices::ImageHeight(close->imageNormal, 40));
     AddWidget(close);
     slots.clear();
     GameData* data = board ? board->GetGameData() : nullptr;
@@ -76,8 +77,8 @@ void MenuBarn::Open(unsigned mode) {
             slot->SetPadImage(GetMediumSurface(*pad), pad->animalGender);
             slot->selectedImage = selection;
             slot->disabledImage = greyed;
-            slot->Resize(GRID_X + GRID_STEP * static_cast<int>(k % COLUMNS), GRID_Y + GRID_STEP * static_cast<int>(k / COLUMNS),
-                         SLOT_SIZE, SLOT_SIZE);
+            slot->Resize(GRID_X + GRID_STEP * static_cast<int>(k % COLUMNS),
+                         GRID_Y + GRID_STEP * static_cast<int>(k / COLUMNS), SLOT_SIZE, SLOT_SIZE);
             if (!Choosable(*pad, state)) {
                 slot->SetDisabled(true);
                 slot->EnableDisabledLayer(true);
@@ -132,8 +133,9 @@ bool MenuBarn::ButtonPress(unsigned id) {
     GameData* data = board->GetGameData();
     Player* player = data ? data->GetCurrentPlayer() : nullptr;
     const Pad* pad = player ? player->zooData.barn.GetPad(k) : nullptr;
-    if (!pad || !Choosable(*pad, state)) return state == CLIENT_STATE_RELEASE_CHOSEN || state == CLIENT_STATE_SWAP_CHOSEN ||
-                                                   state == CLIENT_STATE_MOVE_CHOSEN;
+    if (!pad || !Choosable(*pad, state))
+        return state == CLIENT_STATE_RELEASE_CHOSEN || state == CLIENT_STATE_SWAP_CHOSEN ||
+               state == CLIENT_STATE_MOVE_CHOSEN;
     MoneyActions& actions = board->GetMoneyActions();
     switch (state) {
         case CLIENT_STATE_RELEASE_CHOSEN:

@@ -123,8 +123,7 @@ bool MenuInGame::ButtonPress(unsigned id) {
             quitFlag = true;
             StartClose();
             break;
-        default:
-            break;
+        default: break;
     }
     return false;
 }

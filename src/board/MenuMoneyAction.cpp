@@ -56,7 +56,8 @@ void MenuMoneyAction::Open(unsigned mode) {
     back->SetName("MenuMoneyAction_BackButton");
     back->imageNormal = MenuServices::Image("dialog_close");
     back->imagePressed = back->imageNormal;
-    back->Resize(239, -2, MenuServices::ImageWidth(back->imageNormal, 40), MenuServices::ImageHeight(back->imageNormal, 40));
+    back->Resize(239, -2, MenuServices::ImageWidth(back->imageNormal, 40),
+                 MenuServices::ImageHeight(back->imageNormal, 40));
     AddWidget(back, "BackButton");
     Resize(95, 15, 290, 290);
     KEOMenuBase::Open(0);
@@ -67,7 +68,8 @@ void MenuMoneyAction::Open(unsigned mode) {
         rowAvailable[i] = board && board->GetMoneyActions().ActionAvailable(current, ROWS[i].action);
         if (!rowAvailable[i]) continue;
         KEOWidgetButton* button = new KEOWidgetButton(ID_FIRST_ROW + static_cast<unsigned>(i), this);
-        button->Resize(ROW_X, RowY(i), MenuServices::ImageWidth(rowImage, 256), MenuServices::ImageHeight(rowImage, 40));
+        button->Resize(ROW_X, RowY(i), MenuServices::ImageWidth(rowImage, 256),
+                       MenuServices::ImageHeight(rowImage, 40));
         AddWidget(button);
     }
     if (board) board->UpdateGameUI();
@@ -102,7 +104,8 @@ void MenuMoneyAction::Update() {
     } else if (menuState == KEO_MENU_CLOSING) {
         if (keoMenuManager) keoMenuManager->Close(name);
         menuState = KEO_MENU_CLOSED;
-        if (board && board->GetLayout() && board->GetLayout()->coinButton) board->GetLayout()->coinButton->StartCloseSequence();
+        if (board && board->GetLayout() && board->GetLayout()->coinButton)
+            board->GetLayout()->coinButton->StartCloseSequence();
     }
 }
 

@@ -83,7 +83,9 @@ bool MoneyActions::ActionExpandAvailable(Player* player) const { return ActionAv
 bool MoneyActions::ActionMoveAvailable(Player* player) const { return ActionAvailable(player, MONEY_ACTION_MOVE); }
 bool MoneyActions::ActionSwapAvailable(Player* player) const { return ActionAvailable(player, MONEY_ACTION_SWAP); }
 bool MoneyActions::ActionBuyAvailable(Player* player) const { return ActionAvailable(player, MONEY_ACTION_BUY); }
-bool MoneyActions::ActionReleaseAvailable(Player* player) const { return ActionAvailable(player, MONEY_ACTION_RELEASE); }
+bool MoneyActions::ActionReleaseAvailable(Player* player) const {
+    return ActionAvailable(player, MONEY_ACTION_RELEASE);
+}
 
 bool MoneyActions::AnyMoneyActionAvailable(Player* player) const {
     return ActionExpandAvailable(player) || ActionBuyAvailable(player) || ActionReleaseAvailable(player) ||
@@ -181,7 +183,8 @@ bool MoneyActions::SwapFieldOffered(unsigned short e) const {
     if (e == swapSelectedEnc1) return true;
     if (swapSelectedEnc2 != -1) return e == swapSelectedEnc2;
     // A partner takes the chosen enclosure's animals and gives it no more than it holds.
-    return ZooLegality::CheckSwapEnclosures(*Current(), swapSelectedEnc1, static_cast<short>(e)) == ZooLegality::ALLOWED;
+    return ZooLegality::CheckSwapEnclosures(*Current(), swapSelectedEnc1, static_cast<short>(e)) ==
+           ZooLegality::ALLOWED;
 }
 
 void MoneyActions::Swap_SelectEnclosure(unsigned short enclosure) {
@@ -210,7 +213,8 @@ int MoneyActions::Swap_GetSelectedEnclosure() const {
 }
 
 void MoneyActions::Swap_CheckForExecuteDlg() {
-    const bool complete = (swapSelectedEnc1 != -1 && swapSelectedEnc2 != -1) || (swapWithBarn && swapSelectedEnc1 != -1);
+    const bool complete =
+        (swapSelectedEnc1 != -1 && swapSelectedEnc2 != -1) || (swapWithBarn && swapSelectedEnc1 != -1);
     if (!complete) return;
     KillHint();
     AskConfirmation("MoneyActionExecute.Swap.Text");
@@ -219,7 +223,8 @@ void MoneyActions::Swap_CheckForExecuteDlg() {
 void MoneyActions::Swap_Execute() {
     KillHint();
     if (board && board->GetGameClient()) {
-        board->GetGameClient()->SendMsg(KEONEW GMMASwap(swapSelectedEnc1, swapSelectedEnc2, swapWithBarn, swapBarnAnimalType));
+        board->GetGameClient()->SendMsg(
+            KEONEW GMMASwap(swapSelectedEnc1, swapSelectedEnc2, swapWithBarn, swapBarnAnimalType));
     }
 }
 
@@ -275,8 +280,9 @@ void MoneyActions::Buy_SetDestinationEnc(unsigned short enclosure, unsigned shor
 
 void MoneyActions::Buy_Execute() {
     if (!board || !board->GetGameClient() || buy.barnItemID < 0 || buy.destEncID < 0) return;
-    board->GetGameClient()->SendMsg(KEONEW GMMABuy(static_cast<unsigned short>(buy.playerID), static_cast<unsigned short>(buy.barnItemID),
-                                                  static_cast<unsigned short>(buy.destEncID), static_cast<unsigned short>(buy.destSlotID)));
+    board->GetGameClient()->SendMsg(
+        KEONEW GMMABuy(static_cast<unsigned short>(buy.playerID), static_cast<unsigned short>(buy.barnItemID),
+                       static_cast<unsigned short>(buy.destEncID), static_cast<unsigned short>(buy.destSlotID)));
     HideFields();
 }
 
@@ -372,9 +378,11 @@ void MoneyActions::Move_SetDestinationEnc(unsigned short enclosure, unsigned sho
 void MoneyActions::Move_Execute() {
     if (!board || !board->GetGameClient()) return;
     if (move.moveFromBarn && move.destEncID >= 0) {
-        board->GetGameClient()->SendMsg(KEONEW GMMAMove(GMMAMove::FromBarn(move.barnItemID, move.destEncID, move.destSlotID)));
+        board->GetGameClient()->SendMsg(
+            KEONEW GMMAMove(GMMAMove::FromBarn(move.barnItemID, move.destEncID, move.destSlotID)));
     } else if (move.moveMarketWithinZoo && move.selectedEnc1 >= 0 && move.selectedEnc2 >= 0) {
-        board->GetGameClient()->SendMsg(KEONEW GMMAMove(GMMAMove::MarketWithinZoo(move.selectedEnc1, move.selectedEnc2)));
+        board->GetGameClient()->SendMsg(
+            KEONEW GMMAMove(GMMAMove::MarketWithinZoo(move.selectedEnc1, move.selectedEnc2)));
     } else {
         return;
     }
@@ -472,7 +480,8 @@ void MoneyActions::UpdateFields() {
     if (!OwnsFields()) return;
     BoardLayout* layout = board->GetLayout();
     const CLIENT_STATE state = board->GetClientState();
-    for (unsigned short e = 0; e < layout->enclosureFields.size(); ++e) Offer(layout->enclosureFields[e], EnclosureFieldOffered(e));
+    for (unsigned short e = 0; e < layout->enclosureFields.size(); ++e)
+        Offer(layout->enclosureFields[e], EnclosureFieldOffered(e));
     for (unsigned short e = 0; e < layout->stallFields.size(); ++e) {
         Offer(layout->stallFields[e], state == CLIENT_STATE_MOVE_CHOSEN && StallFieldOffered(e));
     }
@@ -499,14 +508,18 @@ bool MoneyActions::ButtonPress(unsigned id) {
         return false;
     }
     const CLIENT_STATE state = board->GetClientState();
-    const bool enclosureField = id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4;
+    const bool enclosureField =
+        id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4;
     const bool stallField = id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4;
-    const unsigned short e = static_cast<unsigned short>(
-        enclosureField ? id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST : stallField ? id - BoardLayout::ID_STALL_FIELD_FIRST : 0);
+    const unsigned short e = static_cast<unsigned short>(enclosureField ? id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST
+                                                         : stallField   ? id - BoardLayout::ID_STALL_FIELD_FIRST
+                                                                        : 0);
     if (id == BarnPickButton::ID_CLOSE) {
         MenuServices::PlaySound("SFX_04_Button_Click");
-        if (currentActionType == MONEY_ACTION_BUY) Buy_Cancel();
-        else if (currentActionType == MONEY_ACTION_MOVE) Move_Cancel();
+        if (currentActionType == MONEY_ACTION_BUY)
+            Buy_Cancel();
+        else if (currentActionType == MONEY_ACTION_MOVE)
+            Move_Cancel();
         return true;
     }
     if (id == BoardLayout::ID_BARN_FIELD) {

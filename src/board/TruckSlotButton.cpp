@@ -8,7 +8,9 @@
 namespace {
 
 KEOSurface* GenderMark(ANIMAL_GENDER gender) {
-    const char* id = gender == ANIMAL_GENDER_MALE ? "icon_male" : gender == ANIMAL_GENDER_FEMALE ? "icon_female" : nullptr;
+    const char* id = gender == ANIMAL_GENDER_MALE     ? "icon_male"
+                     : gender == ANIMAL_GENDER_FEMALE ? "icon_female"
+                                                      : nullptr;
     if (!id) return nullptr;
     return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
 }
@@ -36,7 +38,8 @@ void TruckSlotButton::Update() { KEOWidgetButton::Update(); }
 
 void TruckSlotButton::SetPadImage(KEOSurface* image, ANIMAL_GENDER gender) {
     KEORenderer* renderer = KEORenderer::SharedRenderer();
-    if (!padPicture && image && renderer) padPicture = renderer->CreateSurface(image->GetWidth(), image->GetHeight(), 32, true);
+    if (!padPicture && image && renderer)
+        padPicture = renderer->CreateSurface(image->GetWidth(), image->GetHeight(), 32, true);
     if (!padPicture) return;
     KEOGraphics* g = padPicture->GetGraphics();
     if (!g) return;

@@ -10,7 +10,12 @@
 
 UIEventAITruckUnload::UIEventAITruckUnload(unsigned short truckSlotID, short destEnclosure, unsigned short destSlot,
                                            bool startsOnTruck)
-    : truckSlot(truckSlotID), enclosure(destEnclosure), slot(destSlot), fromTruck(startsOnTruck), icon(nullptr), begin(0) {}
+    : truckSlot(truckSlotID),
+      enclosure(destEnclosure),
+      slot(destSlot),
+      fromTruck(startsOnTruck),
+      icon(nullptr),
+      begin(0) {}
 
 UIEventAITruckUnload::~UIEventAITruckUnload() {
     if (icon) icon->SetRemoveRequest(0);

@@ -17,8 +17,8 @@ struct CloudPath {
 };
 
 const CloudPath CLOUD_PATHS[UIEventAnimalInEnclosure::CLOUDS] = {
-    {"keo_cloud1", -12, 3, 700, 100, 5, 0}, {"keo_cloud2", -15, -2, 700, 150, 0, -5},
-    {"keo_cloud3", 5, 5, 700, 50, 3, 0},    {"keo_cloud4", 2, -4, 700, 200, 0, 3},
+    {"keo_cloud1", -12, 3, 700, 100, 5, 0},  {"keo_cloud2", -15, -2, 700, 150, 0, -5},
+    {"keo_cloud3", 5, 5, 700, 50, 3, 0},     {"keo_cloud4", 2, -4, 700, 200, 0, 3},
     {"keo_cloud1", -3, -2, 700, 150, 0, -5}, {"keo_cloud2", 5, 5, 700, 50, 3, 0},
 };
 }  // namespace

@@ -5,8 +5,13 @@
 #include "SceneHost.h"
 
 UIEventBarnInfo::UIEventBarnInfo(int current, int extra)
-    : startTime(SceneHost::GetGameTime()), nextBlink(0), text(DeductionText(current)), deduction(current),
-      added(extra), visible(true), phase(PHASE_SHOWN) {}
+    : startTime(SceneHost::GetGameTime()),
+      nextBlink(0),
+      text(DeductionText(current)),
+      deduction(current),
+      added(extra),
+      visible(true),
+      phase(PHASE_SHOWN) {}
 
 UIEventBarnInfo::~UIEventBarnInfo() {}
 

@@ -13,7 +13,10 @@ const int CARD_STEP = 52;
 }  // namespace
 
 UIEventBubble::UIEventBubble(int bubbleType, GameData* gameData)
-    : type(bubbleType), data(gameData), seat(gameData ? static_cast<short>(gameData->currentPlayer) : 0), begin(0),
+    : type(bubbleType),
+      data(gameData),
+      seat(gameData ? static_cast<short>(gameData->currentPlayer) : 0),
+      begin(0),
       cancelled(false) {}
 
 UIEventBubble::~UIEventBubble() {}
@@ -22,7 +25,11 @@ const char* UIEventBubble::IconName() const {
     switch (type) {
         case 1: return "bubble_icon_bigbutton";
         case 2: return "bubble_icon_wagon";
-        case 3: case 4: case 5: case 6: case 7: return "icon_coin";
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7: return "icon_coin";
         default: return nullptr;
     }
 }

@@ -28,14 +28,30 @@ const PanelPlace PANEL_PLACES[4] = {
 
 UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned who, int coins, bool flight,
                                                GameData* data, UIEventManager* manager)
-    : visitorPointsID(-1), player(who), coinsBefore(coins), panelPosition(0, 0), coinPosition(0, 0),
-      stripPosition(0, 0), stripRect(0, 0, 0, 20), twoCoins(false), stripImage(nullptr), coinBackground(nullptr),
-      coinImage(nullptr), coinBackgroundWanted(false), coinShown(false), keepAlive(false), endForced(false),
-      coinFlight(flight), startTime(0), events(OverlayServices::Events(manager)) {
+    : visitorPointsID(-1),
+      player(who),
+      coinsBefore(coins),
+      panelPosition(0, 0),
+      coinPosition(0, 0),
+      stripPosition(0, 0),
+      stripRect(0, 0, 0, 20),
+      twoCoins(false),
+      stripImage(nullptr),
+      coinBackground(nullptr),
+      coinImage(nullptr),
+      coinBackgroundWanted(false),
+      coinShown(false),
+      keepAlive(false),
+      endForced(false),
+      coinFlight(flight),
+      startTime(0),
+      events(OverlayServices::Events(manager)) {
     auto* figure = KEONEW UIEventVisitorPoints(static_cast<int>(player), OverlayServices::VisitorPoints(data, player));
     figure->SetKeepAlive(true);
-    if (events) visitorPointsID = events->AddEvent(figure);
-    else delete figure;
+    if (events)
+        visitorPointsID = events->AddEvent(figure);
+    else
+        delete figure;
     stripImage = MenuServices::Image("visitor_field_overlay");
     const int id = enclosure ? enclosure->id : -1;
     oneShortText = std::to_string(enclosure ? enclosure->oneShortPoints : 0);
@@ -47,8 +63,10 @@ UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned wh
         panelPosition = place.position;
         fullTextX = place.fullTextX;
         const int animals = enclosure->GetAnimalCount();
-        if (animals == place.fullAt) width = 36;
-        else if (animals == place.oneShortAt) width = 16;
+        if (animals == place.fullAt)
+            width = 36;
+        else if (animals == place.oneShortAt)
+            width = 16;
     }
     stripRect = TKEORect<int>(0, 0, width, 20);
     oneShortTextPosition = TKEOPoint<int>(panelPosition.x + 43, panelPosition.y + 15);
@@ -75,14 +93,16 @@ UIEventEnclosureUpdate::~UIEventEnclosureUpdate() {
 void UIEventEnclosureUpdate::SendCoins() {
     const TKEOPoint<int> p(coinPosition.x - 10, coinPosition.y - 10);
     const TKEOPoint<int> none(0, 0);
-    QUIEvent* coins = twoCoins ? KEONEW UIEventCoinsToPlayer(static_cast<int>(player), coinsBefore, coinsBefore + 2,
-                                                             true, TKEOPoint<int>(p.x + 7, p.y), p, none,
-                                                             events ? events->GetSpriteManager() : nullptr)
-                               : KEONEW UIEventCoinsToPlayer(static_cast<int>(player), coinsBefore, coinsBefore + 1,
-                                                             true, p, none, none,
-                                                             events ? events->GetSpriteManager() : nullptr);
-    if (events) events->AddEvent(coins);
-    else delete coins;
+    QUIEvent* coins = twoCoins
+                          ? KEONEW UIEventCoinsToPlayer(static_cast<int>(player), coinsBefore, coinsBefore + 2, true,
+                                                        TKEOPoint<int>(p.x + 7, p.y), p, none,
+                                                        events ? events->GetSpriteManager() : nullptr)
+                          : KEONEW UIEventCoinsToPlayer(static_cast<int>(player), coinsBefore, coinsBefore + 1, true, p,
+                                                        none, none, events ? events->GetSpriteManager() : nullptr);
+    if (events)
+        events->AddEvent(coins);
+    else
+        delete coins;
     coinShown = false;
     coinImage = nullptr;
 }

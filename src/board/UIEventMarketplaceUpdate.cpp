@@ -17,9 +17,18 @@ const int CHECK_X[5] = {0, 37, 58, 79, 100};
 
 UIEventMarketplaceUpdate::UIEventMarketplaceUpdate(unsigned who, MARKETPLACE_TYPE kind, GameData* given,
                                                    UIEventManager* manager)
-    : visitorPointsID(-1), player(who), stallPoints(0), present(), newKind(kind), newKindShown(false),
-      newKindCounted(false), keepAlive(false), endForced(false), startTime(SceneHost::GetGameTime()),
-      data(OverlayServices::Data(given)), events(OverlayServices::Events(manager)) {
+    : visitorPointsID(-1),
+      player(who),
+      stallPoints(0),
+      present(),
+      newKind(kind),
+      newKindShown(false),
+      newKindCounted(false),
+      keepAlive(false),
+      endForced(false),
+      startTime(SceneHost::GetGameTime()),
+      data(OverlayServices::Data(given)),
+      events(OverlayServices::Events(manager)) {
     ZooData* zoo = data ? data->GetPlayersZooData(static_cast<unsigned short>(player)) : nullptr;
     for (int k = MARKETPLACE_TYPE_1; k <= MARKETPLACE_TYPE_4; ++k) {
         present[k] = zoo && zoo->HasMarketplaceType(static_cast<MARKETPLACE_TYPE>(k));
@@ -46,11 +55,13 @@ void UIEventMarketplaceUpdate::Update() {
             newKindCounted = true;
             stallPoints += 2;
             stallPointsText = std::to_string(stallPoints);
-            auto* figure = KEONEW UIEventVisitorPoints(static_cast<int>(player),
-                                                       OverlayServices::VisitorPoints(data, player));
+            auto* figure =
+                KEONEW UIEventVisitorPoints(static_cast<int>(player), OverlayServices::VisitorPoints(data, player));
             figure->SetKeepAlive(true);
-            if (events) visitorPointsID = events->AddEvent(figure);
-            else delete figure;
+            if (events)
+                visitorPointsID = events->AddEvent(figure);
+            else
+                delete figure;
             EventSound::Play("SFX_34_ExpandZoo");
         }
     }

@@ -16,7 +16,12 @@ const unsigned BARN_BUTTON_ID = 2;
 }  // namespace
 
 WidgetZoo::WidgetZoo()
-    : KEOWidget(0), spriteManager(KEONEW SpriteManager()), zoo(nullptr), viewed(false), barnButton(nullptr), playerID(-1) {
+    : KEOWidget(0),
+      spriteManager(KEONEW SpriteManager()),
+      zoo(nullptr),
+      viewed(false),
+      barnButton(nullptr),
+      playerID(-1) {
     barnButton = KEONEW BarnButton(BARN_BUTTON_ID, this);
     barnButton->Resize(50, 210, 100, 90);
     AddWidget(barnButton, "barn button");

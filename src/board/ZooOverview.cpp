@@ -121,8 +121,9 @@ ZooOverview::ZooOverview(unsigned id)
     visitorToggle = MakeButton(BUTTON_VISITORS, this, "overview_visitor_button_hi", 335, 226, 58, 58);
     AddWidget(visitorToggle, "Overview_Handle show visitor points");
     KEOSurface* closeImage = MenuServices::Image(CLOSE_IMAGE);
-    KEOWidgetButton* close = MakeButton(BUTTON_CLOSE, this, CLOSE_IMAGE, 339, 280, MenuServices::ImageWidth(closeImage, 0),
-                                        MenuServices::ImageHeight(closeImage, 0));
+    KEOWidgetButton* close =
+        MakeButton(BUTTON_CLOSE, this, CLOSE_IMAGE, 339, 280, MenuServices::ImageWidth(closeImage, 0),
+                   MenuServices::ImageHeight(closeImage, 0));
     close->imageDisabled = nullptr;
     close->SetName("Overview Close Button");
     AddWidget(close, "BackButton");
@@ -178,12 +179,14 @@ void ZooOverview::ComposeEnclosures(GameData& data, std::vector<OverviewItem>& i
             for (short s = 0; s < places.animalCount; ++s) {
                 const EnclosureSlot* slot = enclosure->GetAnimalSlot(s);
                 if (!slot || !slot->IsUsed()) continue;
-                ComposeSlot(*slot->GetPad(), true, at.zooX + places.animals[s].dx, at.zooY + places.animals[s].dy, items);
+                ComposeSlot(*slot->GetPad(), true, at.zooX + places.animals[s].dx, at.zooY + places.animals[s].dy,
+                            items);
             }
             for (unsigned short s = 0; s < places.stallCount; ++s) {
                 const EnclosureSlot* slot = enclosure->GetMarketplaceSlot(s);
                 if (!slot || !slot->IsUsed()) continue;
-                ComposeSlot(*slot->GetPad(), false, at.zooX + places.stalls[s].dx, at.zooY + places.stalls[s].dy, items);
+                ComposeSlot(*slot->GetPad(), false, at.zooX + places.stalls[s].dx, at.zooY + places.stalls[s].dy,
+                            items);
             }
         }
     }
@@ -293,7 +296,8 @@ bool ZooOverview::ButtonPress(unsigned id) {
         case BUTTON_VISITORS:
             MenuServices::PlaySound(CLICK);
             showVisitorPoints = !showVisitorPoints;
-            SetToggleImage(visitorToggle, showVisitorPoints ? "overview_visitor_button_low" : "overview_visitor_button_hi");
+            SetToggleImage(visitorToggle,
+                           showVisitorPoints ? "overview_visitor_button_low" : "overview_visitor_button_hi");
             return true;
         case BUTTON_BARNS:
             MenuServices::PlaySound(CLICK);
@@ -303,8 +307,7 @@ bool ZooOverview::ButtonPress(unsigned id) {
         case BUTTON_CLOSE:
             if (auto* blind = dynamic_cast<ZooOverviewContainer*>(parent)) blind->Hide();
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -45,8 +45,8 @@ bool ZooOverviewContainer::IsBlocked() const {
 }
 
 void ZooOverviewContainer::RollTo(int targetY) {
-    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)), TKEOPoint<float>(0.0f, static_cast<float>(targetY)),
-           ROLL_MS, 0, 0, 0);
+    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
+           TKEOPoint<float>(0.0f, static_cast<float>(targetY)), ROLL_MS, 0, 0, 0);
 }
 
 void ZooOverviewContainer::Show() {

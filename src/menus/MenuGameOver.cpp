@@ -50,12 +50,7 @@ unsigned PlaceBonus(unsigned place) {
 }  // namespace
 
 MenuGameOver::MenuGameOver(BoardServices* boardServices)
-    : sequenceState(SEQUENCE_IDLE),
-      opacity(0.0f),
-      fadeStart(0),
-      phaseStart(0),
-      details(nullptr),
-      board(boardServices) {
+    : sequenceState(SEQUENCE_IDLE), opacity(0.0f), fadeStart(0), phaseStart(0), details(nullptr), board(boardServices) {
     modal = true;
     buffered = false;
     SetName("MenuGameOver");
@@ -165,8 +160,7 @@ void MenuGameOver::HandleGameOverSequence() {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -78,15 +78,14 @@ MenuGameSetup::MenuGameSetup(QGameSetup* setup)
 
 MenuGameSetup::~MenuGameSetup() {
     static const char* const RELEASED[] = {
-        "game_player_1m.png",        "game_player_1f.png",        "game_player_2.png",
-        "game_player_3.png",         "game_player_4.png",         "game_player_5.png",
-        "game_player_2_closed.png",  "game_player_3_closed.png",  "game_player_4_closed.png",
-        "game_player_5_closed.png"};
+        "game_player_1m.png",       "game_player_1f.png",      "game_player_2.png",        "game_player_3.png",
+        "game_player_4.png",        "game_player_5.png",       "game_player_2_closed.png", "game_player_3_closed.png",
+        "game_player_4_closed.png", "game_player_5_closed.png"};
     for (const char* id : RELEASED) KEOResourceManager::SharedResourceManager()->ReleaseResource(id);
 }
 
-KEOWidgetButton* MenuGameSetup::MakeButton(unsigned buttonId, KEOSurface* normal, KEOSurface* pressed, int bx,
-                                           int by, KEOSurface* sizeOf) {
+KEOWidgetButton* MenuGameSetup::MakeButton(unsigned buttonId, KEOSurface* normal, KEOSurface* pressed, int bx, int by,
+                                           KEOSurface* sizeOf) {
     KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
     button->imageNormal = normal;
     button->imagePressed = pressed;
@@ -124,7 +123,8 @@ void MenuGameSetup::Open(unsigned mode) {
     KEOSurface* backNormal = MenuServices::Image("button_left_norm.png");
     AddWidget(MakeButton(BUTTON_BACK, backNormal, MenuServices::Image("button_left_hi.png"), 4, 250, backNormal));
     KEOSurface* playNormal = MenuServices::Image("main_button2_norm");
-    KEOWidgetButton* play = MakeButton(BUTTON_PLAY, playNormal, MenuServices::Image("main_button2_hi"), 383, 250, playNormal);
+    KEOWidgetButton* play =
+        MakeButton(BUTTON_PLAY, playNormal, MenuServices::Image("main_button2_hi"), 383, 250, playNormal);
     play->SetText(MenuServices::Text("GameSetup.Play"));
     AddWidget(play);
     AddOwnerSeat();

@@ -50,8 +50,7 @@ public:
     QGameSetup* gameSetup;
 
 private:
-    KEOWidgetButton* MakeButton(unsigned id, KEOSurface* normal, KEOSurface* pressed, int x, int y,
-                                KEOSurface* sizeOf);
+    KEOWidgetButton* MakeButton(unsigned id, KEOSurface* normal, KEOSurface* pressed, int x, int y, KEOSurface* sizeOf);
     KEOSurface* AvatarImage();
     void AddOwnerSeat();
     // seat is the profile index, 1 to 4.

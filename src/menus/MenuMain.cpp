@@ -57,10 +57,8 @@ struct ButtonRow {
 };
 
 const ButtonRow ROWS[] = {
-    {MenuMain::BUTTON_PLAY, "GameSetup", false, 10, 4},
-    {MenuMain::BUTTON_SHOP, "Shop", true, 55, 3},
-    {MenuMain::BUTTON_OPTIONS, "Options", false, 100, 2},
-    {MenuMain::BUTTON_HELP, "Instructions", true, 145, 1},
+    {MenuMain::BUTTON_PLAY, "GameSetup", false, 10, 4},   {MenuMain::BUTTON_SHOP, "Shop", true, 55, 3},
+    {MenuMain::BUTTON_OPTIONS, "Options", false, 100, 2}, {MenuMain::BUTTON_HELP, "Instructions", true, 145, 1},
     {MenuMain::BUTTON_AVATAR, "Profile", true, 0, 0},
 };
 
@@ -118,8 +116,8 @@ MenuMain::~MenuMain() {
     // A main menu deleted while open (a match starting) still holds its animals.
     ForgetAnimalSprites(true);
     KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
-    for (const char* id : {IMAGE_STATS_BAR, IMAGE_AVATAR_MALE, IMAGE_AVATAR_FEMALE, IMAGE_BUTTON,
-                           IMAGE_BUTTON_PRESSED, IMAGE_TEXT_FIELD}) {
+    for (const char* id : {IMAGE_STATS_BAR, IMAGE_AVATAR_MALE, IMAGE_AVATAR_FEMALE, IMAGE_BUTTON, IMAGE_BUTTON_PRESSED,
+                           IMAGE_TEXT_FIELD}) {
         resources->ReleaseResource(id);
     }
 }
@@ -206,7 +204,8 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
     };
     const Animal animals[3] = {{false, 0}, {false, 2}, {true, 0}};
     for (int i = 0; i < 3; ++i) {
-        SpriteZooObject* sprite = sprites ? dynamic_cast<SpriteZooObject*>(sprites->AddInstance(ST_ZOO_OBJECT)) : nullptr;
+        SpriteZooObject* sprite =
+            sprites ? dynamic_cast<SpriteZooObject*>(sprites->AddInstance(ST_ZOO_OBJECT)) : nullptr;
         animalSprites[i] = sprite;
         if (!sprite) continue;
         animalSpriteIDs[i] = sprite->GetID();

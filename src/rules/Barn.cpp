@@ -42,12 +42,13 @@ bool Barn::HasType(const Pad& pad) const {
 bool Barn::HasAnimalType(ANIMAL_TYPE type) const { return HasType(Pad::Animal(type, ANIMAL_GENDER_NONE)); }
 
 unsigned short Barn::GetAnimalPadCount() const {
-    return static_cast<unsigned short>(std::count_if(pads.begin(), pads.end(), [](const Pad& p) { return p.IsAnimal(); }));
+    return static_cast<unsigned short>(
+        std::count_if(pads.begin(), pads.end(), [](const Pad& p) { return p.IsAnimal(); }));
 }
 
 unsigned short Barn::GetAnimalCount(ANIMAL_TYPE type) const {
-    return static_cast<unsigned short>(std::count_if(
-        pads.begin(), pads.end(), [type](const Pad& p) { return p.IsAnimal() && p.animalType == type; }));
+    return static_cast<unsigned short>(
+        std::count_if(pads.begin(), pads.end(), [type](const Pad& p) { return p.IsAnimal() && p.animalType == type; }));
 }
 
 unsigned short Barn::GetAnimalTypeCount() const { return static_cast<unsigned short>(GetAnimalTypes().size()); }
@@ -56,7 +57,8 @@ unsigned short Barn::GetMarketTypeCount() const {
     bool seen[MARKETPLACE_TYPE_4 + 1] = {false, false, false, false, false};
     unsigned short kinds = 0;
     for (const Pad& pad : pads) {
-        if (!pad.IsMarketplace() || pad.marketplaceType < MARKETPLACE_TYPE_1 || pad.marketplaceType > MARKETPLACE_TYPE_4)
+        if (!pad.IsMarketplace() || pad.marketplaceType < MARKETPLACE_TYPE_1 ||
+            pad.marketplaceType > MARKETPLACE_TYPE_4)
             continue;
         if (!seen[pad.marketplaceType]) ++kinds;
         seen[pad.marketplaceType] = true;
@@ -94,7 +96,7 @@ void Barn::GetBarnItemRange(ANIMAL_TYPE type, unsigned short& first, unsigned sh
 }
 
 void Barn::RemoveAnimalType(ANIMAL_TYPE type) {
-    pads.erase(std::remove_if(pads.begin(), pads.end(),
-                              [type](const Pad& p) { return p.IsAnimal() && p.animalType == type; }),
-               pads.end());
+    pads.erase(
+        std::remove_if(pads.begin(), pads.end(), [type](const Pad& p) { return p.IsAnimal() && p.animalType == type; }),
+        pads.end());
 }

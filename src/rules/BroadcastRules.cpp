@@ -117,7 +117,8 @@ bool BroadcastRules::Release(GameData& data, const GMMARelease& release) {
 bool BroadcastRules::Move(GameData& data, const GMMAMove& move, ZooRules::Placement* result) {
     Player* current = data.GetCurrentPlayer();
     if (!current) return false;
-    if (move.moveFromBarn) return ZooRules::MoveFromBarn(*current, move.barnItemID, move.destEncID, move.destSlotID, result);
+    if (move.moveFromBarn)
+        return ZooRules::MoveFromBarn(*current, move.barnItemID, move.destEncID, move.destSlotID, result);
     if (move.moveMarketWithinZoo) return ZooRules::MoveMarketplace(*current, move.selectedEnc1, move.selectedEnc2);
     return false;
 }

@@ -4,9 +4,7 @@
 
 Deck::Deck() {}
 
-unsigned short Deck::Size() const {
-    return static_cast<unsigned short>(pads.size() + (heldPad.IsNone() ? 0 : 1));
-}
+unsigned short Deck::Size() const { return static_cast<unsigned short>(pads.size() + (heldPad.IsNone() ? 0 : 1)); }
 
 Pad Deck::DrawFirst() {
     if (pads.empty()) return Pad();
@@ -24,6 +22,8 @@ Pad Deck::Remove(const Pad& pad) {
 }
 
 void Deck::InsertAt(unsigned index, const Pad& pad) {
-    if (index >= pads.size()) pads.push_back(pad);
-    else pads.insert(pads.begin() + index, pad);
+    if (index >= pads.size())
+        pads.push_back(pad);
+    else
+        pads.insert(pads.begin() + index, pad);
 }

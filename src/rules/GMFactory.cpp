@@ -17,30 +17,19 @@
 
 GameMessage* GMFactory::CreateGameMessage(unsigned id) {
     switch (id) {
-        case GameMessageID::StartGame:
-            return KEONEW GMGameSetup();
-        case GameMessageID::DrawPad:
-            return KEONEW GMPadDrawn();
+        case GameMessageID::StartGame: return KEONEW GMGameSetup();
+        case GameMessageID::DrawPad: return KEONEW GMPadDrawn();
         case GameMessageID::PlacePad:
-        case GameMessageID::GetTruck:
-            return KEONEW TGMData<unsigned short>(id);
-        case GameMessageID::TruckSlotPlaced:
-            return KEONEW GMTruckSlotPlaced();
-        case GameMessageID::ChildBorn:
-            return KEONEW GMChildBorn();
-        case GameMessageID::ChildPlaced:
-            return KEONEW GMChildPlaced();
-        case GameMessageID::MoneyActionSwap:
-            return KEONEW GMMASwap();
-        case GameMessageID::MoneyActionBuy:
-            return KEONEW GMMABuy();
-        case GameMessageID::MoneyActionRelease:
-            return KEONEW GMMARelease();
-        case GameMessageID::MoneyActionMove:
-            return KEONEW GMMAMove();
+        case GameMessageID::GetTruck: return KEONEW TGMData<unsigned short>(id);
+        case GameMessageID::TruckSlotPlaced: return KEONEW GMTruckSlotPlaced();
+        case GameMessageID::ChildBorn: return KEONEW GMChildBorn();
+        case GameMessageID::ChildPlaced: return KEONEW GMChildPlaced();
+        case GameMessageID::MoneyActionSwap: return KEONEW GMMASwap();
+        case GameMessageID::MoneyActionBuy: return KEONEW GMMABuy();
+        case GameMessageID::MoneyActionRelease: return KEONEW GMMARelease();
+        case GameMessageID::MoneyActionMove: return KEONEW GMMAMove();
         case GameMessageID::NextPlayerAnnounce:
-        case GameMessageID::NextPlayer:
-            return KEONEW TGMData<short>(id);
+        case GameMessageID::NextPlayer: return KEONEW TGMData<short>(id);
         default:
             if (id < GameMessageID::StartGame || id > GameMessageID::Last)
                 KEO_LOG_WARN("Unknown message id %u; it travels as a bare message.", id);
@@ -51,7 +40,8 @@ GameMessage* GMFactory::CreateGameMessage(unsigned id) {
 namespace {
 
 template <class Typed>
-bool Deliver(const GameMessage& message, GameMessageHandler& handler, void (GameMessageHandler::*function)(const Typed&)) {
+bool Deliver(const GameMessage& message, GameMessageHandler& handler,
+             void (GameMessageHandler::*function)(const Typed&)) {
     const Typed* typed = dynamic_cast<const Typed*>(&message);
     if (!typed) {
         KEO_LOG_WARN("Message %u is not of the class of its id; it is not handled.", message.GetID());
@@ -87,13 +77,15 @@ bool GMFactory::Dispatch(const GameMessage& message, GameMessageHandler& handler
         case GameMessageID::MoneyActionBuyCancel: return Deliver<GameMessage>(message, handler, &H::OnBuyCancel);
         case GameMessageID::MoneyActionBuy: return Deliver<GMMABuy>(message, handler, &H::OnBuy);
         case GameMessageID::MoneyActionReleaseStart: return Deliver<GameMessage>(message, handler, &H::OnReleaseStart);
-        case GameMessageID::MoneyActionReleaseCancel: return Deliver<GameMessage>(message, handler, &H::OnReleaseCancel);
+        case GameMessageID::MoneyActionReleaseCancel:
+            return Deliver<GameMessage>(message, handler, &H::OnReleaseCancel);
         case GameMessageID::MoneyActionRelease: return Deliver<GMMARelease>(message, handler, &H::OnRelease);
         case GameMessageID::MoneyActionMoveStart: return Deliver<GameMessage>(message, handler, &H::OnMoveStart);
         case GameMessageID::MoneyActionMoveCancel: return Deliver<GameMessage>(message, handler, &H::OnMoveCancel);
         case GameMessageID::MoneyActionMove: return Deliver<GMMAMove>(message, handler, &H::OnMove);
         case GameMessageID::PlayerLeftRound: return Deliver<GameMessage>(message, handler, &H::OnPlayerLeftRound);
-        case GameMessageID::NextPlayerAnnounce: return Deliver<H::SeatMessage>(message, handler, &H::OnNextPlayerAnnounce);
+        case GameMessageID::NextPlayerAnnounce:
+            return Deliver<H::SeatMessage>(message, handler, &H::OnNextPlayerAnnounce);
         case GameMessageID::NextPlayer: return Deliver<H::SeatMessage>(message, handler, &H::OnNextPlayer);
         case GameMessageID::GameOver: return Deliver<GameMessage>(message, handler, &H::OnGameOver);
         case GameMessageID::StartNextRound: return Deliver<GameMessage>(message, handler, &H::OnStartNextRound);

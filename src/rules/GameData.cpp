@@ -5,9 +5,7 @@
 GameData::GameData()
     : started(false), currentPlayer(0), playerCount(0), padsLeft(0), selectedTruck(-1), selectedTruckSlot(-1) {}
 
-GameData::GameData(QGameSetup& setup) : GameData() {
-    playerCount = static_cast<uint16_t>(setup.GetPlayerCount());
-}
+GameData::GameData(QGameSetup& setup) : GameData() { playerCount = static_cast<uint16_t>(setup.GetPlayerCount()); }
 
 bool GameData::LoadData(QGameSetup& setup) {
     for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
@@ -16,8 +14,10 @@ bool GameData::LoadData(QGameSetup& setup) {
         Player player;
         player.name = setup.GetPlayerName(seat);
         player.cpu = state == PLAYERSTATE_CPU;
-        if (seat == 0) player.character = setup.IsPlayerMale() ? CHARACTER_OWNER_MALE : CHARACTER_OWNER_FEMALE;
-        else player.character = static_cast<CHARACTER>(seat + 2);
+        if (seat == 0)
+            player.character = setup.IsPlayerMale() ? CHARACTER_OWNER_MALE : CHARACTER_OWNER_FEMALE;
+        else
+            player.character = static_cast<CHARACTER>(seat + 2);
         player.zooData.CreateEnclosures();
         players.push_back(player);
     }

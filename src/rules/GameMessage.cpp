@@ -85,15 +85,12 @@ bool GameMessage::HasOwnID(const TiXmlElement* element) const {
 void GameMessage::ReadNumber(const TiXmlElement* element, const char* name, int32_t& field) {
     int value = 0;
     switch (element->QueryIntAttribute(name, &value)) {
-        case TIXML_SUCCESS:
-            field = value;
-            break;
+        case TIXML_SUCCESS: field = value; break;
         case TIXML_WRONG_TYPE:
             KEO_LOG_WARN("Attribute %s=\"%s\" of \"%s\" is no number; it is ignored.", name, element->Attribute(name),
                          element->Value());
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

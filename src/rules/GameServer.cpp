@@ -31,8 +31,7 @@ const unsigned short kPadsForAnotherRound = 16;
 
 }  // namespace
 
-GameServer::GameServer(QGameSetup* setup)
-    : gameSetup(setup), deck(KEONEW Deck()), tutorialDeck(KEONEW Deck()) {}
+GameServer::GameServer(QGameSetup* setup) : gameSetup(setup), deck(KEONEW Deck()), tutorialDeck(KEONEW Deck()) {}
 
 GameServer::~GameServer() {}
 
@@ -81,8 +80,10 @@ Pad GameServer::CreateAnimalPad(ANIMAL_TYPE type, ANIMAL_GENDER gender, bool chi
 }
 
 void GameServer::InsertIntoDeck(const Pad& pad) {
-    if (pad.IsAnimal()) InsertAnimalPad(pad);
-    else InsertOtherPad(pad);
+    if (pad.IsAnimal())
+        InsertAnimalPad(pad);
+    else
+        InsertOtherPad(pad);
 }
 
 void GameServer::InsertAnimalPad(const Pad& pad) {
@@ -94,8 +95,10 @@ void GameServer::InsertAnimalPad(const Pad& pad) {
     // The place just before the last entry is never chosen and the back gets twice the weight;
     // every deal of the game has always been made this way.
     const unsigned r = static_cast<unsigned>(KEO_Random(static_cast<int>(n)));
-    if (r == n - 1) deck->PushBack(pad);
-    else deck->InsertAt(r, pad);
+    if (r == n - 1)
+        deck->PushBack(pad);
+    else
+        deck->InsertAt(r, pad);
 }
 
 void GameServer::InsertOtherPad(const Pad& pad) {
@@ -111,7 +114,8 @@ void GameServer::CreateAllAnimalPads(unsigned short playerCount) {
     const unsigned short species = SpeciesCount(playerCount);
     for (int s = ANIMAL_TYPE_FLAMINGO; s <= species; ++s) {
         const ANIMAL_TYPE type = static_cast<ANIMAL_TYPE>(s);
-        for (unsigned short i = 0; i < kAdultMales; ++i) InsertAnimalPad(CreateAnimalPad(type, ANIMAL_GENDER_MALE, false));
+        for (unsigned short i = 0; i < kAdultMales; ++i)
+            InsertAnimalPad(CreateAnimalPad(type, ANIMAL_GENDER_MALE, false));
         for (unsigned short i = 0; i < kAdultFemales; ++i)
             InsertAnimalPad(CreateAnimalPad(type, ANIMAL_GENDER_FEMALE, false));
         for (unsigned short i = 0; i < kAdultsWithoutGender; ++i)
@@ -174,7 +178,8 @@ bool GameServer::IsValidTruck(int truck, const char* what) const {
 void GameServer::HandleTruckEmpty() {
     if (gameData->selectedTruck >= 0 && gameData->selectedTruck < static_cast<int>(gameData->trucks.size()))
         RemoveTruck(static_cast<unsigned short>(gameData->selectedTruck));
-    else KEO_LOG_WARN("Truck emptied while no truck is taken.");
+    else
+        KEO_LOG_WARN("Truck emptied while no truck is taken.");
 }
 
 void GameServer::HandleMsg(GameMessage* message) {
@@ -195,7 +200,8 @@ void GameServer::OnDrawPadRequest(const GameMessage&) {
 void GameServer::OnPlacePad(const TruckMessage& message) {
     const unsigned short truck = message.value;
     if (!IsValidTruck(truck, "Placing a pad")) return;
-    if (!gameData->trucks[truck].AddPad(gameData->drawnPad)) KEO_LOG_WARN("Truck %d is full; the drawn pad is not put on it.", truck);
+    if (!gameData->trucks[truck].AddPad(gameData->drawnPad))
+        KEO_LOG_WARN("Truck %d is full; the drawn pad is not put on it.", truck);
     SendMsg(&message);
 }
 
@@ -242,7 +248,8 @@ void GameServer::OnPlayerThinking(const GameMessage& message) { SendMsg(&message
 void GameServer::OnExpand(const GameMessage& message) {
     // Nothing reads the server's coins; they only must not wrap.
     if (Player* current = gameData->GetCurrentPlayer())
-        current->coins = current->coins >= ZooRules::EXPAND_COST ? static_cast<uint16_t>(current->coins - ZooRules::EXPAND_COST) : 0;
+        current->coins =
+            current->coins >= ZooRules::EXPAND_COST ? static_cast<uint16_t>(current->coins - ZooRules::EXPAND_COST) : 0;
     SendMsg(&message);
     PlayersTurnEnded();
 }
@@ -256,7 +263,8 @@ void GameServer::OnBuy(const GMMABuy& buy) {
 void GameServer::OnRelease(const GMMARelease& release) {
     SendMsg(&release);
     Player* current = gameData->GetCurrentPlayer();
-    if (current && release.barnItemID >= 0) current->zooData.barn.RemovePad(static_cast<unsigned short>(release.barnItemID));
+    if (current && release.barnItemID >= 0)
+        current->zooData.barn.RemovePad(static_cast<unsigned short>(release.barnItemID));
     PlayersTurnEnded();
 }
 

@@ -83,9 +83,7 @@ PlayerState QGameSetup::DefaultPlayerState(unsigned short seat) {
     return PLAYERSTATE_CLOSED;
 }
 
-bool QGameSetup::IsMissing(const std::string& key) const {
-    return properties.GetValue(key) == KEOProperties::NO_VALUE;
-}
+bool QGameSetup::IsMissing(const std::string& key) const { return properties.GetValue(key) == KEOProperties::NO_VALUE; }
 
 bool QGameSetup::ReadBool(const std::string& key, bool fallback) {
     if (IsMissing(key)) properties.SetValue(key, fallback);
@@ -156,8 +154,8 @@ void QGameSetup::SetStars(int stars) { properties.SetValue(kPlayerStars, stars);
 bool QGameSetup::AdoptLegacyPurchase(const std::string& item) {
     for (const LegacyShopTitles& legacy : kLegacyShopTitles) {
         if (item != legacy.item) continue;
-        std::string titles[3] = {KEOMessages::SharedMessages()->GetMessage(legacy.messageKey),
-                                 legacy.shippedTitles[0], legacy.shippedTitles[1]};
+        std::string titles[3] = {KEOMessages::SharedMessages()->GetMessage(legacy.messageKey), legacy.shippedTitles[0],
+                                 legacy.shippedTitles[1]};
         bool bought = false;
         bool found = false;
         for (const std::string& title : titles) {
@@ -169,7 +167,8 @@ bool QGameSetup::AdoptLegacyPurchase(const std::string& item) {
             properties.RemoveValue(oldKey);
         }
         if (!found) return false;
-        KEO_LOG_INFO("Shop item %s taken over from its earlier key: %s.", item.c_str(), bought ? "bought" : "not bought");
+        KEO_LOG_INFO("Shop item %s taken over from its earlier key: %s.", item.c_str(),
+                     bought ? "bought" : "not bought");
         SetShopItemBought(item, bought);
         return true;
     }

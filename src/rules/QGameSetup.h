@@ -6,12 +6,7 @@
 
 #include "KEOProfile.h"
 
-enum PlayerState : int32_t {
-    PLAYERSTATE_OFF = 0,
-    PLAYERSTATE_HUMAN = 1,
-    PLAYERSTATE_CPU = 2,
-    PLAYERSTATE_CLOSED = 3
-};
+enum PlayerState : int32_t { PLAYERSTATE_OFF = 0, PLAYERSTATE_HUMAN = 1, PLAYERSTATE_CPU = 2, PLAYERSTATE_CLOSED = 3 };
 
 // The game's one persistent profile: seats, names, avatar, tutorial flags, volumes, medals, stars
 // and shop purchases. Every getter writes the default of a missing key first, so the file shows

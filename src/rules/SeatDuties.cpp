@@ -83,8 +83,10 @@ bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex) {
     const short slot = current->zooData.GetEnclosure(enclosureIndex)->GetRandomAnimalSlotID();
     const ZooRules::Placement placement = ZooRules::PlacePad(*current, young, slot < 0 ? -1 : enclosureIndex, slot);
     AnnounceBirthIfDue(data, placement.enclosure);
-    if (placement.enclosure < 0) Send(KEONEW GMChildPlaced(young, -1, 0));
-    else Send(KEONEW GMChildPlaced(young, placement.enclosure, static_cast<unsigned short>(placement.slot)));
+    if (placement.enclosure < 0)
+        Send(KEONEW GMChildPlaced(young, -1, 0));
+    else
+        Send(KEONEW GMChildPlaced(young, placement.enclosure, static_cast<unsigned short>(placement.slot)));
     return true;
 }
 

@@ -58,7 +58,8 @@ void TableClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectC
 
 void TableClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     ZooRules::Placement placement;
-    if (BroadcastRules::PlaceTruckPad(gameData, placed, &placement)) duties.TruckPadPlaced(gameData, placement.enclosure);
+    if (BroadcastRules::PlaceTruckPad(gameData, placed, &placement))
+        duties.TruckPadPlaced(gameData, placement.enclosure);
 }
 
 void TableClient::OnChildBorn(const GMChildBorn& born) { duties.ChildBorn(gameData, born.encID); }

@@ -158,7 +158,8 @@ bool ZooLegality::SwapPossible(const ZooData& zoo, short index) {
     for (short other = 0; other < ZooData::ENCLOSURE_COUNT; ++other) {
         const Enclosure* b = zoo.GetEnclosure(other);
         if (other == index || !b || b->AnimalSlotsEmpty()) continue;
-        if (b->GetAnimalCount() <= a->GetAnimalSlotsCount() && a->GetAnimalCount() <= b->GetAnimalSlotsCount()) return true;
+        if (b->GetAnimalCount() <= a->GetAnimalSlotsCount() && a->GetAnimalCount() <= b->GetAnimalSlotsCount())
+            return true;
     }
     return false;
 }
@@ -199,15 +200,13 @@ bool ZooLegality::IsAvailable(const GameData& data, const Player& player, MONEY_
     if (action == MONEY_ACTION_NONE || NeedCoins(player, action) != ALLOWED) return false;
     const ZooData& zoo = player.zooData;
     switch (action) {
-        case MONEY_ACTION_EXPAND:
-            return CheckExpand(player) == ALLOWED;
+        case MONEY_ACTION_EXPAND: return CheckExpand(player) == ALLOWED;
         case MONEY_ACTION_BUY:
             for (const Player& seat : data.players) {
                 if (&seat != &player && seat.zooData.barn.GetPadCount() > 0) return true;
             }
             return false;
-        case MONEY_ACTION_RELEASE:
-            return zoo.barn.GetPadCount() > 0;
+        case MONEY_ACTION_RELEASE: return zoo.barn.GetPadCount() > 0;
         case MONEY_ACTION_SWAP:
             for (short index = 0; index < ZooData::ENCLOSURE_COUNT; ++index) {
                 if (SwapPossible(zoo, index) || BarnSwapPossible(zoo, index)) return true;
@@ -219,8 +218,7 @@ bool ZooLegality::IsAvailable(const GameData& data, const Player& player, MONEY_
                 if (MarketMovePossible(player, index)) return true;
             }
             return false;
-        case MONEY_ACTION_NONE:
-            break;
+        case MONEY_ACTION_NONE: break;
     }
     return false;
 }

@@ -50,7 +50,8 @@ public:
     static Refusal CheckSwapEnclosures(const Player& player, short enclosure1, short enclosure2);
     static Refusal CheckSwapWithBarn(const Player& player, short enclosure, ANIMAL_TYPE species);
     // As the swap message names it: with the barn, the enclosure is the first of the two that is set.
-    static Refusal CheckSwap(const Player& player, short enclosure1, short enclosure2, bool withBarn, ANIMAL_TYPE species);
+    static Refusal CheckSwap(const Player& player, short enclosure1, short enclosure2, bool withBarn,
+                             ANIMAL_TYPE species);
     // seller may be null (a seat the match lacks). The bought animal goes into a named free slot.
     static Refusal CheckBuy(const Player& buyer, const Player* seller, int barnItem, short enclosure, short slot);
     static Refusal CheckRelease(const Player& player, int barnItem);

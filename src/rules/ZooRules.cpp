@@ -42,7 +42,8 @@ short ZooRules::ResolveAnimalSlot(const Enclosure& enclosure, const Pad& pad, sh
     if (named && !named->IsUsed()) return slot;
     const short lowest = enclosure.GetNextFreeAnimalSlotID();
     if (slot != -1)
-        KEO_LOG_WARN("Animal slot %d of enclosure %d is not free; the animal takes slot %d.", slot, enclosure.id, lowest);
+        KEO_LOG_WARN("Animal slot %d of enclosure %d is not free; the animal takes slot %d.", slot, enclosure.id,
+                     lowest);
     return lowest;
 }
 
@@ -216,14 +217,18 @@ bool ZooRules::Swap(Player& player, short enclosure1, short enclosure2, bool wit
     if (withBarn) {
         const short index = enclosure1 != -1 ? enclosure1 : enclosure2;
         Enclosure* enclosure = player.zooData.GetEnclosure(index);
-        if (enclosure) done = SwapWithBarn(player.zooData.barn, *enclosure, species);
-        else KEO_LOG_WARN("Barn swap names no enclosure (%d, %d); refused.", enclosure1, enclosure2);
+        if (enclosure)
+            done = SwapWithBarn(player.zooData.barn, *enclosure, species);
+        else
+            KEO_LOG_WARN("Barn swap names no enclosure (%d, %d); refused.", enclosure1, enclosure2);
         if (done && birthEnclosure && HasCouple(*enclosure)) *birthEnclosure = index;
     } else {
         Enclosure* a = player.zooData.GetEnclosure(enclosure1);
         Enclosure* b = player.zooData.GetEnclosure(enclosure2);
-        if (a && b && a != b) done = SwapEnclosures(*a, *b);
-        else KEO_LOG_WARN("Swap of enclosures %d and %d refused: no such pair.", enclosure1, enclosure2);
+        if (a && b && a != b)
+            done = SwapEnclosures(*a, *b);
+        else
+            KEO_LOG_WARN("Swap of enclosures %d and %d refused: no such pair.", enclosure1, enclosure2);
     }
     if (done) PayCoins(player, SWAP_COST);
     return done;
@@ -249,7 +254,8 @@ bool ZooRules::Buy(Player& buyer, Player& seller, int barnItem, short enclosure,
     } else {
         const short used = PlaceInEnclosure(buyer, pad, enclosure, slot);
         if (used < 0) {
-            KEO_LOG_WARN("Enclosure %d (slot %d) cannot take the bought pad; the purchase is refused.", enclosure, slot);
+            KEO_LOG_WARN("Enclosure %d (slot %d) cannot take the bought pad; the purchase is refused.", enclosure,
+                         slot);
             return false;
         }
         Enclosure& target = *buyer.zooData.GetEnclosure(enclosure);
@@ -309,7 +315,8 @@ bool ZooRules::MoveMarketplace(Player& player, Enclosure& from, Enclosure& to) {
     }
     EnclosureSlot& sourceSlot = *from.GetMarketplaceSlot(static_cast<unsigned short>(source));
     const short target = to.GetNextFreeMarketplaceSlotID();
-    to.GetMarketplaceSlot(static_cast<unsigned short>(target))->SetUp(*sourceSlot.GetPad(), sourceSlot.GetSpriteHandle());
+    to.GetMarketplaceSlot(static_cast<unsigned short>(target))
+        ->SetUp(*sourceSlot.GetPad(), sourceSlot.GetSpriteHandle());
     sourceSlot.Clear();
     PayCoins(player, MOVE_COST);
     return true;

@@ -3,7 +3,12 @@
 #include "ParticleEngine.h"
 
 ParticleSource::ParticleSource(KEOVector2D where, KEOVector2D speed, float life, unsigned end, bool shrinking)
-    : position(where), velocity(speed), lifetime(life), endTime(end), lastEmission(0), emitted(false),
+    : position(where),
+      velocity(speed),
+      lifetime(life),
+      endTime(end),
+      lastEmission(0),
+      emitted(false),
       shrink(shrinking) {}
 
 bool ParticleSource::update(unsigned now) {

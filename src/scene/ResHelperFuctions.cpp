@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const ANIMAL_WORDS[] = {"flamingo", "camel", "leopard", "elephant",
-                                    "panda",    "chimpanzee", "zebra", "kangaroo"};
+const char* const ANIMAL_WORDS[] = {"flamingo", "camel",      "leopard", "elephant",
+                                    "panda",    "chimpanzee", "zebra",   "kangaroo"};
 
 bool IsSpecies(ANIMAL_TYPE type) { return type >= ANIMAL_TYPE_FLAMINGO && type <= ANIMAL_TYPE_KANGAROO; }
 

@@ -68,8 +68,7 @@ void SpriteBase::SetRemoveRequest(unsigned ms) {
     removeTime = SceneHost::GetGameTime() + ms;
 }
 
-void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayMs, short amplitudeX,
-                        short amplitudeY) {
+void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayMs, short amplitudeX, short amplitudeY) {
     moving = true;
     moveDuration = durationMs;
     moveDelay = delayMs;
@@ -175,8 +174,8 @@ void SpriteBase::UpdateRotation(unsigned now) {
         autoRotating = false;
         return;
     }
-    angle = static_cast<unsigned short>(Lerp(static_cast<float>(rotateFrom), static_cast<float>(rotateTo),
-                                             static_cast<float>(t)));
+    angle = static_cast<unsigned short>(
+        Lerp(static_cast<float>(rotateFrom), static_cast<float>(rotateTo), static_cast<float>(t)));
 }
 
 void SpriteBase::UpdateScaling(unsigned now) {

@@ -41,14 +41,7 @@ private:
 
 // Sprite kinds: 0 SpriteBase, 1 SpriteZooObject (ST_ZOO_OBJECT), 2 SpriteCoin, 3 SpriteCard,
 // 4 SpritePad, 6 SpriteTile. Kind 5 and every kind above 6 make nothing (null).
-enum SPRITE_TYPE {
-    ST_BASE = 0,
-    ST_ZOO_OBJECT = 1,
-    ST_COIN = 2,
-    ST_CARD = 3,
-    ST_PAD = 4,
-    ST_TILE = 6
-};
+enum SPRITE_TYPE { ST_BASE = 0, ST_ZOO_OBJECT = 1, ST_COIN = 2, ST_CARD = 3, ST_PAD = 4, ST_TILE = 6 };
 
 // The sprite factory: a new sprite of the kind, or null; the caller owns it.
 SpriteBase* SpriteManager_AddInstance(unsigned short kind);

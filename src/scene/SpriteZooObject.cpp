@@ -85,7 +85,8 @@ void SpriteZooObject::SetAnimalType(ANIMAL_TYPE type, bool young) {
     KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
     int count = young ? YOUNG_ANIMATION_COUNT : GROWN_ANIMATION_COUNT;
     for (int i = 0; i < count; ++i) {
-        animations.push_back(dynamic_cast<KEOAnimatedSurface*>(resources->GetResource(GetAnimationName(type, young, i))));
+        animations.push_back(
+            dynamic_cast<KEOAnimatedSurface*>(resources->GetResource(GetAnimationName(type, young, i))));
     }
 }
 

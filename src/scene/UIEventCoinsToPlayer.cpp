@@ -12,8 +12,12 @@
 UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsigned coinsAfter, bool grow,
                                            TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,
                                            SpriteManager* sprites)
-    : coins(), countBefore(CoinAnchors::CountText(static_cast<int>(coinsBefore))),
-      countAfter(CoinAnchors::CountText(static_cast<int>(coinsAfter))), player(who), scaleIn(grow), stateStart(0),
+    : coins(),
+      countBefore(CoinAnchors::CountText(static_cast<int>(coinsBefore))),
+      countAfter(CoinAnchors::CountText(static_cast<int>(coinsAfter))),
+      player(who),
+      scaleIn(grow),
+      stateStart(0),
       state(STATE_RESTING) {
     SpriteManager* owner = sprites ? sprites : CoinAnchors::EventSprites(nullptr);
     const TKEOPoint<int> starts[3] = {start1, start2, start3};

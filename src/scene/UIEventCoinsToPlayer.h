@@ -21,9 +21,8 @@ public:
 
     // A coin is made for each start point other than (0, 0); scaleIn grows them from half size
     // while they hop. The coins live in the sprites given, or the application's event sprites.
-    UIEventCoinsToPlayer(int player, unsigned coinsBefore, unsigned coinsAfter, bool scaleIn,
-                         TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,
-                         SpriteManager* sprites = nullptr);
+    UIEventCoinsToPlayer(int player, unsigned coinsBefore, unsigned coinsAfter, bool scaleIn, TKEOPoint<int> start1,
+                         TKEOPoint<int> start2, TKEOPoint<int> start3, SpriteManager* sprites = nullptr);
     // Removes the coins still held.
     ~UIEventCoinsToPlayer() override;
 

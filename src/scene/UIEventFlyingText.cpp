@@ -11,8 +11,13 @@ int Lerp(int from, int to, double t) { return from + static_cast<int>((to - from
 }  // namespace
 
 UIEventFlyingText::UIEventFlyingText(std::string message, unsigned delayMs)
-    : showTime(SceneHost::GetGameTime() + delayMs), delay(delayMs), text(std::move(message)),
-      phase(delayMs == 0 ? PHASE_IN : PHASE_WAITING), boxPosition(START_X, BOX_Y), textOffset(0, 0), boxWidth(0) {
+    : showTime(SceneHost::GetGameTime() + delayMs),
+      delay(delayMs),
+      text(std::move(message)),
+      phase(delayMs == 0 ? PHASE_IN : PHASE_WAITING),
+      boxPosition(START_X, BOX_Y),
+      textOffset(0, 0),
+      boxWidth(0) {
     initialized = true;
     KEOSurface* box = MenuServices::Image("dialog_round_info");
     boxWidth = MenuServices::ImageWidth(box, 0);

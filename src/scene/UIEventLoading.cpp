@@ -17,7 +17,9 @@ const int TEXT_CENTRE_X = 240;
 const int TEXT_Y = 260;
 const unsigned ROW_DELAY = 100;
 
-KEOFont* LoadingFont() { return dynamic_cast<KEOFont*>(KEOResourceManager::SharedResourceManager()->GetResource(FONT)); }
+KEOFont* LoadingFont() {
+    return dynamic_cast<KEOFont*>(KEOResourceManager::SharedResourceManager()->GetResource(FONT));
+}
 }  // namespace
 
 UIEventLoading::UIEventLoading() : ready(false), halfTextWidth(0), tiles(), phase(PHASE_SHOWING), phaseStart(0) {
@@ -31,7 +33,8 @@ UIEventLoading::UIEventLoading(SpriteManager* tileSprites)
 }
 
 void UIEventLoading::Build(SpriteManager* tileSprites) {
-    KEOSurface* screen = dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(START_SCREEN));
+    KEOSurface* screen =
+        dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(START_SCREEN));
     for (int r = 0; r < ROWS; ++r) {
         for (int c = 0; c < COLUMNS; ++c) {
             SpriteTile* tile = tileSprites ? dynamic_cast<SpriteTile*>(tileSprites->AddInstance(ST_TILE)) : nullptr;
@@ -89,8 +92,7 @@ void UIEventLoading::Update() {
         case PHASE_GONE:
             if (now > phaseStart + GONE_AFTER) SetZombie();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -11,10 +11,23 @@
 #include "SpriteBase.h"
 
 UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
-    : coin(nullptr), payer(from), receiver(to), payerCoins(fromCoins), receiverCoins(toCoins), amount(paid),
-      payerText(CoinAnchors::CountText(fromCoins)), receiverText(CoinAnchors::CountText(toCoins)), startTime(0),
-      showPayer(true), showReceiver(true), blinkPayer(false), blinkReceiver(false), lastBlink(0), opacity(1.0),
-      arrived(false), paid(false) {
+    : coin(nullptr),
+      payer(from),
+      receiver(to),
+      payerCoins(fromCoins),
+      receiverCoins(toCoins),
+      amount(paid),
+      payerText(CoinAnchors::CountText(fromCoins)),
+      receiverText(CoinAnchors::CountText(toCoins)),
+      startTime(0),
+      showPayer(true),
+      showReceiver(true),
+      blinkPayer(false),
+      blinkReceiver(false),
+      lastBlink(0),
+      opacity(1.0),
+      arrived(false),
+      paid(false) {
     coin = CoinAnchors::NewCoin(sprites ? sprites : CoinAnchors::EventSprites(nullptr), CoinAnchors::Coin(payer));
     printf("created money swap event\n");
 }

@@ -8,9 +8,18 @@
 #include "SpriteCoin.h"
 
 UIEventRemoveMoney::UIEventRemoveMoney(int who, int coinsBefore, int coinCount, SpriteManager* sprites)
-    : coins(), player(who), count(coinCount < 1 ? 1 : coinCount > 3 ? 3 : coinCount),
-      countText(CoinAnchors::CountText(coinsBefore)), shownCoins(coinsBefore), coinStates(), coinStarts(),
-      lastBlink(0), showCount(true), blinkCount(true) {
+    : coins(),
+      player(who),
+      count(coinCount < 1   ? 1
+            : coinCount > 3 ? 3
+                            : coinCount),
+      countText(CoinAnchors::CountText(coinsBefore)),
+      shownCoins(coinsBefore),
+      coinStates(),
+      coinStarts(),
+      lastBlink(0),
+      showCount(true),
+      blinkCount(true) {
     SpriteManager* owner = sprites ? sprites : CoinAnchors::EventSprites(nullptr);
     for (int i = 0; i < count; ++i) coins[i] = CoinAnchors::NewCoin(owner, CoinAnchors::Coin(player));
 }

@@ -35,8 +35,7 @@ const int TAB_X[MenuInstructions::CHAPTER_COUNT] = {30, 180, 330};
 const int TAB_SHADOW = 5;
 const unsigned CHAPTER_TABS[MenuInstructions::CHAPTER_COUNT] = {
     MenuInstructions::BUTTON_CHAPTER1, MenuInstructions::BUTTON_CHAPTER2, MenuInstructions::BUTTON_CHAPTER3};
-const char* const TAB_KEYS[MenuInstructions::CHAPTER_COUNT] = {"Manual.Chapter1", "Manual.Chapter2",
-                                                               "Manual.Chapter3"};
+const char* const TAB_KEYS[MenuInstructions::CHAPTER_COUNT] = {"Manual.Chapter1", "Manual.Chapter2", "Manual.Chapter3"};
 
 // One element of chapter 1: a text (font and key) or an icon (picture, id, x, name, and how far
 // below its top the next text starts).
@@ -129,7 +128,9 @@ MenuInstructions::MenuInstructions()
     Resize(0, 0, 480, 320);
 }
 
-MenuInstructions::~MenuInstructions() { KEOResourceManager::SharedResourceManager()->ReleaseResource(IMAGE_BACKGROUND); }
+MenuInstructions::~MenuInstructions() {
+    KEOResourceManager::SharedResourceManager()->ReleaseResource(IMAGE_BACKGROUND);
+}
 
 KEOWidget* MenuInstructions::GetChapterWidget(int chapter) const {
     switch (chapter) {
@@ -231,14 +232,15 @@ void MenuInstructions::CreateChapter1() {
 }
 
 void MenuInstructions::CreateChapter2() {
-    chapter2Height = BuildTexts(chapter2Widget, {"Manual.Chapter2.Text1", "Manual.Chapter2.Text2", "Manual.Chapter2.Text3"});
+    chapter2Height =
+        BuildTexts(chapter2Widget, {"Manual.Chapter2.Text1", "Manual.Chapter2.Text2", "Manual.Chapter2.Text3"});
 }
 
 void MenuInstructions::CreateChapter3() {
-    chapter3Height = BuildTexts(chapter3Widget, {"Manual.Chapter3.Text1", "Manual.Chapter3.Text2",
-                                                 "Manual.Chapter3.Text3", "Manual.Chapter3.Text4",
-                                                 "Manual.Chapter3.Text5", "Manual.Chapter3.Text6",
-                                                 "Manual.Chapter3.Text7"});
+    chapter3Height =
+        BuildTexts(chapter3Widget,
+                   {"Manual.Chapter3.Text1", "Manual.Chapter3.Text2", "Manual.Chapter3.Text3", "Manual.Chapter3.Text4",
+                    "Manual.Chapter3.Text5", "Manual.Chapter3.Text6", "Manual.Chapter3.Text7"});
 }
 
 bool MenuInstructions::ButtonPress(unsigned buttonId) {
@@ -272,8 +274,7 @@ void MenuInstructions::ShowChapter(int chapter) {
 
 // A step that would carry the text past either end is dropped whole: the text stays put, and
 // the finger's travel in that step is lost.
-void MenuInstructions::MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> previous, TKEOPoint<int> current,
-                                 unsigned ms) {
+void MenuInstructions::MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> previous, TKEOPoint<int> current, unsigned ms) {
     (void)start;
     (void)ms;
     if (!shownChapterWidget) return;

@@ -125,11 +125,8 @@ bool MenuProfile::ButtonPress(unsigned buttonId) {
             editName.Clear();
             ShowKeyboard(true);
             return true;
-        case BUTTON_RESET:
-            AskForReset();
-            return true;
-        default:
-            return false;
+        case BUTTON_RESET: AskForReset(); return true;
+        default: return false;
     }
 }
 

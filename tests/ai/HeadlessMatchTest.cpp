@@ -51,7 +51,8 @@ std::string DescribeZoos(const GameData& data) {
         text << player.name << " coins " << player.coins << " in " << player.inRound << " |";
         for (const Enclosure& enclosure : player.zooData.enclosures) {
             text << " e" << enclosure.id << (enclosure.active ? "+" : "-") << (enclosure.coinsGiven ? "$" : "");
-            for (const EnclosureSlot& slot : enclosure.animalSlots) text << " " << (slot.IsUsed() ? Describe(slot.pad) : "_");
+            for (const EnclosureSlot& slot : enclosure.animalSlots)
+                text << " " << (slot.IsUsed() ? Describe(slot.pad) : "_");
             for (const EnclosureSlot& slot : enclosure.marketplaceSlots)
                 text << " s" << (slot.IsUsed() ? Describe(slot.pad) : "_");
         }
@@ -91,7 +92,9 @@ struct Snapshot {
     short padsLeft;
 };
 
-Snapshot Take(const GameData& data) { return Snapshot{DescribeTrucks(data), DescribeZoos(data), data.currentPlayer, data.padsLeft}; }
+Snapshot Take(const GameData& data) {
+    return Snapshot{DescribeTrucks(data), DescribeZoos(data), data.currentPlayer, data.padsLeft};
+}
 
 // The table's answer to an announcement: it goes out once everything of the turn, young animals
 // included, has come back, so every participant has applied the same turn by then. (A young
@@ -145,8 +148,10 @@ TEST_F(HeadlessMatchTest, TheSameSeedPlaysTheSameMatch) {
         HeadlessMatch match(setup);
         ASSERT_TRUE(match.Run(50000));
         const std::string zoos = DescribeZoos(match.GetTableClient()->GetGameData());
-        if (run == 0) first = zoos;
-        else EXPECT_EQ(zoos, first);
+        if (run == 0)
+            first = zoos;
+        else
+            EXPECT_EQ(zoos, first);
     }
 }
 
@@ -188,8 +193,8 @@ TEST_F(HeadlessMatchTest, ClientsStayEqualToTheServerSlotBySlot) {
             const unsigned index = entry.first;
             const Snapshot& t = entry.second;
             const Snapshot& c = computerSeen[index];
-            const std::string where = std::to_string(players) + " players, message " + std::to_string(index) +
-                                      " (id " + std::to_string(recorder.ids[index]) + ")";
+            const std::string where = std::to_string(players) + " players, message " + std::to_string(index) + " (id " +
+                                      std::to_string(recorder.ids[index]) + ")";
             if (t.trucks != recorder.serverTrucks[index] || c.trucks != t.trucks || c.zoos != t.zoos ||
                 t.padsLeft != recorder.serverPadsLeft[index]) {
                 ++mismatches;

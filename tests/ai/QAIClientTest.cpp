@@ -184,7 +184,8 @@ TEST_F(QAIClientTest, MoneyActions) {
         {"barn swap uses the first enclosure",
          [](GameData& d) {
              d.players[0].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
-             d.players[0].zooData.enclosures[1].animalSlots[0].SetUp(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE), nullptr);
+             d.players[0].zooData.enclosures[1].animalSlots[0].SetUp(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE),
+                                                                     nullptr);
          },
          [] { return new GMMASwap(0, 1, true, ANIMAL_TYPE_ZEBRA); },
          [](GameData& d) {
@@ -201,13 +202,15 @@ TEST_F(QAIClientTest, MoneyActions) {
              EXPECT_EQ(d.players[0].coins, 0);
              EXPECT_EQ(d.players[2].coins, 3);
          }},
-        {"move with neither kind", [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE)); },
+        {"move with neither kind",
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE)); },
          [] { return GMFactory::CreateGameMessage(GameMessageID::MoneyActionMove); },
          [](GameData& d) {
              EXPECT_EQ(d.players[0].zooData.barn.GetPadCount(), 1);
              EXPECT_EQ(d.players[0].coins, 2);
          }},
-        {"move from the barn", [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE)); },
+        {"move from the barn",
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE)); },
          [] { return new GMMAMove(GMMAMove::FromBarn(0, 2, 1)); },
          [](GameData& d) {
              EXPECT_TRUE(d.players[0].zooData.enclosures[2].animalSlots[1].IsUsed());
@@ -236,8 +239,7 @@ TEST_F(QAIClientTest, OwnMessagesChangeTheModelOnlyWhenTheyComeBack) {
     server.Init(3);
     client->SetActive(true);
     // Give seat 1 a truck to take: the fallback draws while it can, so fill every truck.
-    while (client->PollNextMessage()) {
-    }
+    while (client->PollNextMessage()) {}
     for (Truck& truck : Data().trucks) {
         for (int i = 0; i < 3; ++i) truck.AddPad(Animal(ANIMAL_TYPE_LEOPARD));
     }
@@ -246,7 +248,6 @@ TEST_F(QAIClientTest, OwnMessagesChangeTheModelOnlyWhenTheyComeBack) {
     Handle(new TGMData<short>(GameMessageID::NextPlayer, 1));
     EXPECT_EQ(recorder->TakeLog(), (Log{"6@1", "8@1", "8@1", "8@1"}));
     EXPECT_TRUE(Seat(1).zooData.enclosures[0].AnimalSlotsEmpty());
-    while (client->PollNextMessage()) {
-    }
+    while (client->PollNextMessage()) {}
     EXPECT_EQ(Seat(1).zooData.enclosures[0].GetAnimalCount(), 3);
 }

@@ -80,31 +80,38 @@ TEST_F(QAIDecisionTest, ChoosesTheMoneyActionThatPays) {
              PutAnimals(d, 0, 0, ANIMAL_TYPE_CAMEL, 3);
              d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
          },
-         2, {GameMessageID::MoneyActionBuy}},
+         2,
+         {GameMessageID::MoneyActionBuy}},
         {"no buy into a full enclosure",
          [](GameData& d) {
              PutAnimals(d, 0, 0, ANIMAL_TYPE_CAMEL, 4);
              d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
          },
-         2, {GameMessageID::GetTruck, 8}},
+         2,
+         {GameMessageID::GetTruck, 8}},
         {"moves the barn camel that fills its enclosure",
          [](GameData& d) {
              PutAnimals(d, 0, 1, ANIMAL_TYPE_CAMEL, 4);
              d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
          },
-         1, {GameMessageID::MoneyActionMove}},
+         1,
+         {GameMessageID::MoneyActionMove}},
         {"swaps so the barn's camels can fill an enclosure",
          [](GameData& d) {
              PutAnimals(d, 0, 0, ANIMAL_TYPE_CAMEL, 1);
              PutAnimals(d, 0, 2, ANIMAL_TYPE_FLAMINGO, 4);
              for (int i = 0; i < 5; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
          },
-         1, {GameMessageID::MoneyActionSwap}},
+         1,
+         {GameMessageID::MoneyActionSwap}},
         {"releases rather than take a truck worth no more",
-         [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA)); }, 2,
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA)); },
+         2,
          {GameMessageID::MoneyActionRelease}},
         {"cannot release with 1 coin",
-         [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA)); }, 1, {GameMessageID::GetTruck, 8}},
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA)); },
+         1,
+         {GameMessageID::GetTruck, 8}},
         {"no coins, no money action", [](GameData&) {}, 0, {GameMessageID::GetTruck, 8}},
     };
     aitest::ExhaustHopes(3);

@@ -62,8 +62,8 @@ TEST_F(QAIGoalTest, FillEnclosureWeighsHowCloseTheEnclosureIsToPaying) {
          [] { return new QAIFillEnclosureGoal(ENC_TYPE_EXTRA, 1.2f); }, false, 0.0f},
         {"by index", [](GameData& d) { PutAnimals(d, 0, 1, ANIMAL_TYPE_PANDA, 4); },
          [] { return new QAIFillEnclosureGoal(static_cast<short>(1), 1.4f); }, true, 5.0f * 1.4f},
-        {"an index the zoo lacks", [](GameData&) {}, [] { return new QAIFillEnclosureGoal(static_cast<short>(4), 1.0f); },
-         false, 0.0f},
+        {"an index the zoo lacks", [](GameData&) {},
+         [] { return new QAIFillEnclosureGoal(static_cast<short>(4), 1.0f); }, false, 0.0f},
     };
     for (const Case& c : cases) {
         data = aitest::MakeGame(3);

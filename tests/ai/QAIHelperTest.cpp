@@ -14,9 +14,9 @@
 namespace {
 
 using zootest::Animal;
-using zootest::NewPlayer;
-using zootest::Fill;
 using zootest::CaptureLog;
+using zootest::Fill;
+using zootest::NewPlayer;
 
 }  // namespace
 
@@ -159,7 +159,8 @@ TEST(QAIHelperTest, LookupsTrucksAndPlayers) {
         short truck;
         bool free;
     } trucks[] = {{0, false}, {1, false}, {2, true}, {-1, true}, {3, false}};
-    for (const TruckCase& c : trucks) EXPECT_EQ(QAIHelper::TRUCK_FreeSlotsAvailable(data.trucks, c.truck), c.free) << c.truck;
+    for (const TruckCase& c : trucks)
+        EXPECT_EQ(QAIHelper::TRUCK_FreeSlotsAvailable(data.trucks, c.truck), c.free) << c.truck;
     data.trucks[2].available = false;
     EXPECT_FALSE(QAIHelper::TRUCK_FreeSlotsAvailable(data.trucks, -1));
 

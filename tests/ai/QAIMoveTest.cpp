@@ -50,9 +50,12 @@ TEST_F(QAIMoveTest, ChecksRefuseWhatTheRulesWouldRefuse) {
         std::function<QAIMove*()> move;
         bool legal;
     } cases[] = {
-        {"draw onto a truck with room", [](GameData&) {}, [] { return new QAIDrawPadMove(nullptr, 0, Pad(), 1); }, true},
+        {"draw onto a truck with room", [](GameData&) {}, [] { return new QAIDrawPadMove(nullptr, 0, Pad(), 1); },
+         true},
         {"draw onto a full truck",
-         [](GameData& d) { PutOnTruck(d, 1, {Pad::Coin(), Pad::Coin(), Pad::Coin()}); },
+         [](GameData& d) {
+             PutOnTruck(d, 1, {Pad::Coin(), Pad::Coin(), Pad::Coin()});
+         },
          [] { return new QAIDrawPadMove(nullptr, 0, Pad(), 1); }, false},
         {"draw onto a taken truck", [](GameData& d) { d.trucks[1].available = false; },
          [] { return new QAIDrawPadMove(nullptr, 0, Pad(), 1); }, false},
@@ -63,8 +66,8 @@ TEST_F(QAIMoveTest, ChecksRefuseWhatTheRulesWouldRefuse) {
         {"take an empty truck", [](GameData&) {},
          [] { return new QAITakeTruckMove(nullptr, 0, 0, std::vector<QAIPadPlacing>()); }, false},
         {"expand with 2 coins", [](GameData&) {}, [] { return new QAIMAExpandMove(nullptr, 0); }, false},
-        {"expand with 3 coins", [](GameData& d) { d.players[0].coins = 3; }, [] { return new QAIMAExpandMove(nullptr, 0); },
-         true},
+        {"expand with 3 coins", [](GameData& d) { d.players[0].coins = 3; },
+         [] { return new QAIMAExpandMove(nullptr, 0); }, true},
         {"expand twice",
          [](GameData& d) {
              d.players[0].coins = 3;
@@ -114,14 +117,18 @@ TEST_F(QAIMoveTest, ChecksRefuseWhatTheRulesWouldRefuse) {
          [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); },
          [] { return new QAIMAMoveMove(nullptr, 0, 0, 0, 0, -1, PAD_TYPE_ANIMAL); }, false},
         {"move the stall of slot 1",
-         [](GameData& d) { d.players[0].zooData.enclosures[0].marketplaceSlots[1].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr); },
+         [](GameData& d) {
+             d.players[0].zooData.enclosures[0].marketplaceSlots[1].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1),
+                                                                          nullptr);
+         },
          [] { return new QAIMAMoveMove(nullptr, 0, 1, -1, -1, 0, PAD_TYPE_MARKETPLACE); }, true},
         {"move a stall from an enclosure without one", [](GameData&) {},
          [] { return new QAIMAMoveMove(nullptr, 0, 1, -1, -1, 0, PAD_TYPE_MARKETPLACE); }, false},
         {"move of another pad type", [](GameData&) {},
          [] { return new QAIMAMoveMove(nullptr, 0, 1, 0, 0, 0, PAD_TYPE_COIN); }, false},
         {"release what the barn lacks", [](GameData&) {}, [] { return new QAIMASellMove(nullptr, 0, 0); }, false},
-        {"release with 2 coins", [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); },
+        {"release with 2 coins",
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); },
          [] { return new QAIMASellMove(nullptr, 0, 0); }, true},
     };
     for (const Case& c : cases) {
@@ -181,7 +188,8 @@ TEST_F(QAIMoveTest, ApplyLeavesTheGivenDataAlone) {
 TEST_F(QAIMoveTest, ExecuteSendsTheMessagesOfTheMove) {
     std::unique_ptr<QAIMove> moves[] = {
         std::unique_ptr<QAIMove>(new QAIDrawPadMove(&client, 0, Pad(), 2)),
-        std::unique_ptr<QAIMove>(new QAITakeTruckMove(&client, 0, 1, {QAIPadPlacing(2, -1, -1), QAIPadPlacing(0, 3, 4)})),
+        std::unique_ptr<QAIMove>(
+            new QAITakeTruckMove(&client, 0, 1, {QAIPadPlacing(2, -1, -1), QAIPadPlacing(0, 3, 4)})),
         std::unique_ptr<QAIMove>(new QAITakeTruckMove(&client, 0, 2, std::vector<QAIPadPlacing>())),
         std::unique_ptr<QAIMove>(new QAIMAExpandMove(&client, 0)),
         std::unique_ptr<QAIMove>(new QAIMABuyMove(&client, 0, 2, 5, 1, 4)),

@@ -100,8 +100,11 @@ TEST_F(QAIPlacingSearchTest, WherePadsGo) {
          {Animal(ANIMAL_TYPE_CAMEL)},
          {QAIPadPlacing(0, 1, -2)},
          1.2f},
-        {"a stall goes where it secures most", [](GameData&) {}, {Pad::Marketplace(MARKETPLACE_TYPE_2)},
-         {QAIPadPlacing(0, 2, 0)}, 1.3f},
+        {"a stall goes where it secures most",
+         [](GameData&) {},
+         {Pad::Marketplace(MARKETPLACE_TYPE_2)},
+         {QAIPadPlacing(0, 2, 0)},
+         1.3f},
         {"no enclosure takes the animal: the barn",
          [](GameData& d) {
              for (int e = 0; e < 3; ++e) PutAnimals(d, 0, e, static_cast<ANIMAL_TYPE>(e + 1), 4);

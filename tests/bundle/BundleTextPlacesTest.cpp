@@ -63,8 +63,8 @@ struct Picture {
 };
 
 // The menus' own limits, in the pictures' pixels.
-const int SEAT_NAME_WIDTH = 100;       // seat names, cut by the setup screen
-const int OWNER_NAME_WIDTH = 124;      // the owner's name on the main menu's statistics bar
+const int SEAT_NAME_WIDTH = 100;                        // seat names, cut by the setup screen
+const int OWNER_NAME_WIDTH = 124;                       // the owner's name on the main menu's statistics bar
 const std::string WIDEST_GAME_FONT_STARS = "88888888";  // wider counts take the smaller font
 const std::string WIDEST_STARS = "2147483647";
 const std::string WIDEST_GAME_FONT_MEDALS = "888";
@@ -79,37 +79,85 @@ std::vector<TextPlace> Places() {
     for (const char* card : {"game_player_1m.png", "game_player_1f.png", "game_player_2.png", "game_player_3.png",
                              "game_player_4.png", "game_player_5.png"})
         places.push_back({"seat name strip", card, 15, 109, Anchor::Left, "game_font", names, {}, SEAT_NAME_WIDTH});
-    places.push_back({"owner's name plate", "startscreen_statsbar.png", 143, 98, Anchor::Left, "game_font",
-                      {"GameSetup.HumanPlayer"}, {}, OWNER_NAME_WIDTH});
-    places.push_back({"star field", "startscreen_statsbar.png", 245, 71, Anchor::Right, "game_font", {},
-                      {"0", WIDEST_GAME_FONT_STARS}, 0});
-    places.push_back({"star field, small figures", "startscreen_statsbar.png", 245, 75, Anchor::Right,
-                      "default_font", {}, {WIDEST_STARS}, 0});
+    places.push_back({"owner's name plate",
+                      "startscreen_statsbar.png",
+                      143,
+                      98,
+                      Anchor::Left,
+                      "game_font",
+                      {"GameSetup.HumanPlayer"},
+                      {},
+                      OWNER_NAME_WIDTH});
+    places.push_back({"star field",
+                      "startscreen_statsbar.png",
+                      245,
+                      71,
+                      Anchor::Right,
+                      "game_font",
+                      {},
+                      {"0", WIDEST_GAME_FONT_STARS},
+                      0});
+    places.push_back({"star field, small figures",
+                      "startscreen_statsbar.png",
+                      245,
+                      75,
+                      Anchor::Right,
+                      "default_font",
+                      {},
+                      {WIDEST_STARS},
+                      0});
     const struct {
         const char* where;
         int right, y;
     } medals[] = {{"gold medal count", 462, 33}, {"silver medal count", 432, 64}, {"bronze medal count", 456, 95}};
     for (const auto& medal : medals) {
-        places.push_back({medal.where, "startscreen_statsbar.png", medal.right, medal.y, Anchor::Right, "game_font",
-                          {}, {"0", WIDEST_GAME_FONT_MEDALS}, 0});
-        places.push_back({medal.where, "startscreen_statsbar.png", medal.right, medal.y + 4, Anchor::Right,
-                          "default_font", {}, {WIDEST_MEDALS}, 0});
+        places.push_back({medal.where,
+                          "startscreen_statsbar.png",
+                          medal.right,
+                          medal.y,
+                          Anchor::Right,
+                          "game_font",
+                          {},
+                          {"0", WIDEST_GAME_FONT_MEDALS},
+                          0});
+        places.push_back({medal.where,
+                          "startscreen_statsbar.png",
+                          medal.right,
+                          medal.y + 4,
+                          Anchor::Right,
+                          "default_font",
+                          {},
+                          {WIDEST_MEDALS},
+                          0});
     }
-    places.push_back({"bonus panel title", "gameover_dialog", 155, 15, Anchor::Centre, "game_font",
-                      {"GameOver.Dialog.Title"}, {}, 0});
-    const char* rows[] = {"GameOver.Dialog.Rang", "GameOver.Dialog.VisitorPoints", "GameOver.Dialog.Bonus.MaxVisitor",
-                          "GameOver.Dialog.Bonus.4Player", "GameOver.Dialog.Bonus.5Player",
-                          "GameOver.Dialog.StarsOverall"};
+    places.push_back({"bonus panel title",
+                      "gameover_dialog",
+                      155,
+                      15,
+                      Anchor::Centre,
+                      "game_font",
+                      {"GameOver.Dialog.Title"},
+                      {},
+                      0});
+    const char* rows[] = {
+        "GameOver.Dialog.Rang",          "GameOver.Dialog.VisitorPoints", "GameOver.Dialog.Bonus.MaxVisitor",
+        "GameOver.Dialog.Bonus.4Player", "GameOver.Dialog.Bonus.5Player", "GameOver.Dialog.StarsOverall"};
     for (int row = 0; row < 6; ++row) {
-        places.push_back({"bonus panel label", "gameover_dialog", 30, 45 + 35 * row, Anchor::Left, "game_font",
-                          {rows[row]}, {}, 0});
-        places.push_back({"bonus panel figure", "gameover_dialog", 230, 45 + 35 * row, Anchor::Left, "game_font",
-                          {}, {"-", "0", "99999"}, 0});
+        places.push_back(
+            {"bonus panel label", "gameover_dialog", 30, 45 + 35 * row, Anchor::Left, "game_font", {rows[row]}, {}, 0});
+        places.push_back({"bonus panel figure",
+                          "gameover_dialog",
+                          230,
+                          45 + 35 * row,
+                          Anchor::Left,
+                          "game_font",
+                          {},
+                          {"-", "0", "99999"},
+                          0});
     }
     for (const char* frame : {"gameover_player_back", "gameover_player_back_hi"})
         places.push_back({"player row points", frame, 66, 133, Anchor::Left, "default_font", {}, {"0", "999"}, 0});
-    places.push_back({"loading band", "startscreen.png", 240, 260, Anchor::Centre, "game_font", {}, {"LOADING..."},
-                      0});
+    places.push_back({"loading band", "startscreen.png", 240, 260, Anchor::Centre, "game_font", {}, {"LOADING..."}, 0});
     return places;
 }
 
@@ -189,9 +237,9 @@ TEST_F(BundleTextPlacesTest, EveryFixedTextLiesOnAPlainPartOfItsPicture) {
 TEST_F(BundleTextPlacesTest, BonusLabelsEndBeforeTheirFigures) {
     const FontMetrics& font = fonts.at("game_font");
     const int figureLeft = 230 + font.Ink("9").left;
-    for (const char* key : {"GameOver.Dialog.Rang", "GameOver.Dialog.VisitorPoints", "GameOver.Dialog.Bonus.MaxVisitor",
-                            "GameOver.Dialog.Bonus.4Player", "GameOver.Dialog.Bonus.5Player",
-                            "GameOver.Dialog.StarsOverall"})
+    for (const char* key :
+         {"GameOver.Dialog.Rang", "GameOver.Dialog.VisitorPoints", "GameOver.Dialog.Bonus.MaxVisitor",
+          "GameOver.Dialog.Bonus.4Player", "GameOver.Dialog.Bonus.5Player", "GameOver.Dialog.StarsOverall"})
         for (const texts::MessageFile& file : files) {
             const std::string& label = file.texts.at(key);
             EXPECT_LT(30 + font.Ink(label).right + 4, figureLeft) << file.path << ": " << label;

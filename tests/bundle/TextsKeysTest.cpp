@@ -19,16 +19,13 @@ namespace {
 
 using texts::MessageFile;
 
-std::vector<MessageFile> LoadBoth()
-{
+std::vector<MessageFile> LoadBoth() {
     std::vector<MessageFile> files;
-    for (const std::string& language : texts::Languages())
-        files.push_back(texts::LoadMessageFile(language));
+    for (const std::string& language : texts::Languages()) files.push_back(texts::LoadMessageFile(language));
     return files;
 }
 
-std::string Printable(const std::string& s)
-{
+std::string Printable(const std::string& s) {
     std::string out;
     for (unsigned char c : s) {
         if (c >= 0x20 && c < 0x7F) {
@@ -51,47 +48,40 @@ struct Literal {
 
 // A small scanner of C++ source: finds string literals outside comments and remembers whether
 // the code right before one ends in "GetMessage(".
-std::vector<Literal> StringLiterals(const std::string& source, const std::string& file)
-{
+std::vector<Literal> StringLiterals(const std::string& source, const std::string& file) {
     std::vector<Literal> literals;
-    std::string code; // the source outside comments and literals, to look back into
+    std::string code;  // the source outside comments and literals, to look back into
     for (std::size_t i = 0; i < source.size(); ++i) {
         const char c = source[i];
         if (c == '/' && i + 1 < source.size() && source[i + 1] == '/') {
             i = source.find('\n', i);
-            if (i == std::string::npos)
-                break;
+            if (i == std::string::npos) break;
             code += '\n';
         } else if (c == '/' && i + 1 < source.size() && source[i + 1] == '*') {
             i = source.find("*/", i + 2);
-            if (i == std::string::npos)
-                break;
+            if (i == std::string::npos) break;
             ++i;
             code += ' ';
         } else if (c == '\'') {
             // A character literal: '"' must not open a string.
             for (++i; i < source.size() && source[i] != '\''; ++i)
-                if (source[i] == '\\')
-                    ++i;
+                if (source[i] == '\\') ++i;
             code += "' '";
         } else if (c == '"') {
             std::string text;
             for (++i; i < source.size() && source[i] != '"' && source[i] != '\n'; ++i) {
-                if (source[i] == '\\' && i + 1 < source.size())
-                    text += source[i++];
+                if (source[i] == '\\' && i + 1 < source.size()) text += source[i++];
                 text += source[i];
             }
             std::string before = code;
-            while (!before.empty() && std::isspace(static_cast<unsigned char>(before.back())))
-                before.pop_back();
+            while (!before.empty() && std::isspace(static_cast<unsigned char>(before.back()))) before.pop_back();
             bool call = false;
             if (!before.empty() && before.back() == '(') {
                 before.pop_back();
-                while (!before.empty() && std::isspace(static_cast<unsigned char>(before.back())))
-                    before.pop_back();
+                while (!before.empty() && std::isspace(static_cast<unsigned char>(before.back()))) before.pop_back();
                 const std::string name = "GetMessage";
-                call = before.size() >= name.size() &&
-                       before.compare(before.size() - name.size(), name.size(), name) == 0;
+                call =
+                    before.size() >= name.size() && before.compare(before.size() - name.size(), name.size(), name) == 0;
             }
             literals.push_back({text, call, file});
             code += "\"\"";
@@ -104,57 +94,47 @@ std::vector<Literal> StringLiterals(const std::string& source, const std::string
 
 // Literals that name a text key: the dotted groups the texts use. File names that happen to
 // start the same way ("GameSetup.profile") are not keys.
-bool LooksLikeTextKey(const std::string& literal)
-{
-    static const char* const groups[] = {"MainMenu.", "GameSetup.", "InfoDialog.", "ReallyQuit.",
-                                         "GameOver.", "ingame.", "MoneyAction.", "MoneyActionExecute.",
-                                         "Tutorial.", "Encyclopedia.", "Profile.", "NewUser.",
-                                         "Buy.", "Manual."};
+bool LooksLikeTextKey(const std::string& literal) {
+    static const char* const groups[] = {
+        "MainMenu.",           "GameSetup.", "InfoDialog.",   "ReallyQuit.", "GameOver.", "ingame.", "MoneyAction.",
+        "MoneyActionExecute.", "Tutorial.",  "Encyclopedia.", "Profile.",    "NewUser.",  "Buy.",    "Manual."};
     static const char* const extensions[] = {".profile", ".messages", ".png", ".pvr", ".xml",
-                                             ".ogg", ".txt", ".fnt", ".h"};
+                                             ".ogg",     ".txt",      ".fnt", ".h"};
     const bool keyCharacters = std::all_of(literal.begin(), literal.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
     });
-    if (!keyCharacters || literal.back() == '.')
-        return false;
+    if (!keyCharacters || literal.back() == '.') return false;
     for (const char* extension : extensions) {
         const std::string e = extension;
-        if (literal.size() > e.size() && literal.compare(literal.size() - e.size(), e.size(), e) == 0)
-            return false;
+        if (literal.size() > e.size() && literal.compare(literal.size() - e.size(), e.size(), e) == 0) return false;
     }
     for (const char* group : groups)
-        if (literal.compare(0, std::strlen(group), group) == 0)
-            return true;
+        if (literal.compare(0, std::strlen(group), group) == 0) return true;
     return false;
 }
 
-std::vector<Literal> KeysLookedUpInCode()
-{
+std::vector<Literal> KeysLookedUpInCode() {
     std::vector<Literal> keys;
     for (const char* folder : {"src", "KEOFramework"}) {
         const std::filesystem::path root = std::filesystem::path(texts::SourceRoot()) / folder;
-        if (!std::filesystem::exists(root))
-            continue;
+        if (!std::filesystem::exists(root)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
-                continue;
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (const Literal& literal : StringLiterals(source, entry.path().string())) {
                 const bool dotted = literal.text.find('.') != std::string::npos;
-                if ((literal.passedToGetMessage && dotted) || LooksLikeTextKey(literal.text))
-                    keys.push_back(literal);
+                if ((literal.passedToGetMessage && dotted) || LooksLikeTextKey(literal.text)) keys.push_back(literal);
             }
         }
     }
     return keys;
 }
 
-} // namespace
+}  // namespace
 
-TEST(TextsKeysTest, BothLanguagesHoldExactlyTheListedKeysOnce)
-{
+TEST(TextsKeysTest, BothLanguagesHoldExactlyTheListedKeysOnce) {
     const std::vector<std::string> listed = texts::ListedKeys();
     ASSERT_EQ(listed.size(), 132u) << "the list of text keys itself is incomplete";
 
@@ -163,17 +143,14 @@ TEST(TextsKeysTest, BothLanguagesHoldExactlyTheListedKeysOnce)
         ASSERT_TRUE(file.found) << "message file not baked";
 
         std::set<std::string> seen;
-        for (const std::string& key : file.keys)
-            EXPECT_TRUE(seen.insert(key).second) << "key defined twice: " << key;
-        for (const std::string& key : listed)
-            EXPECT_EQ(seen.count(key), 1u) << "missing key: " << key;
+        for (const std::string& key : file.keys) EXPECT_TRUE(seen.insert(key).second) << "key defined twice: " << key;
+        for (const std::string& key : listed) EXPECT_EQ(seen.count(key), 1u) << "missing key: " << key;
         for (const std::string& key : seen)
             EXPECT_TRUE(std::binary_search(listed.begin(), listed.end(), key)) << "key not in the list: " << key;
     }
 }
 
-TEST(TextsKeysTest, NoTextIsEmptyOrEndsInBlanksTheReaderWouldKeep)
-{
+TEST(TextsKeysTest, NoTextIsEmptyOrEndsInBlanksTheReaderWouldKeep) {
     for (const MessageFile& file : LoadBoth()) {
         SCOPED_TRACE(file.path);
         ASSERT_TRUE(file.found);
@@ -185,8 +162,7 @@ TEST(TextsKeysTest, NoTextIsEmptyOrEndsInBlanksTheReaderWouldKeep)
     }
 }
 
-TEST(TextsKeysTest, EveryByteIsPrintableLatin1AndLinesEndInLineFeeds)
-{
+TEST(TextsKeysTest, EveryByteIsPrintableLatin1AndLinesEndInLineFeeds) {
     for (const MessageFile& file : LoadBoth()) {
         SCOPED_TRACE(file.path);
         ASSERT_TRUE(file.found);
@@ -207,19 +183,18 @@ TEST(TextsKeysTest, EveryByteIsPrintableLatin1AndLinesEndInLineFeeds)
     }
 }
 
-TEST(TextsKeysTest, GermanUsesItsOwnLetters)
-{
+TEST(TextsKeysTest, GermanUsesItsOwnLetters) {
     // Umlauts and sharp s in Latin-1, not spelt out and not left as UTF-8.
     const MessageFile german = texts::LoadMessageFile("de");
     ASSERT_TRUE(german.found);
     for (const char* letter : {"\xE4", "\xF6", "\xFC", "\xDF", "\xDC"})
         EXPECT_NE(german.bytes.find(letter), std::string::npos) << "no byte " << Printable(letter);
     EXPECT_EQ(german.bytes.find("\xC3"), std::string::npos) << "UTF-8 left in the file";
-    EXPECT_NE(german.texts.at("Encyclopedia.Panda.Title"), texts::LoadMessageFile("en").texts.at("Encyclopedia.Panda.Title"));
+    EXPECT_NE(german.texts.at("Encyclopedia.Panda.Title"),
+              texts::LoadMessageFile("en").texts.at("Encyclopedia.Panda.Title"));
 }
 
-TEST(TextsKeysTest, TextsStoredInTheProfileCanBeProfileKeysAndValues)
-{
+TEST(TextsKeysTest, TextsStoredInTheProfileCanBeProfileKeysAndValues) {
     // The computer players' names of seats 4 and 5 name shop purchases in the profile, and the
     // human player's text starts every default player name there.
     for (const MessageFile& file : LoadBoth()) {
@@ -235,12 +210,10 @@ TEST(TextsKeysTest, TextsStoredInTheProfileCanBeProfileKeysAndValues)
     }
 }
 
-TEST(TextsKeysTest, EveryKeyTheCodeLooksUpExistsInBothLanguages)
-{
+TEST(TextsKeysTest, EveryKeyTheCodeLooksUpExistsInBothLanguages) {
     const std::vector<Literal> used = KeysLookedUpInCode();
     const std::vector<MessageFile> files = LoadBoth();
-    for (const MessageFile& file : files)
-        ASSERT_TRUE(file.found) << file.path;
+    for (const MessageFile& file : files) ASSERT_TRUE(file.found) << file.path;
 
     for (const Literal& literal : used)
         for (const MessageFile& file : files)
@@ -249,8 +222,7 @@ TEST(TextsKeysTest, EveryKeyTheCodeLooksUpExistsInBothLanguages)
     std::cout << "[          ] " << used.size() << " key literals found in the code\n";
 }
 
-TEST(TextsKeysTest, ScannerFindsKeysInCallsAndTablesButNotInComments)
-{
+TEST(TextsKeysTest, ScannerFindsKeysInCallsAndTablesButNotInComments) {
     const std::string source =
         "// GetMessage(\"Commented.Out\")\n"
         "/* \"Manual.Hidden\" */\n"
@@ -259,7 +231,8 @@ TEST(TextsKeysTest, ScannerFindsKeysInCallsAndTablesButNotInComments)
         "char quote = '\"'; std::string b = GetMessage(\"NoDot\");\n";
     std::vector<std::string> found;
     for (const Literal& literal : StringLiterals(source, "fixture"))
-        if ((literal.passedToGetMessage && literal.text.find('.') != std::string::npos) || LooksLikeTextKey(literal.text))
+        if ((literal.passedToGetMessage && literal.text.find('.') != std::string::npos) ||
+            LooksLikeTextKey(literal.text))
             found.push_back(literal.text);
     EXPECT_EQ(found, (std::vector<std::string>{"Some.Key", "Manual.Chapter2.Text1"}));
 }

@@ -13,10 +13,10 @@ namespace texts {
 struct MessageFile {
     bool found = false;
     std::string path;
-    std::string bytes;                        // the whole file as written
-    std::vector<std::string> lines;           // split at "\n"
-    std::vector<std::string> keys;            // in file order, repeats included
-    std::map<std::string, std::string> texts; // last text per key, as the game reads it
+    std::string bytes;                         // the whole file as written
+    std::vector<std::string> lines;            // split at "\n"
+    std::vector<std::string> keys;             // in file order, repeats included
+    std::map<std::string, std::string> texts;  // last text per key, as the game reads it
 };
 
 std::string BundleDir();
@@ -33,12 +33,12 @@ struct TextLayout {
     const char* key;
     TextKind kind;
     FontUse font;
-    const char* widthImage;  // null: widthPixels is the width itself
-    int widthPixels;         // with an image: subtracted from its width
-    const char* heightImage; // wrapped texts only; null with heightPixels 0: no height limit
+    const char* widthImage;   // null: widthPixels is the width itself
+    int widthPixels;          // with an image: subtracted from its width
+    const char* heightImage;  // wrapped texts only; null with heightPixels 0: no height limit
     int heightPixels;
-    const char* suffix;      // measured after the text (a number the game appends)
-    const char* where;       // for failure messages
+    const char* suffix;  // measured after the text (a number the game appends)
+    const char* where;   // for failure messages
 };
 
 // Every localised key with the places it is drawn; a key drawn in two places is listed twice.
@@ -83,7 +83,7 @@ public:
 
 private:
     std::string dir;
-    std::map<std::string, std::string> files; // "kind:id" -> file name
+    std::map<std::string, std::string> files;  // "kind:id" -> file name
 };
 
 // Lines the game's word wrap makes of a text at a width; -1 when a word alone is wider than the
@@ -91,6 +91,6 @@ private:
 int WrappedLineCount(const FontMetrics& font, const std::string& text, int width);
 std::vector<std::string> Words(const std::string& text);
 
-} // namespace texts
+}  // namespace texts
 
 #endif

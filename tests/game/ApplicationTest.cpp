@@ -78,8 +78,8 @@ protected:
             request->profileSaved = std::filesystem::exists(ProfilePath());
             TutorialManager* tutorial = GetTutorialManager();
             request->tutorialManagerMade = tutorial != nullptr;
-            request->gatesAreTheManagers = tutorial && GetTutorialGates() == tutorial &&
-                                           TutorialManager::OfRunningMatch() == tutorial;
+            request->gatesAreTheManagers =
+                tutorial && GetTutorialGates() == tutorial && TutorialManager::OfRunningMatch() == tutorial;
             if (tutorial && request->showTutorialPage) tutorial->DisplayTutorialText("page", true);
         }
         return QuillabeeApplication::CreateBoard();
@@ -154,7 +154,8 @@ protected:
             for (int xx = x; xx < x + w; ++xx) {
                 const unsigned char* p = picture.At(xx - left, yy - top);
                 const unsigned char* f = frame.data() + (static_cast<size_t>(yy) * 480 + xx) * 4;
-                if (p[3] == 255 && (std::abs(p[0] - f[0]) > 8 || std::abs(p[1] - f[1]) > 8 || std::abs(p[2] - f[2]) > 8)) {
+                if (p[3] == 255 &&
+                    (std::abs(p[0] - f[0]) > 8 || std::abs(p[1] - f[1]) > 8 || std::abs(p[2] - f[2]) > 8)) {
                     ++differing;
                 }
             }
@@ -224,8 +225,10 @@ TEST_F(ApplicationTest, ShowsTheLogoThenTheMainMenuWithMusicAndAnimals) {
 
     harness->Wait(400);
     MenuMain* menu = Main();
-    const std::pair<unsigned, int> rests[] = {{MenuMain::BUTTON_PLAY, 10}, {MenuMain::BUTTON_SHOP, 55},
-                                              {MenuMain::BUTTON_OPTIONS, 100}, {MenuMain::BUTTON_HELP, 145}};
+    const std::pair<unsigned, int> rests[] = {{MenuMain::BUTTON_PLAY, 10},
+                                              {MenuMain::BUTTON_SHOP, 55},
+                                              {MenuMain::BUTTON_OPTIONS, 100},
+                                              {MenuMain::BUTTON_HELP, 145}};
     for (const auto& rest : rests) {
         KEOWidgetButton* button = menu->GetButton(rest.first);
         ASSERT_NE(nullptr, button);
@@ -333,8 +336,12 @@ TEST_F(ApplicationTest, TheEnvironmentChoosesGermanOrEnglishTexts) {
 }
 
 TEST_F(ApplicationTest, ThePlayersNameStarsAndMedalsComeFromTheProfile) {
-    WriteProfile({{"PlayerName_0", "Hanna"}, {"PlayerStars", "12"}, {"MedalsGold", "3"}, {"MedalsSilver", "2"},
-                  {"MedalsBronce", "1"}, {"IsPlayerMale", "true"}});
+    WriteProfile({{"PlayerName_0", "Hanna"},
+                  {"PlayerStars", "12"},
+                  {"MedalsGold", "3"},
+                  {"MedalsSilver", "2"},
+                  {"MedalsBronce", "1"},
+                  {"IsPlayerMale", "true"}});
     ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     MenuMain* menu = Main();
     EXPECT_EQ("12", menu->GetStarsText());

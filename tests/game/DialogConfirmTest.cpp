@@ -76,9 +76,7 @@ struct AnswerCase {
     const char* expectedCall;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-    *os << "state " << c.clientState << ", button " << c.button;
-}
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << "state " << c.clientState << ", button " << c.button; }
 
 class DialogAnswerTest : public DialogConfirmTest, public testing::WithParamInterface<AnswerCase> {};
 

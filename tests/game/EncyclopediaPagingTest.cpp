@@ -37,11 +37,9 @@ protected:
 
 TEST_P(EncyclopediaPagingTest, EachReturnToTheMainMenuShowsTheNextOfTheEightSpecies) {
     const std::vector<std::pair<const char*, ANIMAL_TYPE>> order = {
-        {"Zebra", ANIMAL_TYPE_ZEBRA},       {"Leopard", ANIMAL_TYPE_LEOPARD},
-        {"Kangaroo", ANIMAL_TYPE_KANGAROO}, {"Elephant", ANIMAL_TYPE_ELEPHANT},
-        {"Flamingo", ANIMAL_TYPE_FLAMINGO}, {"Camel", ANIMAL_TYPE_CAMEL},
-        {"Chimpanzee", ANIMAL_TYPE_CHIMPANZEE}, {"Panda", ANIMAL_TYPE_PANDA},
-        {"Zebra", ANIMAL_TYPE_ZEBRA},
+        {"Zebra", ANIMAL_TYPE_ZEBRA},           {"Leopard", ANIMAL_TYPE_LEOPARD},   {"Kangaroo", ANIMAL_TYPE_KANGAROO},
+        {"Elephant", ANIMAL_TYPE_ELEPHANT},     {"Flamingo", ANIMAL_TYPE_FLAMINGO}, {"Camel", ANIMAL_TYPE_CAMEL},
+        {"Chimpanzee", ANIMAL_TYPE_CHIMPANZEE}, {"Panda", ANIMAL_TYPE_PANDA},       {"Zebra", ANIMAL_TYPE_ZEBRA},
     };
     for (size_t i = 0; i < order.size(); ++i) {
         const std::string key = std::string("Encyclopedia.") + order[i].first;

@@ -24,9 +24,9 @@ private:
 
 TEST_F(EncyclopediaTest, HandsOutTheEntriesInTurnStartingWithTheZebra) {
     Encyclopedia encyclopedia;
-    const std::vector<ANIMAL_TYPE> expected = {ANIMAL_TYPE_ZEBRA,    ANIMAL_TYPE_LEOPARD,  ANIMAL_TYPE_KANGAROO,
-                                               ANIMAL_TYPE_ELEPHANT, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_CAMEL,
-                                               ANIMAL_TYPE_CHIMPANZEE, ANIMAL_TYPE_PANDA,  ANIMAL_TYPE_ZEBRA};
+    const std::vector<ANIMAL_TYPE> expected = {ANIMAL_TYPE_ZEBRA,      ANIMAL_TYPE_LEOPARD,  ANIMAL_TYPE_KANGAROO,
+                                               ANIMAL_TYPE_ELEPHANT,   ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_CAMEL,
+                                               ANIMAL_TYPE_CHIMPANZEE, ANIMAL_TYPE_PANDA,    ANIMAL_TYPE_ZEBRA};
     for (ANIMAL_TYPE type : expected) EXPECT_EQ(type, encyclopedia.GetRandomEntry().type);
 }
 

@@ -60,9 +60,7 @@ protected:
         GameClockFixture::TearDown();
     }
 
-    static bool Logged(const std::string& line) {
-        return std::find(gLog.begin(), gLog.end(), line) != gLog.end();
-    }
+    static bool Logged(const std::string& line) { return std::find(gLog.begin(), gLog.end(), line) != gLog.end(); }
     static size_t IndexOf(const std::string& line) {
         return static_cast<size_t>(std::find(gLog.begin(), gLog.end(), line) - gLog.begin());
     }

@@ -37,7 +37,9 @@ protected:
         Setup()->SetRunTutorial(false);
         Setup()->SetAskTutorial(false);
         for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
-            Setup()->SetPlayerState(seat, seat == 0 ? PLAYERSTATE_HUMAN : seat <= 2 ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+            Setup()->SetPlayerState(seat, seat == 0   ? PLAYERSTATE_HUMAN
+                                          : seat <= 2 ? PLAYERSTATE_CPU
+                                                      : PLAYERSTATE_OFF);
         }
         App()->RaiseStartGameFlag();
         for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i) {
@@ -78,7 +80,7 @@ TEST_F(EventPauseTest, APauseFreezesEveryEventAnimationAndTheyEndAfterIt) {
     ids.push_back(Events()->AddEvent(banner));
     ids.push_back(Events()->AddEvent(KEONEW UIEventDisplayText("Hint", TKEOPoint<int>(70, 5), 3000)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventCoinsToPlayer(0, 1, 2, false, TKEOPoint<int>(300, 150),
-                                                                  TKEOPoint<int>(0, 0), TKEOPoint<int>(0, 0))));
+                                                                 TKEOPoint<int>(0, 0), TKEOPoint<int>(0, 0))));
     ids.push_back(Events()->AddEvent(KEONEW UIEventRemoveMoney(1, 4, 3)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventMoneyChange(0, 3, 2, 1, 1)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventHearts(0, 0)));

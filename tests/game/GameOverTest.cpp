@@ -274,10 +274,8 @@ TEST_P(GameOverBonusTest, AddsThePlacePointsAndTableBonuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GameOverBonusTest,
-                         testing::Values(BonusCase{3, 1, 25, 5000 + 2500},
-                                         BonusCase{3, 3, 0, 1000},
-                                         BonusCase{4, 2, 40, 3000 + 4000 + 5000 + 500},
-                                         BonusCase{4, 4, 39, 3900 + 500},
+                         testing::Values(BonusCase{3, 1, 25, 5000 + 2500}, BonusCase{3, 3, 0, 1000},
+                                         BonusCase{4, 2, 40, 3000 + 4000 + 5000 + 500}, BonusCase{4, 4, 39, 3900 + 500},
                                          BonusCase{5, 3, 41, 1000 + 4100 + 500 + 1000},
                                          BonusCase{5, GameOverPlayer::NO_PLACE, 0, 1500}));
 

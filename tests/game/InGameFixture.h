@@ -21,8 +21,10 @@ protected:
         Setup()->SetAskTutorial(false);
         for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
             PlayerState state = PLAYERSTATE_OFF;
-            if (seat == 0) state = PLAYERSTATE_HUMAN;
-            else if (seat <= computers) state = PLAYERSTATE_CPU;
+            if (seat == 0)
+                state = PLAYERSTATE_HUMAN;
+            else if (seat <= computers)
+                state = PLAYERSTATE_CPU;
             Setup()->SetPlayerState(seat, state);
         }
         App()->RaiseStartGameFlag();

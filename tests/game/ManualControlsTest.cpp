@@ -51,8 +51,7 @@ TEST_P(ManualTabTest, ShowsThePressedChapterFromItsTopAndHighlightsOnlyItsTab) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, ManualTabTest,
-    testing::Values(TabCase{"chapter 2", {68}, 0, 2, {60, 60, 60}},
-                    TabCase{"chapter 3", {69}, 0, 3, {60, 60, 60}},
+    testing::Values(TabCase{"chapter 2", {68}, 0, 2, {60, 60, 60}}, TabCase{"chapter 3", {69}, 0, 3, {60, 60, 60}},
                     TabCase{"chapter 2 then 1", {68, 67}, 0, 1, {60, 60, 60}},
                     // Chapter 1 scrolled by -40 is left there; chapter 2 scrolled by -40 is left
                     // there too, and chapter 1 comes back at its top.
@@ -117,16 +116,15 @@ TEST_P(ManualDragTest, FollowsTheFingerVerticallyWithinTheChaptersBounds) {
     EXPECT_EQ(35, chapter->x);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ManualDragTest,
-    testing::Values(DragCase{"down onto the resting place", 50, 0, 10, 60},
-                    DragCase{"down past the resting place is dropped", 50, 0, 11, 50},
-                    DragCase{"down from the resting place is dropped", 60, 0, 1, 60},
-                    DragCase{"up from the resting place", 60, 0, -25, 35},
-                    DragCase{"up onto the end", -773 + 5, 0, -5, -773},
-                    DragCase{"up past the end is dropped", -773 + 5, 0, -6, -768},
-                    DragCase{"a sideways finger moves nothing sideways", 0, 40, -3, -3},
-                    DragCase{"a purely sideways finger moves nothing", 0, -40, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Steps, ManualDragTest,
+                         testing::Values(DragCase{"down onto the resting place", 50, 0, 10, 60},
+                                         DragCase{"down past the resting place is dropped", 50, 0, 11, 50},
+                                         DragCase{"down from the resting place is dropped", 60, 0, 1, 60},
+                                         DragCase{"up from the resting place", 60, 0, -25, 35},
+                                         DragCase{"up onto the end", -773 + 5, 0, -5, -773},
+                                         DragCase{"up past the end is dropped", -773 + 5, 0, -6, -768},
+                                         DragCase{"a sideways finger moves nothing sideways", 0, 40, -3, -3},
+                                         DragCase{"a purely sideways finger moves nothing", 0, -40, 0, 0}));
 
 TEST_F(ManualDragTest, BoundsFollowTheShownChapterAndDragsWorkWhileSliding) {
     MenuInstructions* manual = OpenManual();

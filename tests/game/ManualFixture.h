@@ -76,9 +76,9 @@ protected:
         for (const char* id : {"dialog_button2_hi", "dialog_button2_norm"}) AddPicture(id, 120, 45);
         for (const char* id : {"button_left_norm.png", "button_left_hi.png"}) AddPicture(id, 70, 46);
         AddPicture("gamescreen.png", 466, 308);
-        for (const char* id : {"bubble_icon_bigbutton", "bubble_icon_wagon", "moneyaction_icon_move",
-                               "moneyaction_icon_swap", "moneyaction_icon_buy", "moneyaction_icon_sell",
-                               "moneyaction_icon_expand"}) {
+        for (const char* id :
+             {"bubble_icon_bigbutton", "bubble_icon_wagon", "moneyaction_icon_move", "moneyaction_icon_swap",
+              "moneyaction_icon_buy", "moneyaction_icon_sell", "moneyaction_icon_expand"}) {
             AddPicture(id, 38, 38);
         }
     }

@@ -72,12 +72,14 @@ const std::vector<Expected> CHAPTER2 = {
 };
 
 const std::vector<Expected> CHAPTER3 = {
-    Body("Manual.Chapter3.Text1", 0, 1),  Body("Manual.Chapter3.Text2", 12, 2), Body("Manual.Chapter3.Text3", 36, 1),
-    Body("Manual.Chapter3.Text4", 48, 1), Body("Manual.Chapter3.Text5", 60, 3), Body("Manual.Chapter3.Text6", 96, 1),
+    Body("Manual.Chapter3.Text1", 0, 1),   Body("Manual.Chapter3.Text2", 12, 2), Body("Manual.Chapter3.Text3", 36, 1),
+    Body("Manual.Chapter3.Text4", 48, 1),  Body("Manual.Chapter3.Text5", 60, 3), Body("Manual.Chapter3.Text6", 96, 1),
     Body("Manual.Chapter3.Text7", 108, 1),
 };
 
-std::vector<KEOWidget*> Children(KEOWidget* w) { return std::vector<KEOWidget*>(w->children.begin(), w->children.end()); }
+std::vector<KEOWidget*> Children(KEOWidget* w) {
+    return std::vector<KEOWidget*>(w->children.begin(), w->children.end());
+}
 
 class ManualLayoutTest : public ManualFixture {
 protected:

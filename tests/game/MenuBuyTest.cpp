@@ -19,8 +19,8 @@
 
 namespace {
 
-const ANIMAL_TYPE SPECIES[] = {ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_LEOPARD, ANIMAL_TYPE_ELEPHANT,
-                               ANIMAL_TYPE_PANDA,    ANIMAL_TYPE_CHIMPANZEE, ANIMAL_TYPE_ZEBRA, ANIMAL_TYPE_KANGAROO};
+const ANIMAL_TYPE SPECIES[] = {ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_CAMEL,      ANIMAL_TYPE_LEOPARD, ANIMAL_TYPE_ELEPHANT,
+                               ANIMAL_TYPE_PANDA,    ANIMAL_TYPE_CHIMPANZEE, ANIMAL_TYPE_ZEBRA,   ANIMAL_TYPE_KANGAROO};
 
 // Three players, the second on turn: the panel shows the barns of the first and the third.
 class MenuBuyTest : public SetupTestApp {
@@ -143,8 +143,7 @@ TEST_P(MenuBuyPagingTest, PagesOneSlotAtATimeWithinTheBarn) {
 
 INSTANTIATE_TEST_SUITE_P(Barns, MenuBuyPagingTest,
                          testing::Values(PagingCase{3, "RL", {0, 0}}, PagingCase{5, "RRL", {0, 0, 0}},
-                                         PagingCase{7, "RRRLLL", {1, 2, 2, 1, 0, 0}},
-                                         PagingCase{0, "RL", {0, 0}}),
+                                         PagingCase{7, "RRRLLL", {1, 2, 2, 1, 0, 0}}, PagingCase{0, "RL", {0, 0}}),
                          [](const testing::TestParamInfo<PagingCase>& info) {
                              return std::to_string(info.param.pads) + "Pads";
                          });

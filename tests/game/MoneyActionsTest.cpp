@@ -42,10 +42,10 @@ Pad AnimalPad(ANIMAL_TYPE species, ANIMAL_GENDER gender = ANIMAL_GENDER_MALE) { 
 // What a seat holds, to compare the three copies of the game data and a position before and after.
 struct Holdings {
     unsigned short coins = 0;
-    std::vector<int> animals;   // per enclosure: species * 10 + count, 0 when empty
-    std::vector<int> stalls;    // per enclosure: stalls
+    std::vector<int> animals;  // per enclosure: species * 10 + count, 0 when empty
+    std::vector<int> stalls;   // per enclosure: stalls
     std::vector<bool> active;
-    std::vector<int> barn;      // the barn's pads as species or 100 + stall kind
+    std::vector<int> barn;  // the barn's pads as species or 100 + stall kind
 
     bool operator==(const Holdings& o) const {
         return coins == o.coins && animals == o.animals && stalls == o.stalls && active == o.active && barn == o.barn;
@@ -119,7 +119,9 @@ protected:
         Setup()->SetRunTutorial(false);
         Setup()->SetAskTutorial(false);
         for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
-            Setup()->SetPlayerState(seat, seat == 0 ? PLAYERSTATE_HUMAN : seat <= 2 ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+            Setup()->SetPlayerState(seat, seat == 0   ? PLAYERSTATE_HUMAN
+                                          : seat <= 2 ? PLAYERSTATE_CPU
+                                                      : PLAYERSTATE_OFF);
         }
         App()->RaiseStartGameFlag();
         ASSERT_TRUE(RunUntil([&] { return TheBoard() && !TheBoard()->GetZooPages().empty(); }));
@@ -138,7 +140,8 @@ protected:
     // The same position in the server's, the board's and the computers' copy of the game data.
     void Arrange(const Position& position) {
         Board* board = TheBoard();
-        for (GameData* data : {board->GetServer()->GetGameData(), board->GetGameData(), &board->GetAIClient()->GetGameData()}) {
+        for (GameData* data :
+             {board->GetServer()->GetGameData(), board->GetGameData(), &board->GetAIClient()->GetGameData()}) {
             for (unsigned short seat = 0; seat < data->GetPlayerCount(); ++seat) {
                 EmptyZoo(*data->GetPlayer(seat));
                 data->GetPlayer(seat)->coins = 0;
@@ -164,7 +167,11 @@ protected:
     KEOMenuBase* MenuNamed(const char* name) const { return keoMenuManager ? keoMenuManager->GetMenu(name) : nullptr; }
 
     bool WaitMenuOpen(const char* name) {
-        return RunUntil([&] { return MenuNamed(name) && MenuNamed(name)->IsOpen() && MenuNamed(name)->GetMenuState() == KEO_MENU_OPEN; }, 600);
+        return RunUntil(
+            [&] {
+                return MenuNamed(name) && MenuNamed(name)->IsOpen() && MenuNamed(name)->GetMenuState() == KEO_MENU_OPEN;
+            },
+            600);
     }
 
     // The coin flies to the middle, the menu opens, and the row is pressed.
@@ -190,7 +197,8 @@ protected:
 
     // The echo is applied and the turn has passed on.
     void WaitForTurnEnd() {
-        ASSERT_TRUE(RunUntil([&] { return TheBoard()->GetGameData()->currentPlayer != OWNER; })) << "the turn never ended";
+        ASSERT_TRUE(RunUntil([&] { return TheBoard()->GetGameData()->currentPlayer != OWNER; }))
+            << "the turn never ended";
     }
 
     // The board's copy and the computers' copy agree on every seat.
@@ -202,7 +210,9 @@ protected:
         }
     }
     // The server keeps the barns that buy and release take pads out of.
-    std::vector<int> ServerBarn(unsigned short seat) { return HoldingsOf(*TheBoard()->GetServer()->GetGameData(), seat).barn; }
+    std::vector<int> ServerBarn(unsigned short seat) {
+        return HoldingsOf(*TheBoard()->GetServer()->GetGameData(), seat).barn;
+    }
 
     Holdings Owner() { return HoldingsOf(*TheBoard()->GetGameData(), OWNER); }
     Holdings Seat(unsigned short seat) { return HoldingsOf(*TheBoard()->GetGameData(), seat); }
@@ -218,42 +228,80 @@ struct AvailabilityCase {
 
 TEST_F(MoneyActionsTest, EachActionIsOfferedExactlyWhenItIsAffordableAndHasAChoice) {
     const std::vector<AvailabilityCase> cases = {
-        {"no coins, full zoo", [](GameData& d) { Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA);
-                                                 d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA)); },
+        {"no coins, full zoo",
+         [](GameData& d) {
+             Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+             Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA);
+             d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
+         },
          false, false, false, false, false},
         {"3 coins, empty zoo", [](GameData& d) { d.GetPlayer(0)->coins = 3; }, true, false, false, false, false},
-        {"3 coins, extra enclosure bought", [](GameData& d) { d.GetPlayer(0)->coins = 3;
-                                                           d.GetPlayer(0)->zooData.GetEnclosure(3)->SetActive(true); },
+        {"3 coins, extra enclosure bought",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 3;
+             d.GetPlayer(0)->zooData.GetEnclosure(3)->SetActive(true);
+         },
          false, false, false, false, false},
-        {"2 coins, own barn holds a pad", [](GameData& d) { d.GetPlayer(0)->coins = 2;
-                                                          d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2)); },
+        {"2 coins, own barn holds a pad",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 2;
+             d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
+         },
          false, false, false, false, true},
-        {"1 coin, own barn and another barn hold pads", [](GameData& d) { d.GetPlayer(0)->coins = 1;
-                                                          d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
-                                                          d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL)); },
+        {"1 coin, own barn and another barn hold pads",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
+             d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
+         },
          false, true, false, false, false},
-        {"2 coins, only another seat's barn holds a pad", [](GameData& d) { d.GetPlayer(0)->coins = 2;
-                                                          d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL)); },
+        {"2 coins, only another seat's barn holds a pad",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 2;
+             d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
+         },
          false, false, false, true, false},
-        {"1 coin, two enclosures that can exchange", [](GameData& d) { d.GetPlayer(0)->coins = 1;
-                                                          Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA); },
+        {"1 coin, two enclosures that can exchange",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+             Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA);
+         },
          false, false, true, false, false},
-        {"1 coin, 3 and 5 animals in 4 and 6 slots", [](GameData& d) { d.GetPlayer(0)->coins = 1;
-                                                          Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 5, ANIMAL_TYPE_ZEBRA); },
+        {"1 coin, 3 and 5 animals in 4 and 6 slots",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+             Fill(*d.GetPlayer(0), 2, 5, ANIMAL_TYPE_ZEBRA);
+         },
          false, false, false, false, false},
-        {"1 coin, one enclosure and a fitting barn species", [](GameData& d) { d.GetPlayer(0)->coins = 1;
-                                                          Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
-                                                          d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA)); },
+        {"1 coin, one enclosure and a fitting barn species",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
+             d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+         },
          false, true, true, false, false},
-        {"1 coin, a barn animal but every active enclosure full: only the barn swap", [](GameData& d) { d.GetPlayer(0)->coins = 1;
-                                                          Fill(*d.GetPlayer(0), 0, 4, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 1, 5, ANIMAL_TYPE_ZEBRA);
-                                                          Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_PANDA);
-                                                          d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD)); },
+        {"1 coin, a barn animal but every active enclosure full: only the barn swap",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             Fill(*d.GetPlayer(0), 0, 4, ANIMAL_TYPE_CAMEL);
+             Fill(*d.GetPlayer(0), 1, 5, ANIMAL_TYPE_ZEBRA);
+             Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_PANDA);
+             d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+         },
          false, false, true, false, false},
-        {"1 coin, barn holds only stalls and no enclosure a stall", [](GameData& d) { d.GetPlayer(0)->coins = 1;
-                                                          d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); },
+        {"1 coin, barn holds only stalls and no enclosure a stall",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1));
+         },
          false, false, false, false, false},
-        {"1 coin, a stall and a free stall place elsewhere", [](GameData& d) { d.GetPlayer(0)->coins = 1; AddStall(*d.GetPlayer(0), 0); },
+        {"1 coin, a stall and a free stall place elsewhere",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             AddStall(*d.GetPlayer(0), 0);
+         },
          false, true, false, false, false},
     };
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
@@ -275,7 +323,11 @@ TEST_F(MoneyActionsTest, EachActionIsOfferedExactlyWhenItIsAffordableAndHasAChoi
 
 TEST_F(MoneyActionsTest, TheMenuFadesTheRowsThatCannotBeUsedAndTheirTouchesDoNothing) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA);
+    });
     CoinButton* coin = TheBoard()->GetLayout()->coinButton;
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_COIN_BUTTON));
     EXPECT_FALSE(coin->IsIdle());
@@ -319,8 +371,13 @@ TEST_F(MoneyActionsTest, ExpandPaysThreeCoinsAndOpensTheExtraEnclosureEverywhere
 TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     // Enclosure 2 takes part only through the barn: its six animals fit no other enclosure.
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 2; Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_ZEBRA);
-                              Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA); d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD)); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 2;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_ZEBRA);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA);
+        d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+    });
     ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
     EXPECT_EQ(CLIENT_STATE_SWAP_CHOSEN, State());
     EXPECT_NE(-1, Actions().GetHintEventID());
@@ -332,8 +389,12 @@ TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
     EXPECT_FALSE(layout->enclosureFields[1]->IsVisible());
     TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0);
     EXPECT_EQ(-1, Actions().GetSwapSelectedEnc2()) << "a partner that cannot take the animals is not chosen";
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 2; Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL); Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA);
-                              Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 2;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA);
+    });
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
     ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
@@ -346,9 +407,12 @@ TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
 
 TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
-                              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
-                              d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_3)); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
+        d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+        d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_3));
+    });
     ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
     ASSERT_TRUE(TheBoard()->GetLayout()->barnField->IsVisible());
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
@@ -371,13 +435,17 @@ TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
 
 TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 3; d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD)); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 3;
+        d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+    });
     ASSERT_NO_FATAL_FAILURE(ChooseRow(3));
     EXPECT_EQ(CLIENT_STATE_BUY_CHOSEN, State());
     ASSERT_NO_FATAL_FAILURE(PressMenu("Buy", 1000u * 3u + MenuBuy::FIRST_SLOT_OFFSET));
     ASSERT_NE(nullptr, Actions().GetBarnPick());
     EXPECT_EQ(2, Actions().GetBuyChoice().playerID);
-    EXPECT_EQ(TheBoard()->GetGameData()->GetPlayer(2)->character, Actions().GetBarnPick()->GetPlayerCharacterID()) << "the pick shows the seller";
+    EXPECT_EQ(TheBoard()->GetGameData()->GetPlayer(2)->character, Actions().GetBarnPick()->GetPlayerCharacterID())
+        << "the pick shows the seller";
     ASSERT_TRUE(TheBoard()->GetLayout()->enclosureFields[1]->IsVisible());
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
@@ -393,8 +461,11 @@ TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
 
 TEST_F(MoneyActionsTest, ReleaseGivesUpTheChosenBarnPadForTwoCoins) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 2; d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
-                              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA)); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 2;
+        d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
+        d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
+    });
     ASSERT_NO_FATAL_FAILURE(ChooseRow(4));
     EXPECT_EQ(CLIENT_STATE_RELEASE_CHOSEN, State());
     ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT + 1));
@@ -411,9 +482,12 @@ TEST_F(MoneyActionsTest, ReleaseGivesUpTheChosenBarnPadForTwoCoins) {
 
 TEST_F(MoneyActionsTest, MoveTakesABarnAnimalIntoAnEnclosure) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; Fill(*d.GetPlayer(0), 0, 1, ANIMAL_TYPE_CAMEL);
-                              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
-                              d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2)); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 1, ANIMAL_TYPE_CAMEL);
+        d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+        d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
+    });
     ASSERT_NO_FATAL_FAILURE(ChooseRow(1));
     EXPECT_EQ(CLIENT_STATE_MOVE_CHOSEN, State());
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
@@ -438,8 +512,12 @@ TEST_F(MoneyActionsTest, MoveTakesABarnAnimalIntoAnEnclosure) {
 TEST_F(MoneyActionsTest, MoveTakesAStallOnlyToAFreeStallPlace) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     // Enclosure 1 has its stall place used: it is never offered, so its stall is never overwritten.
-    Arrange([](GameData& d) { d.GetPlayer(0)->coins = 1; AddStall(*d.GetPlayer(0), 0); AddStall(*d.GetPlayer(0), 1);
-                              while (!d.GetPlayer(0)->zooData.GetEnclosure(1)->MarketplaceSlotsFull()) AddStall(*d.GetPlayer(0), 1); });
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        AddStall(*d.GetPlayer(0), 0);
+        AddStall(*d.GetPlayer(0), 1);
+        while (!d.GetPlayer(0)->zooData.GetEnclosure(1)->MarketplaceSlotsFull()) AddStall(*d.GetPlayer(0), 1);
+    });
     const Holdings before = Owner();
     ASSERT_NO_FATAL_FAILURE(ChooseRow(1));
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 0));
@@ -524,7 +602,11 @@ TEST_P(MoneyActionsCancelTest, CancellingLeavesEverythingAsItWasAndCostsNothing)
     ASSERT_NO_FATAL_FAILURE(ChooseRow(c.row));
     ASSERT_NE(CLIENT_STATE_IDLE, State());
     ASSERT_NO_FATAL_FAILURE((this->*c.cancel)());
-    ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen() && !MenuNamed("Buy")->IsOpen() && !MenuNamed("DialogConfirm")->IsOpen(); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !MenuNamed("Barn")->IsOpen() && !MenuNamed("Buy")->IsOpen() && !MenuNamed("DialogConfirm")->IsOpen();
+        },
+        600));
     harness->StepFrames(30);
     EXPECT_EQ(CLIENT_STATE_IDLE, State());
     EXPECT_EQ(OWNER, TheBoard()->GetGameData()->currentPlayer) << "the turn goes on";
@@ -582,8 +664,10 @@ protected:
     }
     void TearDown() override {
         MoneyActionsTest::TearDown();
-        if (hadLanguage) setenv("LANGUAGE", previousLanguage.c_str(), 1);
-        else unsetenv("LANGUAGE");
+        if (hadLanguage)
+            setenv("LANGUAGE", previousLanguage.c_str(), 1);
+        else
+            unsetenv("LANGUAGE");
     }
     bool hadLanguage = false;
     std::string previousLanguage;
@@ -597,7 +681,8 @@ TEST_P(MoneyActionScreensTest, TheMenuShowsEveryRowAndTheBarnPanelItsPads) {
         Fill(owner, 0, 2, ANIMAL_TYPE_CAMEL);
         Fill(owner, 1, 3, ANIMAL_TYPE_ZEBRA);
         AddStall(owner, 0);
-        for (ANIMAL_TYPE species : {ANIMAL_TYPE_PANDA, ANIMAL_TYPE_PANDA, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_ELEPHANT, ANIMAL_TYPE_KANGAROO}) {
+        for (ANIMAL_TYPE species :
+             {ANIMAL_TYPE_PANDA, ANIMAL_TYPE_PANDA, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_ELEPHANT, ANIMAL_TYPE_KANGAROO}) {
             owner.zooData.barn.AddPad(AnimalPad(species));
         }
         owner.zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));

@@ -102,8 +102,8 @@ TEST_F(OptionsMenuTest, ALevelReachesTheAudioAtOnceAndTheProfileFileWhenTheMenuC
         for (unsigned id = row; id < row + 3; ++id) {
             EXPECT_EQ(id == c.button ? Level(id)->imagePressed : nullptr, Level(id)->imageNormal) << id;
         }
-        EXPECT_EQ(std::string(c.stored), std::to_string(c.key[0] == 'M' ? Setup()->GetMusicVolume()
-                                                                         : Setup()->GetEffectsVolume()));
+        EXPECT_EQ(std::string(c.stored),
+                  std::to_string(c.key[0] == 'M' ? Setup()->GetMusicVolume() : Setup()->GetEffectsVolume()));
         if (std::string(c.stored) != "2") {
             EXPECT_EQ("2", SavedValue(c.key)) << "not written before closing";
         }

@@ -15,7 +15,8 @@ namespace {
 class PadPictureTest : public testing::Test {
 protected:
     void SetUp() override {
-        const char* species[] = {"flamingo", "camel", "leopard", "elephant", "panda", "chimpanzee", "zebra", "kangaroo"};
+        const char* species[] = {"flamingo", "camel",      "leopard", "elephant",
+                                 "panda",    "chimpanzee", "zebra",   "kangaroo"};
         for (const char* s : species) {
             Add(std::string("icon_") + s);
             if (std::string(s) != "camel") Add(std::string("icon_") + s + "_child");
@@ -59,7 +60,8 @@ TEST_F(PadPictureTest, EveryPadHasItsIconAndDescriptionOrSaysWhichIsMissing) {
         {"stall 4", Pad::Marketplace(MARKETPLACE_TYPE_4), "stand_icon4", "PAD_TYPE_MARKETPLACE-stand4"},
         {"coin", Pad::Coin(), "icon_coin", "PAD_TYPE_COIN"},
         {"no pad", Pad(), nullptr, "PAD_TYPE_NONE"},
-        {"species 0", Pad::Animal(ANIMAL_TYPE_NONE, ANIMAL_GENDER_MALE), nullptr, "PAD_TYPE_ANIMAL-unknown animal type"},
+        {"species 0", Pad::Animal(ANIMAL_TYPE_NONE, ANIMAL_GENDER_MALE), nullptr,
+         "PAD_TYPE_ANIMAL-unknown animal type"},
         {"species 9, young", Pad::Animal(static_cast<ANIMAL_TYPE>(9), ANIMAL_GENDER_NONE, true), nullptr,
          "PAD_TYPE_ANIMAL-unknown animal type"},
         {"stall kind 0", Pad::Marketplace(MARKETPLACE_TYPE_NONE), nullptr,

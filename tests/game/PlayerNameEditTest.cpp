@@ -22,15 +22,25 @@ struct Case {
 
 TEST(PlayerNameEditTest, TypesAndDeletesWholeCharactersUpToEight) {
     const Case cases[] = {
-        {"letters up to the limit", "Abcdef", {{"g", true, "Abcdefg"}, {"h", true, "Abcdefgh"}, {"i", false, "Abcdefgh"}}},
+        {"letters up to the limit",
+         "Abcdef",
+         {{"g", true, "Abcdefg"}, {"h", true, "Abcdefgh"}, {"i", false, "Abcdefgh"}}},
         {"a full name takes a letter after a delete", "Abcdefgh", {{"", true, "Abcdefg"}, {"x", true, "Abcdefgx"}}},
         {"delete on an empty name", "", {{"", true, ""}, {"a", true, "a"}}},
         // Latin-1, as the keyboard delivers it: one byte is one character.
         {"umlauts count once", "J", {{"\xfc", true, "J\xfc"}, {"", true, "J"}, {"\xf6", true, "J\xf6"}}},
-        {"umlauts fill the name to eight", "\xc4\xd6\xdc\xe4\xf6\xfc\xdf", {{"\xe9", true, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf\xe9"}, {"a", false, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf\xe9"}}},
-        {"one event of several characters stops at the limit", "Abcdef", {{"XYZ", true, "AbcdefXY"}, {"Q", false, "AbcdefXY"}}},
-        {"control characters would break the profile's lines", "Ab", {{"c\nd\r\t", true, "Abcd"}, {"\x7f", true, "Abcd"}}},
-        {"a longer stored name is refused, and shrinks by deleting", "Abcdefghij", {{"k", false, "Abcdefghij"}, {"", false, "Abcdefghi"}, {"", false, "Abcdefgh"}, {"", true, "Abcdefg"}}},
+        {"umlauts fill the name to eight",
+         "\xc4\xd6\xdc\xe4\xf6\xfc\xdf",
+         {{"\xe9", true, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf\xe9"}, {"a", false, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf\xe9"}}},
+        {"one event of several characters stops at the limit",
+         "Abcdef",
+         {{"XYZ", true, "AbcdefXY"}, {"Q", false, "AbcdefXY"}}},
+        {"control characters would break the profile's lines",
+         "Ab",
+         {{"c\nd\r\t", true, "Abcd"}, {"\x7f", true, "Abcd"}}},
+        {"a longer stored name is refused, and shrinks by deleting",
+         "Abcdefghij",
+         {{"k", false, "Abcdefghij"}, {"", false, "Abcdefghi"}, {"", false, "Abcdefgh"}, {"", true, "Abcdefg"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

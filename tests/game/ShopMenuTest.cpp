@@ -51,8 +51,8 @@ TEST_F(ShopMenuTest, AnItemCanBeTouchedWhenItsStarsAreThereOrItIsBought) {
         bool seat4Disabled;
         bool seat5Disabled;
     } cases[] = {
-        {0, false, true, true},       {9999, false, true, true},     {10000, false, false, true},
-        {19999, false, false, true},  {20000, false, false, false},  {0, true, false, true},
+        {0, false, true, true},      {9999, false, true, true},    {10000, false, false, true},
+        {19999, false, false, true}, {20000, false, false, false}, {0, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stars) + (c.seat4Bought ? " with seat 4 bought" : ""));

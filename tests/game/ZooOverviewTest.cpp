@@ -137,7 +137,8 @@ TEST_F(OverviewComposeTest, TrucksShowTheirPadsPackedFromTheRight) {
 }
 
 TEST_F(OverviewComposeTest, ABarnOfSixFillsFiveThenStartsTheNextRow) {
-    for (int i = 0; i < 6; ++i) data.players[2].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE(1 + i % 8), ANIMAL_GENDER_MALE));
+    for (int i = 0; i < 6; ++i)
+        data.players[2].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE(1 + i % 8), ANIMAL_GENDER_MALE));
     const std::vector<OverviewItem> hidden = Items(false);
     EXPECT_TRUE(PadXs(hidden, 30).empty()) << "barns stay hidden until asked for";
     // Seat 2's panel stands at (320, 0).
@@ -261,7 +262,8 @@ TEST_F(ZooOverviewTest, ShowsEachZoosFiguresFromTheGameData) {
     for (unsigned short seat = 0; seat < 3; ++seat) {
         const unsigned coins = data->GetPlayer(seat)->coins;
         EXPECT_EQ(coins ? ZooOverview::Figure(coins) : std::string(), figureAt(false, seat)) << "seat " << seat;
-        EXPECT_EQ(ZooOverview::Figure(data->GetPlayer(seat)->CalcVisitorPoints()), figureAt(true, seat)) << "seat " << seat;
+        EXPECT_EQ(ZooOverview::Figure(data->GetPlayer(seat)->CalcVisitorPoints()), figureAt(true, seat))
+            << "seat " << seat;
     }
     EXPECT_EQ(std::string("11x"), figureAt(false, 2));
     data->GetPlayer(2)->coins = 12;

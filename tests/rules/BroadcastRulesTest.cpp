@@ -97,7 +97,8 @@ TEST_F(BroadcastRulesTest, MessagesThatDoNotFitTheMatchChangeNothing) {
     };
     GMMAMove neither;
     const std::vector<Case> cases = {
-        {"pad onto a missing truck", [](GameData& d) { return BroadcastRules::PutDrawnPadOnTruck(d, 7, nullptr) != nullptr; }},
+        {"pad onto a missing truck",
+         [](GameData& d) { return BroadcastRules::PutDrawnPadOnTruck(d, 7, nullptr) != nullptr; }},
         {"missing truck taken", [](GameData& d) { return BroadcastRules::TakeTruck(d, 3) != nullptr; }},
         {"placing before any truck is taken",
          [](GameData& d) { return BroadcastRules::PlaceTruckPad(d, GMTruckSlotPlaced(0, 0, 0), nullptr); }},
@@ -117,7 +118,8 @@ TEST_F(BroadcastRulesTest, MessagesThatDoNotFitTheMatchChangeNothing) {
              d.selectedTruckSlot = -1;
              return done;
          }},
-        {"buying from a missing seat", [](GameData& d) { return BroadcastRules::Buy(d, GMMABuy(9, 0, 0, 0), nullptr); }},
+        {"buying from a missing seat",
+         [](GameData& d) { return BroadcastRules::Buy(d, GMMABuy(9, 0, 0, 0), nullptr); }},
         {"buying from the own barn", [](GameData& d) { return BroadcastRules::Buy(d, GMMABuy(0, 0, 0, 0), nullptr); }},
         {"releasing a missing barn item", [](GameData& d) { return BroadcastRules::Release(d, GMMARelease(4)); }},
         {"a move that is neither kind", [&](GameData& d) { return BroadcastRules::Move(d, neither, nullptr); }},

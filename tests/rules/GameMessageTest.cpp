@@ -131,7 +131,8 @@ TEST(GameMessageTest, EveryIdRoundTrips) {
         ASSERT_EQ(original->GetID(), id);
         // Fields away from their defaults, so that a lost field shows.
         if (auto* m = dynamic_cast<GMGameSetup*>(original.get())) *m = ThreePlayerSetup();
-        if (auto* m = dynamic_cast<GMPadDrawn*>(original.get())) *m = GMPadDrawn(Pad::Marketplace(MARKETPLACE_TYPE_3), 12);
+        if (auto* m = dynamic_cast<GMPadDrawn*>(original.get()))
+            *m = GMPadDrawn(Pad::Marketplace(MARKETPLACE_TYPE_3), 12);
         if (auto* m = dynamic_cast<TGMData<unsigned short>*>(original.get())) m->value = 65535;
         if (auto* m = dynamic_cast<TGMData<short>*>(original.get())) m->value = -2;
         if (auto* m = dynamic_cast<GMTruckSlotPlaced*>(original.get())) *m = GMTruckSlotPlaced(2, 3, 5);

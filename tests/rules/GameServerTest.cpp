@@ -24,7 +24,8 @@ typedef std::vector<std::string> Log;
 
 void SeatPlayers(QGameSetup& setup, int players) {
     for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat)
-        setup.SetPlayerState(seat, seat < players ? (seat == 0 ? PLAYERSTATE_HUMAN : PLAYERSTATE_CPU) : PLAYERSTATE_OFF);
+        setup.SetPlayerState(seat,
+                             seat < players ? (seat == 0 ? PLAYERSTATE_HUMAN : PLAYERSTATE_CPU) : PLAYERSTATE_OFF);
     for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) setup.SetPlayerName(seat, "P");
 }
 
@@ -148,8 +149,9 @@ TEST_F(ServerTest, TutorialDeckTakesItsEightPads) {
         Pad::Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_NONE),    Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_NONE),
         Pad::Animal(ANIMAL_TYPE_LEOPARD, ANIMAL_GENDER_NONE),  Pad::Marketplace(MARKETPLACE_TYPE_1),
     };
-    EXPECT_EQ(std::vector<Pad>(server->GetTutorialDeck()->GetPads().begin(), server->GetTutorialDeck()->GetPads().end()),
-              expected);
+    EXPECT_EQ(
+        std::vector<Pad>(server->GetTutorialDeck()->GetPads().begin(), server->GetTutorialDeck()->GetPads().end()),
+        expected);
 }
 
 TEST_F(ServerTest, DrawAndPlaceKeepTheSendersOriginator) {
@@ -256,12 +258,8 @@ TEST_F(ServerTest, NextPlayerSkipsThoseOutOfTheRound) {
         std::vector<bool> inRound;
         short next;
     } cases[] = {
-        {1, {false, true, false}, 1},
-        {2, {false, true, false}, 1},
-        {0, {true, true, true}, 1},
-        {2, {true, true, true}, 0},
-        {0, {true, false, false}, 0},
-        {1, {false, false, false}, -1},
+        {1, {false, true, false}, 1}, {2, {false, true, false}, 1}, {0, {true, true, true}, 1},
+        {2, {true, true, true}, 0},   {0, {true, false, false}, 0}, {1, {false, false, false}, -1},
     };
     for (const Case& c : cases) {
         Data().currentPlayer = c.current;

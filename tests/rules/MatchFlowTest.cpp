@@ -55,8 +55,7 @@ protected:
 
     // The table client handles everything queued for it, and what that causes.
     void Pump() {
-        while (table->PollNextMessage()) {
-        }
+        while (table->PollNextMessage()) {}
     }
 
     void RigDeck(const std::vector<Pad>& pads) {
@@ -91,7 +90,8 @@ TEST_F(MatchFlowTest, DrawAndPlace) {
 }
 
 TEST_F(MatchFlowTest, TakeATruckWithACoinAndABirth) {
-    RigDeck({Pad::Coin(), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE)});
+    RigDeck(
+        {Pad::Coin(), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE)});
     DrawOnto(0);
     DrawOnto(0);
     DrawOnto(0);
@@ -138,8 +138,10 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
         Log sent;
         std::function<void(GameData&)> check;
     } cases[] = {
-        {"expand", [](GameData& d) { d.players[0].coins = 4; },
-         [] { return GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand); }, {"12@1", "27@1", "28@0"},
+        {"expand",
+         [](GameData& d) { d.players[0].coins = 4; },
+         [] { return GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand); },
+         {"12@1", "27@1", "28@0"},
          [](GameData& d) {
              EXPECT_EQ(d.players[0].coins, 1);
              EXPECT_TRUE(d.players[0].zooData.enclosures[3].IsActive());
@@ -147,9 +149,11 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
         {"swap two enclosures",
          [](GameData& d) {
              Fill(d.players[0].zooData.enclosures[0], {Animal(ANIMAL_TYPE_CAMEL), Animal(ANIMAL_TYPE_CAMEL)});
-             Fill(d.players[0].zooData.enclosures[1], {Animal(ANIMAL_TYPE_ZEBRA), Animal(ANIMAL_TYPE_ZEBRA), Animal(ANIMAL_TYPE_ZEBRA)});
+             Fill(d.players[0].zooData.enclosures[1],
+                  {Animal(ANIMAL_TYPE_ZEBRA), Animal(ANIMAL_TYPE_ZEBRA), Animal(ANIMAL_TYPE_ZEBRA)});
          },
-         [] { return new GMMASwap(0, 1, false, ANIMAL_TYPE_NONE); }, {"16@1", "27@0", "28@0"},
+         [] { return new GMMASwap(0, 1, false, ANIMAL_TYPE_NONE); },
+         {"16@1", "27@0", "28@0"},
          [](GameData& d) {
              EXPECT_EQ(d.players[0].zooData.enclosures[0].GetAnimalType(), ANIMAL_TYPE_ZEBRA);
              EXPECT_EQ(d.players[0].zooData.enclosures[0].GetAnimalCount(), 3);
@@ -162,14 +166,16 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
              d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_FEMALE));
              d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_MALE));
          },
-         [] { return new GMMASwap(2, -1, true, ANIMAL_TYPE_PANDA); }, {"16@1", "10@0", "27@0", "11@0", "28@0"},
+         [] { return new GMMASwap(2, -1, true, ANIMAL_TYPE_PANDA); },
+         {"16@1", "10@0", "27@0", "11@0", "28@0"},
          [](GameData& d) {
              EXPECT_EQ(d.players[0].zooData.enclosures[2].GetAnimalCount(), 3);
              EXPECT_EQ(d.players[0].zooData.barn.pads, (std::vector<Pad>{Animal(ANIMAL_TYPE_ZEBRA)}));
          }},
         {"buy",
          [](GameData& d) { d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
-         [] { return new GMMABuy(1, 0, 0, 2); }, {"19@1", "27@1", "28@0"},
+         [] { return new GMMABuy(1, 0, 0, 2); },
+         {"19@1", "27@1", "28@0"},
          [](GameData& d) {
              EXPECT_EQ(*d.players[0].zooData.enclosures[0].animalSlots[2].GetPad(), Animal(ANIMAL_TYPE_CAMEL));
              EXPECT_EQ(d.players[0].coins, 0);
@@ -181,7 +187,8 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
              d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
              d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
          },
-         [] { return new GMMARelease(1); }, {"22@1", "27@1", "28@0"},
+         [] { return new GMMARelease(1); },
+         {"22@1", "27@1", "28@0"},
          [](GameData& d) {
              EXPECT_EQ(d.players[0].zooData.barn.pads, (std::vector<Pad>{Animal(ANIMAL_TYPE_ZEBRA)}));
              EXPECT_EQ(d.players[0].coins, 0);
@@ -191,7 +198,8 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
              Fill(d.players[0].zooData.enclosures[0], {Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE)});
              d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE));
          },
-         [] { return new GMMAMove(GMMAMove::FromBarn(0, 0, 3)); }, {"25@1", "27@1", "10@0", "11@0", "28@0"},
+         [] { return new GMMAMove(GMMAMove::FromBarn(0, 0, 3)); },
+         {"25@1", "27@1", "10@0", "11@0", "28@0"},
          [](GameData& d) {
              EXPECT_EQ(d.players[0].zooData.enclosures[0].GetAnimalCount(), 3);
              EXPECT_EQ(d.players[0].zooData.barn.GetPadCount(), 0);
@@ -199,9 +207,11 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
          }},
         {"move a stall",
          [](GameData& d) {
-             d.players[0].zooData.enclosures[0].marketplaceSlots[0].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_3), nullptr);
+             d.players[0].zooData.enclosures[0].marketplaceSlots[0].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_3),
+                                                                          nullptr);
          },
-         [] { return new GMMAMove(GMMAMove::MarketWithinZoo(0, 1)); }, {"25@1", "27@1", "28@0"},
+         [] { return new GMMAMove(GMMAMove::MarketWithinZoo(0, 1)); },
+         {"25@1", "27@1", "28@0"},
          [](GameData& d) {
              EXPECT_TRUE(d.players[0].zooData.enclosures[0].MarketplaceSlotsEmpty());
              EXPECT_TRUE(d.players[0].zooData.enclosures[1].MarketplaceSlotsFull());

@@ -47,30 +47,41 @@ TEST(ZooLegalityTest, ChosenMoneyActionsAndPlacements) {
     const ChoiceCase cases[] = {
         // Expand.
         {"expand", 3, Nothing, [](GameData&, Player& p) { return L::CheckExpand(p); }, L::ALLOWED},
-        {"expand short of a coin", 2, Nothing, [](GameData&, Player& p) { return L::CheckExpand(p); }, L::TOO_FEW_COINS},
+        {"expand short of a coin", 2, Nothing, [](GameData&, Player& p) { return L::CheckExpand(p); },
+         L::TOO_FEW_COINS},
         {"expand twice", 3, [](GameData& d) { d.players[0].zooData.AddExtraEnclosure(); },
          [](GameData&, Player& p) { return L::CheckExpand(p); }, L::ALREADY_EXPANDED},
         // Swap of two enclosures: 4 slots against 5.
         {"swap 3 and 4 animals", 1,
-         [](GameData& d) { Fill(Enc(d, 0, 0), 3, ANIMAL_TYPE_CAMEL); Fill(Enc(d, 0, 1), 4, ANIMAL_TYPE_PANDA); },
+         [](GameData& d) {
+             Fill(Enc(d, 0, 0), 3, ANIMAL_TYPE_CAMEL);
+             Fill(Enc(d, 0, 1), 4, ANIMAL_TYPE_PANDA);
+         },
          [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 0, 1); }, L::ALLOWED},
         {"swap 5 animals into 4 slots", 1,
-         [](GameData& d) { Fill(Enc(d, 0, 0), 3, ANIMAL_TYPE_CAMEL); Fill(Enc(d, 0, 1), 5, ANIMAL_TYPE_PANDA); },
+         [](GameData& d) {
+             Fill(Enc(d, 0, 0), 3, ANIMAL_TYPE_CAMEL);
+             Fill(Enc(d, 0, 1), 5, ANIMAL_TYPE_PANDA);
+         },
          [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 0, 1); }, L::ANIMALS_DO_NOT_FIT},
         {"swap without a coin", 0, Nothing, [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 0, 1); },
          L::TOO_FEW_COINS},
-        {"swap an enclosure with itself", 1, Nothing, [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 2, 2); },
-         L::SAME_ENCLOSURE},
+        {"swap an enclosure with itself", 1, Nothing,
+         [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 2, 2); }, L::SAME_ENCLOSURE},
         {"swap with the inactive extra enclosure", 1, Nothing,
          [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 0, 3); }, L::ENCLOSURE_INACTIVE},
-        {"swap with a missing enclosure", 1, Nothing, [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 0, 4); },
-         L::NO_SUCH_ENCLOSURE},
+        {"swap with a missing enclosure", 1, Nothing,
+         [](GameData&, Player& p) { return L::CheckSwapEnclosures(p, 0, 4); }, L::NO_SUCH_ENCLOSURE},
         // Swap with the barn: the first set enclosure of the message counts.
         {"barn swap that fits", 1,
-         [](GameData& d) { for (int i = 0; i < 4; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA)); },
+         [](GameData& d) {
+             for (int i = 0; i < 4; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
+         },
          [](GameData&, Player& p) { return L::CheckSwap(p, -1, 0, true, ANIMAL_TYPE_ZEBRA); }, L::ALLOWED},
         {"barn swap of 5 into 4 slots", 1,
-         [](GameData& d) { for (int i = 0; i < 5; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA)); },
+         [](GameData& d) {
+             for (int i = 0; i < 5; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
+         },
          [](GameData&, Player& p) { return L::CheckSwap(p, 0, -1, true, ANIMAL_TYPE_ZEBRA); }, L::ANIMALS_DO_NOT_FIT},
         {"barn swap naming no enclosure", 1, Nothing,
          [](GameData&, Player& p) { return L::CheckSwap(p, -1, -1, true, ANIMAL_TYPE_ZEBRA); }, L::NO_SUCH_ENCLOSURE},
@@ -88,12 +99,19 @@ TEST(ZooLegalityTest, ChosenMoneyActionsAndPlacements) {
         {"buy a stall", 2, [](GameData& d) { d.players[1].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2)); },
          [](GameData& d, Player& p) { return L::CheckBuy(p, d.GetPlayer(1), 0, 0, 0); }, L::NOT_AN_ANIMAL},
         {"buy into a used slot", 2,
-         [](GameData& d) { d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL); },
+         [](GameData& d) {
+             d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
+             Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL);
+         },
          [](GameData& d, Player& p) { return L::CheckBuy(p, d.GetPlayer(1), 0, 0, 0); }, L::SLOT_USED},
         {"buy into an enclosure of another species", 2,
-         [](GameData& d) { d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_PANDA); },
+         [](GameData& d) {
+             d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL));
+             Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_PANDA);
+         },
          [](GameData& d, Player& p) { return L::CheckBuy(p, d.GetPlayer(1), 0, 0, 1); }, L::WRONG_SPECIES_OR_FULL},
-        {"buy into a slot beyond the enclosure", 2, [](GameData& d) { d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
+        {"buy into a slot beyond the enclosure", 2,
+         [](GameData& d) { d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
          [](GameData& d, Player& p) { return L::CheckBuy(p, d.GetPlayer(1), 0, 0, 4); }, L::NO_SUCH_SLOT},
         {"buy into the inactive extra enclosure", 2,
          [](GameData& d) { d.players[1].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
@@ -108,7 +126,8 @@ TEST(ZooLegalityTest, ChosenMoneyActionsAndPlacements) {
         // Move: a barn animal, or a stall between enclosures.
         {"move a barn animal", 1, [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_LEOPARD)); },
          [](GameData&, Player& p) { return L::CheckMoveFromBarn(p, 0, 2, 5); }, L::ALLOWED},
-        {"move a barn stall", 1, [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_3)); },
+        {"move a barn stall", 1,
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_3)); },
          [](GameData&, Player& p) { return L::CheckMoveFromBarn(p, 0, 2, 0); }, L::NOT_AN_ANIMAL},
         {"move a stall", 1, [](GameData& d) { Stall(Enc(d, 0, 0), 1); },
          [](GameData&, Player& p) { return L::CheckMoveMarketplace(p, 0, 1); }, L::ALLOWED},
@@ -116,7 +135,11 @@ TEST(ZooLegalityTest, ChosenMoneyActionsAndPlacements) {
          [](GameData&, Player& p) { return L::CheckMoveMarketplace(p, 0, 1); }, L::TOO_FEW_COINS},
         {"move a stall from an enclosure without one", 1, Nothing,
          [](GameData&, Player& p) { return L::CheckMoveMarketplace(p, 0, 1); }, L::NO_STALL_TO_MOVE},
-        {"move a stall into a full stall place", 1, [](GameData& d) { Stall(Enc(d, 0, 0), 0); Stall(Enc(d, 0, 1), 0); },
+        {"move a stall into a full stall place", 1,
+         [](GameData& d) {
+             Stall(Enc(d, 0, 0), 0);
+             Stall(Enc(d, 0, 1), 0);
+         },
          [](GameData&, Player& p) { return L::CheckMoveMarketplace(p, 0, 1); }, L::NO_FREE_STALL_SLOT},
         {"move a stall within one enclosure", 1, [](GameData& d) { Stall(Enc(d, 0, 0), 0); },
          [](GameData&, Player& p) { return L::CheckMoveMarketplace(p, 0, 0); }, L::SAME_ENCLOSURE},
@@ -130,7 +153,8 @@ TEST(ZooLegalityTest, ChosenMoneyActionsAndPlacements) {
         {"place an animal into a used slot", 0, [](GameData& d) { Fill(Enc(d, 0, 2), 2, ANIMAL_TYPE_CAMEL); },
          [](GameData&, Player& p) { return L::CheckPlacement(p, Animal(ANIMAL_TYPE_CAMEL), 2, 1); }, L::SLOT_USED},
         {"place a stall into a free stall place", 0, [](GameData& d) { Stall(Enc(d, 0, 0), 0); },
-         [](GameData&, Player& p) { return L::CheckPlacement(p, Pad::Marketplace(MARKETPLACE_TYPE_4), 0, 0); }, L::ALLOWED},
+         [](GameData&, Player& p) { return L::CheckPlacement(p, Pad::Marketplace(MARKETPLACE_TYPE_4), 0, 0); },
+         L::ALLOWED},
         {"place a stall into a full stall place", 0, [](GameData& d) { Stall(Enc(d, 0, 1), 0); },
          [](GameData&, Player& p) { return L::CheckPlacement(p, Pad::Marketplace(MARKETPLACE_TYPE_4), 1, 0); },
          L::NO_FREE_STALL_SLOT},
@@ -168,7 +192,8 @@ TEST(ZooLegalityTest, EveryAllowedChoiceIsCarriedOutAsNamedAndPaysItsPrice) {
     ASSERT_TRUE(ZooRules::MoveMarketplace(buyer, 0, 2));
     ASSERT_EQ(L::CheckExpand(buyer), L::ALLOWED);
     ASSERT_TRUE(ZooRules::Expand(buyer));
-    EXPECT_EQ(buyer.coins, 9 - L::Price(MONEY_ACTION_BUY) - 2 * L::Price(MONEY_ACTION_MOVE) - L::Price(MONEY_ACTION_EXPAND));
+    EXPECT_EQ(buyer.coins,
+              9 - L::Price(MONEY_ACTION_BUY) - 2 * L::Price(MONEY_ACTION_MOVE) - L::Price(MONEY_ACTION_EXPAND));
     EXPECT_EQ(L::CheckExpand(buyer), L::TOO_FEW_COINS);
 }
 
@@ -176,7 +201,7 @@ TEST(ZooLegalityTest, PricesOfTheMoneyActions) {
     const struct {
         MONEY_ACTION_TYPE action;
         unsigned short price;
-    } cases[] = {{MONEY_ACTION_EXPAND, 3}, {MONEY_ACTION_MOVE, 1}, {MONEY_ACTION_SWAP, 1},
+    } cases[] = {{MONEY_ACTION_EXPAND, 3}, {MONEY_ACTION_MOVE, 1},    {MONEY_ACTION_SWAP, 1},
                  {MONEY_ACTION_BUY, 2},    {MONEY_ACTION_RELEASE, 2}, {MONEY_ACTION_NONE, 0}};
     for (const auto& c : cases) EXPECT_EQ(L::Price(c.action), c.price) << c.action;
 }
@@ -195,31 +220,45 @@ TEST(ZooLegalityTest, AvailabilityOfEachMoneyAction) {
          MONEY_ACTION_EXPAND, false},
         {"buy with 1 coin", 1, [](GameData& d) { d.players[2].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
          MONEY_ACTION_BUY, false},
-        {"buy with every other barn empty", 2, [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
-         MONEY_ACTION_BUY, false},
-        {"buy from seat 2", 2, [](GameData& d) { d.players[2].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); },
-         MONEY_ACTION_BUY, true},
+        {"buy with every other barn empty", 2,
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); }, MONEY_ACTION_BUY, false},
+        {"buy from seat 2", 2,
+         [](GameData& d) { d.players[2].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); }, MONEY_ACTION_BUY,
+         true},
         {"release with an empty barn", 2, Nothing, MONEY_ACTION_RELEASE, false},
         {"release with 1 coin", 1, [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
          MONEY_ACTION_RELEASE, false},
         {"release a barn pad", 2, [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL)); },
          MONEY_ACTION_RELEASE, true},
         {"swap without a coin", 0,
-         [](GameData& d) { Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL); Fill(Enc(d, 0, 1), 1, ANIMAL_TYPE_PANDA); },
+         [](GameData& d) {
+             Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL);
+             Fill(Enc(d, 0, 1), 1, ANIMAL_TYPE_PANDA);
+         },
          MONEY_ACTION_SWAP, false},
         {"swap of two enclosures with animals", 1,
-         [](GameData& d) { Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL); Fill(Enc(d, 0, 1), 1, ANIMAL_TYPE_PANDA); },
+         [](GameData& d) {
+             Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL);
+             Fill(Enc(d, 0, 1), 1, ANIMAL_TYPE_PANDA);
+         },
          MONEY_ACTION_SWAP, true},
-        {"swap with one enclosure holding animals and an empty barn", 1, [](GameData& d) { Fill(Enc(d, 0, 0), 2, ANIMAL_TYPE_CAMEL); },
-         MONEY_ACTION_SWAP, false},
+        {"swap with one enclosure holding animals and an empty barn", 1,
+         [](GameData& d) { Fill(Enc(d, 0, 0), 2, ANIMAL_TYPE_CAMEL); }, MONEY_ACTION_SWAP, false},
         {"swap through the barn", 1,
-         [](GameData& d) { Fill(Enc(d, 0, 0), 2, ANIMAL_TYPE_CAMEL); d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA)); },
+         [](GameData& d) {
+             Fill(Enc(d, 0, 0), 2, ANIMAL_TYPE_CAMEL);
+             d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
+         },
          MONEY_ACTION_SWAP, true},
         {"swap of 4 and 6 slots holding 3 and 5", 1,
-         [](GameData& d) { Fill(Enc(d, 0, 0), 3, ANIMAL_TYPE_CAMEL); Fill(Enc(d, 0, 2), 5, ANIMAL_TYPE_PANDA); },
+         [](GameData& d) {
+             Fill(Enc(d, 0, 0), 3, ANIMAL_TYPE_CAMEL);
+             Fill(Enc(d, 0, 2), 5, ANIMAL_TYPE_PANDA);
+         },
          MONEY_ACTION_SWAP, false},
         {"move with only barn stalls and no stall in the zoo", 1,
-         [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); }, MONEY_ACTION_MOVE, false},
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); }, MONEY_ACTION_MOVE,
+         false},
         {"move a barn animal with every active enclosure full", 1,
          [](GameData& d) {
              Fill(Enc(d, 0, 0), 4, ANIMAL_TYPE_CAMEL);

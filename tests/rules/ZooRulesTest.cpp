@@ -12,9 +12,9 @@
 namespace {
 
 using zootest::Animal;
-using zootest::NewPlayer;
-using zootest::Fill;
 using zootest::CaptureLog;
+using zootest::Fill;
+using zootest::NewPlayer;
 
 }  // namespace
 
@@ -48,10 +48,14 @@ TEST(ZooRulesTest, TruckPadsTakeTheNamedOrLowestFreeSlotElseTheBarn) {
         {"full enclosure", [](Player& p) { Fill(p.zooData.enclosures[0], 4, ANIMAL_TYPE_CAMEL); },
          Animal(ANIMAL_TYPE_CAMEL), 0, -1, -1, -1, true},
         {"stall takes the first free stall slot",
-         [](Player& p) { p.zooData.enclosures[0].marketplaceSlots[0].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr); },
+         [](Player& p) {
+             p.zooData.enclosures[0].marketplaceSlots[0].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr);
+         },
          Pad::Marketplace(MARKETPLACE_TYPE_2), 0, 0, 0, 1, false},
         {"stall without a free stall slot",
-         [](Player& p) { p.zooData.enclosures[1].marketplaceSlots[0].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr); },
+         [](Player& p) {
+             p.zooData.enclosures[1].marketplaceSlots[0].SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr);
+         },
          Pad::Marketplace(MARKETPLACE_TYPE_2), 1, 0, -1, -1, true},
         {"barn", [](Player&) {}, Animal(ANIMAL_TYPE_PANDA), -1, 0, -1, -1, false},
         {"no such enclosure", [](Player&) {}, Animal(ANIMAL_TYPE_PANDA), 9, 0, -1, -1, true},
@@ -70,7 +74,8 @@ TEST(ZooRulesTest, TruckPadsTakeTheNamedOrLowestFreeSlotElseTheBarn) {
             EXPECT_EQ(player.zooData.barn.pads, std::vector<Pad>{c.pad}) << c.name;
             for (unsigned e = 0; e < 4; ++e) {
                 for (unsigned s = 0; s < before.zooData.enclosures[e].animalSlots.size(); ++s)
-                    EXPECT_TRUE(player.zooData.enclosures[e].animalSlots[s].SameContent(before.zooData.enclosures[e].animalSlots[s]))
+                    EXPECT_TRUE(player.zooData.enclosures[e].animalSlots[s].SameContent(
+                        before.zooData.enclosures[e].animalSlots[s]))
                         << c.name << ": nothing in the zoo is overwritten";
             }
         }
@@ -153,8 +158,10 @@ TEST(ZooRulesTest, Swaps) {
     EXPECT_EQ(player.coins, 2);
 
     Fill(e[2], 6, ANIMAL_TYPE_FLAMINGO);
-    CaptureLog([&] { EXPECT_FALSE(ZooRules::Swap(player, 0, 2, false, ANIMAL_TYPE_NONE, nullptr)) << "6 do not fit in 4"; });
-    CaptureLog([&] { EXPECT_FALSE(ZooRules::Swap(player, 0, 3, false, ANIMAL_TYPE_NONE, nullptr)) << "extra not active"; });
+    CaptureLog(
+        [&] { EXPECT_FALSE(ZooRules::Swap(player, 0, 2, false, ANIMAL_TYPE_NONE, nullptr)) << "6 do not fit in 4"; });
+    CaptureLog(
+        [&] { EXPECT_FALSE(ZooRules::Swap(player, 0, 3, false, ANIMAL_TYPE_NONE, nullptr)) << "extra not active"; });
     EXPECT_EQ(player.coins, 2);
 
     // With the barn, and with the enclosure's own species: no animal is lost.
@@ -166,7 +173,8 @@ TEST(ZooRulesTest, Swaps) {
     EXPECT_EQ(e[0].GetAnimalCount(), 1);
     EXPECT_EQ(*e[0].animalSlots[0].GetPad(), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE));
     EXPECT_EQ(player.zooData.barn.pads,
-              (std::vector<Pad>{Animal(ANIMAL_TYPE_CAMEL), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE), Animal(ANIMAL_TYPE_ZEBRA)}));
+              (std::vector<Pad>{Animal(ANIMAL_TYPE_CAMEL), Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE),
+                                Animal(ANIMAL_TYPE_ZEBRA)}));
 
     // Barn camels of both genders make a couple; the enclosure named second is used when the
     // first is not set.

@@ -115,7 +115,8 @@ TEST(CoinLedgerTest, ASeededMatchReportsItsSeatsEndAndBooks) {
     const std::string line = MatchReport::ToJsonLine(match);
     GameData& data = match.GetFinalData();
     for (const Player& seat : data.players)
-        EXPECT_NE(line.find("{\"character\":" + std::to_string(static_cast<int>(seat.character)) + ","), std::string::npos);
+        EXPECT_NE(line.find("{\"character\":" + std::to_string(static_cast<int>(seat.character)) + ","),
+                  std::string::npos);
     EXPECT_NE(line.find("\"padsLeft\":" + std::to_string(data.padsLeft) + ","), std::string::npos) << line;
     EXPECT_TRUE(match.GetEndReason() == "every-pad-placed" || match.GetEndReason() == "too-few-pads-for-a-round")
         << match.GetEndReason();

@@ -52,9 +52,14 @@ TEST(MessageCheckerTest, NamesTheBreachOfAnIllegalMessage) {
          "cannot pay"},
         {"a release of nothing", std::make_shared<GMMARelease>(0), [](GameData&) {}, "not there"},
         {"a birth without a couple", std::make_shared<GMChildBorn>(0), [](GameData&) {}, "without a couple"},
-        {"an adult as young", std::make_shared<GMChildPlaced>(Animal(ANIMAL_TYPE_CAMEL), 0, 1), [](GameData&) {}, "none"},
+        {"an adult as young", std::make_shared<GMChildPlaced>(Animal(ANIMAL_TYPE_CAMEL), 0, 1), [](GameData&) {},
+         "none"},
         {"a full truck", std::make_shared<TGMData<unsigned short>>(GameMessageID::PlacePad, 0),
-         [](GameData& d) { d.trucks[0].AddPad(Pad::Coin()); d.trucks[0].AddPad(Pad::Coin()); }, "full truck"},
+         [](GameData& d) {
+             d.trucks[0].AddPad(Pad::Coin());
+             d.trucks[0].AddPad(Pad::Coin());
+         },
+         "full truck"},
         {"the same message without a seat on turn", std::make_shared<GMTruckSlotPlaced>(0, 0, 0),
          [](GameData& d) { d.players.clear(); }, ""},
     };
@@ -62,7 +67,9 @@ TEST(MessageCheckerTest, NamesTheBreachOfAnIllegalMessage) {
         GameData data = TwoSeatsWithATakenTruck();
         c.arrange(data);
         const std::string breach = StateChecker::CheckMessage(*c.message, data);
-        if (c.breach.empty()) EXPECT_EQ(breach, "") << c.name;
-        else EXPECT_NE(breach.find(c.breach), std::string::npos) << c.name << ": " << breach;
+        if (c.breach.empty())
+            EXPECT_EQ(breach, "") << c.name;
+        else
+            EXPECT_NE(breach.find(c.breach), std::string::npos) << c.name << ": " << breach;
     }
 }

@@ -11,8 +11,17 @@
 #include <stb_image_write.h>
 
 HeadlessGL::HeadlessGL(int w, int h, bool own)
-    : initializeCount(0), makeCurrentCount(0), releaseCount(0), width(w), height(h), ownFramebuffer(own),
-      window(nullptr), glContext(nullptr), framebuffer(0), colorTexture(0), ready(false) {
+    : initializeCount(0),
+      makeCurrentCount(0),
+      releaseCount(0),
+      width(w),
+      height(h),
+      ownFramebuffer(own),
+      window(nullptr),
+      glContext(nullptr),
+      framebuffer(0),
+      colorTexture(0),
+      ready(false) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return;

@@ -26,7 +26,7 @@ struct FloatingCase {
     bool pausedMeanwhile;  // the game is paused for the first 10 s of the run
     unsigned runMs;        // game running time after the pause
     bool showing;
-    bool holdsMessages;    // counts as a running animation
+    bool holdsMessages;  // counts as a running animation
 };
 
 void PrintTo(const FloatingCase& c, std::ostream* os) { *os << c.label; }
@@ -57,7 +57,9 @@ TEST_P(FloatingTextCaseTest, EndsOnGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, FloatingTextCaseTest, testing::ValuesIn(FLOATING_CASES),
-                         [](const testing::TestParamInfo<FloatingCase>& info) { return std::string(info.param.label); });
+                         [](const testing::TestParamInfo<FloatingCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST_F(FloatingTextTest, AKeptHintGoesWhenKilled) {
     int id = Show(UIEventDisplayText::KEEP_UNTIL_KILLED);

@@ -26,10 +26,10 @@ protected:
 struct BoxCase {
     const char* label;
     std::function<void(TutorialBoxTest&, TutorialManager&)> arrange;
-    bool shown;              // on screen: visible and not waiting
-    bool waiting;            // waiting for its show time
-    bool holdsInput;         // the widget manager routes every touch to the box
-    bool continueTakesTap;   // a tap on the Continue button reaches the step
+    bool shown;             // on screen: visible and not waiting
+    bool waiting;           // waiting for its show time
+    bool holdsInput;        // the widget manager routes every touch to the box
+    bool continueTakesTap;  // a tap on the Continue button reaches the step
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.label; }
@@ -45,10 +45,10 @@ public:
 };
 
 const BoxCase BOX_CASES[] = {
-    {"shown_with_continue", [](TutorialBoxTest&, TutorialManager& m) { m.DisplayTutorialText("page", true); },
-     true, false, true, true},
-    {"shown_without_continue", [](TutorialBoxTest&, TutorialManager& m) { m.DisplayTutorialText("hint", false); },
-     true, false, false, false},
+    {"shown_with_continue", [](TutorialBoxTest&, TutorialManager& m) { m.DisplayTutorialText("page", true); }, true,
+     false, true, true},
+    {"shown_without_continue", [](TutorialBoxTest&, TutorialManager& m) { m.DisplayTutorialText("hint", false); }, true,
+     false, false, false},
     {"waiting_for_its_show_time",
      [](TutorialBoxTest& t, TutorialManager& m) {
          auto& s = static_cast<TutorialBoxStateTest&>(t);
@@ -65,7 +65,8 @@ const BoxCase BOX_CASES[] = {
          s.Wait(2501);
      },
      true, false, true, true},
-    {"hidden", [](TutorialBoxTest&, TutorialManager& m) {
+    {"hidden",
+     [](TutorialBoxTest&, TutorialManager& m) {
          m.DisplayTutorialText("page", true);
          m.HideTutorialText();
      },

@@ -67,7 +67,8 @@ const GateCase GATE_CASES[] = {
     {"prevent_view", [](TutorialManager& m) { m.SetPreventViewZoo(true); },
      [](const TutorialGates& g) { return g.IsPreventViewZoo(); }, true, true},
     // Indices the gates do not know are never held back, and their setters write nothing.
-    {"truck_out_of_range", [](TutorialManager& m) {
+    {"truck_out_of_range",
+     [](TutorialManager& m) {
          m.SetAllowedTruckSelect(5, false);
          m.SetAllowedTruckDrop(9, false);
      },
@@ -75,7 +76,8 @@ const GateCase GATE_CASES[] = {
          return g.IsAllowedTruckSelect(5) && g.IsAllowedTruckDrop(9) && g.IsAllowedTruckSelect(4);
      },
      true, true},
-    {"target_out_of_range", [](TutorialManager& m) {
+    {"target_out_of_range",
+     [](TutorialManager& m) {
          m.SetAllowedAnimalPlacement(-2, false);
          m.SetAllowedMarketPlacement(4, false);
      },
@@ -96,8 +98,9 @@ TEST_P(TutorialGateTest, ClosedOnlyWhileTheStepRunsAndOpenAgainAfter) {
     EXPECT_EQ(c.whileIdle, c.ask(gates)) << "no step runs";
 
     TutorialManager& m = *manager;
-    manager->AddTutorial(Step("gated", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
-                              [&c, &m] { c.close(m); }));
+    manager->AddTutorial(Step(
+        "gated", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
+        [&c, &m] { c.close(m); }));
     manager->ActivateNextTutorial();
     EXPECT_EQ(c.whileRunning, c.ask(gates)) << "the step runs";
 
@@ -119,17 +122,19 @@ TEST_F(TutorialGateResetTest, EachStepStartsFromOpenGates) {
     TutorialManager& m = *manager;
     bool bigButtonAtSecondStart = false;
     bool truckAtSecondStart = false;
-    manager->AddTutorial(Step("closing", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
-                              [&m] {
-                                  m.SetAllowedBigButton(false);
-                                  m.SetAllowedTruckSelect(false);
-                                  m.SetPreventViewZoo(true);
-                              }));
-    manager->AddTutorial(Step("next", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
-                              [&] {
-                                  bigButtonAtSecondStart = m.IsAllowedBigButton();
-                                  truckAtSecondStart = m.IsAllowedTruckSelect(0);
-                              }));
+    manager->AddTutorial(Step(
+        "closing", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
+        [&m] {
+            m.SetAllowedBigButton(false);
+            m.SetAllowedTruckSelect(false);
+            m.SetPreventViewZoo(true);
+        }));
+    manager->AddTutorial(Step(
+        "next", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
+        [&] {
+            bigButtonAtSecondStart = m.IsAllowedBigButton();
+            truckAtSecondStart = m.IsAllowedTruckSelect(0);
+        }));
     manager->ActivateNextTutorial();
     EXPECT_TRUE(manager->IsPreventViewZoo());
     manager->ConditionHappened(new TutorialConditionButtonPress(1));
@@ -142,8 +147,9 @@ TEST_F(TutorialGateResetTest, EachStepStartsFromOpenGates) {
 
 TEST_F(TutorialGateResetTest, ActivatingWhileAStepRunsLeavesItsGatesAlone) {
     TutorialManager& m = *manager;
-    manager->AddTutorial(Step("closing", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
-                              [&m] { m.SetAllowedBigButton(false); }));
+    manager->AddTutorial(Step(
+        "closing", [] { return std::vector<TutorialCondition*>{new TutorialConditionButtonPress(1)}; },
+        [&m] { m.SetAllowedBigButton(false); }));
     manager->ActivateNextTutorial();
     manager->ActivateNextTutorial();
     EXPECT_FALSE(manager->IsAllowedBigButton());

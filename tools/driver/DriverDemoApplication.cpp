@@ -116,7 +116,8 @@ void DriverDemoApplication::CreateWidgets() {
     button->SetText("Play a sound");
     keoWidgetManager->AddWidget(button, "DemoButton");
 
-    target = KEONEW DriverDemoTarget(TARGET_ID, PAD_OBJECT_ID, Fetch<KEOSurface>(TRUCK_ID), Fetch<KEOSurface>(CARGO_ID));
+    target =
+        KEONEW DriverDemoTarget(TARGET_ID, PAD_OBJECT_ID, Fetch<KEOSurface>(TRUCK_ID), Fetch<KEOSurface>(CARGO_ID));
     target->Resize(TARGET_RECT.x, TARGET_RECT.y, TARGET_RECT.width, TARGET_RECT.height);
     target->SetAcceptCallback([this](unsigned short) { PadAccepted(); });
     keoWidgetManager->AddWidget(target, "DemoTarget");
@@ -169,8 +170,7 @@ void DriverDemoApplication::DrawTexts(KEOGraphics* g) {
     g->SetColor(KEOColor::WHITE);
     g->DrawText("Presses: " + std::to_string(presses), COUNTER_AT);
     g->SetFont(defaultFont);
-    g->DrawText(IsPadPlaced() ? "The panda rides the truck." : "Drag the panda onto the truck.",
-                PAD_LABEL_AT);
+    g->DrawText(IsPadPlaced() ? "The panda rides the truck." : "Drag the panda onto the truck.", PAD_LABEL_AT);
     g->DrawText("Music", MUSIC_LABEL_AT);
     g->PopState();
 }

@@ -33,6 +33,4 @@ void DriverDemoPad::Place() {
     SetDisabled(true);
 }
 
-bool DriverDemoPad::IsCarried() const {
-    return keoWidgetManager && keoWidgetManager->GetDraggedWidget() == this;
-}
+bool DriverDemoPad::IsCarried() const { return keoWidgetManager && keoWidgetManager->GetDraggedWidget() == this; }

@@ -22,7 +22,8 @@ const int EXIT_GAME_FAILED = 1;
 const int EXIT_BAD_INPUT = 2;
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "quillabee_driver: %s\nusage: quillabee_driver [--demo] --script FILE --out DIR\n", problem.c_str());
+    std::fprintf(stderr, "quillabee_driver: %s\nusage: quillabee_driver [--demo] --script FILE --out DIR\n",
+                 problem.c_str());
     return EXIT_BAD_INPUT;
 }
 

@@ -124,11 +124,18 @@ void GalleryApplication::DrawFonts(KEOGraphics& g) {
     g.SetFont(Font("default_font"));
     g.SetColor(kInk);
     g.DrawTextWrapped(Encyclopedia(german, kangaroo, ""), 85, 66, 310);
-    g.DrawText("Gr\xF6\xDF" "e \xB7 M\xFCnzen \xB7 Pl\xE4ttchen \xB7 \xC4" "rger", 85, 176);
+    g.DrawText(
+        "Gr\xF6\xDF"
+        "e \xB7 M\xFCnzen \xB7 Pl\xE4ttchen \xB7 \xC4"
+        "rger",
+        85, 176);
     g.SetColor(KEOColor::WHITE);
     g.DrawImage(Picture("options_back"), 118, 236);
     g.SetFont(Font("game_font"));
-    DrawLabel(g, "\xC4pfel, \xD6l, \xDC" "ber, s\xFC\xDF", 240, 252);
+    DrawLabel(g,
+              "\xC4pfel, \xD6l, \xDC"
+              "ber, s\xFC\xDF",
+              240, 252);
 }
 
 // Every species' idle loop, its young one's, and one extra each, caught halfway through.

@@ -69,8 +69,10 @@ bool BoardMatchRunner::Run() {
     setup->SetRunTutorial(false);
     for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
         PlayerState state = PLAYERSTATE_OFF;
-        if (seat == 0) state = PLAYERSTATE_HUMAN;
-        else if (seat < options.players) state = PLAYERSTATE_CPU;
+        if (seat == 0)
+            state = PLAYERSTATE_HUMAN;
+        else if (seat < options.players)
+            state = PLAYERSTATE_CPU;
         setup->SetPlayerState(seat, state);
     }
     App()->RaiseStartGameFlag();
@@ -98,8 +100,8 @@ bool BoardMatchRunner::Run() {
         std::string breach = unloading ? std::string() : StateChecker::CompareClients(shown, computer->GetGameData());
         if (breach.empty()) breach = StateChecker::CheckZoos(shown);
         if (!breach.empty()) {
-            ok = Fail(breach + " (board: " + Describe(*board->GetGameData()) + "; computer: " +
-                      Describe(computer->GetGameData()) + ")");
+            ok = Fail(breach + " (board: " + Describe(*board->GetGameData()) +
+                      "; computer: " + Describe(computer->GetGameData()) + ")");
             break;
         }
     }

@@ -85,7 +85,8 @@ std::string CoinLedger::Settle(const GameData& after) {
             paid = enclosure.coinsGiven;
             if (!paid) {
                 if (swapping && static_cast<int>(p) == currentSeat) continue;
-                std::snprintf(text, sizeof(text), "seat %u, enclosure %u: its coins may be paid again without a swap", p, e);
+                std::snprintf(text, sizeof(text), "seat %u, enclosure %u: its coins may be paid again without a swap",
+                              p, e);
                 return text;
             }
             if (!enclosure.AnimalSlotsFull()) {

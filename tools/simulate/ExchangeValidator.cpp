@@ -112,13 +112,14 @@ bool ExchangeValidator::Feed(unsigned id, int originator, int value) {
             state = TURN_START;
             return true;
         case AWAIT_ROUND_OPENING:
-            if (id != GameMessageID::NextPlayer || originator != SERVER) return Fail(id, originator, "the round's opening 28");
+            if (id != GameMessageID::NextPlayer || originator != SERVER)
+                return Fail(id, originator, "the round's opening 28");
             state = TURN_START;
             return true;
-        case TURN_START:
-            return StartTurn(id, originator);
+        case TURN_START: return StartTurn(id, originator);
         case DRAW_PLACE:
-            if (id != GameMessageID::PlacePad || originator != computer) return Fail(id, originator, "the drawn pad's truck (4)");
+            if (id != GameMessageID::PlacePad || originator != computer)
+                return Fail(id, originator, "the drawn pad's truck (4)");
             resultOriginator = table;
             state = AWAIT_RESULT;
             return true;
@@ -136,10 +137,8 @@ bool ExchangeValidator::Feed(unsigned id, int originator, int value) {
             newRoundAllowed = true;
             state = AWAIT_RESULT;
             return true;
-        case AWAIT_RESULT:
-            return FeedResult(id, originator, value);
-        case OVER:
-            return Fail(id, originator, "nothing after the game over but births");
+        case AWAIT_RESULT: return FeedResult(id, originator, value);
+        case OVER: return Fail(id, originator, "nothing after the game over but births");
     }
     return Fail(id, originator, "nothing");
 }

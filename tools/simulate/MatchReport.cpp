@@ -10,15 +10,15 @@
 
 namespace {
 
-const char* const kSpecies[] = {"none", "flamingo", "camel", "leopard", "elephant", "panda", "chimpanzee", "zebra",
-                                "kangaroo"};
+const char* const kSpecies[] = {"none",  "flamingo",   "camel", "leopard", "elephant",
+                                "panda", "chimpanzee", "zebra", "kangaroo"};
 
 struct MoveName {
     QAIMoveType type;
     const char* name;
 };
-const MoveName kMoveNames[] = {{QAI_MOVE_DRAW_PAD, "draw"}, {QAI_MOVE_TAKE_TRUCK, "take"}, {QAI_MOVE_EXPAND, "expand"},
-                               {QAI_MOVE_SWAP, "swap"},     {QAI_MOVE_MOVE, "move"},       {QAI_MOVE_BUY, "buy"},
+const MoveName kMoveNames[] = {{QAI_MOVE_DRAW_PAD, "draw"},  {QAI_MOVE_TAKE_TRUCK, "take"}, {QAI_MOVE_EXPAND, "expand"},
+                               {QAI_MOVE_SWAP, "swap"},      {QAI_MOVE_MOVE, "move"},       {QAI_MOVE_BUY, "buy"},
                                {QAI_MOVE_RELEASE, "release"}};
 
 std::string Slots(const std::vector<EnclosureSlot>& slots) {
@@ -42,12 +42,9 @@ std::string MatchReport::PadToJson(const Pad& pad) {
             if (pad.animalChild) name += "/young";
             return name + "\"";
         }
-        case PAD_TYPE_MARKETPLACE:
-            return "\"stall" + std::to_string(pad.marketplaceType) + "\"";
-        case PAD_TYPE_COIN:
-            return "\"coin\"";
-        default:
-            return "null";
+        case PAD_TYPE_MARKETPLACE: return "\"stall" + std::to_string(pad.marketplaceType) + "\"";
+        case PAD_TYPE_COIN: return "\"coin\"";
+        default: return "null";
     }
 }
 
@@ -79,11 +76,13 @@ std::string MatchReport::PlayerToJson(Player& player, unsigned rank) {
     for (unsigned e = 0; e < player.zooData.enclosures.size(); ++e) {
         const Enclosure& enclosure = player.zooData.enclosures[e];
         if (e) out << ",";
-        out << "{\"active\":" << (enclosure.IsActive() ? "true" : "false") << ",\"animals\":" << Slots(enclosure.animalSlots)
-            << ",\"stalls\":" << Slots(enclosure.marketplaceSlots) << "}";
+        out << "{\"active\":" << (enclosure.IsActive() ? "true" : "false")
+            << ",\"animals\":" << Slots(enclosure.animalSlots) << ",\"stalls\":" << Slots(enclosure.marketplaceSlots)
+            << "}";
     }
     out << "],\"barn\":[";
-    for (unsigned i = 0; i < player.zooData.barn.pads.size(); ++i) out << (i ? "," : "") << PadToJson(player.zooData.barn.pads[i]);
+    for (unsigned i = 0; i < player.zooData.barn.pads.size(); ++i)
+        out << (i ? "," : "") << PadToJson(player.zooData.barn.pads[i]);
     Player scored = player;
     out << "],\"coins\":" << player.coins << ",\"visitorPoints\":" << scored.CalcVisitorPoints() << ",\"rank\":" << rank
         << "}";

@@ -52,9 +52,12 @@ void MessageChecker::OnPadDrawn(const GMPadDrawn& drawn) {
 
 void MessageChecker::CheckTruck(unsigned id, unsigned short truck) {
     const Truck* target = before.GetTruck(truck);
-    if (!target || !target->available) breach = Format("names truck %d, which is not on offer", truck);
-    else if (id == GameMessageID::PlacePad && target->IsFull()) breach = Format("puts a pad onto the full truck %d", truck);
-    else if (id == GameMessageID::GetTruck && target->IsEmpty()) breach = Format("takes the empty truck %d", truck);
+    if (!target || !target->available)
+        breach = Format("names truck %d, which is not on offer", truck);
+    else if (id == GameMessageID::PlacePad && target->IsFull())
+        breach = Format("puts a pad onto the full truck %d", truck);
+    else if (id == GameMessageID::GetTruck && target->IsEmpty())
+        breach = Format("takes the empty truck %d", truck);
 }
 
 void MessageChecker::OnPlacePad(const TruckMessage& message) { CheckTruck(message.GetID(), message.value); }
@@ -67,9 +70,9 @@ void MessageChecker::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
         breach = Format("places slot %d of the truck, which holds no pad to place", placed.truckSlotID);
         return;
     }
-    breach = Verdict(ZooLegality::CheckPlacement(seat, pad, placed.destEncID, static_cast<short>(placed.destSlotID)),
-                     Format("places a pad of kind %d into enclosure %d, slot %d", pad.type, placed.destEncID,
-                            placed.destSlotID));
+    breach = Verdict(
+        ZooLegality::CheckPlacement(seat, pad, placed.destEncID, static_cast<short>(placed.destSlotID)),
+        Format("places a pad of kind %d into enclosure %d, slot %d", pad.type, placed.destEncID, placed.destSlotID));
 }
 
 void MessageChecker::OnChildBorn(const GMChildBorn& born) {
@@ -82,8 +85,9 @@ void MessageChecker::OnChildPlaced(const GMChildPlaced& placed) {
         breach = "places a young animal that is none";
         return;
     }
-    breach = Verdict(ZooLegality::CheckPlacement(seat, placed.pad, placed.destEncID, static_cast<short>(placed.destSlotID)),
-                     Format("places a young animal into enclosure %d, slot %d", placed.destEncID, placed.destSlotID));
+    breach =
+        Verdict(ZooLegality::CheckPlacement(seat, placed.pad, placed.destEncID, static_cast<short>(placed.destSlotID)),
+                Format("places a young animal into enclosure %d, slot %d", placed.destEncID, placed.destSlotID));
 }
 
 void MessageChecker::OnExpand(const GameMessage&) { breach = Verdict(ZooLegality::CheckExpand(seat), "expands"); }
@@ -91,7 +95,8 @@ void MessageChecker::OnExpand(const GameMessage&) { breach = Verdict(ZooLegality
 void MessageChecker::OnSwap(const GMMASwap& swap) {
     breach = Verdict(
         ZooLegality::CheckSwap(seat, swap.selectedEncID1, swap.selectedEncID2, swap.swapWithBarn, swap.barnAnimalType),
-        Format("swaps enclosures %d and %d%s", swap.selectedEncID1, swap.selectedEncID2, swap.swapWithBarn ? " with the barn" : ""));
+        Format("swaps enclosures %d and %d%s", swap.selectedEncID1, swap.selectedEncID2,
+               swap.swapWithBarn ? " with the barn" : ""));
 }
 
 void MessageChecker::OnBuy(const GMMABuy& buy) {
@@ -102,14 +107,15 @@ void MessageChecker::OnBuy(const GMMABuy& buy) {
 }
 
 void MessageChecker::OnRelease(const GMMARelease& release) {
-    breach = Verdict(ZooLegality::CheckRelease(seat, release.barnItemID), Format("releases barn item %d", release.barnItemID));
+    breach = Verdict(ZooLegality::CheckRelease(seat, release.barnItemID),
+                     Format("releases barn item %d", release.barnItemID));
 }
 
 void MessageChecker::OnMove(const GMMAMove& move) {
     if (move.moveFromBarn) {
-        breach = Verdict(ZooLegality::CheckMoveFromBarn(seat, move.barnItemID, move.destEncID, move.destSlotID),
-                         Format("moves barn item %d into enclosure %d, slot %d", move.barnItemID, move.destEncID,
-                                move.destSlotID));
+        breach = Verdict(
+            ZooLegality::CheckMoveFromBarn(seat, move.barnItemID, move.destEncID, move.destSlotID),
+            Format("moves barn item %d into enclosure %d, slot %d", move.barnItemID, move.destEncID, move.destSlotID));
     } else if (move.moveMarketWithinZoo) {
         breach = Verdict(ZooLegality::CheckMoveMarketplace(seat, move.selectedEnc1, move.selectedEnc2),
                          Format("moves a stall from enclosure %d to %d", move.selectedEnc1, move.selectedEnc2));

@@ -10,9 +10,12 @@
 PadLedger::PadLedger() : born(0), credited(0), before(nullptr) {}
 
 void PadLedger::Counts::Add(int type, int amount) {
-    if (type == PAD_TYPE_ANIMAL) animals += amount;
-    else if (type == PAD_TYPE_MARKETPLACE) stalls += amount;
-    else if (type == PAD_TYPE_COIN) coins += amount;
+    if (type == PAD_TYPE_ANIMAL)
+        animals += amount;
+    else if (type == PAD_TYPE_MARKETPLACE)
+        stalls += amount;
+    else if (type == PAD_TYPE_COIN)
+        coins += amount;
 }
 
 void PadLedger::Open(const Deck& deck) {
@@ -29,7 +32,8 @@ void PadLedger::Record(const GameMessage& message, GameData& data) {
 void PadLedger::OnRelease(const GMMARelease& release) {
     const Player* seat = before ? before->GetCurrentPlayer() : nullptr;
     const short item = release.barnItemID;
-    if (seat && item >= 0 && item < seat->zooData.barn.GetPadCount()) released.Add(seat->zooData.barn.pads[item].type, 1);
+    if (seat && item >= 0 && item < seat->zooData.barn.GetPadCount())
+        released.Add(seat->zooData.barn.pads[item].type, 1);
 }
 
 std::string PadLedger::Check(const Deck& deck, const GameData& server, const GameData& zoos) const {
@@ -51,8 +55,8 @@ std::string PadLedger::Check(const Deck& deck, const GameData& server, const Gam
     }
     char text[200];
     if (dealt.animals + born != standing.animals + released.animals) {
-        std::snprintf(text, sizeof(text), "animals: %d dealt and %d born, but %d stand and %d were released", dealt.animals,
-                      born, standing.animals, released.animals);
+        std::snprintf(text, sizeof(text), "animals: %d dealt and %d born, but %d stand and %d were released",
+                      dealt.animals, born, standing.animals, released.animals);
         return text;
     }
     if (dealt.stalls != standing.stalls + released.stalls) {
@@ -61,8 +65,8 @@ std::string PadLedger::Check(const Deck& deck, const GameData& server, const Gam
         return text;
     }
     if (dealt.coins != standing.coins + credited) {
-        std::snprintf(text, sizeof(text), "coins: %d dealt, but %d stand and %d were credited", dealt.coins, standing.coins,
-                      credited);
+        std::snprintf(text, sizeof(text), "coins: %d dealt, but %d stand and %d were credited", dealt.coins,
+                      standing.coins, credited);
         return text;
     }
     return "";

@@ -64,7 +64,8 @@ bool RandomMover::Move(QAI& engine, QAIClient* client, unsigned short seatIndex,
     std::vector<QAIMove*> moves;
     for (unsigned short t = 0; t < data.trucks.size(); ++t) {
         moves.push_back(KEONEW QAIDrawPadMove(client, seatIndex, Pad(), t));
-        if (data.trucks[t].available && !data.trucks[t].IsEmpty()) moves.push_back(TakeAtRandom(client, seatIndex, data, t));
+        if (data.trucks[t].available && !data.trucks[t].IsEmpty())
+            moves.push_back(TakeAtRandom(client, seatIndex, data, t));
     }
     engine.CreateMAExpandMoves(moves, record, data);
     engine.CreateMASwapMoves(moves, record, data);
@@ -75,8 +76,10 @@ bool RandomMover::Move(QAI& engine, QAIClient* client, unsigned short seatIndex,
 
     std::vector<QAIMove*> legal;
     for (QAIMove* move : moves) {
-        if (move->Check(data)) legal.push_back(move);
-        else delete move;
+        if (move->Check(data))
+            legal.push_back(move);
+        else
+            delete move;
     }
     if (legal.empty()) return false;
     legal[static_cast<unsigned>(KEO_Random(0, static_cast<int>(legal.size()) - 1))]->Execute();

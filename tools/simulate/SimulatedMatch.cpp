@@ -24,7 +24,9 @@ const int kComputerClient = 1;
 
 bool EndsCatchUp(unsigned id) { return id == GameMessageID::NextPlayer || id == GameMessageID::GameOver; }
 
-bool IsYoungPlaced(const KEOPacket* packet) { return packet && static_cast<unsigned>(packet->GetID()) == GameMessageID::ChildPlaced; }
+bool IsYoungPlaced(const KEOPacket* packet) {
+    return packet && static_cast<unsigned>(packet->GetID()) == GameMessageID::ChildPlaced;
+}
 
 }  // namespace
 
@@ -150,7 +152,8 @@ unsigned SimulatedMatch::CatchUpComputer() {
 
 void SimulatedMatch::NoteEndReason() {
     bool padsOnTrucks = false;
-    for (const Truck& truck : server->GetGameData()->trucks) padsOnTrucks = padsOnTrucks || (truck.available && !truck.IsEmpty());
+    for (const Truck& truck : server->GetGameData()->trucks)
+        padsOnTrucks = padsOnTrucks || (truck.available && !truck.IsEmpty());
     endReason = server->GetDeck()->Size() == 0 && !padsOnTrucks ? "every-pad-placed" : "too-few-pads-for-a-round";
 }
 
@@ -183,8 +186,7 @@ bool SimulatedMatch::CheckTurn() {
     if (breach.empty() && !validator.HasPendingBirths()) {
         if (tableHandled != computerHandled) breach = "the clients have handled different messages";
         if (breach.empty()) breach = StateChecker::CompareClients(tableData, computerData);
-        if (breach.empty())
-            breach = StateChecker::CompareWithServer(serverSnapshot, deckSnapshot.Size(), computerData);
+        if (breach.empty()) breach = StateChecker::CompareWithServer(serverSnapshot, deckSnapshot.Size(), computerData);
         if (breach.empty()) breach = ledger.Check(deckSnapshot, serverSnapshot, computerData);
     }
     if (breach.empty()) return true;
@@ -199,7 +201,8 @@ bool SimulatedMatch::Run() {
         const unsigned tableBoundary = CatchUpTable();
         const unsigned computerBoundary = CatchUpComputer();
         if (!violation.empty()) return false;
-        if (tableBoundary == 0 && computerBoundary == 0) return Violate("the match stalls: nobody moves for the seat on turn");
+        if (tableBoundary == 0 && computerBoundary == 0)
+            return Violate("the match stalls: nobody moves for the seat on turn");
         if (tableBoundary != computerBoundary) return Violate("the clients are out of step at the end of a turn");
         if (computerBoundary == GameMessageID::GameOver) {
             NoteEndReason();

@@ -38,7 +38,8 @@ const char* SimulationSummary::MoveName(QAIMoveType type) {
 
 void SimulationSummary::Add(SimulatedMatch& match) {
     ++matches;
-    for (int type = QAI_MOVE_DRAW_PAD; type <= QAI_MOVE_MOVE; ++type) moves[type] += match.GetMoveCount(QAIMoveType(type));
+    for (int type = QAI_MOVE_DRAW_PAD; type <= QAI_MOVE_MOVE; ++type)
+        moves[type] += match.GetMoveCount(QAIMoveType(type));
     decisionTimes.insert(decisionTimes.end(), match.GetDecisionTimes().begin(), match.GetDecisionTimes().end());
 }
 

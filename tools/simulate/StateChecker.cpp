@@ -30,7 +30,8 @@ bool SameSlots(const std::vector<EnclosureSlot>& a, const std::vector<EnclosureS
 }
 
 std::string CompareTrucks(const GameData& a, const GameData& b) {
-    if (a.trucks.size() != b.trucks.size()) return Format("%u trucks against %u", unsigned(a.trucks.size()), unsigned(b.trucks.size()));
+    if (a.trucks.size() != b.trucks.size())
+        return Format("%u trucks against %u", unsigned(a.trucks.size()), unsigned(b.trucks.size()));
     for (unsigned t = 0; t < a.trucks.size(); ++t) {
         if (!(a.trucks[t] == b.trucks[t])) return Format("truck %u differs", t);
     }
@@ -38,8 +39,10 @@ std::string CompareTrucks(const GameData& a, const GameData& b) {
 }
 
 std::string CompareTurn(const GameData& a, const GameData& b) {
-    if (a.currentPlayer != b.currentPlayer) return Format("current player %d against %d", a.currentPlayer, b.currentPlayer);
-    if (a.players.size() != b.players.size()) return Format("%u players against %u", unsigned(a.players.size()), unsigned(b.players.size()));
+    if (a.currentPlayer != b.currentPlayer)
+        return Format("current player %d against %d", a.currentPlayer, b.currentPlayer);
+    if (a.players.size() != b.players.size())
+        return Format("%u players against %u", unsigned(a.players.size()), unsigned(b.players.size()));
     for (unsigned p = 0; p < a.players.size(); ++p) {
         if (a.players[p].inRound != b.players[p].inRound) return Format("seat %u: in the round differs", p);
     }
@@ -49,13 +52,17 @@ std::string CompareTurn(const GameData& a, const GameData& b) {
 std::string CompareZoo(unsigned seat, const Player& a, const Player& b) {
     if (a.coins != b.coins) return Format("seat %u: %d coins against %d", seat, a.coins, b.coins);
     if (a.zooData.barn.pads != b.zooData.barn.pads) return Format("seat %u: the barns differ", seat);
-    if (a.zooData.enclosures.size() != b.zooData.enclosures.size()) return Format("seat %u: enclosure counts differ", seat);
+    if (a.zooData.enclosures.size() != b.zooData.enclosures.size())
+        return Format("seat %u: enclosure counts differ", seat);
     for (unsigned e = 0; e < a.zooData.enclosures.size(); ++e) {
         const Enclosure& x = a.zooData.enclosures[e];
         const Enclosure& y = b.zooData.enclosures[e];
-        if (x.active != y.active || x.coinsGiven != y.coinsGiven) return Format("seat %u, enclosure %u: flags differ", seat, e);
-        if (!SameSlots(x.animalSlots, y.animalSlots)) return Format("seat %u, enclosure %u: animal slots differ", seat, e);
-        if (!SameSlots(x.marketplaceSlots, y.marketplaceSlots)) return Format("seat %u, enclosure %u: stall slots differ", seat, e);
+        if (x.active != y.active || x.coinsGiven != y.coinsGiven)
+            return Format("seat %u, enclosure %u: flags differ", seat, e);
+        if (!SameSlots(x.animalSlots, y.animalSlots))
+            return Format("seat %u, enclosure %u: animal slots differ", seat, e);
+        if (!SameSlots(x.marketplaceSlots, y.marketplaceSlots))
+            return Format("seat %u, enclosure %u: stall slots differ", seat, e);
     }
     return "";
 }
@@ -66,16 +73,19 @@ std::string CheckEnclosure(unsigned seat, unsigned e, const Enclosure& enclosure
         const EnclosureSlot& slot = enclosure.animalSlots[s];
         if (!slot.IsUsed()) continue;
         const Pad& pad = *slot.GetPad();
-        if (!pad.IsAnimal()) return Format("seat %u, enclosure %u: animal slot %u holds a pad of kind %d", seat, e, s, pad.type);
+        if (!pad.IsAnimal())
+            return Format("seat %u, enclosure %u: animal slot %u holds a pad of kind %d", seat, e, s, pad.type);
         if (species != ANIMAL_TYPE_NONE && pad.animalType != species)
             return Format("seat %u, enclosure %u holds species %d and %d", seat, e, species, pad.animalType);
         species = pad.animalType;
     }
-    if (!enclosure.IsActive() && species != ANIMAL_TYPE_NONE) return Format("seat %u: the inactive enclosure %u holds animals", seat, e);
+    if (!enclosure.IsActive() && species != ANIMAL_TYPE_NONE)
+        return Format("seat %u: the inactive enclosure %u holds animals", seat, e);
     for (unsigned s = 0; s < enclosure.marketplaceSlots.size(); ++s) {
         const EnclosureSlot& slot = enclosure.marketplaceSlots[s];
         if (slot.IsUsed() && !slot.GetPad()->IsMarketplace())
-            return Format("seat %u, enclosure %u: stall slot %u holds a pad of kind %d", seat, e, s, slot.GetPad()->type);
+            return Format("seat %u, enclosure %u: stall slot %u holds a pad of kind %d", seat, e, s,
+                          slot.GetPad()->type);
     }
     return "";
 }
@@ -85,7 +95,8 @@ std::string CheckEnclosure(unsigned seat, unsigned e, const Enclosure& enclosure
 std::string StateChecker::CompareClients(const GameData& table, const GameData& computer) {
     std::string difference = CompareTurn(table, computer);
     if (!difference.empty()) return difference;
-    if (table.padsLeft != computer.padsLeft) return Format("%d pads left against %d", table.padsLeft, computer.padsLeft);
+    if (table.padsLeft != computer.padsLeft)
+        return Format("%d pads left against %d", table.padsLeft, computer.padsLeft);
     for (unsigned p = 0; p < table.players.size(); ++p) {
         difference = CompareZoo(p, table.players[p], computer.players[p]);
         if (!difference.empty()) return difference;
@@ -107,7 +118,8 @@ std::string StateChecker::CheckZoos(const GameData& data) {
             if (!breach.empty()) return breach;
         }
         for (const Pad& pad : seat.zooData.barn.pads) {
-            if (!pad.IsAnimal() && !pad.IsMarketplace()) return Format("seat %u: the barn holds a pad of kind %d", p, pad.type);
+            if (!pad.IsAnimal() && !pad.IsMarketplace())
+                return Format("seat %u: the barn holds a pad of kind %d", p, pad.type);
         }
         if (seat.coins >= kSanePurse) return Format("seat %u holds %d coins: the purse went below 0", p, seat.coins);
         const unsigned short points = seat.CalcVisitorPoints();

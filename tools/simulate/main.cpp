@@ -51,16 +51,26 @@ bool Parse(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (option == "--matches" && hasValue) args.matches = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        else if (option == "--seed" && hasValue) args.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        else if (option == "--players" && hasValue) args.players = static_cast<unsigned short>(std::atoi(argv[++i]));
-        else if (option == "--json" && hasValue) args.json = argv[++i];
-        else if (option == "--summarize" && hasValue) args.summarize = argv[++i];
-        else if (option == "--random") args.randomMoves = true;
-        else if (option == "--require-every-money-action") args.requireEveryMoneyAction = true;
-        else if (option == "--verbose") args.verbose = true;
-        else if (option == "--board") args.board = true;
-        else return false;
+        if (option == "--matches" && hasValue)
+            args.matches = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (option == "--seed" && hasValue)
+            args.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (option == "--players" && hasValue)
+            args.players = static_cast<unsigned short>(std::atoi(argv[++i]));
+        else if (option == "--json" && hasValue)
+            args.json = argv[++i];
+        else if (option == "--summarize" && hasValue)
+            args.summarize = argv[++i];
+        else if (option == "--random")
+            args.randomMoves = true;
+        else if (option == "--require-every-money-action")
+            args.requireEveryMoneyAction = true;
+        else if (option == "--verbose")
+            args.verbose = true;
+        else if (option == "--board")
+            args.board = true;
+        else
+            return false;
     }
     return args.players == 0 || (args.players >= 3 && args.players <= 5);
 }

@@ -187,15 +187,9 @@ void KEOFrameworkAppDelegate::PumpEvents() {
 
 void KEOFrameworkAppDelegate::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            ApplicationWillTerminate();
-            break;
-        case SDL_APP_LOWMEMORY:
-            ApplicationDidReceiveMemoryWarning();
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindowEvent(event);
-            break;
+        case SDL_QUIT: ApplicationWillTerminate(); break;
+        case SDL_APP_LOWMEMORY: ApplicationDidReceiveMemoryWarning(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
         default:
             if (KEOSDLWindow* window = CurrentWindow()) window->HandleInputEvent(event);
             break;
@@ -207,9 +201,7 @@ void KEOFrameworkAppDelegate::HandleWindowEvent(const SDL_Event& event) {
     KEOSDLWindow* window = CurrentWindow();
     if (!window || event.window.windowID != window->GetSDLWindowID()) return;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            ApplicationDidBecomeActive();
-            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: ApplicationDidBecomeActive(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             window->GetEventTranslator()->CancelTouches();
             ApplicationWillResignActive();
@@ -219,8 +211,7 @@ void KEOFrameworkAppDelegate::HandleWindowEvent(const SDL_Event& event) {
             // Without the frame timer nothing redraws; show the last frame in the new layout.
             if (!timerRunning && window->HasContext()) window->DisplayContext();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -59,9 +59,7 @@ bool KEOSDLEventTranslator::Translate(const SDL_Event& event) {
             }
             return true;
         }
-        case SDL_TEXTINPUT:
-            TypeText(event.text.text);
-            return true;
+        case SDL_TEXTINPUT: TypeText(event.text.text); return true;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE) {
                 PressDelete();
@@ -70,10 +68,8 @@ bool KEOSDLEventTranslator::Translate(const SDL_Event& event) {
             }
             return true;
         case SDL_KEYUP:
-        case SDL_TEXTEDITING:
-            return true;
-        default:
-            return false;
+        case SDL_TEXTEDITING: return true;
+        default: return false;
     }
 }
 

@@ -70,7 +70,7 @@ std::string HomeFolder() {
 
 // mkdir -p: every missing folder on the way is created.
 bool MakeFolders(const std::string& path) {
-    for (std::string::size_type slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (std::string::size_type slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         std::string prefix = path.substr(0, slash);
         if (!prefix.empty() && mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
@@ -93,7 +93,8 @@ void IndexFolder(const std::string& root, const std::string& relative, int depth
     if (!folder) return;
     std::vector<std::string> names;
     while (dirent* entry = readdir(folder)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.push_back(entry->d_name);
     }
     closedir(folder);
     std::sort(names.begin(), names.end());

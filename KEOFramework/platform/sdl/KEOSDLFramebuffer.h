@@ -6,9 +6,9 @@
 #include "TKEORect.h"
 
 // The off-screen picture of the game's screen: a texture-backed framebuffer object exactly the
-// size of the screen (its texture too, where the driver allows textures of any size). The game always draws into it at 1:1, so scissor boxes, read-backs and
-// surfaces all work in screen pixels; presenting copies it onto the window scaled with nearest
-// filtering, which keeps pixel art crisp at any whole factor.
+// size of the screen (its texture too, where the driver allows textures of any size). The game always draws into it at
+// 1:1, so scissor boxes, read-backs and surfaces all work in screen pixels; presenting copies it onto the window scaled
+// with nearest filtering, which keeps pixel art crisp at any whole factor.
 class KEOSDLFramebuffer {
 public:
     KEOSDLFramebuffer();

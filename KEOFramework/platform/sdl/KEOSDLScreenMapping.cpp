@@ -10,8 +10,8 @@ KEOSDLScreenMapping::KEOSDLScreenMapping(int screenW, int screenH, int windowW, 
       windowHeight(std::max(0, windowH)),
       scale(1.0),
       picture() {
-    double fit = std::min(static_cast<double>(windowWidth) / screenWidth,
-                          static_cast<double>(windowHeight) / screenHeight);
+    double fit =
+        std::min(static_cast<double>(windowWidth) / screenWidth, static_cast<double>(windowHeight) / screenHeight);
     scale = fit >= 1.0 ? std::floor(fit) : fit;
     if (scale <= 0.0) scale = 1.0;  // a window of no size: keep the arithmetic finite
     int w = static_cast<int>(std::lround(screenWidth * scale));

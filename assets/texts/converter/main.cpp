@@ -12,22 +12,18 @@
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& contents)
-{
+bool ReadFile(const std::string& path, std::string& contents) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents)
-{
+bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
+        if (!out) return false;
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
         out.close();
         if (!out) {
@@ -38,10 +34,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents)
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: quillabee_textconv SOURCE.txt OUTPUT.messages\n";
         return 2;
@@ -58,8 +53,7 @@ int main(int argc, char** argv)
 
     MessageFileConverter converter;
     if (!converter.Convert(sourcePath, source)) {
-        for (const std::string& error : converter.GetErrors())
-            std::cerr << error << '\n';
+        for (const std::string& error : converter.GetErrors()) std::cerr << error << '\n';
         std::remove(outputPath.c_str());
         return 1;
     }

@@ -147,7 +147,8 @@ TEST_F(LifecycleTest, RunsInitStartFramesAndQuitInOrder) {
     EXPECT_EQ((std::vector<std::string>{"Quit", "~RecordingApp"}), TakeLog());
     EXPECT_NE(std::string::npos, log.find("[KEOFrameworkAppDelegate] INFO   Shutting down application 'Recorder'...\n"))
         << log;
-    EXPECT_NE(std::string::npos, log.find("[KEOFrameworkAppDelegate] INFO   Application 'Recorder' finished successfully.\n"))
+    EXPECT_NE(std::string::npos,
+              log.find("[KEOFrameworkAppDelegate] INFO   Application 'Recorder' finished successfully.\n"))
         << log;
     EXPECT_LT(log.find("Shutting down"), log.find("finished successfully"));
     EXPECT_EQ(0, harness->GetExitStatus());

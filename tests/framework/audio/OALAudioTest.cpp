@@ -59,7 +59,8 @@ TEST_F(OALAudioTest, CreateAudioAcceptsOnlyOggNames) {
     struct Case {
         const char* fileName;
         bool accepted;
-    } cases[] = {{"click.ogg", true}, {"click.OGG", false}, {"click.wav", false}, {"click.ogg.bak", false}, {"", false}};
+    } cases[] = {
+        {"click.ogg", true}, {"click.OGG", false}, {"click.wav", false}, {"click.ogg.bak", false}, {"", false}};
     for (const Case& c : cases) {
         std::unique_ptr<KEOAudio> audio(system.CreateAudio("id", c.fileName));
         EXPECT_EQ(c.accepted, audio != nullptr) << c.fileName;

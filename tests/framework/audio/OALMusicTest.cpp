@@ -42,13 +42,21 @@ const int kChannels = 2;
 class LoopbackDevice {
 public:
     LoopbackDevice() {
-        openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        openDevice =
+            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         if (!openDevice || !renderSamples) return;
         device = openDevice(nullptr);
         if (!device) return;
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY, kRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     kRate,
+                                     ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     0};
         context = alcCreateContext(device, attributes);
         if (context) alcMakeContextCurrent(context);
     }
@@ -88,7 +96,8 @@ protected:
 
     std::string WriteSine(const std::string& name, long frames, float amplitude) {
         std::string path = dir + name;
-        EXPECT_TRUE(OggFixtures::Write(path, kChannels, kRate, OggFixtures::Sine(kChannels, kRate, frames, 441.0, amplitude)));
+        EXPECT_TRUE(
+            OggFixtures::Write(path, kChannels, kRate, OggFixtures::Sine(kChannels, kRate, frames, 441.0, amplitude)));
         return path;
     }
 
@@ -299,7 +308,8 @@ TEST_F(OALMusicTest, FileCutMidStreamLoopsWhatItHas) {
     // Longer than what is left of the file: the loop carries on past the cut.
     std::vector<float> recorded = Record(track, kRate * 2);
     float tailPeak = 0.0f;
-    for (size_t i = recorded.size() - 4096; i < recorded.size(); ++i) tailPeak = std::max(tailPeak, std::fabs(recorded[i]));
+    for (size_t i = recorded.size() - 4096; i < recorded.size(); ++i)
+        tailPeak = std::max(tailPeak, std::fabs(recorded[i]));
     EXPECT_GT(tailPeak, 0.1f);
     EXPECT_TRUE(track.IsPlaying());
 }

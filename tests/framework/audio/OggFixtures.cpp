@@ -167,7 +167,8 @@ void WriteWithLastGranule(const std::string& source, const std::string& target, 
     }
     if (last == std::string::npos) throw std::runtime_error("no Ogg page in " + source);
     unsigned char* header = &data[last];
-    for (int i = 0; i < 8; ++i) header[6 + i] = static_cast<unsigned char>((static_cast<std::uint64_t>(granule) >> (8 * i)) & 0xff);
+    for (int i = 0; i < 8; ++i)
+        header[6 + i] = static_cast<unsigned char>((static_cast<std::uint64_t>(granule) >> (8 * i)) & 0xff);
     int segments = header[26];
     long bodyLength = 0;
     for (int i = 0; i < segments; ++i) bodyLength += header[27 + i];

@@ -60,15 +60,14 @@ TEST_P(SoundPlayerRepeatTest, SuppressesRepeatsWithinTheInterval) {
     EXPECT_EQ(static_cast<unsigned>(c.expectedStarts), player->GetPlayingCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Intervals, SoundPlayerRepeatTest,
-    ::testing::Values(RepeatCase{"SecondCallInsideWindow", 500, {0, 200}, 1},
-                      RepeatCase{"CallJustAfterWindow", 500, {0, 200, 501}, 2},
-                      // The window counts from the last start, not from the last call.
-                      RepeatCase{"WindowRestartsAtNewStart", 500, {0, 200, 501, 1000, 1002}, 3},
-                      RepeatCase{"SameMillisecondWithZero", 0, {0, 0}, 1},
-                      RepeatCase{"NextMillisecondWithZero", 0, {0, 0, 1}, 2}),
-    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Intervals, SoundPlayerRepeatTest,
+                         ::testing::Values(RepeatCase{"SecondCallInsideWindow", 500, {0, 200}, 1},
+                                           RepeatCase{"CallJustAfterWindow", 500, {0, 200, 501}, 2},
+                                           // The window counts from the last start, not from the last call.
+                                           RepeatCase{"WindowRestartsAtNewStart", 500, {0, 200, 501, 1000, 1002}, 3},
+                                           RepeatCase{"SameMillisecondWithZero", 0, {0, 0}, 1},
+                                           RepeatCase{"NextMillisecondWithZero", 0, {0, 0, 1}, 2}),
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundPlayerTest, StartsAFreshNonLoopingInstanceEachTime) {
     player->Play("SFX_04_Button_Click", 0);
@@ -96,8 +95,8 @@ TEST_F(SoundPlayerTest, UnknownIdWarnsAndRecordsNoStart) {
 }
 
 TEST_F(SoundPlayerTest, IdOfAnotherKindIsNotTakenForAnEffect) {
-    Resources()->AddResource("startscreen.png", new KEOResource("startscreen.png", "startscreen.png",
-                                                                KEO_RESOURCE_TYPE_IMAGE));
+    Resources()->AddResource("startscreen.png",
+                             new KEOResource("startscreen.png", "startscreen.png", KEO_RESOURCE_TYPE_IMAGE));
     LogCapture log;
     player->Play("startscreen.png", 0);
     std::string output = log.Take();

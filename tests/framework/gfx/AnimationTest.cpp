@@ -69,8 +69,7 @@ protected:
         KEOTimerUseVirtualClock(true, 1000);
         std::string path = folder->Path("sheet.png");
         // Each 58-pixel cell has its own blue level, so the cell shown can be read back.
-        WritePicture(path, 928, 116, 4,
-                     [](int x, int y) { return Pixel{0, 0, 10 * ((x / 58) + 16 * (y / 58)), 255}; });
+        WritePicture(path, 928, 116, 4, [](int x, int y) { return Pixel{0, 0, 10 * ((x / 58) + 16 * (y / 58)), 255}; });
         KEOResourceManager::SharedResourceManager()->AddResource("sheet", KEONEW GLESSurface("sheet", path));
     }
     void TearDown() override {
@@ -107,10 +106,9 @@ TEST_F(AnimatedSurfaceTest, CatalogueAttributesAndTheirDefaults) {
         {"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, false},
         {"framecount=\"6\" frameoffset=\"20\" delay=\"40\" mode=\"reverse\" loop=\"loop\"", 6, 20, 40,
          KEO_ANIMATION_MODE_REVERSE, KEO_LOOP_MODE_LOOP, false},
-        {"loop=\"pingpong\" mode=\"backwards\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_PINGPONG,
+        {"loop=\"pingpong\" mode=\"backwards\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_PINGPONG, false},
+        {"framecount=\"many\" delay=\"slow\" loop=\"LOOP\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE,
          false},
-        {"framecount=\"many\" delay=\"slow\" loop=\"LOOP\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD,
-         KEO_LOOP_MODE_NONE, false},
         // A delay below 1 would divide by zero; no frames would run off the sheet.
         {"delay=\"0\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
         {"delay=\"-5\" framecount=\"0\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
@@ -121,8 +119,8 @@ TEST_F(AnimatedSurfaceTest, CatalogueAttributesAndTheirDefaults) {
         {"frameoffset=\"1121\" delay=\"99999999999\"", 1, KEOAnimatedSurface::MAX_CELLS, 2147483647u,
          KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
         {"frameoffset=\"-99999999999\"", 1, 0, 100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, true},
-        {"framecount=\"1120\" frameoffset=\"1120\"", KEOAnimatedSurface::MAX_CELLS, KEOAnimatedSurface::MAX_CELLS,
-         100, KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, false},
+        {"framecount=\"1120\" frameoffset=\"1120\"", KEOAnimatedSurface::MAX_CELLS, KEOAnimatedSurface::MAX_CELLS, 100,
+         KEO_ANIMATION_MODE_FORWARD, KEO_LOOP_MODE_NONE, false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<KEOAnimatedSurface> a = Make(c.attributes);
@@ -229,8 +227,7 @@ TEST_F(AnimatedSurfaceTest, ClockReadingsOutOfOrderOrFarApart) {
         a->Update(Now());
         std::unique_ptr<KEOAnimatedSurface> reference = Make(c.attributes);
         for (unsigned i = 0; i < c.steps; ++i) reference->GetAnimation()->NextFrame();
-        EXPECT_EQ(a->GetAnimation()->GetCurrentFrame(), reference->GetAnimation()->GetCurrentFrame())
-            << c.attributes;
+        EXPECT_EQ(a->GetAnimation()->GetCurrentFrame(), reference->GetAnimation()->GetCurrentFrame()) << c.attributes;
     }
 }
 
@@ -265,10 +262,8 @@ TEST_F(AnimatedSurfaceTest, LoadsItsSheetByIdAndDrawsTheCurrentCell) {
 TEST_F(AnimatedSurfaceTest, ASheetThatIsNoImageIsRefusedNamingBoth) {
     KEOResourceManager* manager = KEOResourceManager::SharedResourceManager();
     const char* declarations[] = {
-        "<animation id=\"self\" filename=\"self\"/>",
-        "<animation id=\"ping\" filename=\"pong\"/>",
-        "<animation id=\"pong\" filename=\"ping\"/>",
-        "<animation id=\"over_walk\" filename=\"over_sheet\"/>",
+        "<animation id=\"self\" filename=\"self\"/>",        "<animation id=\"ping\" filename=\"pong\"/>",
+        "<animation id=\"pong\" filename=\"ping\"/>",        "<animation id=\"over_walk\" filename=\"over_sheet\"/>",
         "<animation id=\"over_sheet\" filename=\"sheet\"/>",
     };
     for (const char* xml : declarations) {

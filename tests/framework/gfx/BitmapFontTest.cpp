@@ -67,14 +67,14 @@ TEST_F(BitmapFontTest, MetricsFollowAdvanceAndKerning) {
         const char* text;
         int width;
     } cases[] = {
-        {"AV", 19},       // 10 - 2 + 11
-        {"VA", 21},       // no pair for (V, A)
+        {"AV", 19},  // 10 - 2 + 11
+        {"VA", 21},  // no pair for (V, A)
         {"", 0},
-        {"A\tA", 20},     // the tab has no glyph
-        {"V ", 17},       // V's pair with the blank counts
+        {"A\tA", 20},  // the tab has no glyph
+        {"V ", 17},    // V's pair with the blank counts
         {"A V", 10 + 5 + 11},
-        {"B", 7},         // char 322 lands in slot 66
-        {"C", 0},         // its advance is missing
+        {"B", 7},  // char 322 lands in slot 66
+        {"C", 0},  // its advance is missing
     };
     for (const Case& c : cases) EXPECT_EQ(font.GetStringWidth(c.text), c.width) << '"' << c.text << '"';
     EXPECT_EQ(font.GetCharWidth('A'), 0);
@@ -165,7 +165,7 @@ TEST_F(BitmapFontTest, AbsurdNumbersAreCappedWithAWarning) {
     const int cap = KEOBitmapFont::MAX_METRIC;
     EXPECT_EQ(font.GetHeight(), cap);
     for (const char* name : {"'lineHeight'", "'xadvance'", "'xoffset'", "'amount'"}) {
-        EXPECT_NE(log.find(std::string("WARN   Font 'huge': ") ), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("WARN   Font 'huge': ")), std::string::npos) << log;
         EXPECT_NE(log.find(name), std::string::npos) << name << ": " << log;
     }
     EXPECT_EQ(log.find("'yoffset'"), std::string::npos) << "a value in range is no warning: " << log;
@@ -201,8 +201,7 @@ TEST_F(BitmapFontTest, FontFailingInTheCatalogueIsReportedById) {
     std::string log = testing::internal::GetCapturedStdout();
     ASSERT_NE(font, nullptr);
     EXPECT_FALSE(font->IsLoaded());
-    EXPECT_NE(log.find("[KEOResourceManager] ERROR  Could not load resource 'broken_font'."), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("[KEOResourceManager] ERROR  Could not load resource 'broken_font'."), std::string::npos) << log;
 }
 
 class WrapTest : public GLFixture {};

@@ -84,11 +84,11 @@ TEST(BundleScene, PicturesTexturesTextAndAnimationReachTheScreen) {
     ASSERT_EQ(first.size(), 480u * 320 * 4);
     EXPECT_GT(CountLit(first, 240, 0, 480, 160), 240 * 160 * 9 / 10);  // the opaque PVR quarter
     EXPECT_GT(CountLit(first, 240, 180, 480, 320), 0);                 // the picture
-    EXPECT_GT(CountLit(first, 28, 248, 76, 290), 100);                  // the scaled RGBA PVR
-    EXPECT_GT(CountLit(first, 10, 10, 200, 26), 50);                    // the default font's line
-    EXPECT_GT(CountLit(first, 10, 40, 210, 100), 100);                  // the wrapped game-font text
-    EXPECT_EQ(CountLit(first, 0, 120, 100, 170), 0);                    // nothing drawn there
-    EXPECT_GT(CountLit(first, 120, 180, 178, 238), 0);                  // the animation's cell
+    EXPECT_GT(CountLit(first, 28, 248, 76, 290), 100);                 // the scaled RGBA PVR
+    EXPECT_GT(CountLit(first, 10, 10, 200, 26), 50);                   // the default font's line
+    EXPECT_GT(CountLit(first, 10, 40, 210, 100), 100);                 // the wrapped game-font text
+    EXPECT_EQ(CountLit(first, 0, 120, 100, 170), 0);                   // nothing drawn there
+    EXPECT_GT(CountLit(first, 120, 180, 178, 238), 0);                 // the animation's cell
     std::string out = std::string(KEO_TEST_BUNDLE) + "/../driver-out";
     mkdir(out.c_str(), 0755);
     EXPECT_TRUE(harness.CaptureFrame(out + "/gfx-scene.png"));

@@ -18,7 +18,8 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
     std::string command = "rm -rf '" + root + "'";
-    if (root != "/tmp" && std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", root.c_str());
+    if (root != "/tmp" && std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", root.c_str());
 }
 
 bool TempFolder::WriteText(const std::string& name, const std::string& text) const {
@@ -80,8 +81,7 @@ void GLFixture::BeginFrame() {
     renderer->Clear(KEOColor::BLACK);
 }
 
-KEOSurface* GLFixture::MakePicture(int width, int height, int channels,
-                                   const std::function<Pixel(int, int)>& colorAt) {
+KEOSurface* GLFixture::MakePicture(int width, int height, int channels, const std::function<Pixel(int, int)>& colorAt) {
     std::string path = folder->Path("picture" + std::to_string(pictures++) + ".png");
     if (!WritePicture(path, width, height, channels, colorAt)) return nullptr;
     KEOSurface* surface = renderer->CreateSurface(path);
@@ -94,7 +94,8 @@ KEOSurface* GLFixture::MakeSolid(int width, int height, Pixel color, int channel
 }
 
 ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected, int tolerance) {
-    int channels[4][2] = {{actual.r, expected.r}, {actual.g, expected.g}, {actual.b, expected.b}, {actual.a, expected.a}};
+    int channels[4][2] = {
+        {actual.r, expected.r}, {actual.g, expected.g}, {actual.b, expected.b}, {actual.a, expected.a}};
     for (auto& c : channels) {
         if (std::abs(c[0] - c[1]) > tolerance)
             return ::testing::AssertionFailure() << actual << " is not near " << expected;

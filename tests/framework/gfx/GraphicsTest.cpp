@@ -26,8 +26,8 @@ protected:
         struct Probe {
             int x, y;
             bool lit;
-        } probes[] = {{x0, cy, true},      {x1 - 1, cy, true},  {cx, y0, true},      {cx, y1 - 1, true},
-                      {x0 - 1, cy, false}, {x1, cy, false},     {cx, y0 - 1, false}, {cx, y1, false}};
+        } probes[] = {{x0, cy, true},      {x1 - 1, cy, true}, {cx, y0, true},      {cx, y1 - 1, true},
+                      {x0 - 1, cy, false}, {x1, cy, false},    {cx, y0 - 1, false}, {cx, y1, false}};
         for (const Probe& p : probes) {
             if (p.x < 0 || p.y < 0 || p.x >= 480 || p.y >= 320) continue;
             bool lit = !(At(p.x, p.y) == kBlack);
@@ -138,20 +138,20 @@ TEST_F(GraphicsTest, RotationAndScaleTurnAboutTheCentre) {
         std::function<void(KEOGraphics&)> draw;
         int x0, y0, x1, y1;
     } cases[] = {
-        {"quarter turn", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 90, 1.0f, 1.0f); },
-         140, 60, 160, 160},
-        {"half turn", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 180, 1.0f, 1.0f); },
-         100, 100, 200, 120},
-        {"double size", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 0, 2.0f, 2.0f); },
-         50, 90, 250, 130},
+        {"quarter turn", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 90, 1.0f, 1.0f); }, 140, 60, 160,
+         160},
+        {"half turn", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 180, 1.0f, 1.0f); }, 100, 100, 200,
+         120},
+        {"double size", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 0, 2.0f, 2.0f); }, 50, 90, 250, 130},
         // The (x, y) form turns first and then stretches along the screen's x axis ...
-        {"turned then stretched", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 90, 2.0f, 1.0f); },
-         130, 60, 170, 160},
+        {"turned then stretched", [&](KEOGraphics& g) { g.DrawImageTransform(bar, 100, 100, 90, 2.0f, 1.0f); }, 130, 60,
+         170, 160},
         // ... the point forms stretch the picture along its own length and then turn it.
         {"stretched then turned",
-         [&](KEOGraphics& g) { g.DrawImageTransform(bar, TKEOPoint<int>(100, 100), 90, 2.0f, 1.0f); },
-         140, 10, 160, 210},
-        {"translated", [&](KEOGraphics& g) {
+         [&](KEOGraphics& g) { g.DrawImageTransform(bar, TKEOPoint<int>(100, 100), 90, 2.0f, 1.0f); }, 140, 10, 160,
+         210},
+        {"translated",
+         [&](KEOGraphics& g) {
              g.Translate(TKEOPoint<int>(50, 50));
              g.DrawImageTransform(bar, TKEOPoint<float>(50.0f, 50.0f), 90, 1.0f, 1.0f);
          },

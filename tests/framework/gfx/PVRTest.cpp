@@ -50,29 +50,53 @@ TEST(PVR, MalformedFilesAreRefused) {
         std::function<std::vector<unsigned char>()> bytes;
     } cases[] = {
         {"empty", [] { return std::vector<unsigned char>(); }},
-        {"shorter than the header", [] {
+        {"shorter than the header",
+         [] {
              std::vector<unsigned char> b = PVRFile().Bytes();
              b.resize(51);
              return b;
          }},
-        {"wrong tag", [] { PVRFile f; f.tag = 0x21525651; return f.Bytes(); }},
-        {"compressed pixel type", [] { PVRFile f; f.flags = 0x18; return f.Bytes(); }},
-        {"data past the end", [] { PVRFile f; f.dataLength = 17; return f.Bytes(); }},
-        {"header length past the end", [] {
+        {"wrong tag",
+         [] {
+             PVRFile f;
+             f.tag = 0x21525651;
+             return f.Bytes();
+         }},
+        {"compressed pixel type",
+         [] {
+             PVRFile f;
+             f.flags = 0x18;
+             return f.Bytes();
+         }},
+        {"data past the end",
+         [] {
+             PVRFile f;
+             f.dataLength = 17;
+             return f.Bytes();
+         }},
+        {"header length past the end",
+         [] {
              PVRFile f;
              std::vector<unsigned char> b = f.Bytes();
              b[0] = 0xFF;
              b[1] = 0xFF;
              return b;
          }},
-        {"header length inside the header", [] { PVRFile f; f.headerLength = 0; return f.Bytes(); }},
-        {"data shorter than the size needs", [] {
+        {"header length inside the header",
+         [] {
+             PVRFile f;
+             f.headerLength = 0;
+             return f.Bytes();
+         }},
+        {"data shorter than the size needs",
+         [] {
              PVRFile f;
              f.dataLength = 12;
              f.data.resize(12);
              return f.Bytes();
          }},
-        {"16-bit data shorter than the size needs", [] {
+        {"16-bit data shorter than the size needs",
+         [] {
              PVRFile f;
              f.flags = 0x13;
              f.width = 4;
@@ -80,8 +104,21 @@ TEST(PVR, MalformedFilesAreRefused) {
              f.data.resize(12);
              return f.Bytes();
          }},
-        {"zero width", [] { PVRFile f; f.width = 0; f.dataLength = 0; f.data.clear(); return f.Bytes(); }},
-        {"absurd size", [] { PVRFile f; f.width = 0x40000000; f.height = 0x40000000; return f.Bytes(); }},
+        {"zero width",
+         [] {
+             PVRFile f;
+             f.width = 0;
+             f.dataLength = 0;
+             f.data.clear();
+             return f.Bytes();
+         }},
+        {"absurd size",
+         [] {
+             PVRFile f;
+             f.width = 0x40000000;
+             f.height = 0x40000000;
+             return f.Bytes();
+         }},
     };
     for (const Case& c : cases) {
         GLESImageData data;

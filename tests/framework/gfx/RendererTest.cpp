@@ -86,10 +86,20 @@ TEST_F(RendererTest, OpacityAndColourModulatePictures) {
     } cases[] = {
         // At the start of a frame the environment replaces: the colour does not tint pictures.
         {"colour without opacity", [&] { renderer->SetColor(KEOColor::RED); }, kWhite},
-        {"opacity 1 then colour", [&] { renderer->SetAlpha(1.0f); renderer->SetColor(KEOColor::RED); }, kRed},
+        {"opacity 1 then colour",
+         [&] {
+             renderer->SetAlpha(1.0f);
+             renderer->SetColor(KEOColor::RED);
+         },
+         kRed},
         {"opacity 0.5", [&] { renderer->SetAlpha(0.5f); }, Pixel{128, 128, 128, 255}},
         {"opacity 0", [&] { renderer->SetAlpha(0.0f); }, kBlack},
-        {"float colour", [&] { renderer->SetAlpha(1.0f); renderer->SetColor(0.0f, 0.0f, 1.0f, 1.0f); }, kBlue},
+        {"float colour",
+         [&] {
+             renderer->SetAlpha(1.0f);
+             renderer->SetColor(0.0f, 0.0f, 1.0f, 1.0f);
+         },
+         kBlue},
     };
     for (const Case& c : cases) {
         BeginFrame();

@@ -43,7 +43,8 @@ public:
 // Records the order in which clients are handed packets.
 class RecordingClient : public KEOLocalClient {
 public:
-    RecordingClient(KEOServer* server, std::vector<int>* deliveries) : KEOLocalClient(0, server), deliveries(deliveries) {}
+    RecordingClient(KEOServer* server, std::vector<int>* deliveries)
+        : KEOLocalClient(0, server), deliveries(deliveries) {}
     void ReceivePacket(KEOPacket packet) override {
         deliveries->push_back(GetClientID());
         KEOLocalClient::ReceivePacket(packet);

@@ -200,9 +200,15 @@ const TypedCase kTypedCases[] = {
     {"umlaut", 0, "\xC3\xA4", "\xE4"},
     {"sharp s and e acute", 0, "\xC3\x9F\xC3\xA9", "\xDF\xE9"},
     {"euro sign only", 0, "\xE2\x82\xAC", nullptr},
-    {"euro among letters", 0, "a\xE2\x82\xAC" "b", "ab"},
+    {"euro among letters", 0,
+     "a\xE2\x82\xAC"
+     "b",
+     "ab"},
     {"emoji", 0, "\xF0\x9F\x90\x98", nullptr},
-    {"stray continuation byte", 0, "\x80" "a", "a"},
+    {"stray continuation byte", 0,
+     "\x80"
+     "a",
+     "a"},
     {"overlong slash", 0, "\xC0\xAF", nullptr},
     {"truncated sequence", 0, "a\xC3", "a"},
     {"number pad keeps digits", 1, "4a2", "42"},

@@ -116,8 +116,8 @@ TEST_F(HarnessTest, InjectedTouchesReachTheFrameInOrder) {
     ASSERT_TRUE(Launch([&app] { return app = new InputRecordingApp(); }));
     harness->Tap(10, 20);
     harness->Drag(0, 0, 30, 60, 50);  // 3 frames of moves
-    EXPECT_EQ((std::vector<std::string>{"0:0/0//10,20", "1:1/0//10,20", "2:0/0//0,0", "3:2/0//10,20",
-                                        "4:2/0//20,40", "5:2/0//30,60", "6:1/0//30,60"}),
+    EXPECT_EQ((std::vector<std::string>{"0:0/0//10,20", "1:1/0//10,20", "2:0/0//0,0", "3:2/0//10,20", "4:2/0//20,40",
+                                        "5:2/0//30,60", "6:1/0//30,60"}),
               app->seen);
 }
 

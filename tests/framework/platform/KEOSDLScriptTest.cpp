@@ -18,15 +18,16 @@ namespace {
 
 TEST(KEOSDLScript, ParsesEveryStepKind) {
     KEOSDLScript script;
-    ASSERT_TRUE(script.Parse("# a comment\n"
-                             "\n"
-                             "wait 250\r\n"
-                             "  tap 0 319\n"
-                             "drag 1 2 479 4 300\n"
-                             "type  Herr M\xC3\xBCller \n"
-                             "return\n"
-                             "screenshot menus/main.png\n"
-                             "quit\n"))
+    ASSERT_TRUE(
+        script.Parse("# a comment\n"
+                     "\n"
+                     "wait 250\r\n"
+                     "  tap 0 319\n"
+                     "drag 1 2 479 4 300\n"
+                     "type  Herr M\xC3\xBCller \n"
+                     "return\n"
+                     "screenshot menus/main.png\n"
+                     "quit\n"))
         << script.GetError();
     const std::vector<KEOSDLScript::Step>& steps = script.GetSteps();
     ASSERT_EQ(7u, steps.size());
@@ -47,11 +48,34 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
 }
 
 const char* const kRejectedLines[] = {
-    "jump 3", "wait", "wait -5", "wait soon", "wait 10 20", "tap 480 10", "tap 10 320", "tap 10", "tap -1 4",
-    "tap 1.5 4", "drag 0 0 10 10", "drag 0 0 500 10 100", "type", "return now", "quit 1", "screenshot",
-    "screenshot /tmp/x.png", "screenshot ../x.png", "screenshot a.png b.png", "Tap 1 1",
-    "expect-pixel 1 2 3 4", "expect-pixel 480 0 0 0 0", "expect-pixel 0 320 0 0 0", "expect-pixel 0 0 256 0 0",
-    "expect-pixel 0 0 0 0 -1", "expect-pixel 0 0 0 0 0 300", "expect-pixel 0 0 0 0 0 8 9", "expect-pixel 0 0 red",
+    "jump 3",
+    "wait",
+    "wait -5",
+    "wait soon",
+    "wait 10 20",
+    "tap 480 10",
+    "tap 10 320",
+    "tap 10",
+    "tap -1 4",
+    "tap 1.5 4",
+    "drag 0 0 10 10",
+    "drag 0 0 500 10 100",
+    "type",
+    "return now",
+    "quit 1",
+    "screenshot",
+    "screenshot /tmp/x.png",
+    "screenshot ../x.png",
+    "screenshot a.png b.png",
+    "Tap 1 1",
+    "expect-pixel 1 2 3 4",
+    "expect-pixel 480 0 0 0 0",
+    "expect-pixel 0 320 0 0 0",
+    "expect-pixel 0 0 256 0 0",
+    "expect-pixel 0 0 0 0 -1",
+    "expect-pixel 0 0 0 0 0 300",
+    "expect-pixel 0 0 0 0 0 8 9",
+    "expect-pixel 0 0 red",
 };
 
 class RejectedLines : public testing::TestWithParam<const char*> {};
@@ -87,10 +111,10 @@ public:
     void Start() override { framework->ShowVirtualKeyboard(true, 0); }
     void Update() override {
         for (KEOInputEvent* e : keoInput->queue) {
-            seen.push_back(e->type == 4 ? "key " + std::to_string(e->subType) + " '" + e->text + "'"
-                                        : "touch " + std::to_string(e->type) + " " +
-                                              std::to_string(static_cast<int>(e->x)) + "," +
-                                              std::to_string(static_cast<int>(e->y)));
+            seen.push_back(e->type == 4
+                               ? "key " + std::to_string(e->subType) + " '" + e->text + "'"
+                               : "touch " + std::to_string(e->type) + " " + std::to_string(static_cast<int>(e->x)) +
+                                     "," + std::to_string(static_cast<int>(e->y)));
         }
         KEOApplication::Update();
     }
@@ -138,11 +162,12 @@ public:
 TEST_F(ScriptRunTest, PixelChecksPassOnTheDrawnColourWithinTheTolerance) {
     ASSERT_TRUE(Launch([] { return new BandApp(); }));
     KEOSDLScript script;
-    ASSERT_TRUE(script.Parse("wait 50\n"
-                             "expect-pixel 5 0 220 30 40\n"
-                             "expect-pixel 479 99 220 30 40\n"
-                             "expect-pixel 5 100 10 20 200\n"
-                             "expect-pixel 240 319 14 16 204 4\n"));
+    ASSERT_TRUE(
+        script.Parse("wait 50\n"
+                     "expect-pixel 5 0 220 30 40\n"
+                     "expect-pixel 479 99 220 30 40\n"
+                     "expect-pixel 5 100 10 20 200\n"
+                     "expect-pixel 240 319 14 16 204 4\n"));
     testing::internal::CaptureStdout();
     bool passed = script.Run(*harness, "unused");
     std::string log = testing::internal::GetCapturedStdout();
@@ -155,10 +180,11 @@ TEST_F(ScriptRunTest, AFailedPixelCheckFailsTheRunButLaterStepsStillRun) {
     std::filesystem::path out = std::filesystem::path(KEO_TEST_BUNDLE).parent_path() / "test-captures" / "checks";
     std::filesystem::remove_all(out);
     KEOSDLScript script;
-    ASSERT_TRUE(script.Parse("wait 50\n"
-                             "expect-pixel 240 319 15 20 200 4\n"
-                             "expect-pixel 0 0 220 30 40\n"
-                             "screenshot after.png\n"));
+    ASSERT_TRUE(
+        script.Parse("wait 50\n"
+                     "expect-pixel 240 319 15 20 200 4\n"
+                     "expect-pixel 0 0 220 30 40\n"
+                     "screenshot after.png\n"));
     testing::internal::CaptureStdout();
     bool passed = script.Run(*harness, out.string());
     std::string log = testing::internal::GetCapturedStdout();

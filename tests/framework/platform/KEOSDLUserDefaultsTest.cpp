@@ -69,7 +69,9 @@ TEST_P(FlagCases, ReadsPlayMusic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FlagCases, testing::ValuesIn(kFlagCases),
-                         [](const testing::TestParamInfo<FlagCase>& info) { return "line" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<FlagCase>& info) {
+                             return "line" + std::to_string(info.index);
+                         });
 
 TEST_F(UserDefaultsTest, AValueThatIsNotABooleanIsLogged) {
     Write("play.music = loud\n");

@@ -22,7 +22,9 @@ struct RGBA {
     bool operator==(const RGBA& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-std::ostream& operator<<(std::ostream& os, const RGBA& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+std::ostream& operator<<(std::ostream& os, const RGBA& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 const RGBA kBlack = {0, 0, 0};
 const RGBA kRed = {255, 0, 0};
@@ -91,7 +93,8 @@ TEST_F(WindowTest, IsOneLandscapeScreenWhateverTheRequest) {
     testing::internal::CaptureStdout();
     window->Initialize(800, 600, false, KEO_WINDOW_PORTRAIT);
     std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, log.find("Window was already initialized. Only one window available on this platform."));
+    EXPECT_NE(std::string::npos,
+              log.find("Window was already initialized. Only one window available on this platform."));
     EXPECT_EQ(480u, window->GetWidth());
     EXPECT_TRUE(window->IsFullscreen());
 }
@@ -205,8 +208,7 @@ TEST_F(WindowTest, FramebufferThatCannotBeMadeIsLoggedAndLeavesTheScreenBound) {
     EXPECT_NE(std::string::npos, log.find("ERROR  failed to make complete framebuffer object")) << log;
     EXPECT_FALSE(tooLarge.IsCreated());
     EXPECT_EQ(screen, GLESExtensions::GetBoundFramebuffer());
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
 }
 
 TEST_F(WindowTest, WithoutAWindowThereIsNoContextAndNoCrash) {

@@ -42,8 +42,10 @@ public:
     }
     ~ScopedEnv() { Set(hadValue ? oldValue.c_str() : nullptr); }
     void Set(const char* value) {
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
     }
 
 private:

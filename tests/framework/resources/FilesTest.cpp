@@ -37,8 +37,10 @@ TEST_F(FilesTest, ReadLineReturnsLinesWithTheirBreakAndEndsInEmptyText) {
     } cases[] = {
         {"last line without break", "a\nb", {"a\n", "b", ""}, {false, true, true}},
         {"last line with break", "a\n", {"a\n", ""}, {false, true}},
-        {"long line in chunks", std::string(2000, 'x') + "\n",
-         {std::string(1023, 'x'), std::string(977, 'x') + "\n", ""}, {false, false, true}},
+        {"long line in chunks",
+         std::string(2000, 'x') + "\n",
+         {std::string(1023, 'x'), std::string(977, 'x') + "\n", ""},
+         {false, false, true}},
         {"zero bytes kept", std::string("a\0b\n", 4), {std::string("a\0b\n", 4), ""}, {false, true}},
         {"empty file", "", {""}, {true}},
     };

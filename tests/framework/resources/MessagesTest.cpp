@@ -38,7 +38,10 @@ TEST_F(MessagesTest, TheLanguageChoosesTheFileAndEarlierTextsStay) {
     ASSERT_TRUE(messages.LoadMessages(KEOLocale::GERMAN));
     EXPECT_EQ(messages.GetLocale().GetLanguage(), "de");
     EXPECT_EQ(messages.GetMessage("MainMenu.PlayButton"), "Spielen");
-    EXPECT_EQ(messages.GetMessage("Menu.Back"), "Zur\xFC" "ck") << "one-byte ISO-8859-1 text is kept as it is";
+    EXPECT_EQ(messages.GetMessage("Menu.Back"),
+              "Zur\xFC"
+              "ck")
+        << "one-byte ISO-8859-1 text is kept as it is";
     EXPECT_EQ(messages.GetMessage("OnlyEnglish"), "English only");
 
     EXPECT_FALSE(messages.LoadMessages(KEOLocale::FRENCH)) << "there is no French file";

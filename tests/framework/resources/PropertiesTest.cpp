@@ -39,7 +39,8 @@ TEST_F(PropertiesTest, FileLinesParseIntoEntries) {
         {"a carriage return inside stays", "a = x\ry\n", {{"a", "x\ry"}}},
         {"a long line is one entry", "long = " + longValue + "\nnext = 1\n", {{"long", longValue}, {"next", "1"}}},
         // The tail of a long line past the line reader's buffer must not become a line of its own.
-        {"a long line's tail is no entry", "t = " + std::string(1100, 'a') + " k = v\n",
+        {"a long line's tail is no entry",
+         "t = " + std::string(1100, 'a') + " k = v\n",
          {{"t", std::string(1100, 'a') + " k = v"}}},
         {"last line without break", "a = 1\nb = 2", {{"a", "1"}, {"b", "2"}}},
     };
@@ -107,7 +108,9 @@ TEST_F(PropertiesTest, SaveAndLoadRoundTrip) {
         {"trailing", "x  "},
         {"equals", "a = b"},
         {"empty", ""},
-        {"latin1", "Zur\xFC" "ck"},
+        {"latin1",
+         "Zur\xFC"
+         "ck"},
         {"long", std::string(5000, 'z')},
     };
     for (const Entry& entry : entries) saved.GetProperties().SetValue(entry.key, entry.value);

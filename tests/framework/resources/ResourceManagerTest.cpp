@@ -111,9 +111,10 @@ TEST_F(ResourceManagerTest, CatalogueRegistersKindsAndGroups) {
     struct Case {
         const char* id;
         bool registered;
-    } cases[] = {{"logo", true},  {"button", true},  {"menu_font", true}, {"click", true},
-                 {"tune", true},  {"walk", true},     {"board", true},     {"run", true},
-                 {"deep", false}, {"unknown_in_group", false}, {"unknown", false}, {"radio", false}};
+    } cases[] = {
+        {"logo", true},     {"button", true}, {"menu_font", true}, {"click", true}, {"tune", true},
+        {"walk", true},     {"board", true},  {"run", true},       {"deep", false}, {"unknown_in_group", false},
+        {"unknown", false}, {"radio", false}};
     for (const Case& c : cases) EXPECT_EQ(manager->HasResource(c.id), c.registered) << c.id;
 
     // Ungrouped resources are registered before the groups' resources.

@@ -94,8 +94,7 @@ TEST_F(DrawTest, BufferedWidgetRedrawsItsBufferOnlyWhenDirty) {
     DrawFrame();
     DrawFrame();
     EXPECT_EQ(1, w->contentDraws);
-    EXPECT_EQ((CallLog{"target:buffer1", "image:content@0,0", "end:buffer1", "image:buffer1@5,5",
-                       "image:buffer1@5,5"}),
+    EXPECT_EQ((CallLog{"target:buffer1", "image:content@0,0", "end:buffer1", "image:buffer1@5,5", "image:buffer1@5,5"}),
               renderer->log);
 
     w->MarkDirty();
@@ -201,11 +200,9 @@ TEST_P(TextBoxDrawTest, HeightMatchesTheDrawnLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextBoxDrawTest,
-                         testing::Values(WrapDrawCase{"", 50}, WrapDrawCase{"a\nb", 5},
-                                         WrapDrawCase{"aaa bbb", 60}, WrapDrawCase{"aa bb cc dd ee", 50},
-                                         WrapDrawCase{"one\n\ntwo\n", 1000},
-                                         WrapDrawCase{"ab abcdefghij cd", 30},
-                                         WrapDrawCase{"abcdefghij \nab", 30},
+                         testing::Values(WrapDrawCase{"", 50}, WrapDrawCase{"a\nb", 5}, WrapDrawCase{"aaa bbb", 60},
+                                         WrapDrawCase{"aa bb cc dd ee", 50}, WrapDrawCase{"one\n\ntwo\n", 1000},
+                                         WrapDrawCase{"ab abcdefghij cd", 30}, WrapDrawCase{"abcdefghij \nab", 30},
                                          WrapDrawCase{"  lead and trail  ", 40},
                                          WrapDrawCase{"word\twith\ttabs and spaces", 60}));
 

@@ -109,16 +109,17 @@ TEST_P(FocusRemovalTest, FocusSurvivesOnlyARemovalWithoutDeletion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Removals, FocusRemovalTest,
-    testing::Values(
-        FocusRemovalCase{"remove_widget_keeps_focus",
-                         [](KEOWidgetManager* m, KEOWidget* w) { m->RemoveWidget(w, false); }, false, true},
-        FocusRemovalCase{"remove_widget_with_deletion",
-                         [](KEOWidgetManager* m, KEOWidget* w) { m->RemoveWidget(w, true); }, true, false},
-        FocusRemovalCase{"remove_request_without_deletion",
-                         [](KEOWidgetManager*, KEOWidget* w) { w->SetRemoveRequest(false, false); }, false, false},
-        FocusRemovalCase{"remove_request_with_deletion",
-                         [](KEOWidgetManager*, KEOWidget* w) { w->SetRemoveRequest(true, false); }, true, false},
-        FocusRemovalCase{"plain_delete", [](KEOWidgetManager*, KEOWidget* w) { delete w; }, true, false}),
+    testing::Values(FocusRemovalCase{"remove_widget_keeps_focus",
+                                     [](KEOWidgetManager* m, KEOWidget* w) { m->RemoveWidget(w, false); }, false, true},
+                    FocusRemovalCase{"remove_widget_with_deletion",
+                                     [](KEOWidgetManager* m, KEOWidget* w) { m->RemoveWidget(w, true); }, true, false},
+                    FocusRemovalCase{"remove_request_without_deletion",
+                                     [](KEOWidgetManager*, KEOWidget* w) { w->SetRemoveRequest(false, false); }, false,
+                                     false},
+                    FocusRemovalCase{"remove_request_with_deletion",
+                                     [](KEOWidgetManager*, KEOWidget* w) { w->SetRemoveRequest(true, false); }, true,
+                                     false},
+                    FocusRemovalCase{"plain_delete", [](KEOWidgetManager*, KEOWidget* w) { delete w; }, true, false}),
     [](const testing::TestParamInfo<FocusRemovalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RemovalTest, DeletedTutorialAndModalWidgetsStopReceivingInput) {

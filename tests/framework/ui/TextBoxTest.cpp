@@ -25,19 +25,19 @@ TEST_P(TextBoxWrapTest, HeightCountsTheWrappedLines) {
     EXPECT_EQ(c.lines * 15, box.GetHeight());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextBoxWrapTest,
-    testing::Values(WrapCase{"empty", "", 100, 1}, WrapCase{"newline", "a\nb", 1000, 2},
-                    WrapCase{"newline_narrow", "a\nb", 5, 2}, WrapCase{"fits", "aaa bbb", 70, 1},
-                    WrapCase{"two_words_too_wide_together", "aaa bbb", 60, 2},
-                    WrapCase{"three_lines", "aa bb cc dd ee", 50, 3},
-                    WrapCase{"blank_line", "one\n\ntwo", 1000, 3}, WrapCase{"trailing_newline", "one\n", 1000, 2},
-                    // A word wider than the box stands alone on its line and overflows.
-                    WrapCase{"long_word_alone", "abcdefghij", 30, 1},
-                    WrapCase{"long_word_between", "ab abcdefghij cd", 30, 3},
-                    WrapCase{"long_word_then_newline", "abcdefghij\nab", 30, 2},
-                    WrapCase{"tab_delimits", "aaa\tbbb", 60, 2}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, TextBoxWrapTest,
+                         testing::Values(WrapCase{"empty", "", 100, 1}, WrapCase{"newline", "a\nb", 1000, 2},
+                                         WrapCase{"newline_narrow", "a\nb", 5, 2}, WrapCase{"fits", "aaa bbb", 70, 1},
+                                         WrapCase{"two_words_too_wide_together", "aaa bbb", 60, 2},
+                                         WrapCase{"three_lines", "aa bb cc dd ee", 50, 3},
+                                         WrapCase{"blank_line", "one\n\ntwo", 1000, 3},
+                                         WrapCase{"trailing_newline", "one\n", 1000, 2},
+                                         // A word wider than the box stands alone on its line and overflows.
+                                         WrapCase{"long_word_alone", "abcdefghij", 30, 1},
+                                         WrapCase{"long_word_between", "ab abcdefghij cd", 30, 3},
+                                         WrapCase{"long_word_then_newline", "abcdefghij\nab", 30, 2},
+                                         WrapCase{"tab_delimits", "aaa\tbbb", 60, 2}),
+                         [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 class TextBoxTest : public UiTest {};
 

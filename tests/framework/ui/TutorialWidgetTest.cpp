@@ -24,8 +24,8 @@ const LeaveCase LEAVE_CASES[] = {
          m.UpdateAll();
      },
      false},
-    {"parent_removed_and_kept",
-     [](KEOWidgetManager& m, KEOWidget* outer, KEOWidget*) { m.RemoveWidget(outer, false); }, false},
+    {"parent_removed_and_kept", [](KEOWidgetManager& m, KEOWidget* outer, KEOWidget*) { m.RemoveWidget(outer, false); },
+     false},
     {"parent_remove_request_kept",
      [](KEOWidgetManager& m, KEOWidget* outer, KEOWidget*) {
          outer->SetRemoveRequest(false, true);

@@ -128,8 +128,10 @@ public:
     bool SetRenderContext(KEORenderContext* c) override {
         if (c != context) {
             KEOSurface* s = dynamic_cast<KEOSurface*>(c);
-            if (s) log.push_back("target:" + NameOf(s));
-            else log.push_back("target:screen");
+            if (s)
+                log.push_back("target:" + NameOf(s));
+            else
+                log.push_back("target:screen");
         }
         context = c;
         return true;

@@ -9,8 +9,9 @@ namespace {
 
 CallLog Presses(const CallLog& log) {
     CallLog presses;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(presses),
-                 [](const std::string& entry) { return entry.rfind("press:", 0) == 0 || entry.rfind("depress:", 0) == 0; });
+    std::copy_if(log.begin(), log.end(), std::back_inserter(presses), [](const std::string& entry) {
+        return entry.rfind("press:", 0) == 0 || entry.rfind("depress:", 0) == 0;
+    });
     return presses;
 }
 
