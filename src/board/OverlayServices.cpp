@@ -13,8 +13,13 @@ GameData* OverlayServices::Data(GameData* given) {
 
 int OverlayServices::VisitorPoints(GameData* given, unsigned player) {
     GameData* data = Data(given);
-    Player* who = data ? data->GetPlayer(static_cast<int>(player)) : nullptr;
-    return who ? who->CalcVisitorPoints() : 0;
+    const Player* who = data ? data->GetPlayer(static_cast<int>(player)) : nullptr;
+    if (!who) return 0;
+    // Scoring refreshes the enclosures' cached points, and the full-enclosure payout reads that
+    // cache: an overlay must not touch the match's own copy, or the board would pay differently
+    // from every other participant.
+    Player scored = *who;
+    return scored.CalcVisitorPoints();
 }
 
 UIEventManager* OverlayServices::Events(UIEventManager* own) {

@@ -252,7 +252,9 @@ void ZooOverview::ComposePlayerInfo(GameData& data, bool withVisitorPoints, std:
         if (const char* avatar = AvatarImage(player->character)) items.push_back(Image(avatar, at.avatarX, at.avatarY));
         if (withVisitorPoints) {
             items.push_back(Image("visitor_icon_overview", at.figureX, at.figureY));
-            items.push_back(Text(Figure(player->CalcVisitorPoints()), at.figureX - 15, at.figureY + 4));
+            // Scored on a copy: scoring refreshes the cached points the full-enclosure payout reads.
+            Player scored = *player;
+            items.push_back(Text(Figure(scored.CalcVisitorPoints()), at.figureX - 15, at.figureY + 4));
         } else if (player->coins > 0) {
             items.push_back(Image("overview_coin", at.figureX, at.figureY));
             items.push_back(Text(Figure(player->coins), at.figureX - 15, at.figureY + 4));

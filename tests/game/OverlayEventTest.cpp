@@ -8,6 +8,9 @@
 #include "EventTimelineFixture.h"
 #include "GameData.h"
 #include "KEOMemory.h"
+#include "OverlayServices.h"
+#include "Player.h"
+#include "ZooRules.h"
 #include "UIEventBarnInfo.h"
 #include "UIEventCoinsToPlayer.h"
 #include "UIEventEnclosureUpdate.h"
@@ -188,3 +191,19 @@ TEST_F(OverlayEventTest, PanelsDeletedWithTheirFiguresInOnePassAreSafe) {
 }
 
 }  // namespace
+
+// The overlays score a zoo to show it; scoring refreshes the enclosures' cached points, which the
+// full-enclosure payout reads, so the match's own copy must come out of it untouched: otherwise
+// the board pays a coin that no other participant pays.
+TEST_F(OverlayEventTest, ScoringForAnOverlayLeavesTheFullEnclosurePayoutAsItWas) {
+    Player owner;
+    owner.zooData.enclosures.push_back(MakeEnclosure(0, 4, 4, 1, false));
+    data.players.push_back(owner);
+    ASSERT_EQ(0u, data.GetPlayer(0)->zooData.GetEnclosure(0)->GetPoints());
+
+    EXPECT_GT(OverlayServices::VisitorPoints(&data, 0), 0);
+
+    Player& inMatch = *data.GetPlayer(0);
+    EXPECT_EQ(0u, inMatch.zooData.GetEnclosure(0)->GetPoints());
+    EXPECT_EQ(1, ZooRules::PayFullEnclosureCoins(inMatch, *inMatch.zooData.GetEnclosure(0)));
+}
