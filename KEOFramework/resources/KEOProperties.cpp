@@ -67,7 +67,10 @@ bool KEOProperties::ParseLine(const std::string& line, std::string* key, std::st
 std::string KEOProperties::FormatLine(const std::string& key, const std::string& value) {
     std::string text = value;
     KEOStringUtil::ReplaceAll(text, "\n", kLineBreakMark);
-    return key + " = " + text + "\n";
+    // A key that starts with '#' came from an indented line; written in the first column it would
+    // read back as a comment and the entry would be lost.
+    const std::string lead = !key.empty() && key[0] == '#' ? " " : "";
+    return lead + key + " = " + text + "\n";
 }
 
 bool KEOProperties::Load(const std::string& fileName) {

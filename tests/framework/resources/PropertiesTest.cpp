@@ -356,3 +356,17 @@ TEST_F(PropertiesTest, SettingsAreOneSharedTable) {
 }
 
 }  // namespace
+
+// An indented comment mark is read as part of a key; the saved line keeps it off the first
+// column, so the entry reads back instead of turning into a comment.
+TEST(PropertiesLineTest, AKeyStartingWithTheCommentMarkSurvivesItsSavedLine) {
+    std::string key;
+    std::string value;
+    ASSERT_TRUE(KEOProperties::ParseLine("  # volume = 2\n", &key, &value));
+    const std::string line = KEOProperties::FormatLine(key, value);
+    std::string keyAgain;
+    std::string valueAgain;
+    ASSERT_TRUE(KEOProperties::ParseLine(line, &keyAgain, &valueAgain)) << line;
+    EXPECT_EQ("# volume", keyAgain);
+    EXPECT_EQ("2", valueAgain);
+}
