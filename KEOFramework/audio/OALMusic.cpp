@@ -28,38 +28,9 @@ std::atomic<OALMusic*> gActiveTrack{nullptr};
 }  // namespace
 
 OALMusic::OALMusic(const std::string& musicId, const std::string& fileName)
-    : KEOMusic(musicId, fileName),
-      channels(0),
-      frequency(0),
-      format(AL_FORMAT_STEREO16),
-      source(0),
-      buffers(),
-      volume(1.0),
-      disposed(true),
-      looping(false),
-      paused(false),
-      playing(false),
-      endReached(false),
-      finished(false),
-      stopStreaming(false),
-      damageReported(false) {}
+    : KEOMusic(musicId, fileName), format(AL_FORMAT_STEREO16) {}
 
-OALMusic::OALMusic(TiXmlElement* element)
-    : KEOMusic(element),
-      channels(0),
-      frequency(0),
-      format(AL_FORMAT_STEREO16),
-      source(0),
-      buffers(),
-      volume(1.0),
-      disposed(true),
-      looping(false),
-      paused(false),
-      playing(false),
-      endReached(false),
-      finished(false),
-      stopStreaming(false),
-      damageReported(false) {}
+OALMusic::OALMusic(TiXmlElement* element) : KEOMusic(element), format(AL_FORMAT_STEREO16) {}
 
 OALMusic::~OALMusic() {
     // The resource manager frees a track before deleting it; this only guards against a thread

@@ -77,27 +77,27 @@ private:
     unsigned Decode(char* destination, unsigned size);
 
     std::unique_ptr<OggVorbis_File> stream;
-    int channels;
-    int frequency;
+    int channels = 0;
+    int frequency = 0;
     int format;
-    unsigned source;
-    unsigned buffers[BUFFER_COUNT];
+    unsigned source = 0;
+    unsigned buffers[BUFFER_COUNT] = {};
     std::vector<unsigned> idleBuffers;
     std::vector<char> decoded;
-    double volume;
+    double volume = 1.0;
 
     std::thread streamer;
     // Serialises the source's queue and play state between the two threads, so the audio thread
     // never restarts a source the main thread has just stopped.
     std::mutex sourceLock;
-    std::atomic<bool> disposed;
-    std::atomic<bool> looping;
-    std::atomic<bool> paused;
-    std::atomic<bool> playing;
-    std::atomic<bool> endReached;
-    std::atomic<bool> finished;
-    std::atomic<bool> stopStreaming;
-    std::atomic<bool> damageReported;
+    std::atomic<bool> disposed{true};
+    std::atomic<bool> looping{false};
+    std::atomic<bool> paused{false};
+    std::atomic<bool> playing{false};
+    std::atomic<bool> endReached{false};
+    std::atomic<bool> finished{false};
+    std::atomic<bool> stopStreaming{false};
+    std::atomic<bool> damageReported{false};
 };
 
 #endif
