@@ -1,6 +1,7 @@
 #include "KEOSDLScript.h"
 
 #include "KEOSDLHarness.h"
+#include "KEORandom.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -112,6 +113,11 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
         if (step.text[0] == '/' || step.text.find("..") != std::string::npos) {
             return Fail(number, "screenshot files stay inside the output folder");
         }
+    } else if (command == "seed") {
+        step.kind = SEED;
+        if (arguments != 1 || !ParseNumber(words[1], 0, INT_MAX, &step.numbers[0])) {
+            return Fail(number, "seed takes one number (0 or more): seed N");
+        }
     } else if (command == "expect-pixel") {
         step.kind = EXPECT_PIXEL;
         if (!ParseExpectPixel(words, &step)) {
@@ -179,6 +185,7 @@ bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::
             break;
         }
         case EXPECT_PIXEL: return CheckPixel(harness, step);
+        case SEED: KEO_RandomSeed(static_cast<unsigned>(n[0])); break;
         case QUIT: harness.Quit(); break;
     }
     return true;

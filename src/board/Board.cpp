@@ -245,6 +245,8 @@ void Board::GameOver() {
 
 void Board::MessageApplied(unsigned messageId) {
     RefreshViews();
+    // The player who took a truck is faded on the strip until the next round.
+    if (messageId == GameMessageID::PlayerLeftRound && layout->playerDisplay) layout->playerDisplay->Refresh();
     if (messageId == GameMessageID::NextPlayer || messageId == GameMessageID::PlayerLeftRound) UpdateGameUI();
 }
 

@@ -1,11 +1,13 @@
 #include "GameClient.h"
 
 #include "Board.h"
+#include "BoardEffects.h"
 #include "BroadcastRules.h"
 #include "Enclosure.h"
 #include "EnclosureSlot.h"
 #include "GMChildBorn.h"
 #include "GMFactory.h"
+#include "GMMABuy.h"
 #include "GMMAMove.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
@@ -17,10 +19,8 @@
 #include "SceneHost.h"
 #include "UIEventAIBigButton.h"
 #include "UIEventAITruckUnload.h"
-#include "UIEventAnimalInEnclosure.h"
 #include "UIEventBubble.h"
 #include "UIEventCoinsToPlayer.h"
-#include "UIEventEnclosureUpdate.h"
 #include "UIEventEndOfTurn.h"
 #include "UIEventFlyingText.h"
 #include "UIEventHearts.h"
@@ -247,30 +247,46 @@ void GameClient::OnCollectedCoin(const GameMessage&) {
 
 void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     ZooRules::Placement placement;
-    const Player* current = data.GetCurrentPlayer();
-    const unsigned before = current ? current->coins : 0;
+    const BoardEffects::Before before = BoardEffects::Capture(data);
+    const Pad pad = data.selectedTruck < 0 ? Pad()
+                                           : data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck),
+                                                                  placed.truckSlotID);
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
-    ShowPlacementEffects(placement, before);
+    BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
     duties.TruckPadPlaced(data, placement.enclosure);
 }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {
     ShowParentHearts(born.encID);
-    duties.ChildBorn(data, born.encID);
+    const BoardEffects::Before before = BoardEffects::Capture(data);
+    if (duties.ChildBorn(data, born.encID)) BoardEffects::ShowBirth(Events(), data, born.encID, before);
 }
 
-void GameClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(data); }
+void GameClient::OnExpand(const GameMessage&) {
+    const BoardEffects::Before before = BoardEffects::Capture(data);
+    BroadcastRules::Expand(data);
+    BoardEffects::ShowPayment(Events(), data, before);
+}
 
 void GameClient::OnSwap(const GMMASwap& swap) {
     short birthEnclosure = -1;
+    const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Swap(data, swap, &birthEnclosure);
+    BoardEffects::ShowPayment(Events(), data, before);
     if (board) board->GetMoneyActions().Swap_DoExecute();
     duties.Swapped(data, birthEnclosure);
 }
 
 void GameClient::OnBuy(const GMMABuy& buy) {
     ZooRules::Placement placement;
+    const BoardEffects::Before before = BoardEffects::Capture(data);
+    Player* seller = data.GetPlayer(buy.playerID);
+    const unsigned sellerCoins = seller ? seller->coins : 0;
+    const Pad* bought = seller ? seller->zooData.barn.GetPad(buy.barnItemID) : nullptr;
+    const Pad pad = bought ? *bought : Pad();
     const bool placed = BroadcastRules::Buy(data, buy, &placement);
+    BoardEffects::ShowPurchase(Events(), data, before, buy.playerID, sellerCoins);
+    if (placed) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
     if (board && state == CLIENT_STATE_BUY_CHOSEN) {
         SetState(CLIENT_STATE_BUY_APPLIED);
         board->GetMoneyActions().Buy_RemoveBarnPick();
@@ -279,13 +295,23 @@ void GameClient::OnBuy(const GMMABuy& buy) {
 }
 
 void GameClient::OnRelease(const GMMARelease& release) {
+    const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Release(data, release);
+    BoardEffects::ShowPayment(Events(), data, before);
     if (state == CLIENT_STATE_RELEASE_CHOSEN) SetState(CLIENT_STATE_RELEASE_APPLIED);
 }
 
 void GameClient::OnMove(const GMMAMove& move) {
     ZooRules::Placement placement;
+    const BoardEffects::Before before = BoardEffects::Capture(data);
+    const Player* mover = data.GetCurrentPlayer();
+    const Pad* fromBarn = mover && move.moveFromBarn && move.barnItemID >= 0
+                              ? mover->zooData.barn.GetPad(static_cast<unsigned short>(move.barnItemID))
+                              : nullptr;
+    const Pad pad = fromBarn ? *fromBarn : Pad();
     const bool moved = BroadcastRules::Move(data, move, &placement);
+    BoardEffects::ShowPayment(Events(), data, before);
+    if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
     if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
         SetState(CLIENT_STATE_MOVE_APPLIED);
         if (move.moveFromBarn)
@@ -332,25 +358,6 @@ void GameClient::ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> fr
     const TKEOPoint<int> second = after - before > 1 ? TKEOPoint<int>(from.x + 20, from.y) : none;
     auto* coins = KEONEW UIEventCoinsToPlayer(data.currentPlayer, before, after, bonus, from, second, none);
     events->AddEvent(coins, bonus ? 0 : COINS_WON_DELAY_MS);
-}
-
-void GameClient::ShowPlacementEffects(const ZooRules::Placement& placement, unsigned coinsBefore) {
-    UIEventManager* events = Events();
-    Player* current = data.GetCurrentPlayer();
-    if (!events || !current || placement.enclosure < 0 || placement.slot < 0) return;
-    Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure);
-    const EnclosureSlot* slot = enclosure ? enclosure->GetAnimalSlot(placement.slot) : nullptr;
-    if (slot && slot->IsUsed() && slot->GetPad()->IsAnimal()) {
-        events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot));
-    }
-    const short missing = enclosure ? enclosure->GetAnimalSlotsCount() - enclosure->GetAnimalCount() : 2;
-    if (slot && missing <= 1) {
-        events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, data.currentPlayer, 0, false, &data, events));
-    }
-    if (placement.coinsPaid > 0 && slot) {
-        ShowCoinsWon(coinsBefore, coinsBefore + placement.coinsPaid, TKEOPoint<int>(slot->GetPosX(), slot->GetPosY()),
-                     true);
-    }
 }
 
 void GameClient::ShowParentHearts(short enclosureIndex) {

@@ -79,7 +79,6 @@ private:
     // The banners, coins, clouds and hearts that go with the moments of the match.
     void ShowNotice(const char* textKey, unsigned delayMs);
     void ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> from, bool bonus);
-    void ShowPlacementEffects(const ZooRules::Placement& placement, unsigned coinsBefore);
     void ShowParentHearts(short enclosure);
 
     void OnStartGame(const GMGameSetup& setup) override;

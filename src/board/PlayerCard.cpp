@@ -4,6 +4,8 @@ PlayerCard::PlayerCard(unsigned id, KEOButtonListener* owner) : KEOWidgetButton(
 
 PlayerCard::~PlayerCard() {}
 
-void PlayerCard::DrawSurface(KEOGraphics*) {}
-
-void PlayerCard::Draw(KEOGraphics*) {}
+void PlayerCard::SetCardImage(KEOSurface* image) {
+    imageNormal = image;
+    imagePressed = image;
+    imageDisabled = image;
+}

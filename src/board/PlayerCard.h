@@ -3,16 +3,16 @@
 
 #include "KEOWidgetButton.h"
 
-class KEOGraphics;
+class KEOSurface;
 
-// The touch area of one card of the player strip; the strip draws the card itself.
+// One card of the player strip: a button that shows, in every state, the picture the strip drew
+// for it.
 class PlayerCard : public KEOWidgetButton {
 public:
     PlayerCard(unsigned id, KEOButtonListener* listener);
     ~PlayerCard() override;
 
-    void DrawSurface(KEOGraphics* g) override;
-    void Draw(KEOGraphics* g) override;
+    void SetCardImage(KEOSurface* image);
 };
 
 #endif

@@ -2,11 +2,13 @@
 
 #include "Board.h"
 #include "GameData.h"
-#include "KEOFont.h"
+#include "KEOColor.h"
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
-#include "PlayerCard.h"
+#include "KEORenderer.h"
+#include "KEOSurface.h"
 #include "MenuServices.h"
+#include "PlayerCard.h"
 #include "WidgetZoo.h"
 
 #include <string>
@@ -35,59 +37,66 @@ bool IsViewedPage(unsigned player) {
 
 PlayerDisplay::PlayerDisplay() : KEOWidget(0) {}
 
-PlayerDisplay::~PlayerDisplay() {}
+PlayerDisplay::~PlayerDisplay() {
+    KEORenderer* renderer = KEORenderer::SharedRenderer();
+    for (KEOSurface*& image : images) {
+        if (image && renderer) renderer->FreeSurface(image);
+        image = nullptr;
+    }
+}
 
 void PlayerDisplay::Init() {
     Board* board = Board::Shared();
-    if (!board || !board->GetGameData()) return;
+    if (!board || !board->GetGameData() || !cards.empty()) return;
+    KEOSurface* back = MenuServices::Image("pd_back_norm");
+    KEORenderer* renderer = KEORenderer::SharedRenderer();
     const unsigned count = board->GetGameData()->GetPlayerCount();
     for (unsigned i = 0; i < count; ++i) {
-        KEOWidgetButton* card = KEONEW PlayerCard(CARD_ID_FIRST + i, this);
-        card->Resize(0, CARD_STEP * static_cast<int>(i), 200, 63);
+        PlayerCard* card = KEONEW PlayerCard(CARD_ID_FIRST + i, this);
+        card->Resize(0, CARD_STEP * static_cast<int>(i), 200, CARD_HEIGHT);
+        KEOSurface* image = back && renderer ? renderer->CreateSurface(back->GetWidth(), back->GetHeight(), 16, true)
+                                             : nullptr;
+        images.push_back(image);
         AddWidget(card, "Playerbutton " + std::to_string(i));
         cards.push_back(card);
     }
     Refresh();
 }
 
+// The picture is cleared first: a background or portrait with transparent parts must not show
+// the card's earlier look through them.
+void PlayerDisplay::DrawCard(unsigned player, GameData& data) {
+    KEOSurface* image = images[player];
+    Player* shown = data.GetPlayer(static_cast<int>(player));
+    if (!image || !shown) return;
+    KEOGraphics* g = image->GetGraphics();
+    if (!g) return;
+    if (KEORenderer* renderer = g->GetRenderer()) renderer->Clear(KEOColor(0, 0, 0, 0));
+    g->DrawImage(MenuServices::Image(data.currentPlayer == player ? "pd_back_active" : "pd_back_norm"), 0, 0);
+    if (!shown->inRound) g->SetOpacity(OUT_OF_ROUND_OPACITY);
+    if (const char* avatar = AvatarName(shown->character)) g->DrawImage(MenuServices::Image(avatar), 0, 0);
+    delete g;
+}
+
 void PlayerDisplay::Refresh() {
+    Board* board = Board::Shared();
+    GameData* data = board ? board->GetGameData() : nullptr;
     for (unsigned i = 0; i < cards.size(); ++i) {
+        if (data) DrawCard(i, *data);
         const int y = CARD_STEP * static_cast<int>(i);
         if (IsViewedPage(i)) {
-            cards[i]->Resize(0, y, 68, 63);
+            cards[i]->Resize(0, y, CARD_WIDTH, CARD_HEIGHT);
             cards[i]->SetClickBox(TKEORect<int>(0, y, 60, 50));
         } else {
-            cards[i]->Resize(-20, y, 68, 63);
+            cards[i]->Resize(-TUCKED_IN, y, CARD_WIDTH, CARD_HEIGHT);
             cards[i]->SetClickBox(TKEORect<int>(0, y, 47, 50));
         }
+        cards[i]->SetCardImage(images[i]);
         cards[i]->MarkDirty();
     }
 }
 
-void PlayerDisplay::Draw(KEOGraphics* g) {
-    Board* board = Board::Shared();
-    GameData* data = board ? board->GetGameData() : nullptr;
-    if (!data) return;
-    KEOFont* font = MenuServices::Font("default_font");
-    for (unsigned i = 0; i < cards.size(); ++i) {
-        Player* player = data->GetPlayer(static_cast<int>(i));
-        if (!player) continue;
-        const int x = cards[i]->x;
-        const int y = cards[i]->y;
-        const bool current = data->currentPlayer == i;
-        g->DrawImage(MenuServices::Image(current ? "pd_back_active" : "pd_back_norm"), x, y);
-        g->PushState();
-        if (!player->inRound) g->SetOpacity(0.2f);
-        if (const char* avatar = AvatarName(player->character)) g->DrawImage(MenuServices::Image(avatar), x, y);
-        g->PopState();
-        // The coins stand beside the card.
-        g->DrawImage(MenuServices::Image("overview_coin"), x + 50, y + 30);
-        g->PushState();
-        if (font) g->SetFont(font);
-        g->DrawText(std::to_string(player->coins), x + 54, y + 32);
-        g->PopState();
-    }
-}
+void PlayerDisplay::Draw(KEOGraphics*) {}
 
 bool PlayerDisplay::ButtonPress(unsigned id) {
     Board* board = Board::Shared();

@@ -5,11 +5,16 @@
 
 class SpriteBase;
 
-// Another player puts the drawn pad onto a truck: the card flies from the big draw button to the
-// truck's next free slot and shrinks on the way.
+// Another player puts the drawn pad onto a truck: after a short rest the card flies in a bow from
+// the big draw button to the truck, turning once and shrinking on the way, and rests there.
 class UIEventAIBigButton : public QUIEvent {
 public:
-    static const unsigned FLIGHT_MS = 900;
+    static constexpr unsigned LIFETIME_MS = 1000;
+    static constexpr unsigned MOVE_DELAY_MS = 200;
+    static constexpr unsigned MOVE_END_MS = 800;
+    static constexpr int START_X = 410;
+    static constexpr int START_Y = 249;
+    static constexpr int TRUCK_X = 440;
 
     explicit UIEventAIBigButton(unsigned short truck);
     // Removes the card if it still flies.
@@ -18,6 +23,7 @@ public:
     void Update() override;
 
     unsigned short GetTruck() const { return truck; }
+    SpriteBase* GetCard() const { return card; }
 
 private:
     void SetUp();

@@ -2,15 +2,12 @@
 
 #include "SceneHost.h"
 
-UIEventEndOfTurn::UIEventEndOfTurn(unsigned durationMs) : duration(durationMs), begin(0) {}
+UIEventEndOfTurn::UIEventEndOfTurn(int durationMs) : startTime(SceneHost::GetGameTime()), duration(durationMs) {}
 
 UIEventEndOfTurn::~UIEventEndOfTurn() {}
 
 void UIEventEndOfTurn::Update() {
-    const unsigned now = SceneHost::GetGameTime();
-    if (!initialized) {
-        initialized = true;
-        begin = now;
-    }
-    if (now - begin >= duration) SetZombie();
+    initialized = true;
+    if (duration == UNTIL_KILLED) return;
+    if (SceneHost::GetGameTime() - startTime > static_cast<unsigned>(duration)) SetZombie();
 }

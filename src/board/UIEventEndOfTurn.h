@@ -3,20 +3,22 @@
 
 #include "QUIEvent.h"
 
-// A pause of the match that shows nothing: it ends a given time after its first update, and
-// counts as running meanwhile, so the next turn waits for it.
+// A pause of the match that shows nothing: it counts as running, so the next turn waits for it,
+// until more than its duration has passed since it was made; -1 keeps it until it is killed.
 class UIEventEndOfTurn : public QUIEvent {
 public:
-    explicit UIEventEndOfTurn(unsigned durationMs);
+    static const int UNTIL_KILLED = -1;
+
+    explicit UIEventEndOfTurn(int durationMs);
     ~UIEventEndOfTurn() override;
 
     void Update() override;
 
-    unsigned GetDuration() const { return duration; }
+    int GetDuration() const { return duration; }
 
 private:
-    unsigned duration;
-    unsigned begin;
+    unsigned startTime;
+    int duration;
 };
 
 #endif

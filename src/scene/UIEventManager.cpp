@@ -138,3 +138,9 @@ void UIEventManager::DeleteAllUIEvents() {
         for (QUIEvent* e : doomed) delete e;
     }
 }
+
+std::vector<QUIEvent*> UIEventManager::GetEvents() const {
+    std::vector<QUIEvent*> all(activeEvents);
+    all.insert(all.end(), delayedEvents.begin(), delayedEvents.end());
+    return all;
+}

@@ -39,6 +39,8 @@ public:
     SpriteManager* GetSpriteManager() const { return spriteManager; }
 
     size_t GetActiveCount() const { return activeEvents.size(); }
+    // The running events, then those still waiting for their delay, each in the order added.
+    std::vector<QUIEvent*> GetEvents() const;
     size_t GetDelayedCount() const { return delayedEvents.size(); }
 
 private:

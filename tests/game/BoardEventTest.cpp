@@ -20,36 +20,38 @@ protected:
     }
 };
 
-// The pauses and bubbles that pace the match end after their time on the game clock, counted
-// from their first update; the thinking bubble repeats until it is cancelled and never counts.
+// The pauses of the match end once more than their time has passed since they were made, the
+// bubbles after one cycle counted from their first update; the thinking bubble repeats until it is
+// cancelled and never counts.
 TEST_F(BoardEventTest, PacingEventsEndAfterTheirTimeAndOnlyCountedOnesHoldTheMatch) {
     struct Case {
         const char* name;
-        unsigned duration;
-        int bubbleType;  // -1 for a plain pause
+        unsigned lastHeld;  // the last time, from the start, at which the event still runs
+        int bubbleType;     // -1 for a plain pause
     };
     const Case cases[] = {
         {"new-round pause", 4500, -1},
         {"game-over pause", 8000, -1},
-        {"draw bubble", UIEventBubble::SHOW_MS, 1},
-        {"truck bubble", UIEventBubble::SHOW_MS, 2},
+        {"placement pause", 1000, -1},
+        {"draw bubble", UIEventBubble::SHOW_MS - 1, 1},
+        {"truck bubble", UIEventBubble::SHOW_MS - 1, 2},
     };
     GameData data;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gEnded = 0;
         UIEventManager manager;
-        QUIEvent* e = c.bubbleType < 0 ? static_cast<QUIEvent*>(KEONEW UIEventEndOfTurn(c.duration))
+        QUIEvent* e = c.bubbleType < 0 ? static_cast<QUIEvent*>(KEONEW UIEventEndOfTurn(static_cast<int>(c.lastHeld)))
                                        : KEONEW UIEventBubble(c.bubbleType, &data);
         e->SetEventEndedCallback(CountEnded);
         manager.AddEvent(e);
         const unsigned start = Elapsed();
         manager.UpdateUIEvents();
-        At(start + c.duration - 1);
+        At(start + c.lastHeld);
         manager.UpdateUIEvents();
         EXPECT_EQ(0, gEnded);
         EXPECT_TRUE(manager.IsUIEventActive());
-        At(start + c.duration);
+        At(start + c.lastHeld + 1);
         manager.UpdateUIEvents();
         EXPECT_EQ(1, gEnded);
         EXPECT_FALSE(manager.IsUIEventActive());

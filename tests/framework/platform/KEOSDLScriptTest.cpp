@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,10 +28,11 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
                      "type  Herr M\xC3\xBCller \n"
                      "return\n"
                      "screenshot menus/main.png\n"
+                     "seed 42\n"
                      "quit\n"))
         << script.GetError();
     const std::vector<KEOSDLScript::Step>& steps = script.GetSteps();
-    ASSERT_EQ(7u, steps.size());
+    ASSERT_EQ(8u, steps.size());
     EXPECT_EQ(KEOSDLScript::WAIT, steps[0].kind);
     EXPECT_EQ(250, steps[0].numbers[0]);
     EXPECT_EQ(3, steps[0].line);
@@ -44,7 +46,9 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
     EXPECT_EQ(KEOSDLScript::RETURN, steps[4].kind);
     EXPECT_EQ(KEOSDLScript::SCREENSHOT, steps[5].kind);
     EXPECT_EQ("menus/main.png", steps[5].text);
-    EXPECT_EQ(KEOSDLScript::QUIT, steps[6].kind);
+    EXPECT_EQ(KEOSDLScript::SEED, steps[6].kind);
+    EXPECT_EQ(42, steps[6].numbers[0]);
+    EXPECT_EQ(KEOSDLScript::QUIT, steps[7].kind);
 }
 
 const char* const kRejectedLines[] = {
@@ -76,6 +80,9 @@ const char* const kRejectedLines[] = {
     "expect-pixel 0 0 0 0 0 300",
     "expect-pixel 0 0 0 0 0 8 9",
     "expect-pixel 0 0 red",
+    "seed",
+    "seed -1",
+    "seed 1 2",
 };
 
 class RejectedLines : public testing::TestWithParam<const char*> {};
@@ -193,6 +200,21 @@ TEST_F(ScriptRunTest, AFailedPixelCheckFailsTheRunButLaterStepsStillRun) {
         << log;
     EXPECT_EQ(std::string::npos, log.find("line 3: FAILED")) << log;
     EXPECT_TRUE(std::filesystem::exists(out / "after.png"));
+}
+
+
+// A seeded script draws the same random numbers on every run, whatever the launch drew before.
+TEST_F(ScriptRunTest, ASeedStepMakesTheRandomNumbersRepeat) {
+    ASSERT_TRUE(Launch([] { return new BandApp(); }));
+    KEOSDLScript script;
+    ASSERT_TRUE(script.Parse("seed 1234\n"));
+    std::vector<int> runs[2];
+    for (std::vector<int>& drawn : runs) {
+        std::rand();
+        EXPECT_TRUE(script.Run(*harness, "unused"));
+        for (int i = 0; i < 5; ++i) drawn.push_back(std::rand());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "BoardEffects.h"
+
+#include "Enclosure.h"
+#include "EnclosureSlot.h"
+#include "GameData.h"
+#include "KEOMemory.h"
+#include "UIEventAnimalInEnclosure.h"
+#include "UIEventBabyToBarn.h"
+#include "UIEventBarnInfo.h"
+#include "UIEventEnclosureUpdate.h"
+#include "UIEventEndOfTurn.h"
+#include "UIEventManager.h"
+#include "UIEventMarketplaceUpdate.h"
+#include "UIEventMoneyChange.h"
+#include "UIEventRemoveMoney.h"
+#include "ZooData.h"
+
+namespace {
+
+const unsigned MAX_COINS_SHOWN = 3;
+
+unsigned CoinsOf(GameData& data, int player) {
+    const Player* p = data.GetPlayer(player);
+    return p ? p->coins : 0;
+}
+
+// The panel over an enclosure the placement filled or nearly filled; a bonus paid just now flies
+// from the panel to the card.
+void ShowEnclosurePanel(UIEventManager* events, GameData& data, Enclosure& enclosure,
+                        const ZooRules::Placement& placement, const BoardEffects::Before& before) {
+    const short missing = static_cast<short>(enclosure.GetAnimalSlotsCount() - enclosure.GetAnimalCount());
+    const unsigned player = data.currentPlayer;
+    if (placement.coinsPaid > 0) {
+        // The panel shows the bonus as it stood before this placement paid it.
+        Enclosure unpaid = enclosure;
+        unpaid.coinsGiven = false;
+        events->AddEvent(KEONEW UIEventEnclosureUpdate(&unpaid, player, static_cast<int>(before.coins), true, &data,
+                                                       events));
+    } else if (missing <= 1) {
+        events->AddEvent(KEONEW UIEventEnclosureUpdate(&enclosure, player, 0, false, &data, events));
+    }
+}
+
+void ShowStallKind(UIEventManager* events, GameData& data, const Pad& pad) {
+    ZooData* zoo = data.GetPlayersZooData(data.currentPlayer);
+    const MARKETPLACE_TYPE kind = pad.marketplaceType;
+    if (!zoo || kind < MARKETPLACE_TYPE_1 || kind > MARKETPLACE_TYPE_4 || zoo->HasMarketplaceType(kind)) return;
+    // The panel shows the kinds the zoo had and then checks the new one.
+    events->AddEvent(KEONEW UIEventMarketplaceUpdate(data.currentPlayer, kind, &data, events));
+    zoo->SetMarketplaceType(kind);
+}
+
+}  // namespace
+
+BoardEffects::Before BoardEffects::Capture(GameData& data) {
+    Before before;
+    if (Player* current = data.GetCurrentPlayer()) {
+        before.player = data.currentPlayer;
+        before.coins = current->coins;
+        before.zoo = current->zooData;
+    }
+    return before;
+}
+
+int BoardEffects::BarnDeduction(const Barn& barn) { return 2 * (barn.GetMarketTypeCount() + barn.GetAnimalTypeCount()); }
+
+int BoardEffects::BarnDeductionAdded(const Barn& barn, const Pad& pad) {
+    if (!pad.IsAnimal() && !pad.IsMarketplace()) return 0;
+    return barn.HasType(pad) ? 0 : 2;
+}
+
+void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
+                                 const Pad& pad, const Before& before) {
+    Player* current = data.GetCurrentPlayer();
+    if (!events || !current || !placement.placed) return;
+    events->AddEvent(KEONEW UIEventEndOfTurn(PLACEMENT_PAUSE_MS));
+    if (placement.enclosure < 0) {
+        events->AddEvent(KEONEW UIEventBarnInfo(BarnDeduction(before.zoo.barn), BarnDeductionAdded(before.zoo.barn, pad)));
+        return;
+    }
+    Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure);
+    if (!enclosure) return;
+    if (pad.IsAnimal()) {
+        events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot));
+    } else if (pad.IsMarketplace()) {
+        ShowStallKind(events, data, pad);
+    }
+    ShowEnclosurePanel(events, data, *enclosure, placement, before);
+}
+
+void BoardEffects::ShowBirth(UIEventManager* events, GameData& data, short enclosureIndex, const Before& before) {
+    Player* current = data.GetCurrentPlayer();
+    if (!events || !current || before.player != data.currentPlayer) return;
+    const Enclosure* now = current->zooData.GetEnclosure(enclosureIndex);
+    const Enclosure* then = before.zoo.GetEnclosure(enclosureIndex);
+    if (!now || !then) return;
+    for (short i = 0; i < now->GetAnimalSlotsCount() && i < then->GetAnimalSlotsCount(); ++i) {
+        if (!now->animalSlots[i].IsUsed() || then->animalSlots[i].IsUsed()) continue;
+        events->AddEvent(KEONEW UIEventEndOfTurn(BIRTH_PAUSE_MS));
+        events->AddEvent(KEONEW UIEventAnimalInEnclosure(enclosureIndex, i), YOUNG_ARRIVES_AFTER_MS);
+        return;
+    }
+    const Barn& barn = current->zooData.barn;
+    for (const Pad& pad : barn.pads) {
+        if (!pad.IsAnimal() || !pad.animalChild) continue;
+        if (before.zoo.barn.GetAnimalCount(pad.animalType) >= barn.GetAnimalCount(pad.animalType)) continue;
+        events->AddEvent(KEONEW UIEventBabyToBarn(enclosureIndex, pad), YOUNG_TO_BARN_DELAY_MS);
+        return;
+    }
+}
+
+void BoardEffects::ShowPayment(UIEventManager* events, GameData& data, const Before& before) {
+    if (!events || before.player < 0) return;
+    const unsigned after = CoinsOf(data, before.player);
+    if (after >= before.coins) return;
+    const unsigned paid = before.coins - after;
+    events->AddEvent(KEONEW UIEventRemoveMoney(before.player, static_cast<int>(before.coins),
+                                               static_cast<int>(paid < MAX_COINS_SHOWN ? paid : MAX_COINS_SHOWN)));
+}
+
+void BoardEffects::ShowPurchase(UIEventManager* events, GameData& data, const Before& buyer, int seller,
+                                unsigned sellerCoinsBefore) {
+    if (!events || buyer.player < 0 || seller == buyer.player) return;
+    const unsigned after = CoinsOf(data, buyer.player);
+    const unsigned sellerAfter = CoinsOf(data, seller);
+    if (after >= buyer.coins) return;
+    const unsigned toSeller = sellerAfter > sellerCoinsBefore ? sellerAfter - sellerCoinsBefore : 0;
+    const unsigned toBank = buyer.coins - after - toSeller;
+    if (toBank == 0 || toSeller == 0) {
+        ShowPayment(events, data, buyer);
+        return;
+    }
+    auto* bank = KEONEW UIEventRemoveMoney(buyer.player, static_cast<int>(buyer.coins),
+                                           static_cast<int>(toBank < MAX_COINS_SHOWN ? toBank : MAX_COINS_SHOWN));
+    // The seller's coin sets off once the bank's coin has gone.
+    bank->SetNextEvent(KEONEW UIEventMoneyChange(buyer.player, static_cast<int>(buyer.coins - toBank), seller,
+                                                 static_cast<int>(sellerCoinsBefore), static_cast<int>(toSeller)));
+    events->AddEvent(bank);
+}

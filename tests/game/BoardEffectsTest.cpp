@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BoardEffects.h"
+#include "GMChildBorn.h"
+#include "GMFactory.h"
+#include "GMMABuy.h"
+#include "GMMAMove.h"
+#include "GMMARelease.h"
+#include "GMMASwap.h"
+#include "GMTruckSlotPlaced.h"
+#include "GameClient.h"
+#include "GameMessageID.h"
+#include "InGameFixture.h"
+#include "SceneHost.h"
+#include "UIEventAnimalInEnclosure.h"
+#include "UIEventBabyToBarn.h"
+#include "UIEventBarnInfo.h"
+#include "UIEventEndOfTurn.h"
+#include "UIEventHearts.h"
+#include "UIEventMoneyChange.h"
+#include "UIEventRemoveMoney.h"
+
+namespace {
+
+const unsigned short OWNER = 0;
+
+void EmptyZoo(Player& player) {
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        Enclosure* enclosure = player.zooData.GetEnclosure(e);
+        for (EnclosureSlot& slot : enclosure->animalSlots) slot.Clear();
+        for (EnclosureSlot& slot : enclosure->marketplaceSlots) slot.Clear();
+    }
+    player.zooData.barn = Barn();
+}
+
+void Fill(Player& player, int enclosure, const std::vector<ANIMAL_GENDER>& genders, ANIMAL_TYPE species) {
+    Enclosure* target = player.zooData.GetEnclosure(enclosure);
+    for (size_t i = 0; i < genders.size(); ++i) target->animalSlots[i].SetUp(Pad::Animal(species, genders[i]), nullptr);
+}
+
+// The messages of a match applied by the board's client at the owner's turn, and the animations
+// they leave in the event manager.
+class BoardEffectsTest : public InGameFixture {
+protected:
+    void StartAtOwnersTurn() {
+        ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+        // The owner does not act: the match waits at the owner's turn.
+        for (int i = 0; i < 20000 && !OwnersTurnSettled(); ++i) harness->StepFrames(1);
+        ASSERT_TRUE(OwnersTurnSettled()) << "the owner's turn never came";
+    }
+    bool OwnersTurnSettled() {
+        Board* board = TheBoard();
+        if (!board || !board->GetGameClient()) return false;
+        GameClient* client = board->GetGameClient();
+        return board->GetGameData()->currentPlayer == OWNER && client->GetState() == CLIENT_STATE_IDLE &&
+               !client->HasPendingMessage() && board->IsSettled() && board->GetPendingNotices() == 0 &&
+               !board->IsSwitchPending();
+    }
+    GameData& Data() { return *TheBoard()->GetGameData(); }
+    Player& Seat(unsigned short seat) { return *Data().GetPlayer(seat); }
+
+    // Applies the message as the client does with a broadcast; the events it adds are kept.
+    void Apply(GameMessage* message) {
+        added.clear();
+        int newest = 0;
+        for (QUIEvent* e : Events()->GetEvents()) newest = std::max(newest, e->GetID());
+        TheBoard()->GetGameClient()->HandleMsg(message);
+        delete message;
+        for (QUIEvent* e : Events()->GetEvents()) {
+            if (e->GetID() > newest) added.push_back(e);
+        }
+    }
+    template <typename Event>
+    std::vector<Event*> Added() const {
+        std::vector<Event*> found;
+        for (QUIEvent* e : added) {
+            if (auto* wanted = dynamic_cast<Event*>(e)) found.push_back(wanted);
+        }
+        return found;
+    }
+    // How long after now the event starts: 0 for a running one.
+    int DelayOf(QUIEvent* e) const {
+        for (QUIEvent* running : Events()->GetEvents()) {
+            if (running == e && e->GetStartTime() > 0) return e->GetStartTime() - static_cast<int>(SceneHost::GetGameTime());
+        }
+        return 0;
+    }
+
+    std::vector<QUIEvent*> added;
+};
+
+int CoinsOnTheWay(const UIEventRemoveMoney& e) {
+    int coins = 0;
+    for (int i = 0; i < 3; ++i) coins += e.GetCoin(i) ? 1 : 0;
+    return coins;
+}
+
+struct PaymentCase {
+    const char* name;
+    unsigned short coins;
+    std::function<void(Player&)> arrange;
+    std::function<GameMessage*()> message;
+    int price;
+};
+
+// The price of every money action leaves the card of the player on turn, one coin for each coin
+// paid, counted down from what the player held.
+TEST_F(BoardEffectsTest, EachMoneyActionsPriceLeavesThePlayersCardAsCoins) {
+    const std::vector<PaymentCase> cases = {
+        {"expand", 4, [](Player&) {},
+         [] { return GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand); }, 3},
+        {"swap of two enclosures", 2,
+         [](Player& p) {
+             Fill(p, 0, {ANIMAL_GENDER_MALE}, ANIMAL_TYPE_CAMEL);
+             Fill(p, 1, {ANIMAL_GENDER_MALE}, ANIMAL_TYPE_PANDA);
+         },
+         [] { return new GMMASwap(0, 1, false, ANIMAL_TYPE_NONE); }, 1},
+        {"release", 3, [](Player& p) { p.zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE)); },
+         [] {
+             auto* release = new GMMARelease();
+             release->barnItemID = 0;
+             return release;
+         },
+         2},
+        {"move from the barn", 1,
+         [](Player& p) { p.zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE)); },
+         [] {
+             auto* move = new GMMAMove();
+             move->moveFromBarn = true;
+             move->barnItemID = 0;
+             move->destEncID = 1;
+             move->destSlotID = 0;
+             return move;
+         },
+         1},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const PaymentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        Seat(OWNER).coins = c.coins;
+        c.arrange(Seat(OWNER));
+        Apply(c.message());
+        ASSERT_EQ(c.coins - c.price, Seat(OWNER).coins) << "the action was not applied";
+        const std::vector<UIEventRemoveMoney*> payments = Added<UIEventRemoveMoney>();
+        ASSERT_EQ(1u, payments.size());
+        EXPECT_EQ(std::to_string(c.coins) + "x", payments[0]->GetCountText());
+        EXPECT_EQ(c.price, CoinsOnTheWay(*payments[0]));
+        EXPECT_EQ(0, DelayOf(payments[0]));
+    }
+}
+
+TEST_F(BoardEffectsTest, ABuyPaysTheBankThenTheSellerOnceTheBanksCoinHasGone) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    EmptyZoo(Seat(OWNER));
+    EmptyZoo(Seat(2));
+    Seat(OWNER).coins = 3;
+    Seat(2).coins = 1;
+    Seat(2).zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_LEOPARD, ANIMAL_GENDER_FEMALE));
+    Apply(new GMMABuy(2, 0, 1, 0));
+    ASSERT_EQ(1, Seat(OWNER).coins);
+    const std::vector<UIEventRemoveMoney*> toBank = Added<UIEventRemoveMoney>();
+    ASSERT_EQ(1u, toBank.size());
+    EXPECT_EQ("3x", toBank[0]->GetCountText());
+    EXPECT_EQ(1, CoinsOnTheWay(*toBank[0]));
+    auto* toSeller = dynamic_cast<UIEventMoneyChange*>(toBank[0]->GetNextEvent());
+    ASSERT_NE(nullptr, toSeller) << "the seller's coin waits for the bank's";
+    EXPECT_EQ("2x", toSeller->GetPayerText());
+    EXPECT_EQ("1x", toSeller->GetReceiverText());
+    EXPECT_TRUE(Added<UIEventMoneyChange>().empty()) << "it must not run at the same time";
+    EXPECT_EQ(1u, Added<UIEventAnimalInEnclosure>().size()) << "the bought animal arrives in a puff";
+}
+
+struct BarnCase {
+    const char* name;
+    std::vector<Pad> barn;
+    Pad pad;
+    std::string before;
+    std::string after;
+};
+
+// A pad put into the barn shows the barn's deduction as it was, blinks, and then shows it with
+// the pad: a species or stall kind new to the barn costs two points more.
+TEST_F(BoardEffectsTest, APadInTheBarnShowsTheDeductionBeforeAndAfterIt) {
+    const Pad camel = Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE);
+    const Pad stall = Pad::Marketplace(MARKETPLACE_TYPE_2);
+    const std::vector<BarnCase> cases = {
+        {"first pad", {}, camel, "0", "- 2"},
+        {"species already there", {camel}, Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE), "- 2", "- 2"},
+        {"new stall kind", {camel}, stall, "- 2", "- 4"},
+        {"stall kind already there", {camel, stall}, stall, "- 4", "- 4"},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const BarnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        for (const Pad& held : c.barn) Seat(OWNER).zooData.barn.AddPad(held);
+        Data().selectedTruck = 0;
+        Truck* truck = Data().GetTruck(0);
+        truck->RemoveAllPads();
+        truck->AddPad(c.pad, 1);
+        Apply(new GMTruckSlotPlaced(1, -1, 0));
+        ASSERT_EQ(c.barn.size() + 1, Seat(OWNER).zooData.barn.GetPadCount());
+        const std::vector<UIEventBarnInfo*> deduction = Added<UIEventBarnInfo>();
+        ASSERT_EQ(1u, deduction.size());
+        UIEventBarnInfo* shown = deduction[0];
+        EXPECT_EQ(c.before, shown->GetText());
+        const std::vector<UIEventEndOfTurn*> pauses = Added<UIEventEndOfTurn>();
+        ASSERT_EQ(1u, pauses.size()) << "each placement holds the next turn back";
+        EXPECT_EQ(BoardEffects::PLACEMENT_PAUSE_MS, pauses[0]->GetDuration());
+        added.clear();
+        // Run its own timeline (it lives 2600 ms): the change comes at 1500 ms.
+        const unsigned start = SceneHost::GetGameTime();
+        while (SceneHost::GetGameTime() - start < 1600 && shown->GetPhase() != UIEventBarnInfo::PHASE_CHANGED)
+            harness->StepFrames(1);
+        EXPECT_EQ(c.after, shown->GetText());
+    }
+}
+
+// A young animal takes a free slot of its parents' enclosure and appears there after the hearts;
+// without room it waits over the enclosure and then flies to the barn.
+TEST_F(BoardEffectsTest, AYoungAnimalAppearsInItsSlotOrFliesToTheBarnAfterTheHearts) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    {
+        SCOPED_TRACE("no room");
+        EmptyZoo(Seat(OWNER));
+        Fill(Seat(OWNER), 0, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE},
+             ANIMAL_TYPE_CAMEL);
+        Apply(new GMChildBorn(0));
+        ASSERT_EQ(1, Seat(OWNER).zooData.barn.GetPadCount());
+        EXPECT_EQ(2u, Added<UIEventHearts>().size());
+        const std::vector<UIEventBabyToBarn*> flights = Added<UIEventBabyToBarn>();
+        ASSERT_EQ(1u, flights.size());
+        EXPECT_EQ(BoardEffects::YOUNG_TO_BARN_DELAY_MS, DelayOf(flights[0]));
+        ASSERT_NE(nullptr, flights[0]->GetSprite()) << "the young animal waits over the enclosure";
+        EXPECT_TRUE(Added<UIEventAnimalInEnclosure>().empty());
+    }
+    {
+        SCOPED_TRACE("a free slot");
+        EmptyZoo(Seat(OWNER));
+        Fill(Seat(OWNER), 1, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}, ANIMAL_TYPE_PANDA);
+        Apply(new GMChildBorn(1));
+        EXPECT_EQ(0, Seat(OWNER).zooData.barn.GetPadCount());
+        EXPECT_EQ(3, Seat(OWNER).zooData.GetEnclosure(1)->GetAnimalCount());
+        EXPECT_TRUE(Added<UIEventBabyToBarn>().empty());
+        const std::vector<UIEventAnimalInEnclosure*> clouds = Added<UIEventAnimalInEnclosure>();
+        ASSERT_EQ(1u, clouds.size());
+        EXPECT_EQ(BoardEffects::YOUNG_ARRIVES_AFTER_MS, DelayOf(clouds[0]));
+        const std::vector<UIEventEndOfTurn*> pauses = Added<UIEventEndOfTurn>();
+        ASSERT_EQ(1u, pauses.size());
+        EXPECT_EQ(BoardEffects::BIRTH_PAUSE_MS, pauses[0]->GetDuration());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BoardLayout.h"
+#include "EventTimelineFixture.h"
+#include "GameData.h"
+#include "HeadlessGL.h"
+#include "InGameFixture.h"
+#include "KEOMemory.h"
+#include "KEOSurface.h"
+#include "MenuServices.h"
+#include "UIEventBubble.h"
+
+namespace {
+
+class BubbleTimelineTest : public EventTimelineFixture {};
+
+// One cycle: the small bubble at once, the medium one at 250 ms, the large one with the icon at
+// 500 ms, the end at 1000 ms. A thinking bubble cancelled during a cycle still shows it whole.
+TEST_F(BubbleTimelineTest, TheBubblesGrowOneAfterTheOtherAndACancelEndsTheRunningCycle) {
+    const struct {
+        unsigned at;
+        bool medium, large, alive;
+    } timeline[] = {
+        {0, false, false, true},     {249, false, false, true}, {250, true, false, true},
+        {499, true, false, true},    {500, true, true, true},   {999, true, true, true},
+        {1000, false, false, false},
+    };
+    GameData data;
+    for (int type : {UIEventBubble::DRAW, UIEventBubble::THINKING}) {
+        SCOPED_TRACE(type);
+        manager.DeleteAllUIEvents();
+        At(0);
+        auto* bubble = KEONEW UIEventBubble(type, &data);
+        const int id = Start(bubble);
+        RunTo(100);
+        bubble->Cancel();
+        for (const auto& step : timeline) {
+            SCOPED_TRACE(step.at);
+            RunTo(step.at);
+            QUIEvent* running = manager.GetEvent(id);
+            ASSERT_EQ(step.alive, running != nullptr);
+            if (!running) break;
+            EXPECT_EQ(step.medium, bubble->IsMediumShown());
+            EXPECT_EQ(step.large, bubble->IsLargeShown());
+        }
+    }
+}
+
+class BubbleLayoutTest : public InGameFixture {
+protected:
+    // A bubble made while the seat is on turn; the turn is given back afterwards.
+    UIEventBubble* BubbleFor(unsigned short seat, int type) {
+        GameData& data = *TheBoard()->GetGameData();
+        const uint16_t current = data.currentPlayer;
+        data.currentPlayer = seat;
+        auto* bubble = KEONEW UIEventBubble(type, &data);
+        data.currentPlayer = current;
+        return bubble;
+    }
+};
+
+// Beside the card of the player on turn: the upper two cards grow their bubbles downwards from a
+// shared top edge, the lower ones upwards from a shared bottom edge; the icon sits in the middle
+// of the large bubble.
+TEST_F(BubbleLayoutTest, TheBubblesStandBesideTheCardOfThePlayerOnTurn) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(4));
+    KEOSurface* small = MenuServices::Image("bubble_small");
+    KEOSurface* medium = MenuServices::Image("bubble_medium");
+    KEOSurface* large = MenuServices::Image("bubble_large");
+    KEOSurface* icon = MenuServices::Image("moneyaction_icon_expand");
+    ASSERT_TRUE(small && medium && large && icon);
+    const int sw = static_cast<int>(small->GetWidth()), sh = static_cast<int>(small->GetHeight());
+    const int mw = static_cast<int>(medium->GetWidth()), mh = static_cast<int>(medium->GetHeight());
+    const int lh = static_cast<int>(large->GetHeight());
+    for (unsigned short seat = 0; seat < 5; ++seat) {
+        SCOPED_TRACE(seat);
+        UIEventBubble* bubble = BubbleFor(seat, UIEventBubble::EXPAND);
+        const int y = 52 * seat + 63 / 2 - sh / 2;
+        EXPECT_EQ(TKEOPoint<int>(50, y), bubble->GetSmallPosition());
+        if (seat <= 1) {
+            EXPECT_EQ(TKEOPoint<int>(50 + sw, y), bubble->GetMediumPosition());
+            EXPECT_EQ(TKEOPoint<int>(50 + sw + mw, y), bubble->GetLargePosition());
+        } else {
+            EXPECT_EQ(TKEOPoint<int>(50 + sw, y + sh - mh), bubble->GetMediumPosition());
+            EXPECT_EQ(TKEOPoint<int>(50 + sw + mw, y + sh - lh), bubble->GetLargePosition());
+        }
+        const TKEOPoint<int> l = bubble->GetLargePosition();
+        EXPECT_EQ(icon, bubble->GetIcon());
+        EXPECT_EQ(TKEOPoint<int>(l.x + static_cast<int>(large->GetWidth() - icon->GetWidth()) / 2,
+                                 l.y + static_cast<int>(large->GetHeight() - icon->GetHeight()) / 2),
+                  bubble->GetIconPosition());
+        delete bubble;
+    }
+}
+
+// The truck bubble shows the pads still on the truck being taken side by side, whichever slots
+// they stand in.
+TEST_F(BubbleLayoutTest, TheTruckBubbleShowsThePadsOfTheTakenTruckPacked) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    GameData& data = *TheBoard()->GetGameData();
+    const int16_t taken = data.selectedTruck;
+    Truck* truck = data.GetTruck(0);
+    ASSERT_NE(nullptr, truck);
+    const Truck kept = *truck;
+    data.selectedTruck = 0;
+    const Pad camel = Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE);
+    const Pad stall = Pad::Marketplace(MARKETPLACE_TYPE_3);
+    auto iconOf = [&](std::vector<Pad> slots) {
+        truck->RemoveAllPads();
+        for (unsigned short s = 0; s < slots.size(); ++s) {
+            if (!slots[s].IsNone()) truck->AddPad(slots[s], s);
+        }
+        auto* bubble = KEONEW UIEventBubble(UIEventBubble::TRUCK, &data);
+        std::vector<unsigned char> pixels = ReadSurfacePixels(bubble->GetIcon());
+        delete bubble;
+        return pixels;
+    };
+    const std::vector<unsigned char> empty = iconOf({});
+    const std::vector<unsigned char> front = iconOf({camel, stall, Pad()});
+    const std::vector<unsigned char> gap = iconOf({Pad(), camel, stall});
+    *truck = kept;
+    data.selectedTruck = taken;
+    ASSERT_FALSE(empty.empty()) << "no icon was composed";
+    EXPECT_NE(empty, front) << "the pads are drawn onto the truck";
+    EXPECT_EQ(front, gap) << "an emptied slot leaves no gap";
+}
+
+}  // namespace
