@@ -1,5 +1,7 @@
 #include "VisitorOverlay.h"
 
+#include "Enclosure.h"
+#include "EnclosureSlot.h"
 #include "GameData.h"
 #include "KEOMemory.h"
 #include "UIEventEnclosureUpdate.h"
@@ -7,12 +9,23 @@
 #include "UIEventMarketplaceUpdate.h"
 #include "ZooData.h"
 
+// The stall panel checks the kinds the zoo has; a stall may have come by a move or a swap since.
+void VisitorOverlay::RefreshStallKinds(ZooData& zoo) {
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        const Enclosure* enclosure = zoo.GetEnclosure(e);
+        for (const EnclosureSlot& slot : enclosure->marketplaceSlots) {
+            if (slot.IsUsed() && slot.GetPad()->IsMarketplace()) zoo.SetMarketplaceType(slot.GetPad()->marketplaceType);
+        }
+    }
+}
+
 VisitorOverlay::VisitorOverlay() : panelIDs{-1, -1, -1, -1, -1}, shown(false) {}
 
 void VisitorOverlay::Show(GameData& data, unsigned short player, UIEventManager* events) {
     if (shown) Hide(events);
     ZooData* zoo = data.GetPlayersZooData(player);
     if (!events || !zoo) return;
+    RefreshStallKinds(*zoo);
     for (int e = 0; e < ZooData::ENCLOSURE_COUNT && e < PANELS - 1; ++e) {
         auto* panel = KEONEW UIEventEnclosureUpdate(zoo->GetEnclosure(e), player, 0, false, &data, events);
         panel->SetKeepAlive(true);

@@ -3,6 +3,7 @@
 
 class GameData;
 class UIEventManager;
+class ZooData;
 
 // The scoring of the viewed zoo while the visitor button is held: a score panel over each of its
 // four enclosures and the stall-kind panel, all kept alive until the button is let go.
@@ -18,6 +19,9 @@ public:
     void Hide(UIEventManager* events);
     bool IsShown() const { return shown; }
     int GetPanelID(int index) const { return index >= 0 && index < PANELS ? panelIDs[index] : -1; }
+
+    // Marks every stall kind standing in the zoo as present.
+    static void RefreshStallKinds(ZooData& zoo);
 
 private:
     int panelIDs[PANELS];

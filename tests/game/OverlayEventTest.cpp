@@ -16,6 +16,7 @@
 #include "UIEventEnclosureUpdate.h"
 #include "UIEventMarketplaceUpdate.h"
 #include "UIEventVisitorPoints.h"
+#include "VisitorOverlay.h"
 
 namespace {
 
@@ -188,6 +189,25 @@ TEST_F(OverlayEventTest, PanelsDeletedWithTheirFiguresInOnePassAreSafe) {
         }
         EXPECT_EQ(0u, manager.GetActiveCount());
     }
+}
+
+// Held, the visitor button's stall panel checks every kind that stands in the viewed zoo, however
+// the stall got there, and counts two points for each.
+TEST_F(OverlayEventTest, TheVisitorButtonsStallPanelChecksTheKindsStandingInTheZoo) {
+    Player player;
+    player.zooData.CreateEnclosures();
+    data.players.push_back(player);
+    ZooData& zoo = data.players[0].zooData;
+    zoo.GetEnclosure(0)->GetMarketplaceSlot(1)->SetUp(Pad::Marketplace(MARKETPLACE_TYPE_2), nullptr);
+    zoo.GetEnclosure(2)->GetMarketplaceSlot(0)->SetUp(Pad::Marketplace(MARKETPLACE_TYPE_4), nullptr);
+    VisitorOverlay overlay;
+    overlay.Show(data, 0, &manager);
+    auto* stalls = dynamic_cast<UIEventMarketplaceUpdate*>(manager.GetEvent(overlay.GetPanelID(VisitorOverlay::PANELS - 1)));
+    ASSERT_NE(nullptr, stalls);
+    for (int kind = MARKETPLACE_TYPE_1; kind <= MARKETPLACE_TYPE_4; ++kind)
+        EXPECT_EQ(kind == MARKETPLACE_TYPE_2 || kind == MARKETPLACE_TYPE_4, stalls->IsChecked(kind)) << kind;
+    EXPECT_EQ(4, stalls->GetStallPoints());
+    overlay.Hide(&manager);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BoardLayout.h"
+#include "EventSound.h"
+#include "GameData.h"
+#include "InGameFixture.h"
+#include "KEOMemory.h"
+#include "SceneHost.h"
+#include "SpriteBase.h"
+#include "SpriteManager.h"
+#include "TruckButton.h"
+#include "UIEventAIBigButton.h"
+#include "UIEventAITruckUnload.h"
+
+namespace {
+
+std::vector<std::string> gHeard;
+void Heard(const std::string& id) { gHeard.push_back(id); }
+
+// The flights of another player's moves, each run in a manager of its own over the running board,
+// frame by frame on the game clock.
+class ComputerMoveEventTest : public InGameFixture {
+protected:
+    void SetUp() override {
+        InGameFixture::SetUp();
+        gHeard.clear();
+        EventSound::SetListener(Heard);
+    }
+    void TearDown() override {
+        EventSound::SetListener(nullptr);
+        manager.DeleteAllUIEvents();
+        manager.GetSpriteManager()->RemoveAllInstances();
+        InGameFixture::TearDown();
+    }
+    unsigned Now() const { return SceneHost::GetGameTime(); }
+    void Frame() {
+        harness->StepFrames(1);
+        manager.UpdateUIEvents();
+    }
+    UIEventManager manager;
+};
+
+// The card rests on the big button for 200 ms, flies in a bow to the truck while it turns once and
+// shrinks to 0.7 until 800 ms, rests there and is gone after 1000 ms; the drop sounds at once.
+TEST_F(ComputerMoveEventTest, TheDrawnCardFliesFromTheBigButtonToTheTruck) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    const unsigned short truck = 1;
+    const int truckY = TheBoard()->GetLayout()->truckButtons[truck]->GetPosAbs().y - 11;
+    auto* move = KEONEW UIEventAIBigButton(truck);
+    const int id = manager.AddEvent(move);
+    manager.UpdateUIEvents();
+    const unsigned start = Now();
+    SpriteBase* card = move->GetCard();
+    ASSERT_NE(nullptr, card);
+    EXPECT_EQ(std::vector<std::string>{"SFX_02_Drop_Card"}, gHeard);
+    bool bowed = false;
+    while (manager.GetEvent(id)) {
+        const unsigned t = Now() - start;
+        SCOPED_TRACE(t);
+        if (t <= UIEventAIBigButton::MOVE_DELAY_MS) {
+            EXPECT_EQ(410, card->GetPosX());
+            EXPECT_EQ(249, card->GetPosY());
+            EXPECT_DOUBLE_EQ(1.0, card->GetScaleFactor());
+        } else if (t > UIEventAIBigButton::MOVE_END_MS + 20) {
+            EXPECT_EQ(440, card->GetPosX());
+            EXPECT_EQ(truckY, card->GetPosY());
+            EXPECT_NEAR(0.7, card->GetScaleFactor(), 1e-9);
+        } else {
+            // The bow bends the path towards the left of the straight line.
+            const double f = (card->GetPosY() - 249) / static_cast<double>(truckY - 249);
+            if (f > 0.2 && f < 0.8 && card->GetPosX() < 410 + 30 * f - 20) bowed = true;
+        }
+        ASSERT_LE(t, UIEventAIBigButton::LIFETIME_MS + 20) << "the card outlived its flight";
+        Frame();
+    }
+    EXPECT_TRUE(bowed);
+    EXPECT_GT(Now() - start, UIEventAIBigButton::LIFETIME_MS);
+}
+
+// An unloaded pad flies after 100 ms and takes 1250 ms in all; a pad for the barn always flies to
+// the barn's corner, and nothing plays.
+TEST_F(ComputerMoveEventTest, AnUnloadedPadForTheBarnFliesToItsCornerInItsTime) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    GameData& data = *TheBoard()->GetGameData();
+    const int16_t taken = data.selectedTruck;
+    Truck* truck = data.GetTruck(1);
+    const Truck kept = *truck;
+    data.selectedTruck = 1;
+    truck->RemoveAllPads();
+    truck->AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE), 2);
+    auto* move = KEONEW UIEventAITruckUnload(2, -1, 4, false);
+    const int id = manager.AddEvent(move);
+    manager.UpdateUIEvents();
+    *truck = kept;
+    data.selectedTruck = taken;
+    const unsigned start = Now();
+    SpriteBase* icon = move->GetIcon();
+    ASSERT_NE(nullptr, icon);
+    const double x0 = icon->GetPosX(), y0 = icon->GetPosY();
+    while (manager.GetEvent(id)) {
+        const unsigned t = Now() - start;
+        SCOPED_TRACE(t);
+        if (t <= UIEventAITruckUnload::MOVE_DELAY_MS) {
+            EXPECT_EQ(x0, icon->GetPosX());
+            EXPECT_EQ(y0, icon->GetPosY());
+        } else if (t > UIEventAITruckUnload::MOVE_END_MS + 20) {
+            EXPECT_EQ(UIEventAITruckUnload::BARN_CORNER.x, icon->GetPosX());
+            EXPECT_EQ(UIEventAITruckUnload::BARN_CORNER.y, icon->GetPosY());
+        }
+        ASSERT_LE(t, UIEventAITruckUnload::LIFETIME_MS + 20);
+        Frame();
+    }
+    EXPECT_GT(Now() - start, UIEventAITruckUnload::LIFETIME_MS);
+    EXPECT_TRUE(gHeard.empty());
+}
+
+}  // namespace
