@@ -70,7 +70,7 @@ int BoardEffects::BarnDeductionAdded(const Barn& barn, const Pad& pad) {
 }
 
 void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                 const Pad& pad, const Before& before) {
+                                 const Pad& pad, const Before& before, int arrivalDelayMs) {
     Player* current = data.GetCurrentPlayer();
     if (!events || !current || !placement.placed) return;
     events->AddEvent(KEONEW UIEventEndOfTurn(PLACEMENT_PAUSE_MS));
@@ -81,32 +81,32 @@ void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const Z
     Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure);
     if (!enclosure) return;
     if (pad.IsAnimal()) {
-        events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot));
+        events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot), arrivalDelayMs);
     } else if (pad.IsMarketplace()) {
         ShowStallKind(events, data, pad);
     }
     ShowEnclosurePanel(events, data, *enclosure, placement, before);
 }
 
-void BoardEffects::ShowBirth(UIEventManager* events, GameData& data, short enclosureIndex, const Before& before) {
+short BoardEffects::BirthEnclosure(GameData& data, const Pad& young) {
     Player* current = data.GetCurrentPlayer();
-    if (!events || !current || before.player != data.currentPlayer) return;
-    const Enclosure* now = current->zooData.GetEnclosure(enclosureIndex);
-    const Enclosure* then = before.zoo.GetEnclosure(enclosureIndex);
-    if (!now || !then) return;
-    for (short i = 0; i < now->GetAnimalSlotsCount() && i < then->GetAnimalSlotsCount(); ++i) {
-        if (!now->animalSlots[i].IsUsed() || then->animalSlots[i].IsUsed()) continue;
-        events->AddEvent(KEONEW UIEventEndOfTurn(BIRTH_PAUSE_MS));
-        events->AddEvent(KEONEW UIEventAnimalInEnclosure(enclosureIndex, i), YOUNG_ARRIVES_AFTER_MS);
+    if (!current) return -1;
+    for (short e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        const Enclosure* enclosure = current->zooData.GetEnclosure(e);
+        if (enclosure && enclosure->AnimalSlotsFull() && enclosure->GetAnimalType() == young.animalType) return e;
+    }
+    return -1;
+}
+
+void BoardEffects::ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
+                                   const Pad& young, const Before& before) {
+    if (!events || !placement.placed || before.player != data.currentPlayer) return;
+    if (placement.enclosure < 0) {
+        events->AddEvent(KEONEW UIEventBabyToBarn(BirthEnclosure(data, young), young), YOUNG_TO_BARN_DELAY_MS);
         return;
     }
-    const Barn& barn = current->zooData.barn;
-    for (const Pad& pad : barn.pads) {
-        if (!pad.IsAnimal() || !pad.animalChild) continue;
-        if (before.zoo.barn.GetAnimalCount(pad.animalType) >= barn.GetAnimalCount(pad.animalType)) continue;
-        events->AddEvent(KEONEW UIEventBabyToBarn(enclosureIndex, pad), YOUNG_TO_BARN_DELAY_MS);
-        return;
-    }
+    events->AddEvent(KEONEW UIEventEndOfTurn(BIRTH_PAUSE_MS));
+    ShowPlacement(events, data, placement, young, before, YOUNG_ARRIVES_AFTER_MS);
 }
 
 void BoardEffects::ShowPayment(UIEventManager* events, GameData& data, const Before& before) {

@@ -31,11 +31,15 @@ public:
     static Before Capture(GameData& data);
 
     // A pad of the player on turn landed (placement.placed) in an enclosure or the barn.
+    // arrivalDelayMs holds back the clouds until the animal shows up.
     static void ShowPlacement(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                              const Pad& pad, const Before& before);
-    // A birth: the young animal arrives in a free slot of the enclosure, or, without room, flies to
-    // the barn.
-    static void ShowBirth(UIEventManager* events, GameData& data, short enclosure, const Before& before);
+                              const Pad& pad, const Before& before, int arrivalDelayMs = 0);
+    // A young animal placed (message 11): it arrives in its slot after the parents' hearts, or,
+    // when its enclosure had no room, waits over that enclosure and flies to the barn.
+    static void ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
+                                const Pad& young, const Before& before);
+    // The full enclosure of the player on turn that holds the young animal's species; -1 for none.
+    static short BirthEnclosure(GameData& data, const Pad& young);
     // The price of a money action leaving the card of the player on turn for the bank.
     static void ShowPayment(UIEventManager* events, GameData& data, const Before& before);
     // A buy: one coin to the bank, then one to the seller once it has gone.

@@ -6,6 +6,7 @@
 #include "Enclosure.h"
 #include "EnclosureSlot.h"
 #include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMFactory.h"
 #include "GMMABuy.h"
 #include "GMMAMove.h"
@@ -257,9 +258,18 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
 }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {
+    // The hearts find the parents by their gender, which the birth takes from them.
     ShowParentHearts(born.encID);
+    Pad young;
+    const bool bred = BroadcastRules::ChildBorn(data, born, &young);
+    duties.ChildBorn(data, born.encID, bred ? &young : nullptr);
+}
+
+void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
+    ZooRules::Placement placement;
     const BoardEffects::Before before = BoardEffects::Capture(data);
-    if (duties.ChildBorn(data, born.encID)) BoardEffects::ShowBirth(Events(), data, born.encID, before);
+    if (BroadcastRules::PlaceYoung(data, placed, &placement))
+        BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
 }
 
 void GameClient::OnExpand(const GameMessage&) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "BoardEffects.h"
 #include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMFactory.h"
 #include "GMMABuy.h"
 #include "GMMAMove.h"
@@ -16,6 +18,7 @@
 #include "GameMessageID.h"
 #include "InGameFixture.h"
 #include "SceneHost.h"
+#include "SpriteBase.h"
 #include "UIEventAnimalInEnclosure.h"
 #include "UIEventBabyToBarn.h"
 #include "UIEventBarnInfo.h"
@@ -23,6 +26,7 @@
 #include "UIEventHearts.h"
 #include "UIEventMoneyChange.h"
 #include "UIEventRemoveMoney.h"
+#include "ZooSlotPlace.h"
 
 namespace {
 
@@ -221,38 +225,51 @@ TEST_F(BoardEffectsTest, APadInTheBarnShowsTheDeductionBeforeAndAfterIt) {
     }
 }
 
-// A young animal takes a free slot of its parents' enclosure and appears there after the hearts;
-// without room it waits over the enclosure and then flies to the barn.
+// The parents of a birth send up hearts. The young animal, once its place comes back, appears in
+// its slot after the hearts; without room it waits over its parents' enclosure and then flies to
+// the barn.
 TEST_F(BoardEffectsTest, AYoungAnimalAppearsInItsSlotOrFliesToTheBarnAfterTheHearts) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     {
+        SCOPED_TRACE("birth");
+        EmptyZoo(Seat(OWNER));
+        Fill(Seat(OWNER), 1, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}, ANIMAL_TYPE_PANDA);
+        Apply(new GMChildBorn(1));
+        EXPECT_EQ(2u, Added<UIEventHearts>().size());
+    }
+    {
         SCOPED_TRACE("no room");
         EmptyZoo(Seat(OWNER));
-        Fill(Seat(OWNER), 0, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE},
+        Fill(Seat(OWNER), 0, {ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE},
              ANIMAL_TYPE_CAMEL);
-        Apply(new GMChildBorn(0));
+        Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL), -1, 0));
         ASSERT_EQ(1, Seat(OWNER).zooData.barn.GetPadCount());
-        EXPECT_EQ(2u, Added<UIEventHearts>().size());
         const std::vector<UIEventBabyToBarn*> flights = Added<UIEventBabyToBarn>();
         ASSERT_EQ(1u, flights.size());
         EXPECT_EQ(BoardEffects::YOUNG_TO_BARN_DELAY_MS, DelayOf(flights[0]));
         ASSERT_NE(nullptr, flights[0]->GetSprite()) << "the young animal waits over the enclosure";
+        TKEOPoint<int> third(0, 0);
+        ASSERT_TRUE(ZooSlotPlace(0, 2, &third));
+        EXPECT_EQ(third.x, flights[0]->GetSprite()->GetPosX());
+        EXPECT_EQ(third.y, flights[0]->GetSprite()->GetPosY());
         EXPECT_TRUE(Added<UIEventAnimalInEnclosure>().empty());
+        EXPECT_TRUE(Added<UIEventBarnInfo>().empty()) << "a young animal is no placement into the barn";
     }
     {
         SCOPED_TRACE("a free slot");
         EmptyZoo(Seat(OWNER));
-        Fill(Seat(OWNER), 1, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}, ANIMAL_TYPE_PANDA);
-        Apply(new GMChildBorn(1));
+        Fill(Seat(OWNER), 1, {ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE}, ANIMAL_TYPE_PANDA);
+        Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_PANDA), 1, 3));
         EXPECT_EQ(0, Seat(OWNER).zooData.barn.GetPadCount());
         EXPECT_EQ(3, Seat(OWNER).zooData.GetEnclosure(1)->GetAnimalCount());
         EXPECT_TRUE(Added<UIEventBabyToBarn>().empty());
         const std::vector<UIEventAnimalInEnclosure*> clouds = Added<UIEventAnimalInEnclosure>();
         ASSERT_EQ(1u, clouds.size());
         EXPECT_EQ(BoardEffects::YOUNG_ARRIVES_AFTER_MS, DelayOf(clouds[0]));
-        const std::vector<UIEventEndOfTurn*> pauses = Added<UIEventEndOfTurn>();
-        ASSERT_EQ(1u, pauses.size());
-        EXPECT_EQ(BoardEffects::BIRTH_PAUSE_MS, pauses[0]->GetDuration());
+        std::vector<int> pauses;
+        for (UIEventEndOfTurn* pause : Added<UIEventEndOfTurn>()) pauses.push_back(pause->GetDuration());
+        std::sort(pauses.begin(), pauses.end());
+        EXPECT_EQ((std::vector<int>{BoardEffects::PLACEMENT_PAUSE_MS, BoardEffects::BIRTH_PAUSE_MS}), pauses);
     }
 }
 
