@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the menu screenshots under docs/menus/ through the real game, in English and German:
+# Takes the menu screenshots under docs/menus/ and the board's notices under docs/ through the real
+# game, in English and German:
 # a new player's profile through the walkthrough script, and a seasoned player's (a long name,
 # an eight-digit star count) on the main menu and the setup screen. The game-over screens come
 # from the game-over test's captures, run once per language.
@@ -41,6 +42,16 @@ for lang in en de; do
         --script "$work/seasoned.script" --out "$work/seasoned-out-$lang" >/dev/null
     cp "$work/seasoned-out-$lang/main-menu.png" "$out/main-menu-long-name-$lang.png"
     cp "$work/seasoned-out-$lang/setup.png" "$out/setup-all-seats-$lang.png"
+
+    # The board's notices in a seeded match: a few of them go under docs/.
+    notices=tests/scripts/board_notices.script
+    [ "$lang" = de ] && notices=tests/scripts/board_notices_de.script
+    mkdir -p "$work/notices-home-$lang"
+    XDG_DATA_HOME="$work/notices-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "$notices" --out "$work/notices-$lang" >/dev/null
+    for shot in new-round truck-bubble bubble-growing-up barn-deduction-changed loading-tiles-leave; do
+        cp "$work/notices-$lang/$shot.png" "docs/board-notices-$shot-$lang.png"
+    done
 
     LANGUAGE=$lang "$build/bin/test_game" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
     cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"
