@@ -14,12 +14,15 @@
 #include "SetupTestApp.h"
 #include "SpriteBase.h"
 #include "SpriteManager.h"
+#include "UIEventAIBigButton.h"
 #include "UIEventAnimalInEnclosure.h"
 #include "UIEventBabyToBarn.h"
 #include "UIEventBarnInfo.h"
+#include "UIEventBubble.h"
 #include "UIEventCoinsToPlayer.h"
 #include "UIEventDisplayText.h"
 #include "UIEventEnclosureUpdate.h"
+#include "UIEventEndOfTurn.h"
 #include "UIEventFlyingText.h"
 #include "UIEventHearts.h"
 #include "UIEventManager.h"
@@ -87,6 +90,9 @@ TEST_F(EventPauseTest, APauseFreezesEveryEventAnimationAndTheyEndAfterIt) {
     ids.push_back(Events()->AddEvent(KEONEW UIEventBabyToBarn(0, young)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventBarnInfo(2, 2)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventBubble(UIEventBubble::DRAW, data)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventEndOfTurn(1000)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventAIBigButton(1)));
     harness->StepFrames(20);
 
     const EnclosureSlot* slot = enclosure->GetAnimalSlot(1);
