@@ -267,6 +267,7 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     ZooRules::Placement placement;
     const Player* current = data.GetCurrentPlayer();
     const unsigned before = current ? current->coins : 0;
+    duties.YoungPlaced(placed.destEncID, placed.destSlotID);
     if (BroadcastRules::PlaceYoung(data, placed, &placement)) ShowPlacementEffects(placement, before);
 }
 
