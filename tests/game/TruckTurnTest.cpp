@@ -20,6 +20,7 @@
 #include "TruckButton.h"
 #include "UIEventCoinsToPlayer.h"
 #include "WidgetZoo.h"
+#include "BarnButton.h"
 #include "ZooData.h"
 #include "ZooRules.h"
 
@@ -365,6 +366,48 @@ TEST_F(TruckTurnTest, APlacementNamingAUsedSlotTakesTheLowestFreeSlotEverywhere)
     EXPECT_EQ(3u, TheBoard()->GetZooPages()[0]->GetShownCount());
     EXPECT_FALSE(Bar()->IsOpen()) << "the bar follows a placement it did not send";
     ExpectCopiesEqual();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TruckTurnTest, ABoughtExtraEnclosureFadesInAfterItsDelayAndThenShowsItsSlots) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    EXPECT_FALSE(page->IsExtraEnclosureUnlocked());
+    ForEveryCopy([](GameData& data) { data.GetPlayersZooData(0)->AddExtraEnclosure(); });
+    TheBoard()->MessageApplied(0);
+    ASSERT_TRUE(page->IsExtraEnclosureFading());
+    harness->Wait(WidgetZoo::EXTRA_FADE_DELAY_MS - 200);
+    EXPECT_TRUE(page->IsExtraEnclosureFading());
+    EXPECT_FLOAT_EQ(0.0f, page->GetExtraEnclosureOpacity()) << "nothing shows during the delay";
+    harness->Wait(450);
+    EXPECT_GT(page->GetExtraEnclosureOpacity(), 0.0f);
+    EXPECT_LT(page->GetExtraEnclosureOpacity(), 1.0f);
+    // A pause holds the fade where it is.
+    App()->SetGameState(GAME_STATE_PAUSED);
+    const float held = page->GetExtraEnclosureOpacity();
+    harness->Wait(1000);
+    EXPECT_FLOAT_EQ(held, page->GetExtraEnclosureOpacity());
+    App()->SetGameState(GAME_STATE_GAME);
+    harness->Wait(WidgetZoo::EXTRA_FADE_MS);
+    EXPECT_FALSE(page->IsExtraEnclosureFading());
+    EXPECT_TRUE(page->IsExtraEnclosureUnlocked());
+}
+
+TEST_F(TruckTurnTest, ThePagesBarnButtonOpensTheBarnOnlyOnTheOwnersTurn) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    KEOWidgetButton* barn = page->GetBarnButton();
+    // Not while the pages slide.
+    TheBoard()->ViewZoo(1, false);
+    EXPECT_FALSE(page->ButtonPress(WidgetZoo::BARN_BUTTON_ID));
+    TheBoard()->ViewZoo(0, true);
+    harness->Wait(600);
+    TapWidget(barn);
+    harness->Wait(600);
+    EXPECT_TRUE(keoMenuManager->IsOpen("Barn"));
 }
 
 }  // namespace
