@@ -33,6 +33,7 @@
 #include "SpriteManager.h"
 #include "TGMData.h"
 #include "TruckButton.h"
+#include "TruckSlotButton.h"
 #include "UIEventLoading.h"
 #include "UIEventManager.h"
 #include "WidgetZoo.h"
@@ -259,6 +260,13 @@ void Board::RefreshViews() {
     if (!gameData || zooPages.empty()) return;
     for (WidgetZoo* page : zooPages) page->SyncWithZoo();
     layout->RefreshTrucks(*gameData);
+    // The pads of the taken truck stand in its bar, not on the small truck as well.
+    const short taken = gameData->selectedTruck;
+    if (selectedTruck && selectedTruck->IsOpen() && taken >= 0 &&
+        static_cast<size_t>(taken) < layout->truckButtons.size()) {
+        for (TruckSlotButton* slot : layout->truckButtons[static_cast<size_t>(taken)]->slotButtons)
+            slot->SetVisible(false);
+    }
     if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft);
     UpdateGameUI();
 }

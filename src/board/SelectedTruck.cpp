@@ -48,8 +48,8 @@ SelectedTruck::SelectedTruck()
     Resize(BAR_X, SHOWN_Y, 207, 51);
     for (unsigned s = 0; s < SLOT_COUNT; ++s) {
         coinFlags[s] = false;
+        slotPictures[s] = nullptr;
         KEOWidget* slot = KEONEW KEOWidget(SLOT_WIDGET_ID);
-        slot->buffered = true;
         slot->Resize(SLOT_X[s], SLOT_Y, SLOT_W, SLOT_H);
         slot->SetVisible(false);
         AddWidget(slot, "Big truck button " + std::to_string(s));
@@ -59,7 +59,13 @@ SelectedTruck::SelectedTruck()
     SetDisabled(true);
 }
 
-SelectedTruck::~SelectedTruck() {}
+SelectedTruck::~SelectedTruck() {
+    KEORenderer* renderer = KEORenderer::SharedRenderer();
+    for (KEOSurface*& picture : slotPictures) {
+        if (picture && renderer) renderer->FreeSurface(picture);
+        picture = nullptr;
+    }
+}
 
 bool SelectedTruck::ButtonPress(unsigned) { return false; }
 
@@ -109,7 +115,7 @@ void SelectedTruck::AddButton(unsigned slot, const Pad& pad, unsigned dragId) {
     SetPadImage(slot, pad);
     KEOWidget* widget = slotWidgets[slot];
     auto* object = KEONEW KEODragObject(static_cast<unsigned short>(dragId), nullptr);
-    object->surface = widget->buffer;
+    object->surface = slotPictures[slot];
     object->startCallback = &SelectedTruck::ObjectDragStartCallback;
     object->endCallback = &SelectedTruck::ObjectDragEndedCallback;
     object->drawCallback = &SelectedTruck::DragObjectDrawCallback;
@@ -127,7 +133,9 @@ void SelectedTruck::ClearCoins() {
 void SelectedTruck::SetPadImage(unsigned slot, const Pad& pad) {
     if (slot >= SLOT_COUNT) return;
     KEOWidget* widget = slotWidgets[slot];
-    KEOSurface* picture = widget->buffer;
+    KEORenderer* renderer = KEORenderer::SharedRenderer();
+    if (!slotPictures[slot] && renderer) slotPictures[slot] = renderer->CreateSurface(SLOT_W, SLOT_H, 32, true);
+    KEOSurface* picture = slotPictures[slot];
     KEOGraphics* g = picture ? picture->GetGraphics() : nullptr;
     if (g) {
         // The slot is reused for the pads of every truck: nothing of the last one may show through.
@@ -168,7 +176,7 @@ bool SelectedTruck::HasPadsToSelect() const {
 }
 
 KEOSurface* SelectedTruck::GetSlotSurface(unsigned slot) const {
-    return slot < SLOT_COUNT ? slotWidgets[slot]->buffer : nullptr;
+    return slot < SLOT_COUNT ? slotPictures[slot] : nullptr;
 }
 
 void SelectedTruck::Display() {
@@ -223,8 +231,7 @@ void SelectedTruck::Draw(KEOGraphics* g) {
     if (!g || neverShown) return;
     g->DrawImage(imageNormal, 0, 0);
     for (unsigned s = 0; s < SLOT_COUNT; ++s) {
-        if (slotWidgets[s]->IsVisible() && slotWidgets[s]->buffer)
-            g->DrawImage(slotWidgets[s]->buffer, SLOT_X[s], SLOT_Y);
+        if (slotWidgets[s]->IsVisible() && slotPictures[s]) g->DrawImage(slotPictures[s], SLOT_X[s], SLOT_Y);
     }
     KEOSurface* coin = MenuServices::Image("icon_coin");
     for (unsigned s = 0; s < SLOT_COUNT; ++s) {

@@ -88,6 +88,8 @@ private:
     bool neverShown;
     int hideCountdown;
     KEOWidget* slotWidgets[SLOT_COUNT];
+    // Slot k's pad picture, which its drag object carries too; made on first use, freed with the bar.
+    KEOSurface* slotPictures[SLOT_COUNT];
     int draggingSlot;
     // The player who took the truck and the coins held then: the coins fly from there on.
     short coinPlayer;

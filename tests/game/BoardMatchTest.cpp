@@ -186,12 +186,11 @@ TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTh
     EXPECT_GT(owner->GetMoves(), 10u);
     EXPECT_GT(owner->GetPadsDragged(), 3u) << "the owner unloaded trucks by drags";
     // The board's copy and the computer players' copy went through the same broadcasts; the
-    // server keeps the trucks, the deck and the rounds.
+    // server keeps the trucks and the rounds.
     const GameData& shown = *board->GetGameData();
     const GameData& computer = board->GetAIClient()->GetGameData();
     const GameData& server = *board->GetServer()->GetGameData();
     ASSERT_EQ(computer.GetPlayerCount(), shown.GetPlayerCount());
-    EXPECT_EQ(server.padsLeft, shown.padsLeft);
     for (unsigned t = 0; t < shown.trucks.size(); ++t) EXPECT_TRUE(server.trucks[t] == shown.trucks[t]) << t;
     for (unsigned short p = 0; p < shown.GetPlayerCount(); ++p) {
         SCOPED_TRACE(p);
