@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Board.h"
+#include "BoardGates.h"
 #include "BoardLayout.h"
 #include "FieldSelectionButton.h"
 #include "GMTruckSlotPlaced.h"
@@ -12,11 +13,7 @@
 #include "KEOWidgetManager.h"
 #include "MarketSelectionButton.h"
 #include "ResHelperFuctions.h"
-#include "SceneHost.h"
 #include "SelectedTruck.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialGates.h"
-#include "TutorialManager.h"
 #include "ZooData.h"
 #include "ZooLegality.h"
 
@@ -30,20 +27,6 @@ void Offer(KEOWidgetButton* field, bool offered) {
     if (!field) return;
     field->SetVisible(offered);
     field->SetDisabled(!offered);
-}
-
-// The tutorial may hold a placement back; without a running step every placement is allowed.
-bool PlacementAllowed(const Pad& pad, int target) {
-    SceneHost* host = SceneHost::Shared();
-    const TutorialGates* gates = host ? host->GetTutorialGates() : nullptr;
-    if (!gates) return true;
-    if (target == -1) return gates->IsAllowedAnimalPlacement(-1) || gates->IsAllowedMarketPlacement(-1);
-    return pad.IsAnimal() ? gates->IsAllowedAnimalPlacement(target) : gates->IsAllowedMarketPlacement(target);
-}
-
-void ReportDrop(int target, PAD_TYPE kind) {
-    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch())
-        tutorial->ConditionHappened(KEONEW TutorialConditionDropPad(target, kind));
 }
 
 }  // namespace
@@ -149,9 +132,11 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
     Player* current = data->GetCurrentPlayer();
     if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
     if (target == BoardLayout::ID_BARN_FIELD) {
-        if (!PlacementAllowed(pad, -1)) return false;
-        ReportDrop(-1, PAD_TYPE_NONE);
+        if (!BoardGates::Placement(pad, -1)) return false;
+        // The barn drop is reported before and after it is sent, as the tutorial's steps expect.
+        BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
         SendPlacement(truckSlot, -1, 0, pad, "barn");
+        BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
         return true;
     }
     const bool enclosureField = target >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST &&
@@ -163,12 +148,12 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
                                                                         : BoardLayout::ID_STALL_FIELD_FIRST));
     // An animal goes only onto its enclosure field; a stall onto the stall place or the enclosure.
     if (pad.IsAnimal() && !enclosureField) return false;
-    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !PlacementAllowed(pad, enclosure)) return false;
+    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !BoardGates::Placement(pad, enclosure)) return false;
     char where[16];
     std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
     const short slot = pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlot(static_cast<unsigned>(enclosure))) : 0;
     SendPlacement(truckSlot, enclosure, slot < 0 ? 0 : slot, pad, where);
-    ReportDrop(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
+    BoardGates::ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
     return true;
 }
 

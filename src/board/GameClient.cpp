@@ -227,7 +227,7 @@ void GameClient::OnPadDrawn(const GMPadDrawn& drawn) {
 void GameClient::OnPlacePad(const TruckMessage& message) {
     MenuServices::PlaySound("SFX_04_Button_Click");
     BroadcastRules::PutDrawnPadOnTruck(data, message.value, nullptr);
-    if (board) board->ClearUncovered();
+    if (board) board->TruckAddPad(message.value);
     duties.PadPutOnTruck();
 }
 
