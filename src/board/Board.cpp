@@ -1,5 +1,6 @@
 #include "Board.h"
 
+#include "BarnPickButton.h"
 #include "BigButton.h"
 #include "BoardLayout.h"
 #include "CoinButton.h"
@@ -170,6 +171,7 @@ void Board::StartGame() {
     }
     AddWidget(KEONEW SpriteLayer());
     layout->CreateGameUI(*gameData);
+    for (auto* field : layout->enclosureFields) field->dropCallback = &Board::ObjectDropCallback;
     ViewZoo(gameData->currentPlayer, true);
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(zooOverview, "Overview Container");
@@ -366,6 +368,13 @@ bool Board::ButtonPress(unsigned id) {
     if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
         return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST));
     }
+    return false;
+}
+
+bool Board::ObjectDropCallback(unsigned targetId, unsigned objectId) {
+    Board* board = Shared();
+    if (!board) return false;
+    if (objectId == BarnPickButton::OBJECT_ID) return board->moneyActions.BarnPickDropped(targetId);
     return false;
 }
 

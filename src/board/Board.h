@@ -48,6 +48,8 @@ public:
     void Draw(KEOGraphics* g) override;
 
     bool ButtonPress(unsigned id) override;
+    // The drop callback of the field buttons: what was dragged onto one of them.
+    static bool ObjectDropCallback(unsigned targetId, unsigned objectId);
     void MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) override;
 
     // Message 1 applied: the zoo pages, the sprite layer and the controls.

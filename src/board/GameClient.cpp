@@ -264,7 +264,7 @@ void GameClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(data); }
 void GameClient::OnSwap(const GMMASwap& swap) {
     short birthEnclosure = -1;
     BroadcastRules::Swap(data, swap, &birthEnclosure);
-    if (board) board->GetMoneyActions().Swap_DoExecute();
+    if (board) board->GetMoneyActions().Swap_DoExecute(swap);
     duties.Swapped(data, birthEnclosure);
 }
 
@@ -288,11 +288,10 @@ void GameClient::OnMove(const GMMAMove& move) {
     const bool moved = BroadcastRules::Move(data, move, &placement);
     if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
         SetState(CLIENT_STATE_MOVE_APPLIED);
-        if (move.moveFromBarn)
-            board->GetMoneyActions().Move_RemoveBarnPick();
-        else
-            board->GetMoneyActions().Move_MarketExecute();
+        if (move.moveFromBarn) board->GetMoneyActions().Move_RemoveBarnPick();
     }
+    // Any seat's stall move is shown flying.
+    if (board && !move.moveFromBarn) board->GetMoneyActions().Move_MarketExecute(move.selectedEnc1, move.selectedEnc2);
     if (moved) duties.PadPlaced(data, placement.enclosure);
 }
 

@@ -19,7 +19,9 @@
 #include "SceneHost.h"
 #include "UIEventDisplayText.h"
 #include "UIEventManager.h"
+#include "WidgetZoo.h"
 #include "ZooData.h"
+#include "ZooFlights.h"
 #include "ZooLegality.h"
 
 namespace {
@@ -243,7 +245,17 @@ void MoneyActions::Swap_Reset() {
     HideFields();
 }
 
-void MoneyActions::Swap_DoExecute() {
+void MoneyActions::Swap_DoExecute(const GMMASwap& swap) {
+    ZooData* zoo = CurrentZoo();
+    WidgetZoo* page = CurrentPage();
+    if (zoo && page) {
+        if (swap.swapWithBarn) {
+            const short enclosure = swap.selectedEncID1 != -1 ? swap.selectedEncID1 : swap.selectedEncID2;
+            ZooFlights::BarnSwap(*page, *zoo, enclosure);
+        } else {
+            ZooFlights::EnclosureSwap(*page, *zoo, swap.selectedEncID1, swap.selectedEncID2);
+        }
+    }
     CloseMenu("Barn");
     const bool ownSwap = board && board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN;
     Swap_Reset();
@@ -267,6 +279,7 @@ void MoneyActions::Buy_SelectPadFromBarn(unsigned short player, unsigned short b
     if (!pad) return;
     buy.playerID = static_cast<short>(player);
     buy.barnItemID = static_cast<short>(barnIndex);
+    buy.destEncID = -1;
     buy.pad = *pad;
     ShowBarnPick(*pad, seller->character);
     if (board) board->ViewZoo(data->currentPlayer, false);
@@ -351,6 +364,7 @@ void MoneyActions::Move_SelectBarn(unsigned short barnIndex) {
     move.moveMarketWithinZoo = false;
     move.selectedEnc1 = -1;
     move.barnItemID = static_cast<short>(barnIndex);
+    move.destEncID = -1;
     move.pad = *pad;
     ShowBarnPick(*pad, player->character);
     ShowHint("MoneyActionExecute.Move.DragToTarget");
@@ -404,7 +418,10 @@ void MoneyActions::Move_RemoveBarnPick() {
     KillHint();
 }
 
-void MoneyActions::Move_MarketExecute() {
+void MoneyActions::Move_MarketExecute(short from, short to) {
+    ZooData* zoo = CurrentZoo();
+    WidgetZoo* page = CurrentPage();
+    if (zoo && page) ZooFlights::StallMove(*page, *zoo, from, to);
     Move_Reset();
     currentActionType = MONEY_ACTION_NONE;
 }
@@ -443,6 +460,46 @@ short MoneyActions::DropSlot(unsigned short enclosure, const Pad& pad) const {
     return target ? target->GetNextFreeAnimalSlotID() : -1;
 }
 
+WidgetZoo* MoneyActions::CurrentPage() const {
+    GameData* data = board ? board->GetGameData() : nullptr;
+    if (!data) return nullptr;
+    const auto& pages = board->GetZooPages();
+    const size_t index = static_cast<size_t>(data->currentPlayer);
+    return index < pages.size() ? pages[index] : nullptr;
+}
+
+void MoneyActions::BarnPickDragStarted() {
+    if (!board || !barnPick) return;
+    if (GameData* data = board->GetGameData()) board->ViewZoo(static_cast<unsigned short>(data->currentPlayer), false);
+    UpdateFields();
+}
+
+bool MoneyActions::BarnPickDropped(unsigned targetId) {
+    if (targetId >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && targetId < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4)
+        PlacePick(static_cast<unsigned short>(targetId - BoardLayout::ID_ENCLOSURE_FIELD_FIRST));
+    return false;
+}
+
+bool MoneyActions::PlacePick(unsigned short e) {
+    const bool buying = currentActionType == MONEY_ACTION_BUY && board &&
+                        board->GetClientState() == CLIENT_STATE_BUY_CHOSEN;
+    const bool moving = currentActionType == MONEY_ACTION_MOVE && move.moveFromBarn && board &&
+                        board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN;
+    if (!barnPick || barnPick->IsRemoving() || (!buying && !moving)) return false;
+    // Once the pad is on its way, a second drop before the echo would send it again.
+    if ((buying ? buy.destEncID : move.destEncID) >= 0) return false;
+    const short slot = DropSlot(e, buying ? buy.pad : move.pad);
+    if (slot < 0) return false;
+    if (buying) {
+        Buy_SetDestinationEnc(e, static_cast<unsigned short>(slot));
+        Buy_Execute();
+    } else {
+        Move_SetDestinationEnc(e, static_cast<unsigned short>(slot));
+        Move_Execute();
+    }
+    return true;
+}
+
 bool MoneyActions::OwnsFields() const {
     const CLIENT_STATE state = board ? board->GetClientState() : CLIENT_STATE_NOT_STARTED;
     return state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_BUY_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN ||
@@ -462,8 +519,10 @@ bool MoneyActions::StallFieldOffered(unsigned short e) const {
 bool MoneyActions::EnclosureFieldOffered(unsigned short e) const {
     const CLIENT_STATE state = board ? board->GetClientState() : CLIENT_STATE_NOT_STARTED;
     if (state == CLIENT_STATE_SWAP_CHOSEN) return SwapFieldOffered(e);
-    if (state == CLIENT_STATE_BUY_CHOSEN && buy.barnItemID >= 0 && barnPick) return DropSlot(e, buy.pad) >= 0;
-    if (state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn && barnPick) return DropSlot(e, move.pad) >= 0;
+    if (state == CLIENT_STATE_BUY_CHOSEN && buy.barnItemID >= 0 && buy.destEncID < 0 && barnPick)
+        return DropSlot(e, buy.pad) >= 0;
+    if (state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn && move.destEncID < 0 && barnPick)
+        return DropSlot(e, move.pad) >= 0;
     return false;
 }
 
@@ -535,17 +594,7 @@ bool MoneyActions::ButtonPress(unsigned id) {
         return true;
     }
     if (enclosureField && (state == CLIENT_STATE_BUY_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN)) {
-        const bool buying = state == CLIENT_STATE_BUY_CHOSEN;
-        if (!barnPick) return true;
-        const short slot = DropSlot(e, buying ? buy.pad : move.pad);
-        if (slot < 0) return true;
-        if (buying) {
-            Buy_SetDestinationEnc(e, static_cast<unsigned short>(slot));
-            Buy_Execute();
-        } else {
-            Move_SetDestinationEnc(e, static_cast<unsigned short>(slot));
-            Move_Execute();
-        }
+        PlacePick(e);
         return true;
     }
     return enclosureField || stallField;

@@ -46,6 +46,9 @@ public:
     BarnButton* GetBarnButton() const { return barnButton; }
     // How many animal and stall sprites the page shows.
     size_t GetShownCount() const;
+    // The sprite shown for an animal slot (or a stall slot) until the next sync, with the pad it
+    // shows; null for an empty or unknown slot.
+    SpriteBase* GetShownSprite(int enclosure, short slot, bool stall, Pad* shownPad = nullptr) const;
 
 private:
     struct ShownPad {
