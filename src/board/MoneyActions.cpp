@@ -444,6 +444,14 @@ void MoneyActions::ShowBarnPick(const Pad& pad, int sellerCharacter) {
     if (!barnPick) return;
     barnPick->SetPad(pad);
     barnPick->SetPlayerCharacterID(static_cast<CHARACTER>(sellerCharacter));
+    CoverPauseButton(true);
+}
+
+// The card lies over the pause button: a touch on the card must not pause the game, nor keep
+// the drag of the pad from starting.
+void MoneyActions::CoverPauseButton(bool covered) {
+    BoardLayout* layout = board ? board->GetLayout() : nullptr;
+    if (layout && layout->pauseButton) layout->pauseButton->SetDisabled(covered);
 }
 
 void MoneyActions::RemoveBarnPick() {
@@ -451,6 +459,7 @@ void MoneyActions::RemoveBarnPick() {
     barnPick->RemovePad();
     barnPick->StartRemove();
     barnPick = nullptr;
+    CoverPauseButton(false);
 }
 
 short MoneyActions::DropSlot(unsigned short enclosure, const Pad& pad) const {

@@ -134,6 +134,7 @@ private:
     void AskConfirmation(const char* key);
     void ShowBarnPick(const Pad& pad, int sellerCharacter);
     void RemoveBarnPick();
+    void CoverPauseButton(bool covered);
     // The free slot an enclosure field drop of the pick goes into; -1 when the pad does not fit.
     short DropSlot(unsigned short enclosure, const Pad& pad) const;
     void HideFields();
