@@ -15,18 +15,21 @@ class KEOSDLHarness;
 //   screenshot FILE             save the current frame as a PNG in the output folder
 //   expect-pixel X Y R G B [T]  check the colour of a pixel of the last drawn frame: every
 //                               channel within T (default 0) of R, G and B
+//   seed N                      seed the random numbers (0-4294967295): a later deal, and every
+//                               move of the computer players, is the same on every run
 //   quit                        close the window; later lines are not run
 // Blank lines and lines starting with "#" are ignored. Positions are pixels of the 480 x 320
 // screen. The whole script is checked before anything runs. A failed check is reported with its
 // line and makes the run fail; the steps after it still run, so later screenshots show why.
 class KEOSDLScript {
 public:
-    enum Kind { WAIT, TAP, DRAG, TYPE, RETURN, SCREENSHOT, EXPECT_PIXEL, QUIT };
+    enum Kind { WAIT, TAP, DRAG, TYPE, RETURN, SCREENSHOT, EXPECT_PIXEL, SEED, QUIT };
 
     struct Step {
         Kind kind;
         int line;
         int numbers[6];
+        unsigned seed;
         std::string text;
         std::string source;
     };

@@ -28,10 +28,11 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
                      "type  Herr M\xC3\xBCller \n"
                      "return\n"
                      "screenshot menus/main.png\n"
+                     "seed 4294967295\n"
                      "quit\n"))
         << script.GetError();
     const std::vector<KEOSDLScript::Step>& steps = script.GetSteps();
-    ASSERT_EQ(7u, steps.size());
+    ASSERT_EQ(8u, steps.size());
     EXPECT_EQ(KEOSDLScript::WAIT, steps[0].kind);
     EXPECT_EQ(250, steps[0].numbers[0]);
     EXPECT_EQ(3, steps[0].line);
@@ -45,7 +46,9 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
     EXPECT_EQ(KEOSDLScript::RETURN, steps[4].kind);
     EXPECT_EQ(KEOSDLScript::SCREENSHOT, steps[5].kind);
     EXPECT_EQ("menus/main.png", steps[5].text);
-    EXPECT_EQ(KEOSDLScript::QUIT, steps[6].kind);
+    EXPECT_EQ(KEOSDLScript::SEED, steps[6].kind);
+    EXPECT_EQ(4294967295u, steps[6].seed);
+    EXPECT_EQ(KEOSDLScript::QUIT, steps[7].kind);
 }
 
 const char* const kRejectedLines[] = {
@@ -77,6 +80,12 @@ const char* const kRejectedLines[] = {
     "expect-pixel 0 0 0 0 0 300",
     "expect-pixel 0 0 0 0 0 8 9",
     "expect-pixel 0 0 red",
+    "seed",
+    "seed -1",
+    "seed +3",
+    "seed 4294967296",
+    "seed 99999999999",
+    "seed 1 2",
 };
 
 class RejectedLines : public testing::TestWithParam<const char*> {};
