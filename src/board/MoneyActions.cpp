@@ -469,6 +469,18 @@ short MoneyActions::DropSlot(unsigned short enclosure, const Pad& pad) const {
     return target ? target->GetNextFreeAnimalSlotID() : -1;
 }
 
+void MoneyActions::BarnPanelClosed() {
+    if (!board || hintEventID != -1) return;
+    const CLIENT_STATE state = board->GetClientState();
+    if (state == CLIENT_STATE_MOVE_CHOSEN && currentActionType == MONEY_ACTION_MOVE && !move.moveFromBarn &&
+        move.selectedEnc1 == -1) {
+        ShowHint("MoneyActionExecute.Move.Info");
+    } else if (state == CLIENT_STATE_SWAP_CHOSEN && currentActionType == MONEY_ACTION_SWAP && !swapWithBarn &&
+               swapSelectedEnc2 == -1) {
+        ShowHint(swapSelectedEnc1 == -1 ? "ingame.SwapAnimals" : "ingame.SwapAnimals.ChooseTarget");
+    }
+}
+
 WidgetZoo* MoneyActions::CurrentPage() const {
     GameData* data = board ? board->GetGameData() : nullptr;
     if (!data) return nullptr;
@@ -591,7 +603,10 @@ bool MoneyActions::ButtonPress(unsigned id) {
         return true;
     }
     if (id == BoardLayout::ID_BARN_FIELD) {
-        if (state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN) OpenMenu("Barn", 0);
+        if (state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN) {
+            KillHint();
+            OpenMenu("Barn", 0);
+        }
         return true;
     }
     if (state == CLIENT_STATE_SWAP_CHOSEN && (enclosureField || stallField)) {

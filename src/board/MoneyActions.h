@@ -107,6 +107,10 @@ public:
     // field places it. The drop is never consumed.
     bool BarnPickDropped(unsigned targetId);
 
+    // The barn panel has closed: a swap or move that is still choosing shows its hint again,
+    // which stands aside while the panel is open (it would cover the panel's close button).
+    void BarnPanelClosed();
+
     // The board's buttons while an action runs: the fields, the barn field and the pick's close
     // button. True when the press belonged to the action.
     bool ButtonPress(unsigned id);

@@ -440,3 +440,26 @@ TEST_F(MoneyActionsByMouseTest, ThePicksPadIsDraggedOnlyFromItsPictureAndLandsOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MoneyActionsByMouseTest, TheBarnPanelOfAMoveStandsClearOfTheHintAndClosingItKeepsTheMove) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange(CommonPosition);
+    ASSERT_NO_FATAL_FAILURE(TapRow(1));
+    EXPECT_NE(-1, Actions().GetHintEventID());
+    ASSERT_NO_FATAL_FAILURE(TapBarnField());
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    EXPECT_EQ(-1, Actions().GetHintEventID()) << "the hint would cover the panel's close button";
+    ASSERT_NO_FATAL_FAILURE(TapBarnClose());
+    ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen(); }, 600));
+    EXPECT_EQ(CLIENT_STATE_MOVE_CHOSEN, State()) << "the move goes on";
+    EXPECT_NE(-1, Actions().GetHintEventID()) << "its hint is back";
+    ASSERT_NO_FATAL_FAILURE(TapBarnField());
+    ASSERT_NO_FATAL_FAILURE(TapBarnSlot(0));
+    ASSERT_NO_FATAL_FAILURE(DragPickTo(1));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(ANIMAL_TYPE_PANDA * 10 + 1, Owner().animals[1]);
+}
+
+}  // namespace
