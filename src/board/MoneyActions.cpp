@@ -44,6 +44,26 @@ void OpenMenu(const char* name, unsigned mode) {
     if (keoMenuManager) keoMenuManager->Open(name, true, mode);
 }
 
+// The pictures of the enclosure fields and of the stall fields: as offered, and once chosen.
+struct FieldLook {
+    const char* offered;
+    const char* chosen;
+};
+const FieldLook ENCLOSURE_LOOKS[] = {{"SelectField_4Slots", "select_field_4_hi"},
+                                     {"SelectField_5Slots", "select_field_5_hi"},
+                                     {"SelectField_6Slots", "select_field_6_hi"},
+                                     {"SelectField_Extra", "select_field_extra_hi"}};
+const FieldLook STALL_LOOK = {"SelectField_Marketplace", "select_stand_hi"};
+
+// A chosen field stays lit, so the player sees what the action will work on; also while it still
+// counts as pressed, which it does when the confirmation took the lifting finger.
+void ShowChosen(KEOWidgetButton* field, const FieldLook& look, bool chosen) {
+    if (!field) return;
+    field->imageNormal = MenuServices::Image(chosen ? look.chosen : look.offered);
+    field->imagePressed = field->imageNormal;
+    field->MarkDirty();
+}
+
 void Offer(KEOWidgetButton* field, bool offered) {
     if (!field) return;
     field->SetVisible(offered);
@@ -550,8 +570,14 @@ bool MoneyActions::EnclosureFieldOffered(unsigned short e) const {
 void MoneyActions::HideFields() {
     if (!board || !board->GetLayout()) return;
     BoardLayout* layout = board->GetLayout();
-    for (auto* field : layout->enclosureFields) Offer(field, false);
-    for (auto* field : layout->stallFields) Offer(field, false);
+    for (size_t e = 0; e < layout->enclosureFields.size(); ++e) {
+        Offer(layout->enclosureFields[e], false);
+        if (e < 4) ShowChosen(layout->enclosureFields[e], ENCLOSURE_LOOKS[e], false);
+    }
+    for (auto* field : layout->stallFields) {
+        Offer(field, false);
+        ShowChosen(field, STALL_LOOK, false);
+    }
     Offer(layout->barnField, false);
 }
 
@@ -560,10 +586,15 @@ void MoneyActions::UpdateFields() {
     if (!OwnsFields()) return;
     BoardLayout* layout = board->GetLayout();
     const CLIENT_STATE state = board->GetClientState();
-    for (unsigned short e = 0; e < layout->enclosureFields.size(); ++e)
+    for (unsigned short e = 0; e < layout->enclosureFields.size(); ++e) {
         Offer(layout->enclosureFields[e], EnclosureFieldOffered(e));
+        const bool chosen = state == CLIENT_STATE_SWAP_CHOSEN && (e == swapSelectedEnc1 || e == swapSelectedEnc2);
+        if (e < 4) ShowChosen(layout->enclosureFields[e], ENCLOSURE_LOOKS[e], chosen);
+    }
     for (unsigned short e = 0; e < layout->stallFields.size(); ++e) {
         Offer(layout->stallFields[e], state == CLIENT_STATE_MOVE_CHOSEN && StallFieldOffered(e));
+        const bool chosen = state == CLIENT_STATE_MOVE_CHOSEN && (e == move.selectedEnc1 || e == move.selectedEnc2);
+        ShowChosen(layout->stallFields[e], STALL_LOOK, chosen);
     }
     bool barn = false;
     if (state == CLIENT_STATE_SWAP_CHOSEN && swapSelectedEnc1 == -1 && !swapWithBarn) {

@@ -1,5 +1,6 @@
 #include "MoneyActionsFixture.h"
 
+#include "MenuServices.h"
 #include "SpriteBase.h"
 #include "SpriteManager.h"
 
@@ -33,6 +34,11 @@ public:
     void TapOffered(KEOWidgetButton* field) {
         ASSERT_TRUE(field->IsVisible() && !field->disabled) << "the field is not offered";
         ASSERT_NO_FATAL_FAILURE(TapWidget(field));
+    }
+    // The picture a field shows, pressed or not (the confirmation may take the lifting finger).
+    void ExpectShows(KEOWidgetButton* field, const char* image) {
+        EXPECT_EQ(MenuServices::Image(image), field->imageNormal) << image;
+        EXPECT_EQ(MenuServices::Image(image), field->imagePressed) << image;
     }
     void TapEnclosureField(int e) { ASSERT_NO_FATAL_FAILURE(TapOffered(Layout()->enclosureFields[e])); }
     void TapStallField(int e) { ASSERT_NO_FATAL_FAILURE(TapOffered(Layout()->stallFields[e])); }
@@ -305,6 +311,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(TapRow(2));
         ASSERT_NO_FATAL_FAILURE(TapEnclosureField(0));
         ASSERT_NO_FATAL_FAILURE(TapEnclosureField(2));
+        // The two chosen enclosures stay lit under the question.
+        ExpectShows(Layout()->enclosureFields[0], "select_field_4_hi");
+        ExpectShows(Layout()->enclosureFields[2], "select_field_6_hi");
         ASSERT_NO_FATAL_FAILURE(TapDialog(DialogConfirm::BUTTON_CANCEL));
     }
     void BuyAtThePick() {
@@ -340,6 +349,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(TapRow(1));
         ASSERT_NO_FATAL_FAILURE(TapStallField(0));
         ASSERT_NO_FATAL_FAILURE(TapStallField(1));
+        ExpectShows(Layout()->stallFields[0], "select_stand_hi");
+        ExpectShows(Layout()->stallFields[1], "select_stand_hi");
+        ExpectShows(Layout()->stallFields[2], "SelectField_Marketplace");
         ASSERT_NO_FATAL_FAILURE(TapDialog(DialogConfirm::BUTTON_CANCEL));
     }
 };
