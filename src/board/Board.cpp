@@ -246,6 +246,7 @@ void Board::GameOver() {
 }
 
 void Board::MessageApplied(unsigned messageId) {
+    if (messageId == GameMessageID::MoneyActionExpand) moneyActions.Expand_Applied();
     RefreshViews();
     if (messageId == GameMessageID::NextPlayer || messageId == GameMessageID::PlayerLeftRound) UpdateGameUI();
 }

@@ -1,6 +1,8 @@
 #include "WidgetZoo.h"
 
 #include "BarnButton.h"
+#include "EventSound.h"
+#include "SceneHost.h"
 #include "Enclosure.h"
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
@@ -21,7 +23,10 @@ WidgetZoo::WidgetZoo()
       zoo(nullptr),
       viewed(false),
       barnButton(nullptr),
-      playerID(-1) {
+      playerID(-1),
+      extraFadeRunning(false),
+      extraFadeStart(0),
+      extraFadeOpacity(0.0f) {
     barnButton = KEONEW BarnButton(BARN_BUTTON_ID, this);
     barnButton->Resize(50, 210, 100, 90);
     AddWidget(barnButton, "barn button");
@@ -37,19 +42,43 @@ bool WidgetZoo::ButtonPress(unsigned) { return false; }
 void WidgetZoo::Update() {
     KEOWidget::Update();
     spriteManager->Update();
+    if (!extraFadeRunning) return;
+    const unsigned now = SceneHost::GetGameTime();
+    if (now < extraFadeStart) return;
+    const double t = static_cast<double>(now - extraFadeStart) / EXTRA_FADE_MS;
+    if (t > 1.0) {
+        extraFadeRunning = false;
+        extraFadeOpacity = 1.0f;
+        EventSound::Play("SFX_34_ExpandZoo");
+    } else {
+        extraFadeOpacity = static_cast<float>(t);
+    }
+}
+
+void WidgetZoo::DoExtraEnclosureUnlock(unsigned delayMs) {
+    extraFadeRunning = true;
+    extraFadeStart = SceneHost::GetGameTime() + delayMs;
+    extraFadeOpacity = 0.0f;
 }
 
 void WidgetZoo::Draw(KEOGraphics* g) {
     g->DrawImage(MenuServices::Image("ZooBackground"), -30, 14);
     if (!zoo) return;
     const Enclosure* extra = zoo->GetEnclosure(ZooData::ENCLOSURE_COUNT - 1);
-    if (extra && extra->IsActive()) g->DrawImage(MenuServices::Image("ZooExtraEnclosure"), -8, 48);
+    if (extra && extra->IsActive()) {
+        g->PushState();
+        if (extraFadeRunning) g->SetOpacity(extraFadeOpacity);
+        g->DrawImage(MenuServices::Image("ZooExtraEnclosure"), -8, 48);
+        g->PopState();
+    }
     KEOSurface* plain = MenuServices::Image("EnclosureSlot");
     KEOSurface* male = MenuServices::Image("EnclosureSlotMale");
     KEOSurface* female = MenuServices::Image("EnclosureSlotFemale");
     for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
         const Enclosure* enclosure = zoo->GetEnclosure(e);
         if (!enclosure || !enclosure->IsActive()) continue;
+        // The marks of a fading extra enclosure appear once it stands.
+        if (e == ZooData::ENCLOSURE_COUNT - 1 && extraFadeRunning) continue;
         for (short s = 0; s < enclosure->GetAnimalSlotsCount(); ++s) {
             const EnclosureSlot* slot = enclosure->GetAnimalSlot(s);
             if (!slot) continue;

@@ -46,6 +46,13 @@ public:
     BarnButton* GetBarnButton() const { return barnButton; }
     // How many animal and stall sprites the page shows.
     size_t GetShownCount() const;
+    // The extra enclosure was just bought: its picture and slot marks stay away for the delay,
+    // then the picture fades in, and its sound plays when it stands.
+    void DoExtraEnclosureUnlock(unsigned delayMs);
+    bool IsExtraEnclosureFading() const { return extraFadeRunning; }
+    float GetExtraEnclosureOpacity() const { return extraFadeOpacity; }
+    static const unsigned EXTRA_FADE_MS = 500;
+
     // The sprite shown for an animal slot (or a stall slot) until the next sync, with the pad it
     // shows; null for an empty or unknown slot.
     SpriteBase* GetShownSprite(int enclosure, short slot, bool stall, Pad* shownPad = nullptr) const;
@@ -62,6 +69,9 @@ private:
     bool viewed;
     BarnButton* barnButton;
     int playerID;
+    bool extraFadeRunning;
+    unsigned extraFadeStart;
+    float extraFadeOpacity;
     // One entry per animal slot and per stall slot of the four enclosures, in zoo order.
     std::vector<ShownPad> shown;
 };

@@ -1,5 +1,8 @@
 #include "MoneyActionsFixture.h"
 
+#include <algorithm>
+
+#include "EventSound.h"
 #include "MenuServices.h"
 #include "SpriteBase.h"
 #include "SpriteManager.h"
@@ -472,6 +475,34 @@ TEST_F(MoneyActionsByMouseTest, TheBarnPanelOfAMoveStandsClearOfTheHintAndClosin
     ASSERT_NO_FATAL_FAILURE(DragPickTo(1));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
     EXPECT_EQ(ANIMAL_TYPE_PANDA * 10 + 1, Owner().animals[1]);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> heardSounds;
+void HearSound(const std::string& id) { heardSounds.push_back(id); }
+
+TEST_F(MoneyActionsByMouseTest, TheBoughtExtraEnclosureFadesInAfterItsDelay) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange(CommonPosition);
+    WidgetZoo* page = TheBoard()->GetZooPages()[OWNER];
+    ASSERT_NO_FATAL_FAILURE(TapRow(0));
+    ASSERT_TRUE(RunUntil([&] { return Owner().active[3]; })) << "the expand was never applied";
+    heardSounds.clear();
+    EventSound::SetListener(&HearSound);
+    EXPECT_TRUE(page->IsExtraEnclosureFading());
+    harness->Wait(2300);
+    EXPECT_FLOAT_EQ(0.0f, page->GetExtraEnclosureOpacity()) << "nothing shows before the delay is over";
+    harness->Wait(450);
+    EXPECT_GT(page->GetExtraEnclosureOpacity(), 0.0f);
+    EXPECT_LT(page->GetExtraEnclosureOpacity(), 1.0f);
+    harness->Wait(500);
+    EventSound::SetListener(nullptr);
+    EXPECT_FALSE(page->IsExtraEnclosureFading());
+    EXPECT_FLOAT_EQ(1.0f, page->GetExtraEnclosureOpacity());
+    EXPECT_EQ(1, std::count(heardSounds.begin(), heardSounds.end(), std::string("SFX_34_ExpandZoo")));
 }
 
 }  // namespace
