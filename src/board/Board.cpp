@@ -2,6 +2,7 @@
 
 #include "BarnPickButton.h"
 #include "BigButton.h"
+#include "BoardGates.h"
 #include "BoardLayout.h"
 #include "CoinButton.h"
 #include "DialogConfirm.h"
@@ -33,6 +34,7 @@
 #include "SpriteManager.h"
 #include "TGMData.h"
 #include "TruckButton.h"
+#include "TutorialManager.h"
 #include "UIEventLoading.h"
 #include "UIEventManager.h"
 #include "WidgetZoo.h"
@@ -137,6 +139,13 @@ void Board::Init() {
     server = KEONEW GameServer(setup);
     gameClient = KEONEW GameClient(server, this, *gameData);
     aiClient = KEONEW QAIClient(server);
+    // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
+    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
+        tutorial->SetComputerSeatsSwitch([](bool on) {
+            Board* board = Board::Shared();
+            if (board && board->GetAIClient()) board->GetAIClient()->SetActive(on);
+        });
+    }
     server->Init(gameData->playerCount);
 }
 
@@ -225,7 +234,16 @@ bool Board::IsSettled() const {
 // The pacing of the whole match: the answer that lets the next turn begin leaves only once
 // everything of the last turn has been shown.
 void Board::AnswerNextPlayer() {
-    if (pendingNotices == 0 || !IsSettled()) return;
+    if (pendingNotices == 0) return;
+    // A running tutorial step answers for the seats it plays; what the board owes is dropped.
+    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
+        if (tutorial->IsTutorialActive()) {
+            pendingNotices = 0;
+            gameClient->DropAnnouncement();
+            return;
+        }
+    }
+    if (!IsSettled()) return;
     if (gameClient->AnswerAnnouncement()) {
         --pendingNotices;
         ++answersSent;
@@ -268,6 +286,11 @@ void Board::ClearUncovered() {
     if (layout->bigButton) layout->bigButton->ClearUncovered(false);
 }
 
+void Board::TruckAddPad(unsigned short truck) {
+    ClearUncovered();
+    BoardGates::ReportPadOnTruck(truck);
+}
+
 void Board::RaiseNextPlayerMessageFlag(short seat) {
     noticePlayer = seat;
     ++pendingNotices;
@@ -278,13 +301,14 @@ void Board::SwitchPlayer(short seat) {
     switchPending = true;
     switchCountdown = SWITCH_COUNTDOWN_FRAMES;
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
+    BoardGates::ReportNextPlayer(seat);
 }
 
 void Board::ViewZoo(unsigned short player, bool immediately) {
     viewPending = false;
     if (player >= zooPages.size()) return;
     UIEventManager* events = Events();
-    if (!immediately && events && events->IsUIEventActive()) {
+    if (!immediately && ((events && events->IsUIEventActive()) || BoardGates::PreventViewZoo())) {
         viewPending = true;
         pendingView = player;
         viewDueTime = SceneHost::GetGameTime() + VIEW_RETRY_MS;
@@ -326,6 +350,8 @@ void Board::UpdateGameUI() {
     Player* current = gameData->GetCurrentPlayer();
     situation.computerTurn = current && current->cpu;
     situation.paused = IsPaused();
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
     situation.instructionsOpen = MenuOpen("Instructions");
@@ -381,11 +407,13 @@ bool Board::ObjectDropCallback(unsigned targetId, unsigned objectId) {
 
 bool Board::PressCoinButton() {
     CoinButton* coin = layout->coinButton;
-    if (!coin || !IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
+    if (!coin || !BoardGates::MoneyAction()) return false;
+    if (!IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (coin->IsOpened())
         coin->StartCloseSequence();
     else
         coin->StartOpenSequence();
+    BoardGates::ReportButtonPress(BoardLayout::ID_COIN_BUTTON);
     return true;
 }
 
@@ -447,6 +475,8 @@ void Board::ShowPlacementTargets() {
 }
 
 bool Board::RequestDraw() {
+    if (!BoardGates::BigButton()) return false;
+    BoardGates::ReportButtonPress(BoardLayout::ID_BIG_BUTTON);
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (gameData->AllTrucksFull() || gameData->padsLeft <= 0) return false;
     gameClient->SetState(CLIENT_STATE_DRAW_REQUESTED);
@@ -460,6 +490,7 @@ bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
     if (!layout->bigButton || !layout->bigButton->HasUncovered()) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsFull()) return false;
+    if (!BoardGates::TruckDrop(truckIndex)) return false;
     layout->bigButton->ClearUncovered(true);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
     return true;
@@ -469,6 +500,9 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsEmpty()) return false;
+    if (!BoardGates::TruckSelect(truckIndex)) return false;
+    BoardGates::ReportSelectTruck(truckIndex);
+    if (viewedZoo != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
     placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
@@ -480,7 +514,9 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
     if (gameData->selectedTruck < 0) return false;
     const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), truckSlot);
     if (pad.type == PAD_TYPE_NONE || pad.type == PAD_TYPE_COIN) return false;
+    if (!BoardGates::Placement(pad, enclosure)) return false;
     gameClient->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
+    BoardGates::ReportDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type);
     return true;
 }
 

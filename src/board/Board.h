@@ -60,6 +60,8 @@ public:
 
     void UncoverPad(const Pad& pad);
     void ClearUncovered();
+    // The echo of a drawn pad put onto that truck has been applied: the card leaves the button.
+    void TruckAddPad(unsigned short truck);
     // Message 27: an answer 28 is owed and goes out under the pacing rule.
     void RaiseNextPlayerMessageFlag(short seat);
     // Message 28 applied: the turn switch completes after its countdown.
@@ -68,6 +70,7 @@ public:
     void ViewZoo(unsigned short player, bool immediately);
     unsigned short GetViewedZoo() const { return viewedZoo; }
     void SetMouseDragEnabled(bool enabled) { mouseDragEnabled = enabled; }
+    bool IsMouseDragEnabled() const { return mouseDragEnabled; }
 
     // The owner's moves. Each only sends its message; the board changes when the echo comes.
     // False, with nothing sent, when the move is not open now.

@@ -3,6 +3,7 @@
 #include "KEOWidgetManager.h"
 
 #include "Board.h"
+#include "BoardGates.h"
 #include "CoinButton.h"
 #include "BoardLayout.h"
 #include "GameData.h"
@@ -125,6 +126,7 @@ void MenuMoneyAction::Close() {
 
 bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (menuState != KEO_MENU_OPEN) return false;
+    if (BoardGates::ExpandOnly() && id != ID_FIRST_ROW) return false;
     if (id == ID_BACK) {
         MenuServices::PlaySound("SFX_04_Button_Click");
         StartClose();
@@ -139,5 +141,6 @@ bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (!data) return true;
     board->ViewZoo(data->currentPlayer, false);
     board->GetMoneyActions().StartAction(ROWS[row].action, data->GetCurrentPlayer());
+    BoardGates::ReportButtonPress(id);
     return true;
 }
