@@ -51,6 +51,8 @@ public:
     void DoExtraEnclosureUnlock(unsigned delayMs);
     bool IsExtraEnclosureFading() const { return extraFadeRunning; }
     float GetExtraEnclosureOpacity() const { return extraFadeOpacity; }
+    // Game time at which the picture starts to fade in.
+    unsigned GetExtraEnclosureFadeStart() const { return extraFadeStart; }
     static const unsigned EXTRA_FADE_MS = 500;
 
     // The sprite shown for an animal slot (or a stall slot) until the next sync, with the pad it
