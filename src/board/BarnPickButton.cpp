@@ -110,3 +110,5 @@ void BarnPickButton::StartRemove() {
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(static_cast<float>(x), static_cast<float>(HIDDEN_Y)), SLIDE_MS, 0, 0, 0);
 }
+
+static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");

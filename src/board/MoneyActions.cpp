@@ -28,7 +28,6 @@ namespace {
 
 const TKEOPoint<int> HINT_POSITION(70, 5);
 const unsigned PANEL_MODE = 1000;
-const unsigned EXPAND_FADE_DELAY_MS = 2500;
 
 UIEventManager* Events() {
     SceneHost* host = SceneHost::Shared();
@@ -183,11 +182,6 @@ void MoneyActions::StartAction(MONEY_ACTION_TYPE action, Player* player) {
 void MoneyActions::StartActionExpand(Player*) {
     currentActionType = MONEY_ACTION_EXPAND;
     Send(GameMessageID::MoneyActionExpand);
-}
-
-// The delay lets the thought bubble or the turn's end show first.
-void MoneyActions::Expand_Applied() {
-    if (WidgetZoo* page = CurrentPage()) page->DoExtraEnclosureUnlock(EXPAND_FADE_DELAY_MS);
 }
 
 // ---- swap

@@ -57,8 +57,6 @@ public:
     bool SwapHelper_AnimalTypeSwapPossible(unsigned enclosure, ANIMAL_TYPE species) const;
 
     void StartActionExpand(Player* player);
-    // The echo of an expand of any seat has been applied: the extra enclosure fades in on its page.
-    void Expand_Applied();
     void StartAction(MONEY_ACTION_TYPE action, Player* player);
 
     void StartActionSwap(Player* player);

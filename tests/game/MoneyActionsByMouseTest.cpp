@@ -1,9 +1,5 @@
 #include "MoneyActionsFixture.h"
 
-#include <algorithm>
-
-#include "EventSound.h"
-#include "SceneHost.h"
 #include "MenuServices.h"
 #include "SpriteBase.h"
 #include "SpriteManager.h"
@@ -480,33 +476,3 @@ TEST_F(MoneyActionsByMouseTest, TheBarnPanelOfAMoveStandsClearOfTheHintAndClosin
 
 }  // namespace
 
-namespace {
-
-std::vector<std::string> heardSounds;
-void HearSound(const std::string& id) { heardSounds.push_back(id); }
-
-TEST_F(MoneyActionsByMouseTest, TheBoughtExtraEnclosureFadesInAfterItsDelay) {
-    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange(CommonPosition);
-    WidgetZoo* page = TheBoard()->GetZooPages()[OWNER];
-    heardSounds.clear();
-    EventSound::SetListener(&HearSound);
-    ASSERT_NO_FATAL_FAILURE(TapRow(0));
-    ASSERT_TRUE(RunUntil([&] { return page->IsExtraEnclosureFading(); })) << "the expand was never shown";
-    EXPECT_TRUE(Owner().active[3]);
-    const unsigned start = page->GetExtraEnclosureFadeStart();
-    EXPECT_GT(start, SceneHost::GetGameTime() + 1500) << "the picture waits for the turn's pause";
-    ASSERT_TRUE(RunUntil([&] { return SceneHost::GetGameTime() + 40 >= start; }));
-    EXPECT_FLOAT_EQ(0.0f, page->GetExtraEnclosureOpacity()) << "nothing shows before the delay is over";
-    ASSERT_TRUE(RunUntil([&] { return SceneHost::GetGameTime() >= start + WidgetZoo::EXTRA_FADE_MS / 2; }));
-    EXPECT_GT(page->GetExtraEnclosureOpacity(), 0.0f);
-    EXPECT_LT(page->GetExtraEnclosureOpacity(), 1.0f);
-    EXPECT_EQ(0, std::count(heardSounds.begin(), heardSounds.end(), std::string("SFX_34_ExpandZoo")));
-    ASSERT_TRUE(RunUntil([&] { return SceneHost::GetGameTime() > start + WidgetZoo::EXTRA_FADE_MS + 40; }));
-    EventSound::SetListener(nullptr);
-    EXPECT_FALSE(page->IsExtraEnclosureFading());
-    EXPECT_FLOAT_EQ(1.0f, page->GetExtraEnclosureOpacity());
-    EXPECT_EQ(1, std::count(heardSounds.begin(), heardSounds.end(), std::string("SFX_34_ExpandZoo")));
-}
-
-}  // namespace
