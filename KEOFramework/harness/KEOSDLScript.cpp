@@ -1,8 +1,8 @@
 #include "KEOSDLScript.h"
 
 #include "KEOFile.h"
-#include "KEOSDLHarness.h"
 #include "KEORandom.h"
+#include "KEOSDLHarness.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,6 +26,13 @@ bool ParseNumber(const std::string& word, long minimum, long maximum, int* out) 
     if (errno != 0 || *end != '\0' || value < minimum || value > maximum) return false;
     *out = static_cast<int>(value);
     return true;
+}
+
+// Digits only: strtoull would take a sign and wrap a negative number round.
+bool ParseSeed(const std::string& word, unsigned long long* out) {
+    if (word.empty() || word.size() > 10 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    *out = std::strtoull(word.c_str(), nullptr, 10);
+    return *out <= 4294967295ULL;
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -74,6 +81,7 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
     Step step;
     step.line = number;
     step.source = line;
+    step.seed = 0;
     for (int& n : step.numbers) n = 0;
     const std::string& command = words[0];
     const size_t arguments = words.size() - 1;
@@ -112,17 +120,19 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
     } else if (command == "return" || command == "quit") {
         step.kind = command == "return" ? RETURN : QUIT;
         if (arguments != 0) return Fail(number, command + " takes no arguments");
+    } else if (command == "seed") {
+        step.kind = SEED;
+        unsigned long long value = 0;
+        if (arguments != 1 || !ParseSeed(words[1], &value)) {
+            return Fail(number, "seed takes one whole number from 0 to 4294967295: seed N");
+        }
+        step.seed = static_cast<unsigned>(value);
     } else if (command == "screenshot") {
         step.kind = SCREENSHOT;
         if (arguments != 1) return Fail(number, "screenshot takes one file name: screenshot FILE");
         step.text = words[1];
         if (step.text[0] == '/' || step.text.find("..") != std::string::npos) {
             return Fail(number, "screenshot files stay inside the output folder");
-        }
-    } else if (command == "seed") {
-        step.kind = SEED;
-        if (arguments != 1 || !ParseNumber(words[1], 0, INT_MAX, &step.numbers[0])) {
-            return Fail(number, "seed takes one number (0 or more): seed N");
         }
     } else if (command == "expect-pixel") {
         step.kind = EXPECT_PIXEL;
@@ -203,7 +213,7 @@ bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::
             break;
         }
         case EXPECT_PIXEL: return CheckPixel(harness, step);
-        case SEED: KEO_RandomSeed(static_cast<unsigned>(n[0])); break;
+        case SEED: KEO_RandomSeed(step.seed); break;
         case QUIT: harness.Quit(); break;
     }
     return true;

@@ -18,8 +18,8 @@ class KEOSDLHarness;
 //   screenshot FILE             save the current frame as a PNG in the output folder
 //   expect-pixel X Y R G B [T]  check the colour of a pixel of the last drawn frame: every
 //                               channel within T (default 0) of R, G and B
-//   seed N                      seed the random numbers (0 or more), so that what follows, a
-//                               match's deck for one, comes out the same on every run
+//   seed N                      seed the random numbers (0-4294967295): a later deal, and every
+//                               move of the computer players, is the same on every run
 //   quit                        close the window; later lines are not run
 // Blank lines and lines starting with "#" are ignored. Positions are pixels of the 480 x 320
 // screen. The whole script is checked before anything runs. A failed check is reported with its
@@ -32,6 +32,7 @@ public:
         Kind kind;
         int line;
         int numbers[6];
+        unsigned seed;
         std::string text;
         std::string source;
     };

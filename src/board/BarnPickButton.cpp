@@ -1,6 +1,9 @@
 #include "BarnPickButton.h"
 
+#include "Board.h"
+#include "KEODragObject.h"
 #include "KEOGraphics.h"
+#include "KEOMemory.h"
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
 #include "ResHelperFuctions.h"
@@ -41,8 +44,40 @@ BarnPickButton::BarnPickButton(KEOButtonListener* listener)
 
 BarnPickButton::~BarnPickButton() {}
 
+void BarnPickButton::SetPad(const Pad& value) {
+    pad = value;
+    auto* object = KEONEW KEODragObject(OBJECT_ID, KEONEW TKEORect<int>(GetPickRect()));
+    object->surface = GetMediumSurface(pad);
+    object->startCallback = &BarnPickButton::ObjectDragStartCallback;
+    object->endCallback = &BarnPickButton::ObjectDragEndedCallback;
+    SetDragObject(object);
+}
+
+void BarnPickButton::RemovePad() {
+    pad = Pad();
+    SetDragObject(nullptr);
+}
+
+TKEORect<int> BarnPickButton::GetPickRect() const {
+    if (pad.type == PAD_TYPE_NONE) return TKEORect<int>();
+    return TKEORect<int>(GetPosAbs().x + PICK_OFFSET_X, PICK_Y, PICK_SIZE, PICK_SIZE);
+}
+
+// The card may still be sliding when its pad is chosen, so the rectangle goes along with it.
+void BarnPickButton::FollowPickRect() {
+    if (dragObject && dragObject->pickRect) *dragObject->pickRect = GetPickRect();
+}
+
+void BarnPickButton::ObjectDragStartCallback(unsigned objectId) {
+    if (objectId != OBJECT_ID) return;
+    if (Board* board = Board::Shared()) board->GetMoneyActions().BarnPickDragStarted();
+}
+
+void BarnPickButton::ObjectDragEndedCallback(unsigned) {}
+
 void BarnPickButton::Update() {
     KEOWidget::Update();
+    FollowPickRect();
     if (removing && !IsMoving()) {
         removing = false;
         // The pick and its close button are deleted once they leave the tree.
@@ -59,6 +94,13 @@ void BarnPickButton::Draw(KEOGraphics* g) {
     if (pad.type != PAD_TYPE_NONE) {
         Pad shown = pad;
         if (KEOSurface* picture = GetMediumSurface(shown)) g->DrawImage(picture, 59, 24);
+        const char* gender = pad.type != PAD_TYPE_ANIMAL                  ? nullptr
+                             : pad.animalGender == ANIMAL_GENDER_MALE   ? "icon_male"
+                             : pad.animalGender == ANIMAL_GENDER_FEMALE ? "icon_female"
+                                                                        : nullptr;
+        if (gender) {
+            if (KEOSurface* icon = MenuServices::Image(gender)) g->DrawImage(icon, 59, 24);
+        }
     }
 }
 
@@ -68,3 +110,5 @@ void BarnPickButton::StartRemove() {
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(static_cast<float>(x), static_cast<float>(HIDDEN_Y)), SLIDE_MS, 0, 0, 0);
 }
+
+static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");

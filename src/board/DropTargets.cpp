@@ -102,10 +102,7 @@ int DropTargets::GetCheckedDesiredSlot(unsigned enclosureIndex) const {
 bool DropTargets::Drop(unsigned target, unsigned object) {
     if (object == Board::BARN_PICK_DRAG_ID) {
         // The pad picked from a barn during a purchase or a move: that action takes the field.
-        const bool enclosureField = target >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST &&
-                                    target < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
-        if (enclosureField && board.GetMoneyActions().OwnsFields()) board.GetMoneyActions().ButtonPress(target);
-        return false;
+        return board.GetMoneyActions().BarnPickDropped(target);
     }
     // Only the pads of the taken truck are placed here; the drawn card or anything else dropped
     // over a field is no placement and must not touch the taken truck.

@@ -281,7 +281,7 @@ void GameClient::OnSwap(const GMMASwap& swap) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Swap(data, swap, &birthEnclosure);
     BoardEffects::ShowPayment(Events(), data, before);
-    if (board) board->GetMoneyActions().Swap_DoExecute();
+    if (board) board->GetMoneyActions().Swap_DoExecute(swap);
     duties.Swapped(data, birthEnclosure);
 }
 
@@ -322,11 +322,10 @@ void GameClient::OnMove(const GMMAMove& move) {
     if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
     if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
         SetState(CLIENT_STATE_MOVE_APPLIED);
-        if (move.moveFromBarn)
-            board->GetMoneyActions().Move_RemoveBarnPick();
-        else
-            board->GetMoneyActions().Move_MarketExecute();
+        if (move.moveFromBarn) board->GetMoneyActions().Move_RemoveBarnPick();
     }
+    // Any seat's stall move is shown flying.
+    if (board && !move.moveFromBarn) board->GetMoneyActions().Move_MarketExecute(move.selectedEnc1, move.selectedEnc2);
     if (moved) duties.PadPlaced(data, placement.enclosure);
 }
 

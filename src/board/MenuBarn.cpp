@@ -115,7 +115,10 @@ void MenuBarn::Close() {
     slots.clear();
     SetRemoveRequest(true, true);
     KEOMenuBase::Close();
-    if (board) board->UpdateGameUI();
+    if (board) {
+        board->GetMoneyActions().BarnPanelClosed();
+        board->UpdateGameUI();
+    }
 }
 
 bool MenuBarn::ButtonPress(unsigned id) {

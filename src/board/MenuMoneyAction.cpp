@@ -1,5 +1,7 @@
 #include "MenuMoneyAction.h"
 
+#include "KEOWidgetManager.h"
+
 #include "Board.h"
 #include "BoardGates.h"
 #include "CoinButton.h"
@@ -73,6 +75,8 @@ void MenuMoneyAction::Open(unsigned mode) {
                        MenuServices::ImageHeight(rowImage, 40));
         AddWidget(button);
     }
+    // The board holds the focus during the match; the rows can be touched only with it here.
+    if (keoWidgetManager) keoWidgetManager->SetFocus(this);
     if (board) board->UpdateGameUI();
 }
 
@@ -105,6 +109,7 @@ void MenuMoneyAction::Update() {
     } else if (menuState == KEO_MENU_CLOSING) {
         if (keoMenuManager) keoMenuManager->Close(name);
         menuState = KEO_MENU_CLOSED;
+        if (keoWidgetManager && board) keoWidgetManager->SetFocus(board);
         if (board && board->GetLayout() && board->GetLayout()->coinButton)
             board->GetLayout()->coinButton->StartCloseSequence();
     }

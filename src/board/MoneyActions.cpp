@@ -19,7 +19,9 @@
 #include "SceneHost.h"
 #include "UIEventDisplayText.h"
 #include "UIEventManager.h"
+#include "WidgetZoo.h"
 #include "ZooData.h"
+#include "ZooFlights.h"
 #include "ZooLegality.h"
 
 namespace {
@@ -40,6 +42,26 @@ void CloseMenu(const char* name) {
 
 void OpenMenu(const char* name, unsigned mode) {
     if (keoMenuManager) keoMenuManager->Open(name, true, mode);
+}
+
+// The pictures of the enclosure fields and of the stall fields: as offered, and once chosen.
+struct FieldLook {
+    const char* offered;
+    const char* chosen;
+};
+const FieldLook ENCLOSURE_LOOKS[] = {{"SelectField_4Slots", "select_field_4_hi"},
+                                     {"SelectField_5Slots", "select_field_5_hi"},
+                                     {"SelectField_6Slots", "select_field_6_hi"},
+                                     {"SelectField_Extra", "select_field_extra_hi"}};
+const FieldLook STALL_LOOK = {"SelectField_Marketplace", "select_stand_hi"};
+
+// A chosen field stays lit, so the player sees what the action will work on; also while it still
+// counts as pressed, which it does when the confirmation took the lifting finger.
+void ShowChosen(KEOWidgetButton* field, const FieldLook& look, bool chosen) {
+    if (!field) return;
+    field->imageNormal = MenuServices::Image(chosen ? look.chosen : look.offered);
+    field->imagePressed = field->imageNormal;
+    field->MarkDirty();
 }
 
 void Offer(KEOWidgetButton* field, bool offered) {
@@ -243,7 +265,17 @@ void MoneyActions::Swap_Reset() {
     HideFields();
 }
 
-void MoneyActions::Swap_DoExecute() {
+void MoneyActions::Swap_DoExecute(const GMMASwap& swap) {
+    ZooData* zoo = CurrentZoo();
+    WidgetZoo* page = CurrentPage();
+    if (zoo && page) {
+        if (swap.swapWithBarn) {
+            const short enclosure = swap.selectedEncID1 != -1 ? swap.selectedEncID1 : swap.selectedEncID2;
+            ZooFlights::BarnSwap(*page, *zoo, enclosure);
+        } else {
+            ZooFlights::EnclosureSwap(*page, *zoo, swap.selectedEncID1, swap.selectedEncID2);
+        }
+    }
     CloseMenu("Barn");
     const bool ownSwap = board && board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN;
     Swap_Reset();
@@ -267,6 +299,7 @@ void MoneyActions::Buy_SelectPadFromBarn(unsigned short player, unsigned short b
     if (!pad) return;
     buy.playerID = static_cast<short>(player);
     buy.barnItemID = static_cast<short>(barnIndex);
+    buy.destEncID = -1;
     buy.pad = *pad;
     ShowBarnPick(*pad, seller->character);
     if (board) board->ViewZoo(data->currentPlayer, false);
@@ -351,6 +384,7 @@ void MoneyActions::Move_SelectBarn(unsigned short barnIndex) {
     move.moveMarketWithinZoo = false;
     move.selectedEnc1 = -1;
     move.barnItemID = static_cast<short>(barnIndex);
+    move.destEncID = -1;
     move.pad = *pad;
     ShowBarnPick(*pad, player->character);
     ShowHint("MoneyActionExecute.Move.DragToTarget");
@@ -404,7 +438,10 @@ void MoneyActions::Move_RemoveBarnPick() {
     KillHint();
 }
 
-void MoneyActions::Move_MarketExecute() {
+void MoneyActions::Move_MarketExecute(short from, short to) {
+    ZooData* zoo = CurrentZoo();
+    WidgetZoo* page = CurrentPage();
+    if (zoo && page) ZooFlights::StallMove(*page, *zoo, from, to);
     Move_Reset();
     currentActionType = MONEY_ACTION_NONE;
 }
@@ -427,6 +464,14 @@ void MoneyActions::ShowBarnPick(const Pad& pad, int sellerCharacter) {
     if (!barnPick) return;
     barnPick->SetPad(pad);
     barnPick->SetPlayerCharacterID(static_cast<CHARACTER>(sellerCharacter));
+    CoverPauseButton(true);
+}
+
+// The card lies over the pause button: a touch on the card must not pause the game, nor keep
+// the drag of the pad from starting.
+void MoneyActions::CoverPauseButton(bool covered) {
+    BoardLayout* layout = board ? board->GetLayout() : nullptr;
+    if (layout && layout->pauseButton) layout->pauseButton->SetDisabled(covered);
 }
 
 void MoneyActions::RemoveBarnPick() {
@@ -434,6 +479,7 @@ void MoneyActions::RemoveBarnPick() {
     barnPick->RemovePad();
     barnPick->StartRemove();
     barnPick = nullptr;
+    CoverPauseButton(false);
 }
 
 short MoneyActions::DropSlot(unsigned short enclosure, const Pad& pad) const {
@@ -441,6 +487,58 @@ short MoneyActions::DropSlot(unsigned short enclosure, const Pad& pad) const {
     if (!zoo || !ZooLegality::TakesPad(*zoo, pad, static_cast<short>(enclosure))) return -1;
     const Enclosure* target = zoo->GetEnclosure(enclosure);
     return target ? target->GetNextFreeAnimalSlotID() : -1;
+}
+
+void MoneyActions::BarnPanelClosed() {
+    if (!board || hintEventID != -1) return;
+    const CLIENT_STATE state = board->GetClientState();
+    if (state == CLIENT_STATE_MOVE_CHOSEN && currentActionType == MONEY_ACTION_MOVE && !move.moveFromBarn &&
+        move.selectedEnc1 == -1) {
+        ShowHint("MoneyActionExecute.Move.Info");
+    } else if (state == CLIENT_STATE_SWAP_CHOSEN && currentActionType == MONEY_ACTION_SWAP && !swapWithBarn &&
+               swapSelectedEnc2 == -1) {
+        ShowHint(swapSelectedEnc1 == -1 ? "ingame.SwapAnimals" : "ingame.SwapAnimals.ChooseTarget");
+    }
+}
+
+WidgetZoo* MoneyActions::CurrentPage() const {
+    GameData* data = board ? board->GetGameData() : nullptr;
+    if (!data) return nullptr;
+    const auto& pages = board->GetZooPages();
+    const size_t index = static_cast<size_t>(data->currentPlayer);
+    return index < pages.size() ? pages[index] : nullptr;
+}
+
+void MoneyActions::BarnPickDragStarted() {
+    if (!board || !barnPick) return;
+    if (GameData* data = board->GetGameData()) board->ViewZoo(static_cast<unsigned short>(data->currentPlayer), false);
+    UpdateFields();
+}
+
+bool MoneyActions::BarnPickDropped(unsigned targetId) {
+    if (targetId >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && targetId < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4)
+        PlacePick(static_cast<unsigned short>(targetId - BoardLayout::ID_ENCLOSURE_FIELD_FIRST));
+    return false;
+}
+
+bool MoneyActions::PlacePick(unsigned short e) {
+    const bool buying = currentActionType == MONEY_ACTION_BUY && board &&
+                        board->GetClientState() == CLIENT_STATE_BUY_CHOSEN;
+    const bool moving = currentActionType == MONEY_ACTION_MOVE && move.moveFromBarn && board &&
+                        board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN;
+    if (!barnPick || barnPick->IsRemoving() || (!buying && !moving)) return false;
+    // Once the pad is on its way, a second drop before the echo would send it again.
+    if ((buying ? buy.destEncID : move.destEncID) >= 0) return false;
+    const short slot = DropSlot(e, buying ? buy.pad : move.pad);
+    if (slot < 0) return false;
+    if (buying) {
+        Buy_SetDestinationEnc(e, static_cast<unsigned short>(slot));
+        Buy_Execute();
+    } else {
+        Move_SetDestinationEnc(e, static_cast<unsigned short>(slot));
+        Move_Execute();
+    }
+    return true;
 }
 
 bool MoneyActions::OwnsFields() const {
@@ -462,16 +560,24 @@ bool MoneyActions::StallFieldOffered(unsigned short e) const {
 bool MoneyActions::EnclosureFieldOffered(unsigned short e) const {
     const CLIENT_STATE state = board ? board->GetClientState() : CLIENT_STATE_NOT_STARTED;
     if (state == CLIENT_STATE_SWAP_CHOSEN) return SwapFieldOffered(e);
-    if (state == CLIENT_STATE_BUY_CHOSEN && buy.barnItemID >= 0 && barnPick) return DropSlot(e, buy.pad) >= 0;
-    if (state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn && barnPick) return DropSlot(e, move.pad) >= 0;
+    if (state == CLIENT_STATE_BUY_CHOSEN && buy.barnItemID >= 0 && buy.destEncID < 0 && barnPick)
+        return DropSlot(e, buy.pad) >= 0;
+    if (state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn && move.destEncID < 0 && barnPick)
+        return DropSlot(e, move.pad) >= 0;
     return false;
 }
 
 void MoneyActions::HideFields() {
     if (!board || !board->GetLayout()) return;
     BoardLayout* layout = board->GetLayout();
-    for (auto* field : layout->enclosureFields) Offer(field, false);
-    for (auto* field : layout->stallFields) Offer(field, false);
+    for (size_t e = 0; e < layout->enclosureFields.size(); ++e) {
+        Offer(layout->enclosureFields[e], false);
+        if (e < 4) ShowChosen(layout->enclosureFields[e], ENCLOSURE_LOOKS[e], false);
+    }
+    for (auto* field : layout->stallFields) {
+        Offer(field, false);
+        ShowChosen(field, STALL_LOOK, false);
+    }
     Offer(layout->barnField, false);
 }
 
@@ -480,10 +586,15 @@ void MoneyActions::UpdateFields() {
     if (!OwnsFields()) return;
     BoardLayout* layout = board->GetLayout();
     const CLIENT_STATE state = board->GetClientState();
-    for (unsigned short e = 0; e < layout->enclosureFields.size(); ++e)
+    for (unsigned short e = 0; e < layout->enclosureFields.size(); ++e) {
         Offer(layout->enclosureFields[e], EnclosureFieldOffered(e));
+        const bool chosen = state == CLIENT_STATE_SWAP_CHOSEN && (e == swapSelectedEnc1 || e == swapSelectedEnc2);
+        if (e < 4) ShowChosen(layout->enclosureFields[e], ENCLOSURE_LOOKS[e], chosen);
+    }
     for (unsigned short e = 0; e < layout->stallFields.size(); ++e) {
         Offer(layout->stallFields[e], state == CLIENT_STATE_MOVE_CHOSEN && StallFieldOffered(e));
+        const bool chosen = state == CLIENT_STATE_MOVE_CHOSEN && (e == move.selectedEnc1 || e == move.selectedEnc2);
+        ShowChosen(layout->stallFields[e], STALL_LOOK, chosen);
     }
     bool barn = false;
     if (state == CLIENT_STATE_SWAP_CHOSEN && swapSelectedEnc1 == -1 && !swapWithBarn) {
@@ -523,7 +634,10 @@ bool MoneyActions::ButtonPress(unsigned id) {
         return true;
     }
     if (id == BoardLayout::ID_BARN_FIELD) {
-        if (state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN) OpenMenu("Barn", 0);
+        if (state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN) {
+            KillHint();
+            OpenMenu("Barn", 0);
+        }
         return true;
     }
     if (state == CLIENT_STATE_SWAP_CHOSEN && (enclosureField || stallField)) {
@@ -535,17 +649,7 @@ bool MoneyActions::ButtonPress(unsigned id) {
         return true;
     }
     if (enclosureField && (state == CLIENT_STATE_BUY_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN)) {
-        const bool buying = state == CLIENT_STATE_BUY_CHOSEN;
-        if (!barnPick) return true;
-        const short slot = DropSlot(e, buying ? buy.pad : move.pad);
-        if (slot < 0) return true;
-        if (buying) {
-            Buy_SetDestinationEnc(e, static_cast<unsigned short>(slot));
-            Buy_Execute();
-        } else {
-            Move_SetDestinationEnc(e, static_cast<unsigned short>(slot));
-            Move_Execute();
-        }
+        PlacePick(e);
         return true;
     }
     return enclosureField || stallField;

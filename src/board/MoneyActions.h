@@ -6,6 +6,8 @@
 
 class Board;
 class BarnPickButton;
+class GMMASwap;
+class WidgetZoo;
 class Player;
 class ZooData;
 
@@ -65,8 +67,9 @@ public:
     void Swap_Execute();
     void Swap_Cancel();
     void Swap_Reset();
-    // The echo of a swap of any seat has been applied to the game data.
-    void Swap_DoExecute();
+    // The echo of a swap of any seat has been applied to the game data: the animals fly to their
+    // new places and an own swap ends.
+    void Swap_DoExecute(const GMMASwap& swap);
 
     void StartActionBuy(Player* player);
     void Buy_SelectPadFromBarn(unsigned short player, unsigned short barnIndex);
@@ -90,11 +93,23 @@ public:
     void Move_Execute();
     void Move_Cancel();
     void Move_RemoveBarnPick();
-    // The echo of a stall move has been applied to the game data.
-    void Move_MarketExecute();
+    // The echo of a stall move of any seat has been applied to the game data: the stall flies to
+    // its new place and an own move ends.
+    void Move_MarketExecute(short from, short to);
     void Move_Reset();
     bool Move_HelperAnimalMovePossible(Player* player) const;
     bool Move_HelperMarketMovePossible(Player* player, unsigned short enclosure) const;
+
+    // The pad of the barn pick is being dragged: the owner's zoo comes on screen with the fields
+    // that take it.
+    void BarnPickDragStarted();
+    // The dragged pad of the barn pick was released over a field of the board; a fitting enclosure
+    // field places it. The drop is never consumed.
+    bool BarnPickDropped(unsigned targetId);
+
+    // The barn panel has closed: a swap or move that is still choosing shows its hint again,
+    // which stands aside while the panel is open (it would cover the panel's close button).
+    void BarnPanelClosed();
 
     // The board's buttons while an action runs: the fields, the barn field and the pick's close
     // button. True when the press belonged to the action.
@@ -123,9 +138,13 @@ private:
     void AskConfirmation(const char* key);
     void ShowBarnPick(const Pad& pad, int sellerCharacter);
     void RemoveBarnPick();
+    void CoverPauseButton(bool covered);
     // The free slot an enclosure field drop of the pick goes into; -1 when the pad does not fit.
     short DropSlot(unsigned short enclosure, const Pad& pad) const;
     void HideFields();
+    WidgetZoo* CurrentPage() const;
+    // The pick's pad into that enclosure, when the running buy or move has one and it fits there.
+    bool PlacePick(unsigned short enclosure);
     bool SwapFieldOffered(unsigned short enclosure) const;
     bool StallFieldOffered(unsigned short enclosure) const;
     bool EnclosureFieldOffered(unsigned short enclosure) const;

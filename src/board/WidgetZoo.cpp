@@ -177,3 +177,20 @@ size_t WidgetZoo::GetShownCount() const {
     for (const ShownPad& entry : shown) count += entry.sprite ? 1 : 0;
     return count;
 }
+
+SpriteBase* WidgetZoo::GetShownSprite(int enclosure, short slot, bool stall, Pad* shownPad) const {
+    if (!zoo || slot < 0) return nullptr;
+    size_t index = 0;
+    for (int e = 0; e < enclosure; ++e) {
+        const Enclosure* before = zoo->GetEnclosure(e);
+        if (before) index += static_cast<size_t>(before->GetAnimalSlotsCount() + before->GetMarketplaceSlotsCount());
+    }
+    const Enclosure* target = zoo->GetEnclosure(enclosure);
+    if (!target) return nullptr;
+    const int animals = target->GetAnimalSlotsCount();
+    if (slot >= (stall ? target->GetMarketplaceSlotsCount() : animals)) return nullptr;
+    index += static_cast<size_t>(stall ? animals + slot : slot);
+    if (index >= shown.size() || !shown[index].sprite) return nullptr;
+    if (shownPad) *shownPad = shown[index].pad;
+    return shown[index].sprite;
+}

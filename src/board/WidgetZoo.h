@@ -54,6 +54,9 @@ public:
     bool IsExtraEnclosureFading() const { return fadeRunning; }
     float GetExtraEnclosureOpacity() const { return fadeOpacity; }
     SpriteManager* GetSpriteManager() const { return spriteManager; }
+    // The sprite shown for an animal slot (or a stall slot) until the next sync, with the pad it
+    // shows; null for an empty or unknown slot.
+    SpriteBase* GetShownSprite(int enclosure, short slot, bool stall, Pad* shownPad = nullptr) const;
     BarnButton* GetBarnButton() const { return barnButton; }
     // How many animal and stall sprites the page shows.
     size_t GetShownCount() const;

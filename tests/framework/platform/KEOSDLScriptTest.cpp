@@ -32,7 +32,7 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
                      "press 5 6\n"
                      "move 7 8\n"
                      "release 9 10\n"
-                     "seed 42\n"
+                     "seed 4294967295\n"
                      "quit\n"))
         << script.GetError();
     const std::vector<KEOSDLScript::Step>& steps = script.GetSteps();
@@ -57,7 +57,7 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
         EXPECT_EQ(6 + 2 * i, steps[6 + i].numbers[1]);
     }
     EXPECT_EQ(KEOSDLScript::SEED, steps[9].kind);
-    EXPECT_EQ(42, steps[9].numbers[0]);
+    EXPECT_EQ(4294967295u, steps[9].seed);
     EXPECT_EQ(KEOSDLScript::QUIT, steps[10].kind);
 }
 
@@ -95,6 +95,9 @@ const char* const kRejectedLines[] = {
     "expect-pixel 0 0 red",
     "seed",
     "seed -1",
+    "seed +3",
+    "seed 4294967296",
+    "seed 99999999999",
     "seed 1 2",
 };
 
