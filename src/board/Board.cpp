@@ -2,6 +2,7 @@
 
 #include "BigButton.h"
 #include "BoardLayout.h"
+#include "BoardTutorial.h"
 #include "CoinButton.h"
 #include "DialogConfirm.h"
 #include "FieldSelectionButton.h"
@@ -32,6 +33,12 @@
 #include "SpriteManager.h"
 #include "TGMData.h"
 #include "TruckButton.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialConditionDropPad.h"
+#include "TutorialConditionNextPlayer.h"
+#include "TutorialConditionPadOnTruck.h"
+#include "TutorialConditionSelectTruck.h"
+#include "TutorialManager.h"
 #include "UIEventLoading.h"
 #include "UIEventManager.h"
 #include "WidgetZoo.h"
@@ -55,6 +62,13 @@ UIEventManager* Events() { return Host() ? Host()->GetEventManager() : nullptr; 
 bool IsPaused() { return Host() && Host()->GetGameState() == GAME_STATE_PAUSED; }
 
 bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
+
+TutorialManager* Tutorial() { return TutorialManager::OfRunningMatch(); }
+
+bool TutorialStepRuns() {
+    TutorialManager* tutorial = Tutorial();
+    return tutorial && tutorial->IsTutorialActive();
+}
 
 template <typename Menu>
 void Register(const char* name, Menu* menu, const char* widgetName) {
@@ -93,7 +107,9 @@ Board::Board()
       selectedTruck(nullptr),
       zooOverview(nullptr),
       zooOverviewAdded(false),
-      placedSlot(-1) {
+      placedSlot(-1),
+      tutorial(nullptr),
+      tutorialGame(false) {
     sharedBoard = this;
     SetMouseMoveListener(this);
     layout = KEONEW BoardLayout(this);
@@ -120,6 +136,11 @@ Board::~Board() {
     zooOverview = nullptr;
     delete spriteManager;
     spriteManager = nullptr;
+    if (TutorialManager* manager = Tutorial()) {
+        if (manager->GetMatch() == tutorial) manager->SetMatch(nullptr);
+    }
+    delete tutorial;
+    tutorial = nullptr;
     if (sharedBoard == this) sharedBoard = nullptr;
 }
 
@@ -136,6 +157,12 @@ void Board::Init() {
     server = KEONEW GameServer(setup);
     gameClient = KEONEW GameClient(server, this, *gameData);
     aiClient = KEONEW QAIClient(server);
+    tutorial = KEONEW BoardTutorial(*this);
+    if (TutorialManager* manager = Tutorial()) {
+        manager->SetMatch(tutorial);
+        QAIClient* computers = aiClient;
+        manager->SetComputerSeatsSwitch([computers](bool on) { computers->SetActive(on); });
+    }
     server->Init(gameData->playerCount);
 }
 
@@ -183,6 +210,12 @@ void Board::StartGame() {
     KEOResourceManager::SharedResourceManager()->DumpMemoryUsage();
     if (keoInput) keoInput->SetInputDisabled(false);
     UpdateGameUI();
+    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    TutorialManager* manager = Tutorial();
+    if (setup && manager && setup->GetRunTutorial()) {
+        tutorialGame = true;
+        manager->StartTutorialGame();
+    }
 }
 
 void Board::Update() {
@@ -198,6 +231,11 @@ void Board::Update() {
         pagesNeedShowing = false;
     }
     if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
+    // A running step moves the turns itself; the announcements are not answered meanwhile.
+    if (TutorialStepRuns() && gameClient) {
+        pendingNotices = 0;
+        gameClient->DropAnnouncement();
+    }
     AnswerNextPlayer();
 }
 
@@ -275,7 +313,14 @@ void Board::SwitchPlayer(short seat) {
     switchPending = true;
     switchCountdown = SWITCH_COUNTDOWN_FRAMES;
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
+    TutorialManager::Report(KEONEW TutorialConditionNextPlayer(seat));
 }
+
+void Board::PadLandedOnTruck(unsigned short truck) {
+    TutorialManager::Report(KEONEW TutorialConditionPadOnTruck(truck));
+}
+
+bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
 
 void Board::ViewZoo(unsigned short player, bool immediately) {
     viewPending = false;
@@ -305,7 +350,7 @@ void Board::ViewZoo(unsigned short player, bool immediately) {
 
 bool Board::IsOwnerTurn() const {
     Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
-    return current && !current->cpu;
+    return current && !current->cpu && !IsScriptedSeat(gameData->currentPlayer);
 }
 
 bool Board::IsMenuOpen() const {
@@ -321,7 +366,7 @@ void Board::UpdateGameUI() {
     BoardLayout::Situation situation;
     situation.state = state;
     Player* current = gameData->GetCurrentPlayer();
-    situation.computerTurn = current && current->cpu;
+    situation.computerTurn = current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
     situation.paused = IsPaused();
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
@@ -351,20 +396,29 @@ bool Board::ButtonPress(unsigned id) {
         if (keoMenuManager) keoMenuManager->Open("InGame", true, 0);
         return true;
     }
-    if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
+    if (id == BoardLayout::ID_COIN_BUTTON) {
+        if (Tutorial() && !Tutorial()->IsAllowedMoneyAction()) return true;
+        if (!PressCoinButton()) return false;
+        TutorialManager::Report(KEONEW TutorialConditionButtonPress(id));
+        return true;
+    }
     if (moneyActions.ButtonPress(id)) return true;
-    if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
+    if (id == BoardLayout::ID_BIG_BUTTON) {
+        if (Tutorial() && !Tutorial()->IsAllowedBigButton()) return true;
+        TutorialManager::Report(KEONEW TutorialConditionButtonPress(id));
+        return RequestDraw();
+    }
     if (id == BoardLayout::ID_VISITOR_BUTTON) return ShowVisitorOverlay();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
         return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
     }
-    if (id == BoardLayout::ID_BARN_FIELD) return PlaceNextPad(-1);
+    if (id == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
     if (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) {
-        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST));
+        return PlaceOnField(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
     }
     if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
-        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST));
+        return PlaceOnField(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
     }
     return false;
 }
@@ -379,7 +433,38 @@ bool Board::PressCoinButton() {
     return true;
 }
 
+// A tap on a field places a pad of the taken truck that the field takes: on an enclosure's
+// field the first animal that fits there, on its stall field the first stall, on the barn the
+// next pad in the truck's order.
+int Board::PadForField(short enclosure, PAD_TYPE kind) const {
+    if (!gameData || gameData->selectedTruck < 0) return -1;
+    if (enclosure < 0) return SelectedTruck::NextSlotToPlace(*gameData);
+    Player* current = gameData->GetCurrentPlayer();
+    Enclosure* target = current ? current->zooData.GetEnclosure(enclosure) : nullptr;
+    if (!target || !target->IsActive()) return -1;
+    for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
+        const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), s);
+        if (pad.type != kind) continue;
+        if (kind == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad)) return s;
+        if (kind == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull()) return s;
+    }
+    return -1;
+}
+
+bool Board::IsPlacementAllowed(short enclosure, PAD_TYPE kind) {
+    TutorialManager* gates = Tutorial();
+    if (!gates) return true;
+    if (enclosure < 0) return gates->IsAllowedAnimalPlacement(-1) || gates->IsAllowedMarketPlacement(-1);
+    return kind == PAD_TYPE_MARKETPLACE ? gates->IsAllowedMarketPlacement(enclosure)
+                                        : gates->IsAllowedAnimalPlacement(enclosure);
+}
+
 bool Board::PlaceNextPad(short enclosure) {
+    if (!gameData || enclosure < 0) return PlaceOnField(enclosure, PAD_TYPE_NONE);
+    return PlaceOnField(enclosure, PAD_TYPE_ANIMAL) || PlaceOnField(enclosure, PAD_TYPE_MARKETPLACE);
+}
+
+bool Board::PlaceOnField(short enclosure, PAD_TYPE kind) {
     if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
     // One pad at a time: a second tap before the echo would send the same pad again.
     if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
@@ -387,26 +472,20 @@ bool Board::PlaceNextPad(short enclosure) {
                                    .type != PAD_TYPE_NONE) {
         return false;
     }
-    const int truckSlot = SelectedTruck::NextSlotToPlace(*gameData);
+    const int truckSlot = PadForField(enclosure, kind);
     if (truckSlot < 0) return false;
+    if (!IsPlacementAllowed(enclosure, kind)) return false;
     const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
                                               static_cast<unsigned short>(truckSlot));
     short slot = 0;
-    if (enclosure >= 0) {
-        Enclosure* target = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure);
-        if (!target || !target->IsActive()) return false;
-        if (pad.type == PAD_TYPE_ANIMAL) {
-            if (!ZooRules::TakesAnimal(*target, pad)) return false;
-            slot = target->GetNextFreeAnimalSlotID();
-        } else if (target->MarketplaceSlotsFull()) {
-            return false;
-        }
-    }
+    if (enclosure >= 0 && pad.type == PAD_TYPE_ANIMAL)
+        slot = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure)->GetNextFreeAnimalSlotID();
     if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
                        static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
         return false;
     }
     placedSlot = truckSlot;
+    TutorialManager::Report(KEONEW TutorialConditionDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type));
     return true;
 }
 
@@ -417,23 +496,30 @@ void Board::ShowPlacementTargets() {
     }
     const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(*gameData) >= 0;
-    Player* current = gameData->GetCurrentPlayer();
-    const int next = unloading ? SelectedTruck::NextSlotToPlace(*gameData) : -1;
-    const Pad pad = next >= 0 ? gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                                          static_cast<unsigned short>(next))
-                              : Pad();
+    bool anyFits = false;
     for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
-        Enclosure* target = current ? current->zooData.GetEnclosure(static_cast<int>(e)) : nullptr;
-        const bool open = target && target->IsActive();
-        const bool animal = unloading && open && pad.type == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad);
-        const bool stall = unloading && open && pad.type == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull();
-        layout->enclosureFields[e]->SetVisible(animal);
-        layout->enclosureFields[e]->SetDisabled(!animal);
-        layout->stallFields[e]->SetVisible(stall);
-        layout->stallFields[e]->SetDisabled(!stall);
+        const short enclosure = static_cast<short>(e);
+        const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
+        const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
+        anyFits = anyFits || animal || stall;
+        const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
+        const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
+        layout->enclosureFields[e]->SetVisible(animalOffered);
+        layout->enclosureFields[e]->SetDisabled(!animalOffered);
+        layout->stallFields[e]->SetVisible(stallOffered);
+        layout->stallFields[e]->SetDisabled(!stallOffered);
     }
-    layout->barnField->SetVisible(unloading);
-    layout->barnField->SetDisabled(!unloading);
+    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
+    layout->barnField->SetVisible(barnOffered);
+    layout->barnField->SetDisabled(!barnOffered);
+    if (unloading && !anyFits) OfferBarnExplanation();
+}
+
+// The first time on this device that the pad to place fits no enclosure, the barn is explained.
+void Board::OfferBarnExplanation() {
+    TutorialManager* manager = Tutorial();
+    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    if (manager && manager->StartBarnExplanationIfDue(setup)) UpdateGameUI();
 }
 
 bool Board::RequestDraw() {
@@ -450,6 +536,7 @@ bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
     if (!layout->bigButton || !layout->bigButton->HasUncovered()) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsFull()) return false;
+    if (Tutorial() && !Tutorial()->IsAllowedTruckDrop(truckIndex)) return false;
     layout->bigButton->ClearUncovered(true);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
     return true;
@@ -459,6 +546,9 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsEmpty()) return false;
+    // A closed truck takes the press and does nothing.
+    if (Tutorial() && !Tutorial()->IsAllowedTruckSelect(truckIndex)) return true;
+    TutorialManager::Report(KEONEW TutorialConditionSelectTruck(truckIndex));
     placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));

@@ -13,6 +13,7 @@
 #include "TKEOPoint.h"
 
 class BoardLayout;
+class BoardTutorial;
 class GameClient;
 class GameData;
 class GameServer;
@@ -73,13 +74,21 @@ public:
     bool PutDrawnPadOnTruck(unsigned short truck);
     bool TakeTruck(unsigned short truck);
     bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot);
-    // The next pad of the taken truck into that enclosure (-1 the barn), when it fits there.
+    // A pad of the taken truck into that enclosure (an animal, else a stall), or into the barn
+    // (-1) the next pad in the truck's order; false when none fits there.
     bool PlaceNextPad(short enclosure);
+    // A pad of the kind onto the enclosure's animal or stall field (PAD_TYPE_NONE: the barn).
+    bool PlaceOnField(short enclosure, PAD_TYPE kind);
     // Flies the coin to the middle and opens the money actions, or back.
     bool PressCoinButton();
 
-    // Whether the player on turn is a human seat of this device.
+    // Whether the player on turn is a human seat of this device (not one the tutorial moves).
     bool IsOwnerTurn() const;
+    // In the tutorial game every seat but the owner's is moved by the script alone.
+    bool IsScriptedSeat(unsigned short seat) const;
+    bool IsTutorialGame() const { return tutorialGame; }
+    // The human client has put a pad onto the truck, whoever's it was.
+    void PadLandedOnTruck(unsigned short truck);
     // Whether nothing holds the next answer 28 back: no counted animation, no moving page, no
     // postponed view.
     bool IsSettled() const;
@@ -130,6 +139,10 @@ private:
     void RefreshViews();
     // While the owner unloads a truck, the fields where its next pad fits are offered.
     void ShowPlacementTargets();
+    // The slot of the taken truck's pad that a tap on the field places; -1 for none.
+    int PadForField(short enclosure, PAD_TYPE kind) const;
+    bool IsPlacementAllowed(short enclosure, PAD_TYPE kind);
+    void OfferBarnExplanation();
     bool IsMenuOpen() const;
 
     bool mouseDragEnabled;
@@ -160,6 +173,8 @@ private:
     bool zooOverviewAdded;
     // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
     int placedSlot;
+    BoardTutorial* tutorial;
+    bool tutorialGame;
     MoneyActions moneyActions;
 };
 

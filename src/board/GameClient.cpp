@@ -226,7 +226,10 @@ void GameClient::OnPadDrawn(const GMPadDrawn& drawn) {
 void GameClient::OnPlacePad(const TruckMessage& message) {
     MenuServices::PlaySound("SFX_04_Button_Click");
     BroadcastRules::PutDrawnPadOnTruck(data, message.value, nullptr);
-    if (board) board->ClearUncovered();
+    if (board) {
+        board->ClearUncovered();
+        board->PadLandedOnTruck(message.value);
+    }
     duties.PadPutOnTruck();
 }
 
@@ -234,8 +237,11 @@ void GameClient::OnGetTruck(const TruckMessage& message) {
     Truck* truck = BroadcastRules::TakeTruck(data, message.value);
     if (!truck) return;
     if (board && board->IsOwnerTurn()) SetState(CLIENT_STATE_TRUCK_TAKEN);
-    duties.TruckTaken(data, *truck);
+    // The tutorial's script ends its seats' trucks itself.
+    if (!IsCurrentSeatScripted()) duties.TruckTaken(data, *truck);
 }
+
+bool GameClient::IsCurrentSeatScripted() const { return board && board->IsScriptedSeat(data.currentPlayer); }
 
 void GameClient::OnCollectedCoin(const GameMessage&) {
     const Player* current = data.GetCurrentPlayer();
@@ -251,7 +257,18 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     const unsigned before = current ? current->coins : 0;
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
     ShowPlacementEffects(placement, before);
-    duties.TruckPadPlaced(data, placement.enclosure);
+    if (IsCurrentSeatScripted())
+        duties.PadPlaced(data, placement.enclosure);
+    else
+        duties.TruckPadPlaced(data, placement.enclosure);
+}
+
+// The truck is off the table for the rest of the round, whoever reported it.
+void GameClient::OnTruckEmpty(const GameMessage&) {
+    Truck* truck = data.GetTruck(data.selectedTruck);
+    if (!truck) return;
+    truck->RemoveAllPads();
+    truck->available = false;
 }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {

@@ -88,6 +88,9 @@ private:
     void OnGetTruck(const TruckMessage& message) override;
     void OnCollectedCoin(const GameMessage&) override;
     void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
+    void OnTruckEmpty(const GameMessage&) override;
+    // A seat that the tutorial's script moves: the script, not this client, ends its trucks.
+    bool IsCurrentSeatScripted() const;
     void OnChildBorn(const GMChildBorn& born) override;
     void OnExpand(const GameMessage&) override;
     void OnSwap(const GMMASwap& swap) override;

@@ -1,5 +1,9 @@
 #include "MenuMoneyAction.h"
 
+#include "KEOMemory.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialManager.h"
+
 #include "Board.h"
 #include "CoinButton.h"
 #include "BoardLayout.h"
@@ -120,6 +124,9 @@ void MenuMoneyAction::Close() {
 
 bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (menuState != KEO_MENU_OPEN) return false;
+    // While the tutorial asks for the extra enclosure, only its row works.
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    if (tutorial && tutorial->IsAllowedExpandOnly() && id != ID_FIRST_ROW) return true;
     if (id == ID_BACK) {
         MenuServices::PlaySound("SFX_04_Button_Click");
         StartClose();
@@ -134,5 +141,6 @@ bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (!data) return true;
     board->ViewZoo(data->currentPlayer, false);
     board->GetMoneyActions().StartAction(ROWS[row].action, data->GetCurrentPlayer());
+    TutorialManager::Report(KEONEW TutorialConditionButtonPress(id));
     return true;
 }
