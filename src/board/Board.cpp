@@ -231,10 +231,12 @@ void Board::Update() {
         pagesNeedShowing = false;
     }
     if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
-    // A running step moves the turns itself; the announcements are not answered meanwhile.
+    // A running step moves the turns itself; the announcements are not answered meanwhile. Its
+    // gates change as it goes, and the fields it opens are offered at once.
     if (TutorialStepRuns() && gameClient) {
         pendingNotices = 0;
         gameClient->DropAnnouncement();
+        if (gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
     }
     AnswerNextPlayer();
 }
