@@ -1,5 +1,6 @@
 #include "KEOSDLScript.h"
 
+#include "KEOFile.h"
 #include "KEOSDLHarness.h"
 
 #include <cerrno>
@@ -7,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -15,6 +15,7 @@ namespace {
 const int SCREEN_WIDTH = 480;
 const int SCREEN_HEIGHT = 320;
 const int CHANNEL_MAX = 255;
+const unsigned MAX_SCRIPT_BYTES = 1024u * 1024u;
 
 bool ParseNumber(const std::string& word, long minimum, long maximum, int* out) {
     if (word.empty()) return false;
@@ -37,14 +38,13 @@ std::vector<std::string> Words(const std::string& line) {
 }  // namespace
 
 bool KEOSDLScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A script is a few hundred lines; a folder, a device or a runaway file is refused, not read.
+    std::string content;
+    if (!KEOFile::ReadWholeFile(path, &content, MAX_SCRIPT_BYTES)) {
         error = "cannot read the script '" + path + "'";
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Parse(content.str());
+    return Parse(content);
 }
 
 bool KEOSDLScript::Parse(const std::string& content) {

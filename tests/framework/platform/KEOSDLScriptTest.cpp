@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,22 @@ TEST(KEOSDLScript, PixelChecksTakeAnOptionalTolerance) {
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3, 12}), std::vector<int>(steps[1].numbers, steps[1].numbers + 6));
 }
 
-TEST(KEOSDLScript, AMissingFileIsAnError) {
-    KEOSDLScript script;
-    EXPECT_FALSE(script.Load("/nonexistent/steps.script"));
-    EXPECT_NE(std::string::npos, script.GetError().find("/nonexistent/steps.script"));
+TEST(KEOSDLScript, OnlyARegularFileOfSensibleSizeIsRead) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "keo-script-test";
+    std::filesystem::create_directories(folder);
+    const std::string huge = (folder / "huge.script").string();
+    {
+        std::ofstream out(huge);
+        for (int i = 0; i < 200000; ++i) out << "wait 1\n";
+    }
+    for (const std::string& path :
+         {std::string("/nonexistent/steps.script"), folder.string(), std::string("/dev/zero"), huge}) {
+        KEOSDLScript script;
+        EXPECT_FALSE(script.Load(path)) << path;
+        EXPECT_NE(std::string::npos, script.GetError().find(path)) << path;
+        EXPECT_TRUE(script.GetSteps().empty()) << path;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Shows the keyboard and records what each frame's update finds queued.
