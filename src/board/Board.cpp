@@ -398,18 +398,9 @@ bool Board::ButtonPress(unsigned id) {
         if (keoMenuManager) keoMenuManager->Open("InGame", true, 0);
         return true;
     }
-    if (id == BoardLayout::ID_COIN_BUTTON) {
-        if (Tutorial() && !Tutorial()->IsAllowedMoneyAction()) return true;
-        if (!PressCoinButton()) return false;
-        TutorialManager::Report(KEONEW TutorialConditionButtonPress(id));
-        return true;
-    }
+    if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
     if (moneyActions.ButtonPress(id)) return true;
-    if (id == BoardLayout::ID_BIG_BUTTON) {
-        if (Tutorial() && !Tutorial()->IsAllowedBigButton()) return true;
-        TutorialManager::Report(KEONEW TutorialConditionButtonPress(id));
-        return RequestDraw();
-    }
+    if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
     if (id == BoardLayout::ID_VISITOR_BUTTON) return ShowVisitorOverlay();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
@@ -428,10 +419,12 @@ bool Board::ButtonPress(unsigned id) {
 bool Board::PressCoinButton() {
     CoinButton* coin = layout->coinButton;
     if (!coin || !IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
+    if (Tutorial() && !Tutorial()->IsAllowedMoneyAction()) return false;
     if (coin->IsOpened())
         coin->StartCloseSequence();
     else
         coin->StartOpenSequence();
+    TutorialManager::Report(KEONEW TutorialConditionButtonPress(BoardLayout::ID_COIN_BUTTON));
     return true;
 }
 
@@ -476,7 +469,6 @@ bool Board::PlaceOnField(short enclosure, PAD_TYPE kind) {
     }
     const int truckSlot = PadForField(enclosure, kind);
     if (truckSlot < 0) return false;
-    if (!IsPlacementAllowed(enclosure, kind)) return false;
     const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
                                               static_cast<unsigned short>(truckSlot));
     short slot = 0;
@@ -487,7 +479,6 @@ bool Board::PlaceOnField(short enclosure, PAD_TYPE kind) {
         return false;
     }
     placedSlot = truckSlot;
-    TutorialManager::Report(KEONEW TutorialConditionDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type));
     return true;
 }
 
@@ -498,12 +489,10 @@ void Board::ShowPlacementTargets() {
     }
     const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(*gameData) >= 0;
-    bool anyFits = false;
     for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
         const short enclosure = static_cast<short>(e);
         const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
         const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
-        anyFits = anyFits || animal || stall;
         const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
         const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
         layout->enclosureFields[e]->SetVisible(animalOffered);
@@ -514,7 +503,23 @@ void Board::ShowPlacementTargets() {
     const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
     layout->barnField->SetVisible(barnOffered);
     layout->barnField->SetDisabled(!barnOffered);
-    if (unloading && !anyFits) OfferBarnExplanation();
+    if (unloading && !NextPadFits()) OfferBarnExplanation();
+}
+
+// Whether the pad framed on the taken truck, the next in its order, fits some enclosure.
+bool Board::NextPadFits() const {
+    const int next = SelectedTruck::NextSlotToPlace(*gameData);
+    Player* current = gameData->GetCurrentPlayer();
+    if (next < 0 || !current) return true;
+    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                              static_cast<unsigned short>(next));
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        Enclosure* target = current->zooData.GetEnclosure(e);
+        if (!target || !target->IsActive()) continue;
+        if (pad.IsAnimal() && ZooRules::TakesAnimal(*target, pad)) return true;
+        if (pad.IsMarketplace() && !target->MarketplaceSlotsFull()) return true;
+    }
+    return false;
 }
 
 // The first time on this device that the pad to place fits no enclosure, the barn is explained.
@@ -525,6 +530,9 @@ void Board::OfferBarnExplanation() {
 }
 
 bool Board::RequestDraw() {
+    if (Tutorial() && !Tutorial()->IsAllowedBigButton()) return false;
+    // Reported before the client is asked whether it may draw: the press itself is the event.
+    TutorialManager::Report(KEONEW TutorialConditionButtonPress(BoardLayout::ID_BIG_BUTTON));
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (gameData->AllTrucksFull() || gameData->padsLeft <= 0) return false;
     gameClient->SetState(CLIENT_STATE_DRAW_REQUESTED);
@@ -562,7 +570,9 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
     if (gameData->selectedTruck < 0) return false;
     const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), truckSlot);
     if (pad.type == PAD_TYPE_NONE || pad.type == PAD_TYPE_COIN) return false;
+    if (!IsPlacementAllowed(enclosure, pad.type)) return false;
     gameClient->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
+    TutorialManager::Report(KEONEW TutorialConditionDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type));
     return true;
 }
 

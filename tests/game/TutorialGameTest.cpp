@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,10 +37,38 @@ const int DRAW_X = 445;
 const int DRAW_Y = 284;
 const unsigned STEP_WAIT_MS = 30000;
 
+const char* const LANGUAGE_VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
 // The whole tutorial game through the real application, played with taps alone from the setup
-// screen's tutorial question to the fresh main menu.
-class TutorialGameTest : public SetupTestApp {
+// screen's tutorial question to the fresh main menu, in the language given.
+class TutorialGameTest : public SetupTestApp, public testing::WithParamInterface<std::string> {
 protected:
+    void SetUp() override {
+        SetupTestApp::SetUp();
+        for (const char* name : LANGUAGE_VARIABLES) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value ? value : "");
+            had.push_back(value != nullptr);
+            unsetenv(name);
+        }
+        setenv("LANGUAGE", GetParam().c_str(), 1);
+    }
+    void TearDown() override {
+        SetupTestApp::TearDown();
+        for (size_t i = 0; i < saved.size(); ++i) {
+            if (had[i])
+                setenv(saved[i].first.c_str(), saved[i].second.c_str(), 1);
+            else
+                unsetenv(saved[i].first.c_str());
+        }
+    }
+
+    // A text on screen is the language's own, never a key that the text files lack.
+    static void ExpectWorded(const std::string& text, const char* key) {
+        EXPECT_NE(key, text);
+        EXPECT_EQ(std::string::npos, text.find("Tutorial.")) << text;
+    }
+
     Board* TheBoard() const { return App()->GetBoard(); }
     TutorialManager* Tutor() const { return App()->GetTutorialManager(); }
     GameData* Data() const { return TheBoard() ? TheBoard()->GetGameData() : nullptr; }
@@ -69,6 +98,7 @@ protected:
     // Waits for the page with its Continue button and presses it.
     void ContinuePage(const char* key) {
         ASSERT_TRUE(WaitFor([&] { return BoxShows(key) && BoxHasContinue(); })) << key;
+        ExpectWorded(Box()->GetBoxText(), key);
         TapWidget(Box()->GetContinueButton());
         harness->Wait(100);
     }
@@ -84,7 +114,9 @@ protected:
     }
     bool FloatingShows(const char* key) const {
         const std::vector<std::string> texts = FloatingTexts();
-        return texts.size() == 1 && texts.front() == MenuServices::Text(key);
+        if (texts.size() != 1 || texts.front() != MenuServices::Text(key)) return false;
+        ExpectWorded(texts.front(), key);
+        return true;
     }
 
     void TapTruck(unsigned short truck) { TapWidget(Layout()->truckButtons[truck]); }
@@ -105,10 +137,16 @@ protected:
         TapWidget(FindButton(question, DialogConfirm::BUTTON_YES));
         ASSERT_TRUE(WaitFor([&] { return TheBoard() && ActiveStep() == TUTORIAL_TYPE_ID_BIG_BUTTON; }, 10000));
     }
+
+    std::vector<std::pair<std::string, std::string>> saved;
+    std::vector<bool> had;
 };
 
-TEST_F(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutorialSwitchedOff) {
+TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutorialSwitchedOff) {
     StartTutorialFromSetupScreen();
+    if (GetParam() == "de") {
+        EXPECT_EQ(0u, MenuServices::Text("Tutorial.1").rfind("Willkommen", 0)) << MenuServices::Text("Tutorial.1");
+    }
     Board* board = TheBoard();
     GameServer* server = board->GetServer();
     ASSERT_EQ(3u, Data()->GetPlayerCount());
@@ -167,6 +205,12 @@ TEST_F(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     ContinuePage("Tutorial.15");
     EXPECT_TRUE(FloatingShows("Tutorial.6"));
     ASSERT_TRUE(WaitFor([&] { return ActiveStep() == TUTORIAL_TYPE_ID_MONEY_EXTEND; }));
+    // Each scripted truck was ended once: the new round has every seat in it, on the server too.
+    for (unsigned short seat = 0; seat < 3; ++seat) {
+        EXPECT_TRUE(server->GetGameData()->GetPlayer(seat)->inRound) << "seat " << seat;
+        EXPECT_TRUE(Data()->GetPlayer(seat)->inRound) << "seat " << seat;
+    }
+    for (unsigned short truck = 0; truck < 3; ++truck) EXPECT_TRUE(server->GetGameData()->GetTruck(truck)->available);
     EXPECT_EQ(1, Data()->GetPlayer(1)->zooData.GetEnclosure(1)->GetAnimalCount());
     EXPECT_EQ(1, Data()->GetPlayer(2)->zooData.GetEnclosure(2)->GetMarketplaceCount());
 
@@ -226,5 +270,8 @@ TEST_F(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     for (const char* line : {"AskTutorial = false", "RunTutorial = false", "PlayerState_1 = 2", "PlayerState_2 = 2"})
         EXPECT_NE(std::string::npos, file.find(line)) << line << "\n" << file;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialGameTest, testing::Values(std::string("en"), std::string("de")),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
