@@ -136,8 +136,12 @@ Board::~Board() {
     zooOverview = nullptr;
     delete spriteManager;
     spriteManager = nullptr;
+    // The manager outlives the board by a moment; it must find neither the board nor its clients.
     if (TutorialManager* manager = Tutorial()) {
-        if (manager->GetMatch() == tutorial) manager->SetMatch(nullptr);
+        if (manager->GetMatch() == tutorial) {
+            manager->SetMatch(nullptr);
+            manager->SetComputerSeatsSwitch(nullptr);
+        }
     }
     delete tutorial;
     tutorial = nullptr;
@@ -370,6 +374,7 @@ void Board::UpdateGameUI() {
     Player* current = gameData->GetCurrentPlayer();
     situation.computerTurn = current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
     situation.paused = IsPaused();
+    situation.tutorialRunning = TutorialStepRuns();
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
     situation.instructionsOpen = MenuOpen("Instructions");
