@@ -22,6 +22,8 @@ public:
     void SendMessage(GameMessage* message);
     void SendMessage(unsigned id);
     void SetActive(bool on) { active = on; }
+    // Whether the computer seats may decide at all (a tutorial step switches them off).
+    bool IsSwitchedOn() const { return active; }
     // The current player is a computer seat and the client may decide.
     bool IsActive();
     // Handles at most one queued message; false when the inbox was empty.

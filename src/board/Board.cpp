@@ -1,6 +1,7 @@
 #include "Board.h"
 
 #include "BigButton.h"
+#include "BoardGates.h"
 #include "BoardLayout.h"
 #include "BoardTutorial.h"
 #include "CoinButton.h"
@@ -33,11 +34,6 @@
 #include "SpriteManager.h"
 #include "TGMData.h"
 #include "TruckButton.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialConditionPadOnTruck.h"
-#include "TutorialConditionSelectTruck.h"
 #include "TutorialManager.h"
 #include "UIEventLoading.h"
 #include "UIEventManager.h"
@@ -108,7 +104,7 @@ Board::Board()
       zooOverview(nullptr),
       zooOverviewAdded(false),
       placedSlot(-1),
-      tutorial(nullptr),
+      tutorialMatch(nullptr),
       tutorialGame(false) {
     sharedBoard = this;
     SetMouseMoveListener(this);
@@ -136,15 +132,12 @@ Board::~Board() {
     zooOverview = nullptr;
     delete spriteManager;
     spriteManager = nullptr;
-    // The manager outlives the board by a moment; it must find neither the board nor its clients.
+    // The manager outlives the board by a moment; its steps must not find the board then.
     if (TutorialManager* manager = Tutorial()) {
-        if (manager->GetMatch() == tutorial) {
-            manager->SetMatch(nullptr);
-            manager->SetComputerSeatsSwitch(nullptr);
-        }
+        if (manager->GetMatch() == tutorialMatch) manager->SetMatch(nullptr);
     }
-    delete tutorial;
-    tutorial = nullptr;
+    delete tutorialMatch;
+    tutorialMatch = nullptr;
     if (sharedBoard == this) sharedBoard = nullptr;
 }
 
@@ -161,11 +154,14 @@ void Board::Init() {
     server = KEONEW GameServer(setup);
     gameClient = KEONEW GameClient(server, this, *gameData);
     aiClient = KEONEW QAIClient(server);
-    tutorial = KEONEW BoardTutorial(*this);
-    if (TutorialManager* manager = Tutorial()) {
-        manager->SetMatch(tutorial);
-        QAIClient* computers = aiClient;
-        manager->SetComputerSeatsSwitch([computers](bool on) { computers->SetActive(on); });
+    tutorialMatch = KEONEW BoardTutorial(*this);
+    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch);
+    // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
+    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
+        tutorial->SetComputerSeatsSwitch([](bool on) {
+            Board* board = Board::Shared();
+            if (board && board->GetAIClient()) board->GetAIClient()->SetActive(on);
+        });
     }
     server->Init(gameData->playerCount);
 }
@@ -235,13 +231,8 @@ void Board::Update() {
         pagesNeedShowing = false;
     }
     if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
-    // A running step moves the turns itself; the announcements are not answered meanwhile. Its
-    // gates change as it goes, and the fields it opens are offered at once.
-    if (TutorialStepRuns() && gameClient) {
-        pendingNotices = 0;
-        gameClient->DropAnnouncement();
-        if (gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
-    }
+    // A running step changes its gates as it goes; the fields it opens are offered at once.
+    if (TutorialStepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
     AnswerNextPlayer();
 }
 
@@ -267,7 +258,16 @@ bool Board::IsSettled() const {
 // The pacing of the whole match: the answer that lets the next turn begin leaves only once
 // everything of the last turn has been shown.
 void Board::AnswerNextPlayer() {
-    if (pendingNotices == 0 || !IsSettled()) return;
+    if (pendingNotices == 0) return;
+    // A running tutorial step answers for the seats it plays; what the board owes is dropped.
+    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
+        if (tutorial->IsTutorialActive()) {
+            pendingNotices = 0;
+            gameClient->DropAnnouncement();
+            return;
+        }
+    }
+    if (!IsSettled()) return;
     if (gameClient->AnswerAnnouncement()) {
         --pendingNotices;
         ++answersSent;
@@ -309,6 +309,11 @@ void Board::ClearUncovered() {
     if (layout->bigButton) layout->bigButton->ClearUncovered(false);
 }
 
+void Board::TruckAddPad(unsigned short truck) {
+    ClearUncovered();
+    BoardGates::ReportPadOnTruck(truck);
+}
+
 void Board::RaiseNextPlayerMessageFlag(short seat) {
     noticePlayer = seat;
     ++pendingNotices;
@@ -319,11 +324,7 @@ void Board::SwitchPlayer(short seat) {
     switchPending = true;
     switchCountdown = SWITCH_COUNTDOWN_FRAMES;
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
-    TutorialManager::Report(KEONEW TutorialConditionNextPlayer(seat));
-}
-
-void Board::PadLandedOnTruck(unsigned short truck) {
-    TutorialManager::Report(KEONEW TutorialConditionPadOnTruck(truck));
+    BoardGates::ReportNextPlayer(seat);
 }
 
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
@@ -332,7 +333,7 @@ void Board::ViewZoo(unsigned short player, bool immediately) {
     viewPending = false;
     if (player >= zooPages.size()) return;
     UIEventManager* events = Events();
-    if (!immediately && events && events->IsUIEventActive()) {
+    if (!immediately && ((events && events->IsUIEventActive()) || BoardGates::PreventViewZoo())) {
         viewPending = true;
         pendingView = player;
         viewDueTime = SceneHost::GetGameTime() + VIEW_RETRY_MS;
@@ -374,7 +375,8 @@ void Board::UpdateGameUI() {
     Player* current = gameData->GetCurrentPlayer();
     situation.computerTurn = current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
     situation.paused = IsPaused();
-    situation.tutorialRunning = TutorialStepRuns();
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
     situation.instructionsOpen = MenuOpen("Instructions");
@@ -423,13 +425,13 @@ bool Board::ButtonPress(unsigned id) {
 
 bool Board::PressCoinButton() {
     CoinButton* coin = layout->coinButton;
-    if (!coin || !IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
-    if (Tutorial() && !Tutorial()->IsAllowedMoneyAction()) return false;
+    if (!coin || !BoardGates::MoneyAction()) return false;
+    if (!IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (coin->IsOpened())
         coin->StartCloseSequence();
     else
         coin->StartOpenSequence();
-    TutorialManager::Report(KEONEW TutorialConditionButtonPress(BoardLayout::ID_COIN_BUTTON));
+    BoardGates::ReportButtonPress(BoardLayout::ID_COIN_BUTTON);
     return true;
 }
 
@@ -452,11 +454,9 @@ int Board::PadForField(short enclosure, PAD_TYPE kind) const {
 }
 
 bool Board::IsPlacementAllowed(short enclosure, PAD_TYPE kind) {
-    TutorialManager* gates = Tutorial();
-    if (!gates) return true;
-    if (enclosure < 0) return gates->IsAllowedAnimalPlacement(-1) || gates->IsAllowedMarketPlacement(-1);
-    return kind == PAD_TYPE_MARKETPLACE ? gates->IsAllowedMarketPlacement(enclosure)
-                                        : gates->IsAllowedAnimalPlacement(enclosure);
+    Pad probe;
+    probe.type = kind;
+    return BoardGates::Placement(probe, enclosure);
 }
 
 bool Board::PlaceNextPad(short enclosure) {
@@ -535,9 +535,8 @@ void Board::OfferBarnExplanation() {
 }
 
 bool Board::RequestDraw() {
-    if (Tutorial() && !Tutorial()->IsAllowedBigButton()) return false;
-    // Reported before the client is asked whether it may draw: the press itself is the event.
-    TutorialManager::Report(KEONEW TutorialConditionButtonPress(BoardLayout::ID_BIG_BUTTON));
+    if (!BoardGates::BigButton()) return false;
+    BoardGates::ReportButtonPress(BoardLayout::ID_BIG_BUTTON);
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (gameData->AllTrucksFull() || gameData->padsLeft <= 0) return false;
     gameClient->SetState(CLIENT_STATE_DRAW_REQUESTED);
@@ -551,7 +550,7 @@ bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
     if (!layout->bigButton || !layout->bigButton->HasUncovered()) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsFull()) return false;
-    if (Tutorial() && !Tutorial()->IsAllowedTruckDrop(truckIndex)) return false;
+    if (!BoardGates::TruckDrop(truckIndex)) return false;
     layout->bigButton->ClearUncovered(true);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
     return true;
@@ -561,9 +560,9 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsEmpty()) return false;
-    // A closed truck takes the press and does nothing.
-    if (Tutorial() && !Tutorial()->IsAllowedTruckSelect(truckIndex)) return true;
-    TutorialManager::Report(KEONEW TutorialConditionSelectTruck(truckIndex));
+    if (!BoardGates::TruckSelect(truckIndex)) return false;
+    BoardGates::ReportSelectTruck(truckIndex);
+    if (viewedZoo != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
     placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
@@ -575,9 +574,9 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
     if (gameData->selectedTruck < 0) return false;
     const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), truckSlot);
     if (pad.type == PAD_TYPE_NONE || pad.type == PAD_TYPE_COIN) return false;
-    if (!IsPlacementAllowed(enclosure, pad.type)) return false;
+    if (!BoardGates::Placement(pad, enclosure)) return false;
     gameClient->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
-    TutorialManager::Report(KEONEW TutorialConditionDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type));
+    BoardGates::ReportDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type);
     return true;
 }
 

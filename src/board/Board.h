@@ -59,6 +59,8 @@ public:
 
     void UncoverPad(const Pad& pad);
     void ClearUncovered();
+    // The echo of a drawn pad put onto that truck has been applied: the card leaves the button.
+    void TruckAddPad(unsigned short truck);
     // Message 27: an answer 28 is owed and goes out under the pacing rule.
     void RaiseNextPlayerMessageFlag(short seat);
     // Message 28 applied: the turn switch completes after its countdown.
@@ -67,6 +69,7 @@ public:
     void ViewZoo(unsigned short player, bool immediately);
     unsigned short GetViewedZoo() const { return viewedZoo; }
     void SetMouseDragEnabled(bool enabled) { mouseDragEnabled = enabled; }
+    bool IsMouseDragEnabled() const { return mouseDragEnabled; }
 
     // The owner's moves. Each only sends its message; the board changes when the echo comes.
     // False, with nothing sent, when the move is not open now.
@@ -87,8 +90,6 @@ public:
     // In the tutorial game every seat but the owner's is moved by the script alone.
     bool IsScriptedSeat(unsigned short seat) const;
     bool IsTutorialGame() const { return tutorialGame; }
-    // The human client has put a pad onto the truck, whoever's it was.
-    void PadLandedOnTruck(unsigned short truck);
     // Whether nothing holds the next answer 28 back: no counted animation, no moving page, no
     // postponed view.
     bool IsSettled() const;
@@ -174,7 +175,7 @@ private:
     bool zooOverviewAdded;
     // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
     int placedSlot;
-    BoardTutorial* tutorial;
+    BoardTutorial* tutorialMatch;
     bool tutorialGame;
     MoneyActions moneyActions;
 };

@@ -92,6 +92,7 @@ private:
     // A seat that the tutorial's script moves: the script, not this client, ends its trucks.
     bool IsCurrentSeatScripted() const;
     void OnChildBorn(const GMChildBorn& born) override;
+    void OnChildPlaced(const GMChildPlaced& placed) override;
     void OnExpand(const GameMessage&) override;
     void OnSwap(const GMMASwap& swap) override;
     void OnBuy(const GMMABuy& buy) override;

@@ -5,6 +5,7 @@
 #include "TutorialManager.h"
 
 #include "Board.h"
+#include "BoardGates.h"
 #include "CoinButton.h"
 #include "BoardLayout.h"
 #include "GameData.h"
@@ -124,9 +125,7 @@ void MenuMoneyAction::Close() {
 
 bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (menuState != KEO_MENU_OPEN) return false;
-    // While the tutorial asks for the extra enclosure, only its row works.
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
-    if (tutorial && tutorial->IsAllowedExpandOnly() && id != ID_FIRST_ROW) return true;
+    if (BoardGates::ExpandOnly() && id != ID_FIRST_ROW) return false;
     if (id == ID_BACK) {
         MenuServices::PlaySound("SFX_04_Button_Click");
         StartClose();
@@ -141,6 +140,6 @@ bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (!data) return true;
     board->ViewZoo(data->currentPlayer, false);
     board->GetMoneyActions().StartAction(ROWS[row].action, data->GetCurrentPlayer());
-    TutorialManager::Report(KEONEW TutorialConditionButtonPress(id));
+    BoardGates::ReportButtonPress(id);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ZooOverviewContainer.h"
 
 #include "Board.h"
+#include "BoardGates.h"
 #include "GameClient.h"
 #include "GameData.h"
 #include "KEOWidgetButton.h"
@@ -50,7 +51,7 @@ void ZooOverviewContainer::RollTo(int targetY) {
 }
 
 void ZooOverviewContainer::Show() {
-    if (IsBlocked()) return;
+    if (IsBlocked() || !BoardGates::Overview()) return;
     // A roll-up that is turned around keeps the overview it is still showing.
     if (!overview || !hiding) {
         if (overview) overview->SetRemoveRequest(true, false);

@@ -15,8 +15,11 @@
 // shown over the board.
 class InGameFixture : public SetupTestApp {
 protected:
+    // Launches the game up to its main menu; a fixture may run another application.
+    virtual bool LaunchGame() { return LaunchToMainMenu(); }
+
     void StartMatch(unsigned short computers) {
-        ASSERT_TRUE(LaunchToMainMenu());
+        ASSERT_TRUE(LaunchGame());
         Setup()->SetRunTutorial(false);
         Setup()->SetAskTutorial(false);
         for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "BigButton.h"
+#include "BoardLayout.h"
+#include "CoinButton.h"
+#include "GameClient.h"
+#include "InGameFixture.h"
+#include "MenuMoneyAction.h"
+#include "SelectedTruck.h"
+#include "QAIClient.h"
+#include "TutorialBase.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialGates.h"
+#include "TutorialManager.h"
+#include "ZooOverviewContainer.h"
+
+namespace {
+
+enum Gate {
+    BIG_BUTTON,
+    MONEY_ACTION,
+    EXPAND_ONLY,
+    TRUCK_SELECT,
+    TRUCK_DROP,
+    ANIMAL_PLACEMENT,
+    MARKET_PLACEMENT,
+    OVERVIEW,
+    VIEW_ZOO,
+    GATE_COUNT
+};
+const char* const GATE_NAMES[GATE_COUNT] = {"big button", "money action", "expand only", "truck select", "truck drop",
+                                            "animal placement", "market placement", "overview", "view zoo"};
+
+// Counts every question the board asks and answers each by its gate: open lets the action go
+// ahead (for the two restricting questions, "expand only" and "prevent view", open answers false).
+class CountingGates : public TutorialGates {
+public:
+    CountingGates() {
+        for (bool& gate : open) gate = true;
+    }
+
+    bool IsAllowedBigButton() const override { return Ask(BIG_BUTTON); }
+    bool IsAllowedMoneyAction() const override { return Ask(MONEY_ACTION); }
+    bool IsAllowedExpandOnly() const override { return !Ask(EXPAND_ONLY); }
+    bool IsAllowedTruckSelect(unsigned) const override { return Ask(TRUCK_SELECT); }
+    bool IsAllowedTruckDrop(unsigned) const override { return Ask(TRUCK_DROP); }
+    bool IsAllowedAnimalPlacement(int) const override { return Ask(ANIMAL_PLACEMENT); }
+    bool IsAllowedMarketPlacement(int) const override { return Ask(MARKET_PLACEMENT); }
+    bool IsAllowedOverview() const override { return Ask(OVERVIEW); }
+    bool IsPreventViewZoo() const override { return !Ask(VIEW_ZOO); }
+
+    void Close(Gate gate) { open[gate] = false; }
+    int Asked(Gate gate) const { return asked[gate]; }
+
+private:
+    bool Ask(Gate gate) const {
+        ++asked[gate];
+        return open[gate];
+    }
+
+    bool open[GATE_COUNT];
+    mutable int asked[GATE_COUNT] = {};
+};
+
+// The real game, whose board asks a counting double instead of the match's tutorial.
+class GatedApplication : public QuillabeeApplication {
+public:
+    explicit GatedApplication(TutorialGates* gates) : gates(gates) {}
+    TutorialGates* GetTutorialGates() const override { return gates; }
+
+private:
+    TutorialGates* gates;
+};
+
+// Where an action is tried from.
+enum Moment { OWNER_IDLE, CARD_SHOWN, TRUCK_TO_TAKE, PAD_TO_PLACE, MONEY_MENU_OPEN };
+
+class BoardGatesTest : public InGameFixture {
+protected:
+    bool LaunchGame() override {
+        if (!Launch([this] { return new GatedApplication(&gates); })) return false;
+        harness->Wait(1000);
+        return Menu("Main") && Menu("Main")->IsOpen();
+    }
+
+    GameClient* Client() const { return TheBoard()->GetGameClient(); }
+    CLIENT_STATE ClientState() const { return Client()->GetState(); }
+    // Everything sent so far has come back and been applied, and nothing moves.
+    bool Quiet() const {
+        return Client()->IsFinished() && !Client()->HasPendingMessage() && TheBoard()->IsSettled() &&
+               !TheBoard()->GetPageContainer()->IsMoving();
+    }
+    bool OwnerIdle() const { return TheBoard()->IsOwnerTurn() && ClientState() == CLIENT_STATE_IDLE && Quiet(); }
+    // An available truck that carries an animal or a stall; -1 when there is none.
+    int TruckWithPadToPlace() const {
+        GameData* data = TheBoard()->GetGameData();
+        for (unsigned short t = 0; t < data->GetPlayerCount(); ++t) {
+            const Truck* truck = data->GetTruck(t);
+            if (!truck || !truck->available) continue;
+            for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
+                const PAD_TYPE kind = data->GetPadFromTruck(t, s).type;
+                if (kind == PAD_TYPE_ANIMAL || kind == PAD_TYPE_MARKETPLACE) return t;
+            }
+        }
+        return -1;
+    }
+    bool WaitFor(const std::function<bool()>& done, int frames = 1200) {
+        for (int i = 0; i < frames && !done(); ++i) harness->StepFrames(1);
+        return done();
+    }
+    void SwipeDown() { harness->Drag(240, 80, 240, 240, 300); }
+    MenuMoneyAction* MoneyMenu() const { return dynamic_cast<MenuMoneyAction*>(Menu("MoneyAction")); }
+
+    void Reach(Moment moment) {
+        Board* board = TheBoard();
+        switch (moment) {
+            case OWNER_IDLE: ASSERT_TRUE(PlayUntil([&] { return OwnerIdle(); })); break;
+            case CARD_SHOWN:
+                ASSERT_NO_FATAL_FAILURE(Reach(OWNER_IDLE));
+                ASSERT_TRUE(board->RequestDraw());
+                ASSERT_TRUE(WaitFor([&] { return ClientState() == CLIENT_STATE_PAD_UNCOVERED && Quiet(); }));
+                break;
+            case TRUCK_TO_TAKE:
+                ASSERT_TRUE(PlayUntil([&] { return OwnerIdle() && TruckWithPadToPlace() >= 0; }));
+                break;
+            case PAD_TO_PLACE:
+                ASSERT_NO_FATAL_FAILURE(Reach(TRUCK_TO_TAKE));
+                ASSERT_TRUE(board->TakeTruck(static_cast<unsigned short>(TruckWithPadToPlace())));
+                ASSERT_TRUE(WaitFor([&] {
+                    return ClientState() == CLIENT_STATE_TRUCK_TAKEN && Quiet() &&
+                           SelectedTruck::NextSlotToPlace(*board->GetGameData()) >= 0;
+                }));
+                break;
+            case MONEY_MENU_OPEN:
+                ASSERT_NO_FATAL_FAILURE(Reach(OWNER_IDLE));
+                ASSERT_TRUE(board->ButtonPress(BoardLayout::ID_COIN_BUTTON));
+                ASSERT_TRUE(WaitFor([&] { return MoneyMenu() && MoneyMenu()->IsOpen(); }));
+                harness->Wait(600);
+                break;
+        }
+    }
+
+    CountingGates gates;
+};
+
+TEST_F(BoardGatesTest, AMatchAsksEveryGateAndFindsEachOpen) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    Board* board = TheBoard();
+    ASSERT_NO_FATAL_FAILURE(Reach(MONEY_MENU_OPEN));
+    EXPECT_TRUE(MoneyMenu()->ButtonPress(MenuMoneyAction::ID_BACK)) << "the back button closes the menu";
+    ASSERT_TRUE(WaitFor([&] { return !MoneyMenu()->IsOpen() && !board->GetLayout()->coinButton->IsOpened(); }));
+    harness->Wait(600);
+    SwipeDown();
+    harness->Wait(800);
+    EXPECT_EQ(0, board->GetZooOverview()->y) << "the swipe rolled the overview down";
+    board->GetZooOverview()->Hide();
+    harness->Wait(800);
+    // The owner's draws, loads, truck takes and placements of animals and stalls.
+    ASSERT_TRUE(PlayUntil([&] { return gates.Asked(ANIMAL_PLACEMENT) > 0 && gates.Asked(MARKET_PLACEMENT) > 0; },
+                          60000));
+    for (int g = 0; g < GATE_COUNT; ++g) {
+        EXPECT_GT(gates.Asked(static_cast<Gate>(g)), 0) << GATE_NAMES[g];
+    }
+    EXPECT_GT(owner.GetMoves(), 4u) << "the open gates let the owner play";
+}
+
+struct Refusal {
+    Gate gate;
+    Moment from;
+    // Tries the action; the gate closed, it must not go ahead.
+    std::function<void(BoardGatesTest&, Board&)> attempt;
+    // Whether the board still stands where it stood.
+    std::function<bool(BoardGatesTest&, Board&)> unchanged;
+};
+
+class BoardGateRefusalTest : public BoardGatesTest, public testing::WithParamInterface<Gate> {
+public:
+    static const Refusal& Case(Gate gate);
+
+    CLIENT_STATE ClientStateOf(Board& board) const { return board.GetGameClient()->GetState(); }
+    void Swipe() { SwipeDown(); }
+    void Wait(unsigned ms) { harness->Wait(ms); }
+    MenuMoneyAction* Money() const { return MoneyMenu(); }
+};
+
+const Refusal& BoardGateRefusalTest::Case(Gate gate) {
+    using T = BoardGateRefusalTest;
+    static const Refusal cases[] = {
+        {BIG_BUTTON, OWNER_IDLE,
+         [](BoardGatesTest&, Board& b) { b.ButtonPress(BoardLayout::ID_BIG_BUTTON); },
+         [](BoardGatesTest& t, Board& b) { return static_cast<T&>(t).ClientStateOf(b) == CLIENT_STATE_IDLE; }},
+        {MONEY_ACTION, OWNER_IDLE,
+         [](BoardGatesTest& t, Board& b) {
+             b.ButtonPress(BoardLayout::ID_COIN_BUTTON);
+             static_cast<T&>(t).Wait(800);
+         },
+         [](BoardGatesTest& t, Board& b) {
+             return !b.GetLayout()->coinButton->IsOpened() && !static_cast<T&>(t).Money()->IsOpen();
+         }},
+        {EXPAND_ONLY, MONEY_MENU_OPEN,
+         [](BoardGatesTest& t, Board&) {
+             static_cast<T&>(t).Money()->ButtonPress(MenuMoneyAction::ID_BACK);
+             static_cast<T&>(t).Wait(800);
+         },
+         [](BoardGatesTest& t, Board&) { return static_cast<T&>(t).Money()->IsOpen(); }},
+        {TRUCK_SELECT, TRUCK_TO_TAKE,
+         [](BoardGatesTest&, Board& b) {
+             for (unsigned short truck = 0; truck < b.GetGameData()->GetPlayerCount(); ++truck) b.TakeTruck(truck);
+         },
+         [](BoardGatesTest& t, Board& b) { return static_cast<T&>(t).ClientStateOf(b) == CLIENT_STATE_IDLE; }},
+        {TRUCK_DROP, CARD_SHOWN,
+         [](BoardGatesTest&, Board& b) {
+             for (unsigned short truck = 0; truck < b.GetGameData()->GetPlayerCount(); ++truck) {
+                 b.PutDrawnPadOnTruck(truck);
+             }
+         },
+         [](BoardGatesTest&, Board& b) { return b.GetLayout()->bigButton->HasUncovered(); }},
+        {ANIMAL_PLACEMENT, PAD_TO_PLACE,
+         [](BoardGatesTest&, Board& b) {
+             for (short target = -1; target < 4; ++target) b.PlaceNextPad(target);
+         },
+         [](BoardGatesTest&, Board& b) { return SelectedTruck::NextSlotToPlace(*b.GetGameData()) >= 0; }},
+        {OVERVIEW, OWNER_IDLE,
+         [](BoardGatesTest& t, Board&) {
+             static_cast<T&>(t).Swipe();
+             static_cast<T&>(t).Wait(800);
+         },
+         [](BoardGatesTest&, Board& b) { return b.GetZooOverview()->y == -ZooOverviewContainer::HEIGHT; }},
+        {VIEW_ZOO, OWNER_IDLE,
+         [](BoardGatesTest& t, Board& b) {
+             b.ViewZoo(1, false);
+             static_cast<T&>(t).Wait(800);
+         },
+         [](BoardGatesTest&, Board& b) {
+             return b.IsViewPending() && b.GetPageContainer()->x == 0 && !b.GetPageContainer()->IsMoving();
+         }},
+    };
+    for (const Refusal& c : cases) {
+        if (c.gate == gate) return c;
+    }
+    return cases[0];
+}
+
+TEST_P(BoardGateRefusalTest, AClosedGateRefusesItsActionAndNothingIsSent) {
+    const Refusal& refusal = Case(GetParam());
+    ASSERT_EQ(GetParam(), refusal.gate);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    Board* board = TheBoard();
+    ASSERT_NO_FATAL_FAILURE(Reach(refusal.from));
+    gates.Close(refusal.gate);
+    // A placement is held back only when neither gate lets the pad in.
+    if (refusal.gate == ANIMAL_PLACEMENT) gates.Close(MARKET_PLACEMENT);
+    const int askedBefore = gates.Asked(refusal.gate);
+    ASSERT_TRUE(Client()->IsFinished());
+    refusal.attempt(*this, *board);
+    EXPECT_TRUE(Client()->IsFinished()) << "a refused action sends nothing";
+    EXPECT_GT(gates.Asked(refusal.gate), askedBefore) << "the action asked its gate";
+    EXPECT_TRUE(refusal.unchanged(*this, *board));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGate, BoardGateRefusalTest,
+                         testing::Values(BIG_BUTTON, MONEY_ACTION, EXPAND_ONLY, TRUCK_SELECT, TRUCK_DROP,
+                                         ANIMAL_PLACEMENT, OVERVIEW, VIEW_ZOO),
+                         [](const testing::TestParamInfo<Gate>& info) {
+                             std::string name = GATE_NAMES[info.param];
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+// A step that waits for one press of the draw button.
+class WaitForDraw : public TutorialBase {
+public:
+    WaitForDraw() : TutorialBase(TUTORIAL_TYPE_ID_BIG_BUTTON, "wait for a draw") {}
+    void StartTutorial() override { AddTutorialCondition(new TutorialConditionButtonPress(BoardLayout::ID_BIG_BUTTON)); }
+    void OnConditionsFulfilled() override {}
+};
+
+class BoardTutorialTest : public InGameFixture {};
+
+TEST_F(BoardTutorialTest, ARunningStepHoldsTheComputerSeatsUntilThePressItWaitsFor) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    Board* board = TheBoard();
+    ASSERT_TRUE(PlayUntil([&] {
+        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE && board->IsSettled();
+    }));
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    ASSERT_NE(nullptr, tutorial);
+    tutorial->AddTutorial(new WaitForDraw());
+    tutorial->ActivateNextTutorial();
+    EXPECT_FALSE(board->GetAIClient()->IsSwitchedOn()) << "the step plays the computer seats";
+    board->UpdateGameUI();
+    EXPECT_FALSE(board->IsMouseDragEnabled()) << "no paging while a step runs";
+    EXPECT_TRUE(board->ButtonPress(BoardLayout::ID_BIG_BUTTON));
+    EXPECT_EQ(nullptr, tutorial->GetActiveTutorial()) << "the press was reported and ended the step";
+    EXPECT_TRUE(board->GetAIClient()->IsSwitchedOn());
+}
+
+}  // namespace
