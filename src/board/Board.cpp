@@ -3,6 +3,7 @@
 #include "BigButton.h"
 #include "BoardGates.h"
 #include "BoardLayout.h"
+#include "BoardTutorial.h"
 #include "CoinButton.h"
 #include "DialogConfirm.h"
 #include "DropTargets.h"
@@ -60,6 +61,13 @@ bool IsPaused() { return Host() && Host()->GetGameState() == GAME_STATE_PAUSED; 
 
 bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
 
+TutorialManager* Tutorial() { return TutorialManager::OfRunningMatch(); }
+
+bool TutorialStepRuns() {
+    TutorialManager* tutorial = Tutorial();
+    return tutorial && tutorial->IsTutorialActive();
+}
+
 template <typename Menu>
 void Register(const char* name, Menu* menu, const char* widgetName) {
     if (widgetName) menu->SetName(widgetName);
@@ -97,7 +105,10 @@ Board::Board()
       selectedTruck(nullptr),
       dropTargets(nullptr),
       zooOverview(nullptr),
-      zooOverviewAdded(false) {
+      zooOverviewAdded(false),
+      placedSlot(-1),
+      tutorialMatch(nullptr),
+      tutorialGame(false) {
     sharedBoard = this;
     SetMouseMoveListener(this);
     layout = KEONEW BoardLayout(this);
@@ -127,6 +138,12 @@ Board::~Board() {
     zooOverview = nullptr;
     delete spriteManager;
     spriteManager = nullptr;
+    // The manager outlives the board by a moment; its steps must not find the board then.
+    if (TutorialManager* manager = Tutorial()) {
+        if (manager->GetMatch() == tutorialMatch) manager->SetMatch(nullptr);
+    }
+    delete tutorialMatch;
+    tutorialMatch = nullptr;
     if (sharedBoard == this) sharedBoard = nullptr;
 }
 
@@ -143,6 +160,8 @@ void Board::Init() {
     server = KEONEW GameServer(setup);
     gameClient = KEONEW GameClient(server, this, *gameData);
     aiClient = KEONEW QAIClient(server);
+    tutorialMatch = KEONEW BoardTutorial(*this);
+    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch);
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
     if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
         tutorial->SetComputerSeatsSwitch([](bool on) {
@@ -198,6 +217,12 @@ void Board::StartGame() {
     KEOResourceManager::SharedResourceManager()->DumpMemoryUsage();
     if (keoInput) keoInput->SetInputDisabled(false);
     UpdateGameUI();
+    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    TutorialManager* manager = Tutorial();
+    if (setup && manager && setup->GetRunTutorial()) {
+        tutorialGame = true;
+        manager->StartTutorialGame();
+    }
 }
 
 void Board::Update() {
@@ -213,6 +238,8 @@ void Board::Update() {
         pagesNeedShowing = false;
     }
     if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
+    // A running step changes its gates as it goes; the fields it opens are offered at once.
+    if (TutorialStepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
     AnswerNextPlayer();
 }
 
@@ -318,6 +345,8 @@ void Board::SwitchPlayer(short seat) {
     BoardGates::ReportNextPlayer(seat);
 }
 
+bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
+
 void Board::ViewZoo(unsigned short player, bool immediately) {
     viewPending = false;
     if (player >= zooPages.size()) return;
@@ -346,7 +375,7 @@ void Board::ViewZoo(unsigned short player, bool immediately) {
 
 bool Board::IsOwnerTurn() const {
     Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
-    return current && !current->cpu;
+    return current && !current->cpu && !IsScriptedSeat(gameData->currentPlayer);
 }
 
 bool Board::IsMenuOpen() const {
@@ -362,7 +391,7 @@ void Board::UpdateGameUI() {
     BoardLayout::Situation situation;
     situation.state = state;
     Player* current = gameData->GetCurrentPlayer();
-    situation.computerTurn = current && current->cpu;
+    situation.computerTurn = current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
     situation.paused = IsPaused();
     TutorialManager* tutorial = TutorialManager::OfRunningMatch();
     situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();
@@ -401,6 +430,13 @@ bool Board::ButtonPress(unsigned id) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
         return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
     }
+    if (id == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
+    if (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) {
+        return PlaceOnField(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
+    }
+    if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
+        return PlaceOnField(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
+    }
     return false;
 }
 
@@ -416,13 +452,111 @@ bool Board::PressCoinButton() {
     return true;
 }
 
-// Outside the money actions the fields are offered only while a truck pad is dragged.
+// While a tutorial step runs, a tap on a field places a pad of the taken truck that the field takes: on an enclosure's
+// field the first animal that fits there, on its stall field the first stall, on the barn the
+// next pad in the truck's order.
+int Board::PadForField(short enclosure, PAD_TYPE kind) const {
+    if (!gameData || gameData->selectedTruck < 0) return -1;
+    if (enclosure < 0) return SelectedTruck::NextSlotToPlace(*gameData);
+    Player* current = gameData->GetCurrentPlayer();
+    Enclosure* target = current ? current->zooData.GetEnclosure(enclosure) : nullptr;
+    if (!target || !target->IsActive()) return -1;
+    for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
+        const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), s);
+        if (pad.type != kind) continue;
+        if (kind == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad)) return s;
+        if (kind == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull()) return s;
+    }
+    return -1;
+}
+
+bool Board::IsPlacementAllowed(short enclosure, PAD_TYPE kind) {
+    Pad probe;
+    probe.type = kind;
+    return BoardGates::Placement(probe, enclosure);
+}
+
+bool Board::PlaceOnField(short enclosure, PAD_TYPE kind) {
+    if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
+    // One pad at a time: a second tap before the echo would send the same pad again.
+    if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                                     static_cast<unsigned short>(placedSlot))
+                                   .type != PAD_TYPE_NONE) {
+        return false;
+    }
+    const int truckSlot = PadForField(enclosure, kind);
+    if (truckSlot < 0) return false;
+    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                              static_cast<unsigned short>(truckSlot));
+    short slot = 0;
+    if (enclosure >= 0 && pad.type == PAD_TYPE_ANIMAL)
+        slot = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure)->GetNextFreeAnimalSlotID();
+    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
+                       static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
+        return false;
+    }
+    placedSlot = truckSlot;
+    return true;
+}
+
+// Outside the money actions and the tutorial the fields are offered only while a truck pad is
+// dragged.
 void Board::ShowPlacementTargets() {
     if (moneyActions.OwnsFields()) {
         moneyActions.UpdateFields();
         return;
     }
-    if (!selectedTruck || selectedTruck->GetDraggingSlotID() < 0) HideAvailableEnclosures();
+    const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
+                           SelectedTruck::NextSlotToPlace(*gameData) >= 0;
+    if (unloading && !NextPadFits()) OfferBarnExplanation();
+    if (selectedTruck && selectedTruck->GetDraggingSlotID() >= 0) return;
+    if (!TutorialStepRuns()) {
+        HideAvailableEnclosures();
+        return;
+    }
+    for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
+        const short enclosure = static_cast<short>(e);
+        const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
+        const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
+        const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
+        const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
+        layout->enclosureFields[e]->SetVisible(animalOffered);
+        layout->enclosureFields[e]->SetDisabled(!animalOffered);
+        layout->stallFields[e]->SetVisible(stallOffered);
+        layout->stallFields[e]->SetDisabled(!stallOffered);
+    }
+    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
+    layout->barnField->SetVisible(barnOffered);
+    layout->barnField->SetDisabled(!barnOffered);
+}
+
+    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
+    layout->barnField->SetVisible(barnOffered);
+    layout->barnField->SetDisabled(!barnOffered);
+    if (unloading && !NextPadFits()) OfferBarnExplanation();
+}
+
+// Whether the pad framed on the taken truck, the next in its order, fits some enclosure.
+bool Board::NextPadFits() const {
+    const int next = SelectedTruck::NextSlotToPlace(*gameData);
+    Player* current = gameData->GetCurrentPlayer();
+    if (next < 0 || !current) return true;
+    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
+                                              static_cast<unsigned short>(next));
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        Enclosure* target = current->zooData.GetEnclosure(e);
+        if (!target || !target->IsActive()) continue;
+        if (pad.IsAnimal() && ZooRules::TakesAnimal(*target, pad)) return true;
+        if (pad.IsMarketplace() && !target->MarketplaceSlotsFull()) return true;
+    }
+    return false;
+}
+
+// The first time on this device that the pad to place fits no enclosure, the barn is explained.
+void Board::OfferBarnExplanation() {
+    TutorialManager* manager = Tutorial();
+    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    if (manager && manager->StartBarnExplanationIfDue(setup)) UpdateGameUI();
 }
 
 void Board::SelectTruckID(short truck) {

@@ -13,6 +13,7 @@
 #include "TKEOPoint.h"
 
 class BoardLayout;
+class BoardTutorial;
 class DropTargets;
 class GameClient;
 class GameData;
@@ -103,8 +104,15 @@ public:
     int GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const;
     SelectedTruck* GetSelectedTruck() const { return selectedTruck; }
 
-    // Whether the player on turn is a human seat of this device.
+    // While a tutorial step runs the fields it opens are offered and a tap on one places a pad
+    // of the taken truck of that kind there (PAD_TYPE_NONE: the next pad into the barn).
+    bool PlaceOnField(short enclosure, PAD_TYPE kind);
+
+    // Whether the player on turn is a human seat of this device (not one the tutorial moves).
     bool IsOwnerTurn() const;
+    // In the tutorial game every seat but the owner's is moved by the script alone.
+    bool IsScriptedSeat(unsigned short seat) const;
+    bool IsTutorialGame() const { return tutorialGame; }
     // Whether nothing holds the next answer 28 back: no counted animation, no moving page, no
     // postponed view.
     bool IsSettled() const;
@@ -155,6 +163,11 @@ private:
     void RefreshViews();
     // While the owner unloads a truck, the fields where its next pad fits are offered.
     void ShowPlacementTargets();
+    // The slot of the taken truck's pad that a tap on the field places; -1 for none.
+    int PadForField(short enclosure, PAD_TYPE kind) const;
+    bool IsPlacementAllowed(short enclosure, PAD_TYPE kind);
+    bool NextPadFits() const;
+    void OfferBarnExplanation();
     bool IsMenuOpen() const;
 
     bool mouseDragEnabled;
@@ -184,6 +197,10 @@ private:
     DropTargets* dropTargets;
     ZooOverviewContainer* zooOverview;
     bool zooOverviewAdded;
+    // The truck slot whose pad the owner placed last by a tap, until its echo takes it off the truck.
+    int placedSlot;
+    BoardTutorial* tutorialMatch;
+    bool tutorialGame;
     MoneyActions moneyActions;
 };
 

@@ -237,8 +237,11 @@ void GameClient::OnGetTruck(const TruckMessage& message) {
     if (board && board->IsOwnerTurn()) SetState(CLIENT_STATE_TRUCK_TAKEN);
     // The bar takes the truck's pads, coins included, before the duties credit the coins.
     if (board) board->SelectTruckID(static_cast<short>(message.value));
-    duties.TruckTaken(data, *truck);
+    // The tutorial's script ends its seats' trucks itself.
+    if (!IsCurrentSeatScripted()) duties.TruckTaken(data, *truck);
 }
+
+bool GameClient::IsCurrentSeatScripted() const { return board && board->IsScriptedSeat(data.currentPlayer); }
 
 // The coins of a taken truck fly from the taken truck's bar, all of them in one flight.
 void GameClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(data); }
@@ -251,7 +254,18 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
                                                                   placed.truckSlotID);
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
     BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
-    duties.TruckPadPlaced(data, placement.enclosure);
+    if (IsCurrentSeatScripted())
+        duties.PadPlaced(data, placement.enclosure);
+    else
+        duties.TruckPadPlaced(data, placement.enclosure);
+}
+
+// The truck is off the table for the rest of the round, whoever reported it.
+void GameClient::OnTruckEmpty(const GameMessage&) {
+    Truck* truck = data.GetTruck(data.selectedTruck);
+    if (!truck) return;
+    truck->RemoveAllPads();
+    truck->available = false;
 }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {

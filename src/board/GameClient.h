@@ -87,6 +87,9 @@ private:
     void OnGetTruck(const TruckMessage& message) override;
     void OnCollectedCoin(const GameMessage&) override;
     void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
+    void OnTruckEmpty(const GameMessage&) override;
+    // A seat that the tutorial's script moves: the script, not this client, ends its trucks.
+    bool IsCurrentSeatScripted() const;
     void OnChildBorn(const GMChildBorn& born) override;
     void OnChildPlaced(const GMChildPlaced& placed) override;
     void OnExpand(const GameMessage&) override;

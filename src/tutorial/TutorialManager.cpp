@@ -5,7 +5,15 @@
 #include "KEOMemory.h"
 #include "KEOWidgetManager.h"
 #include "SceneHost.h"
+#include "QGameSetup.h"
+#include "TutorialBarn.h"
 #include "TutorialBase.h"
+#include "TutorialBigButtonPress.h"
+#include "TutorialDropPad.h"
+#include "TutorialMarketplace.h"
+#include "TutorialMoneyActionExtend.h"
+#include "TutorialPlacePadOnTruck.h"
+#include "TutorialSelectTruck.h"
 #include "TutorialBoxWidget.h"
 #include "TutorialCondition.h"
 
@@ -14,6 +22,7 @@ const char* const TutorialManager::TEXT_BOX_NAME = "Tutorial Text Box";
 TutorialManager::TutorialManager()
     : activeTutorial(nullptr),
       tutorialBox(nullptr),
+      match(nullptr),
       allowedBigButton(true),
       allowedMoneyAction(true),
       allowedExpandOnly(false),
@@ -30,6 +39,30 @@ TutorialManager::~TutorialManager() { ClearAll(); }
 TutorialManager* TutorialManager::OfRunningMatch() {
     SceneHost* host = SceneHost::Shared();
     return host ? dynamic_cast<TutorialManager*>(host->GetTutorialGates()) : nullptr;
+}
+
+void TutorialManager::Report(TutorialCondition* condition) {
+    if (TutorialManager* manager = OfRunningMatch())
+        manager->ConditionHappened(condition);
+    else
+        delete condition;
+}
+
+void TutorialManager::StartTutorialGame() {
+    AddTutorial(KEONEW TutorialBigButtonPress());
+    AddTutorial(KEONEW TutorialPlacePadOnTruck(0));
+    AddTutorial(KEONEW TutorialSelectTruck(0));
+    AddTutorial(KEONEW TutorialDropPad(0));
+    AddTutorial(KEONEW TutorialMoneyActionExtend());
+    AddTutorial(KEONEW TutorialMarketplace());
+    ActivateNextTutorial();
+}
+
+bool TutorialManager::StartBarnExplanationIfDue(QGameSetup* setup) {
+    if (!setup || IsTutorialActive() || setup->GetHasSeenBarnTutorial()) return false;
+    AddTutorial(new TutorialBarn());
+    ActivateNextTutorial();
+    return true;
 }
 
 void TutorialManager::AddTutorial(TutorialBase* step) {

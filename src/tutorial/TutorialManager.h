@@ -12,6 +12,8 @@ class KEOSurface;
 class TutorialBase;
 class TutorialBoxWidget;
 class TutorialCondition;
+class TutorialMatch;
+class QGameSetup;
 
 // Drives the tutorial of one match: a queue of steps of which the front one runs, the text box
 // the steps explain themselves in, and the gates the board asks before every player action. A
@@ -42,6 +44,20 @@ public:
 
     // How the manager stops the computer seats while a step runs and lets them go on after.
     void SetComputerSeatsSwitch(ComputerSeatsSwitch seatsSwitch) { computerSeats = std::move(seatsSwitch); }
+
+    // The match the steps act on (the board); null while none is there. Not owned.
+    void SetMatch(TutorialMatch* running) { match = running; }
+    TutorialMatch* GetMatch() const { return match; }
+
+    // Hands a condition (owned from now on) to the running match's manager; without one it is
+    // deleted at once.
+    static void Report(TutorialCondition* condition);
+
+    // The scripted first game: queues its six steps in order and starts the first.
+    void StartTutorialGame();
+    // The barn explanation, for a pad of the taken truck that fits no enclosure: starts it unless
+    // it has been seen on this device or a step runs. True when it started.
+    bool StartBarnExplanationIfDue(QGameSetup* setup);
 
     // Appends a step (owned from now on) to the queue; it does not start it.
     void AddTutorial(TutorialBase* step);
@@ -110,6 +126,7 @@ private:
     std::deque<TutorialBase*> tutorials;
     TutorialBoxWidget* tutorialBox;
     ComputerSeatsSwitch computerSeats;
+    TutorialMatch* match;
 
     bool allowedTruckSelect[TRUCKS];
     bool allowedTruckDrop[TRUCKS];

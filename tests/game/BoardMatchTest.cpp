@@ -43,6 +43,8 @@ protected:
         ASSERT_TRUE(LaunchToMainMenu());
         Setup()->SetRunTutorial(false);
         Setup()->SetAskTutorial(false);
+        // No tutorial page holds these matches: the barn counts as explained.
+        Setup()->SetHasSeenBarnTutorial(true);
         for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
             PlayerState state = PLAYERSTATE_OFF;
             if (seat == 0)

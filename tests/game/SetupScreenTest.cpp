@@ -12,6 +12,7 @@
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
 #include "SetupTestApp.h"
+#include "TutorialManager.h"
 #include "UIEventManager.h"
 
 namespace {
@@ -231,10 +232,19 @@ TEST_P(SetupTutorialQuestionTest, TheAnswerDecidesTheGameAndIsSavedWithTheProfil
     // Once the loading screen is ready the application saves the profile and starts the match.
     harness->Wait(1000);
     EXPECT_FALSE(App()->IsStartGameFlagRaised());
+    std::vector<PlayerState> saved = expected;
+    if (yes) {
+        // The tutorial game's first step saves the second and third seats as computer for later
+        // matches; this one keeps its three humans.
+        for (int i = 0; i < 600 && !(App()->GetTutorialManager() && App()->GetTutorialManager()->IsTutorialActive()); ++i)
+            harness->StepFrames(1);
+        ASSERT_TRUE(App()->GetTutorialManager() && App()->GetTutorialManager()->IsTutorialActive());
+        saved[0] = saved[1] = PLAYERSTATE_CPU;
+    }
     const std::string file = ProfileFile();
     EXPECT_NE(std::string::npos, file.find(yes ? "RunTutorial = true" : "RunTutorial = false")) << file;
-    for (unsigned short i = 0; i < expected.size(); ++i) {
-        const std::string line = "PlayerState_" + std::to_string(i + 1) + " = " + std::to_string(expected[i]);
+    for (unsigned short i = 0; i < saved.size(); ++i) {
+        const std::string line = "PlayerState_" + std::to_string(i + 1) + " = " + std::to_string(saved[i]);
         EXPECT_NE(std::string::npos, file.find(line)) << line << "\n" << file;
     }
 }

@@ -31,12 +31,12 @@ public:
         gameTimer = new KEOTimer();
         gameTimer->Start();
     }
-    UIEventManager* GetEventManager() override { return nullptr; }
+    UIEventManager* GetEventManager() override { return events; }
     SpriteManager* GetSpriteManager() const override { return nullptr; }
     KEOSoundPlayer* GetSoundPlayer() const override { return nullptr; }
     KEOMusicPlayer* GetMusicPlayer() const override { return nullptr; }
     KEOFont* GetGameFont() const override { return nullptr; }
-    QGameSetup* GetGameSetup() const override { return nullptr; }
+    QGameSetup* GetGameSetup() const override { return setup; }
     TutorialGates* GetTutorialGates() const override { return gates; }
     GAME_STATE GetGameState() const override { return state; }
     // The game clock stands still while paused, as in the game.
@@ -51,6 +51,8 @@ public:
     void RaiseQuitGameFlag() override { quitRaised = true; }
 
     TutorialGates* gates = nullptr;
+    UIEventManager* events = nullptr;
+    QGameSetup* setup = nullptr;
     GAME_STATE state = GAME_STATE_GAME;
     bool quitRaised = false;
 };

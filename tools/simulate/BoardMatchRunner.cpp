@@ -71,6 +71,8 @@ bool BoardMatchRunner::Run() {
     QGameSetup* setup = App() ? App()->GetGameSetup() : nullptr;
     if (!setup) return Fail("no game setup");
     setup->SetRunTutorial(false);
+    // The barn explanation waits for Continue presses that the simulated owner does not make.
+    setup->SetHasSeenBarnTutorial(true);
     for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
         PlayerState state = PLAYERSTATE_OFF;
         if (seat == 0)

@@ -1,0 +1,95 @@
+#include "BoardTutorial.h"
+
+#include <climits>
+
+#include "BigButton.h"
+#include "Board.h"
+#include "BoardLayout.h"
+#include "GameClient.h"
+#include "GameData.h"
+#include "GameServer.h"
+#include "KEOMemory.h"
+#include "KEOWidgetManager.h"
+#include "Player.h"
+#include "QAIClient.h"
+#include "SceneHost.h"
+#include "UIEventAIBigButton.h"
+#include "UIEventAITruckUnload.h"
+#include "UIEventEnclosureUpdate.h"
+#include "UIEventEndOfTurn.h"
+#include "UIEventManager.h"
+
+namespace {
+
+UIEventManager* Events() {
+    SceneHost* host = SceneHost::Shared();
+    return host ? host->GetEventManager() : nullptr;
+}
+
+int Add(QUIEvent* event) {
+    UIEventManager* events = Events();
+    if (!events) {
+        delete event;
+        return -1;
+    }
+    return events->AddEvent(event);
+}
+
+}  // namespace
+
+GameData* BoardTutorial::GetGameData() { return board.GetGameData(); }
+
+Deck* BoardTutorial::GetServerDeck() { return board.GetServer() ? board.GetServer()->GetDeck() : nullptr; }
+
+void BoardTutorial::SetTutorialPadsAside() {
+    if (board.GetServer()) board.GetServer()->CreateTutorialDeck();
+}
+
+void BoardTutorial::SendAsScriptedSeat(GameMessage* message) {
+    if (board.GetAIClient())
+        board.GetAIClient()->SendMessage(message);
+    else
+        delete message;
+}
+
+void BoardTutorial::SendAsScriptedSeat(unsigned messageId) {
+    if (board.GetAIClient()) board.GetAIClient()->SendMessage(messageId);
+}
+
+void BoardTutorial::ViewZoo(unsigned short seat, bool force) { board.ViewZoo(seat, force); }
+
+void BoardTutorial::UpdateGameUI() { board.UpdateGameUI(); }
+
+void BoardTutorial::LetOwnerDraw() {
+    if (board.GetGameClient()) board.GetGameClient()->SetState(CLIENT_STATE_IDLE);
+    BoardLayout* layout = board.GetLayout();
+    if (keoWidgetManager && layout && layout->bigButton) keoWidgetManager->SetFocus(layout->bigButton);
+}
+
+int BoardTutorial::ShowCardFlight(unsigned short truck) { return Add(KEONEW UIEventAIBigButton(truck)); }
+
+int BoardTutorial::ShowTruckUnload(unsigned short truckSlot, short enclosure, unsigned short slot) {
+    return Add(KEONEW UIEventAITruckUnload(truckSlot, enclosure, slot, false));
+}
+
+int BoardTutorial::ShowKeptVisitorOverlay(unsigned short seat, short enclosure) {
+    GameData* data = board.GetGameData();
+    Player* player = data ? data->GetPlayer(seat) : nullptr;
+    Enclosure* shown = player ? player->zooData.GetEnclosure(enclosure) : nullptr;
+    if (!shown) return -1;
+    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, data, Events());
+    overlay->SetKeepAlive(true);
+    return Add(overlay);
+}
+
+void BoardTutorial::ReleaseVisitorOverlay(int eventId) {
+    UIEventManager* events = Events();
+    if (auto* overlay = events ? dynamic_cast<UIEventEnclosureUpdate*>(events->GetEvent(eventId)) : nullptr)
+        overlay->SetKeepAlive(false);
+}
+
+int BoardTutorial::HoldMatch(int ms, QUIEvent::EndedCallback ended) {
+    auto* hold = KEONEW UIEventEndOfTurn(ms == FOREVER ? UINT_MAX : static_cast<unsigned>(ms));
+    hold->SetEventEndedCallback(ended);
+    return Add(hold);
+}

@@ -1,0 +1,41 @@
+#include "TutorialBarn.h"
+
+#include "QGameSetup.h"
+#include "SceneHost.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialManager.h"
+
+namespace {
+
+const unsigned CONTINUE_ID = 64;
+const int PAGES = 3;
+
+}  // namespace
+
+TutorialBarn::TutorialBarn() : TutorialScriptStep(TUTORIAL_TYPE_ID_BARN, "Barn info"), continueCount(0) {}
+
+void TutorialBarn::StartTutorial() {
+    continueCount = 0;
+    ShowBox("Tutorial.40", true);
+    for (int i = 0; i < PAGES; ++i) AddTutorialCondition(new TutorialConditionButtonPress(CONTINUE_ID));
+    if (TutorialManager* manager = Manager()) {
+        manager->SetAllowedAnimalPlacement(false);
+        manager->SetAllowedMarketPlacement(false);
+    }
+}
+
+void TutorialBarn::OnConditionFulfilled(TutorialCondition*) {
+    ++continueCount;
+    if (continueCount == 1) ShowBox("Tutorial.41", true);
+    if (continueCount == 2) ShowBox("Tutorial.43", true);
+}
+
+// The flag reaches the file with the profile's next save.
+void TutorialBarn::OnConditionsFulfilled() {
+    SceneHost* host = SceneHost::Shared();
+    if (QGameSetup* setup = host ? host->GetGameSetup() : nullptr) setup->SetHasSeenBarnTutorial(true);
+    if (TutorialManager* manager = Manager()) {
+        manager->SetAllowedAnimalPlacement(true);
+        manager->SetAllowedMarketPlacement(true);
+    }
+}

@@ -1,0 +1,76 @@
+#include "TutorialBigButtonPress.h"
+
+#include "Deck.h"
+#include "KEOMemory.h"
+#include "QGameSetup.h"
+#include "SceneHost.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialManager.h"
+#include "TutorialMatch.h"
+
+namespace {
+
+const unsigned DRAW_BUTTON_ID = 1;
+const unsigned CONTINUE_ID = 64;
+
+}  // namespace
+
+TutorialBigButtonPress::TutorialBigButtonPress()
+    : TutorialScriptStep(TUTORIAL_TYPE_ID_BIG_BUTTON, "Big Button Press"), continueCount(0) {}
+
+std::vector<Pad> TutorialBigButtonPress::RiggedDraws() {
+    const Pad femaleElephant = Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_FEMALE);
+    std::vector<Pad> draws;
+    draws.push_back(Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_MALE));
+    draws.push_back(Pad::Coin());
+    draws.push_back(femaleElephant);
+    draws.push_back(femaleElephant);
+    draws.push_back(Pad::Marketplace(MARKETPLACE_TYPE_1));
+    for (int i = 0; i < 5; ++i) draws.push_back(femaleElephant);
+    draws.push_back(Pad::Coin());
+    draws.push_back(Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE));
+    return draws;
+}
+
+void TutorialBigButtonPress::StartTutorial() {
+    SceneHost* host = SceneHost::Shared();
+    if (QGameSetup* setup = host ? host->GetGameSetup() : nullptr) {
+        // The matches after this one have computer opponents; stored now, in case this one is left.
+        setup->SetPlayerState(1, PLAYERSTATE_CPU);
+        setup->SetPlayerState(2, PLAYERSTATE_CPU);
+        setup->DoSave();
+    }
+    TutorialMatch* match = Match();
+    if (match) match->SetTutorialPadsAside();
+    AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
+    AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
+    AddTutorialCondition(KEONEW TutorialConditionButtonPress(DRAW_BUTTON_ID));
+    ShowBoxWithPicture("Tutorial.1", "visitor_button_norm", true);
+    if (TutorialManager* manager = Manager()) manager->SetAllowedMoneyAction(false);
+    if (match) {
+        match->LetOwnerDraw();
+        match->UpdateGameUI();
+    }
+    continueCount = 0;
+    ApplyTutorialDeck();
+}
+
+// Every pad is made whole, with no field left over from the pad before it.
+void TutorialBigButtonPress::ApplyTutorialDeck() {
+    TutorialMatch* match = Match();
+    Deck* deck = match ? match->GetServerDeck() : nullptr;
+    if (!deck) return;
+    const std::vector<Pad> draws = RiggedDraws();
+    for (auto pad = draws.rbegin(); pad != draws.rend(); ++pad) deck->PushFront(*pad);
+}
+
+void TutorialBigButtonPress::OnConditionFulfilled(TutorialCondition* met) {
+    if (!IsContinue(met)) return;
+    ++continueCount;
+    if (continueCount == 1) ShowBox("Tutorial.2", true);
+    if (continueCount == 2) ShowBoxWithPicture("Tutorial.3", "big_button_back", false);
+}
+
+void TutorialBigButtonPress::OnConditionsFulfilled() {
+    if (TutorialMatch* match = Match()) match->UpdateGameUI();
+}

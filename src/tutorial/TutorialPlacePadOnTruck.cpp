@@ -1,0 +1,86 @@
+#include "TutorialPlacePadOnTruck.h"
+
+#include "KEOMemory.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialConditionNextPlayer.h"
+#include "TutorialConditionPadOnTruck.h"
+#include "TutorialManager.h"
+#include "TutorialMatch.h"
+
+namespace {
+
+const unsigned CONTINUE_ID = 64;
+// The opponents' pads go onto the first truck, whatever truck the owner was sent to.
+const unsigned short OPPONENTS_TRUCK = 0;
+
+}  // namespace
+
+TutorialPlacePadOnTruck::TutorialPlacePadOnTruck(int truck)
+    : TutorialScriptStep(TUTORIAL_TYPE_ID_PAD_ON_TRUCK, "Place Pad on Truck 0"),
+      truckIndex(truck),
+      continueCount(0),
+      smallTextID(NO_EVENT) {}
+
+void TutorialPlacePadOnTruck::StartTutorial() {
+    AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
+    AddTutorialCondition(KEONEW TutorialConditionPadOnTruck(truckIndex));
+    AddTutorialCondition(KEONEW TutorialConditionNextPlayer(1));
+    AddTutorialCondition(KEONEW TutorialConditionNextPlayer(2));
+    AddTutorialCondition(KEONEW TutorialConditionNextPlayer(0));
+    ShowBox("Tutorial.4", true);
+    if (TutorialManager* manager = Manager()) {
+        manager->SetAllowedTruckDrop(false);
+        manager->SetAllowedMoneyAction(false);
+        manager->SetAllowedTruckDrop(static_cast<unsigned>(truckIndex), true);
+    }
+}
+
+void TutorialPlacePadOnTruck::OnConditionFulfilled(TutorialCondition* met) {
+    EndEvent(smallTextID);
+    smallTextID = NO_EVENT;
+    TutorialMatch* match = Match();
+    if (IsContinue(met)) {
+        if (++continueCount == 1) {
+            if (match) match->ShowCardFlight(0);
+            smallTextID = ShowFloatingText("Tutorial.5");
+            HideBox();
+        }
+        return;
+    }
+    if (TutorialConditionPadOnTruck(truckIndex).CheckCondition(met)) {
+        HideBox();
+        smallTextID = ShowFloatingText("Tutorial.6");
+        if (TutorialManager* manager = Manager()) manager->SetAllowedTruckDrop(true);
+        PlayOpponentsTurns();
+        return;
+    }
+    for (short seat : {1, 2}) {
+        if (TutorialConditionNextPlayer(seat).CheckCondition(met)) {
+            smallTextID = ShowFloatingText("Tutorial.6");
+            if (match) match->ViewZoo(static_cast<unsigned short>(seat), true);
+            return;
+        }
+    }
+    if (TutorialConditionNextPlayer(0).CheckCondition(met) && match) match->ViewZoo(0, true);
+}
+
+// All within this call: the server's deck and trucks change at once, and the board plays the
+// broadcasts back one by one behind their animations.
+void TutorialPlacePadOnTruck::PlayOpponentsTurns() {
+    SendNextPlayer(1);
+    SendDrawCounted();
+    SendPadOntoTruck(OPPONENTS_TRUCK);
+    SendNextPlayer(2);
+    SendDrawCounted();
+    SendPadOntoTruck(OPPONENTS_TRUCK);
+    SendNextPlayer(0);
+}
+
+void TutorialPlacePadOnTruck::OnConditionsFulfilled() {
+    EndEvent(smallTextID);
+    smallTextID = NO_EVENT;
+    if (TutorialManager* manager = Manager()) {
+        manager->SetAllowedTruckDrop(true);
+        manager->SetAllowedMoneyAction(true);
+    }
+}

@@ -1,0 +1,109 @@
+#include "TutorialScriptStep.h"
+
+#include "GMTruckSlotPlaced.h"
+#include "GameData.h"
+#include "GameMessageID.h"
+#include "KEOMemory.h"
+#include "KEOMessages.h"
+#include "KEOResourceManager.h"
+#include "KEOSurface.h"
+#include "SceneHost.h"
+#include "TGMData.h"
+#include "TKEOPoint.h"
+#include "TutorialBoxWidget.h"
+#include "TutorialConditionButtonPress.h"
+#include "TutorialManager.h"
+#include "TutorialMatch.h"
+#include "UIEventDisplayText.h"
+#include "UIEventManager.h"
+
+namespace {
+
+UIEventManager* Events() {
+    SceneHost* host = SceneHost::Shared();
+    return host ? host->GetEventManager() : nullptr;
+}
+
+}  // namespace
+
+TutorialManager* TutorialScriptStep::Manager() { return TutorialManager::OfRunningMatch(); }
+
+TutorialMatch* TutorialScriptStep::Match() {
+    TutorialManager* manager = Manager();
+    return manager ? manager->GetMatch() : nullptr;
+}
+
+std::string TutorialScriptStep::Text(const char* key) { return KEOMessages::SharedMessages()->GetMessage(key); }
+
+KEOSurface* TutorialScriptStep::Picture(const char* id) {
+    return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
+}
+
+unsigned TutorialScriptStep::Now() { return SceneHost::GetGameTime(); }
+
+int TutorialScriptStep::ShowFloatingText(const char* key) {
+    UIEventManager* events = Events();
+    if (!events) return NO_EVENT;
+    return events->AddEvent(KEONEW UIEventDisplayText(Text(key), TKEOPoint<int>(FLOATING_TEXT_X, FLOATING_TEXT_Y),
+                                                      UIEventDisplayText::KEEP_UNTIL_KILLED));
+}
+
+void TutorialScriptStep::EndEvent(int eventId) {
+    UIEventManager* events = Events();
+    if (events && eventId != NO_EVENT) events->KillEvent(eventId);
+}
+
+void TutorialScriptStep::ShowBox(const char* key, bool withContinue) {
+    if (TutorialManager* manager = Manager()) manager->DisplayTutorialText(Text(key), withContinue);
+}
+
+void TutorialScriptStep::ShowBoxWithPicture(const char* key, const char* picture, bool withContinue) {
+    if (TutorialManager* manager = Manager())
+        manager->DisplayTutorialTextAndImage(Text(key), Picture(picture), withContinue);
+}
+
+void TutorialScriptStep::HideBox() {
+    if (TutorialManager* manager = Manager()) manager->HideTutorialText();
+}
+
+void TutorialScriptStep::ShowBoxAfter(unsigned delayMs) {
+    if (TutorialManager* manager = Manager()) manager->SetTutorialTextShowTime(Now() + delayMs);
+}
+
+void TutorialScriptStep::SendNextPlayer(short seat) {
+    if (TutorialMatch* match = Match())
+        match->SendAsScriptedSeat(KEONEW TGMData<short>(GameMessageID::NextPlayer, seat));
+}
+
+void TutorialScriptStep::SendDraw() {
+    if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(GameMessageID::DrawPadRequest);
+}
+
+void TutorialScriptStep::SendDrawCounted() {
+    TutorialMatch* match = Match();
+    if (!match) return;
+    match->SendAsScriptedSeat(GameMessageID::DrawPadRequest);
+    if (GameData* data = match->GetGameData()) --data->padsLeft;
+}
+
+void TutorialScriptStep::SendPadOntoTruck(unsigned short truck) {
+    if (TutorialMatch* match = Match())
+        match->SendAsScriptedSeat(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truck));
+}
+
+void TutorialScriptStep::SendTakeTruck(unsigned short truck) {
+    if (TutorialMatch* match = Match())
+        match->SendAsScriptedSeat(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truck));
+}
+
+void TutorialScriptStep::SendTruckSlotPlaced(unsigned short truckSlot, short enclosure, unsigned short slot) {
+    if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
+}
+
+void TutorialScriptStep::SendTruckEmpty() {
+    if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(GameMessageID::TruckEmpty);
+}
+
+bool TutorialScriptStep::IsContinue(const TutorialCondition* met) {
+    return TutorialConditionButtonPress(TutorialBoxWidget::CONTINUE_ID).CheckCondition(met);
+}
