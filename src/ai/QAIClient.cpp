@@ -18,7 +18,6 @@
 #include "QAI.h"
 #include "QAIStatistics.h"
 #include "TGMData.h"
-#include "ZooRules.h"
 
 QAIClient::QAIClient(GameServer* server)
     : KEOLocalClient(-1, server), gameServer(server), engine(nullptr), active(true), pendingYoung(0), deferredSeat(-1) {
@@ -95,14 +94,11 @@ void QAIClient::OnTruckEmpty(const GameMessage&) {
 }
 
 void QAIClient::OnChildBorn(const GMChildBorn& born) {
-    Player* current = gameData.GetCurrentPlayer();
-    Enclosure* enclosure = current ? current->zooData.GetEnclosure(born.encID) : nullptr;
-    if (enclosure && ZooRules::SterilizeCouple(*enclosure)) ++pendingYoung;
+    if (BroadcastRules::ChildBorn(gameData, born, nullptr)) ++pendingYoung;
 }
 
 void QAIClient::OnChildPlaced(const GMChildPlaced& placed) {
-    if (Player* current = gameData.GetCurrentPlayer())
-        ZooRules::PlacePad(*current, placed.pad, placed.destEncID, static_cast<short>(placed.destSlotID));
+    BroadcastRules::PlaceYoung(gameData, placed, nullptr);
     if (pendingYoung > 0) --pendingYoung;
     if (pendingYoung > 0 || deferredSeat == -1) return;
     const short seat = deferredSeat;

@@ -5,6 +5,7 @@
 #include "Enclosure.h"
 #include "EnclosureSlot.h"
 #include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMFactory.h"
 #include "GMMAMove.h"
 #include "GMTruckSlotPlaced.h"
@@ -255,8 +256,18 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
 }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {
+    // The hearts find the parents by their gender, which the birth takes from them.
     ShowParentHearts(born.encID);
-    duties.ChildBorn(data, born.encID);
+    Pad young;
+    const bool bred = BroadcastRules::ChildBorn(data, born, &young);
+    duties.ChildBorn(data, born.encID, bred ? &young : nullptr);
+}
+
+void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
+    ZooRules::Placement placement;
+    const Player* current = data.GetCurrentPlayer();
+    const unsigned before = current ? current->coins : 0;
+    if (BroadcastRules::PlaceYoung(data, placed, &placement)) ShowPlacementEffects(placement, before);
 }
 
 void GameClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(data); }

@@ -1,5 +1,7 @@
 #include "BroadcastRules.h"
 
+#include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMGameSetup.h"
 #include "GMMABuy.h"
 #include "GMMAMove.h"
@@ -82,6 +84,23 @@ bool BroadcastRules::PlaceTruckPad(GameData& data, const GMTruckSlotPlaced& plac
     }
     const ZooRules::Placement placement =
         ZooRules::PlacePad(*current, pad, placed.destEncID, static_cast<short>(placed.destSlotID));
+    if (result) *result = placement;
+    return true;
+}
+
+bool BroadcastRules::ChildBorn(GameData& data, const GMChildBorn& born, Pad* young) {
+    Player* current = data.GetCurrentPlayer();
+    return current && ZooRules::Birth(*current, born.encID, young);
+}
+
+bool BroadcastRules::PlaceYoung(GameData& data, const GMChildPlaced& placed, ZooRules::Placement* result) {
+    Player* current = data.GetCurrentPlayer();
+    if (!current || !placed.pad.IsAnimal() || !placed.pad.animalChild) {
+        KEO_LOG_WARN("Message 11 carries no young animal (pad kind %d); ignored.", placed.pad.type);
+        return false;
+    }
+    const ZooRules::Placement placement =
+        ZooRules::PlacePad(*current, placed.pad, placed.destEncID, static_cast<short>(placed.destSlotID));
     if (result) *result = placement;
     return true;
 }

@@ -4,6 +4,8 @@
 #include "ZooRules.h"
 
 class GameData;
+class GMChildBorn;
+class GMChildPlaced;
 class GMGameSetup;
 class GMMABuy;
 class GMMAMove;
@@ -36,6 +38,14 @@ public:
     // Message 8: the pad leaves its place on the selected truck and goes into the zoo or barn.
     // False when there is nothing to place.
     static bool PlaceTruckPad(GameData& data, const GMTruckSlotPlaced& placed, ZooRules::Placement* result);
+    // Message 10: the couple in that enclosure of the player on turn has bred and its parents
+    // lose their gender; young (may be null) receives the young animal. False, logged, without a
+    // couple there.
+    static bool ChildBorn(GameData& data, const GMChildBorn& born, Pad* young);
+    // Message 11: the young animal goes where its message says, by the placement rule of every
+    // pad, so a slot taken since its place was chosen sends it to the lowest free one, or to the
+    // barn. False, logged, for a pad that is no young animal.
+    static bool PlaceYoung(GameData& data, const GMChildPlaced& placed, ZooRules::Placement* result);
     // Message 12.
     static void Expand(GameData& data);
     // Message 16; birthEnclosure (may be null) as for `ZooRules::Swap`.

@@ -73,20 +73,17 @@ void SeatDuties::AnnounceBirthIfDue(GameData& data, short enclosureIndex) {
     Send(KEONEW GMChildBorn(enclosureIndex));
 }
 
-bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex) {
-    Player* current = data.GetCurrentPlayer();
+bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex, const Pad* young) {
     if (enclosureIndex >= 0 && enclosureIndex < ZooData::ENCLOSURE_COUNT && announcedBirths[enclosureIndex] > 0)
         --announcedBirths[enclosureIndex];
-    Pad young;
-    if (!current || !ZooRules::Birth(*current, enclosureIndex, &young)) return false;
-    // The young animal's place is chosen here, by chance, and travels in message 11.
-    const short slot = current->zooData.GetEnclosure(enclosureIndex)->GetRandomAnimalSlotID();
-    const ZooRules::Placement placement = ZooRules::PlacePad(*current, young, slot < 0 ? -1 : enclosureIndex, slot);
-    AnnounceBirthIfDue(data, placement.enclosure);
-    if (placement.enclosure < 0)
-        Send(KEONEW GMChildPlaced(young, -1, 0));
+    Player* current = data.GetCurrentPlayer();
+    const Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
+    if (!young || !enclosure) return false;
+    const short slot = ZooRules::TakesAnimal(*enclosure, *young) ? enclosure->GetRandomAnimalSlotID() : -1;
+    if (slot < 0)
+        Send(KEONEW GMChildPlaced(*young, -1, 0));
     else
-        Send(KEONEW GMChildPlaced(young, placement.enclosure, static_cast<unsigned short>(placement.slot)));
+        Send(KEONEW GMChildPlaced(*young, enclosureIndex, static_cast<unsigned short>(slot)));
     return true;
 }
 

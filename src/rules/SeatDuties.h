@@ -36,9 +36,11 @@ public:
     void PadPlaced(GameData& data, short enclosure);
     // 8 applied: as PadPlaced, then 9 once the taken truck holds nothing more to place.
     void TruckPadPlaced(GameData& data, short enclosure);
-    // 10 applied: the young animal is born in the current player's enclosure, its place is chosen
-    // here and travels in 11. False, with nothing sent, without a couple there.
-    bool ChildBorn(GameData& data, short enclosure);
+    // 10 applied (the young animal, null when no couple bred): its place in the current player's
+    // enclosure is chosen here, by chance, and travels in 11. Every participant, this client
+    // included, puts it there only when 11 comes back, so the pads placed in the meantime come
+    // first in every copy alike. False, with nothing sent, without a young animal.
+    bool ChildBorn(GameData& data, short enclosure, const Pad* young);
     // 16 applied: a couple that a barn swap brought together is announced, then 15.
     void Swapped(GameData& data, short birthEnclosure);
     // 27: the seat to answer with 28.

@@ -62,7 +62,13 @@ void TableClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
         duties.TruckPadPlaced(gameData, placement.enclosure);
 }
 
-void TableClient::OnChildBorn(const GMChildBorn& born) { duties.ChildBorn(gameData, born.encID); }
+void TableClient::OnChildBorn(const GMChildBorn& born) {
+    Pad young;
+    const bool bred = BroadcastRules::ChildBorn(gameData, born, &young);
+    duties.ChildBorn(gameData, born.encID, bred ? &young : nullptr);
+}
+
+void TableClient::OnChildPlaced(const GMChildPlaced& placed) { BroadcastRules::PlaceYoung(gameData, placed, nullptr); }
 
 void TableClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(gameData); }
 

@@ -43,6 +43,7 @@ private:
     void OnCollectedCoin(const GameMessage&) override;
     void OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) override;
     void OnChildBorn(const GMChildBorn& born) override;
+    void OnChildPlaced(const GMChildPlaced& placed) override;
     void OnExpand(const GameMessage&) override;
     void OnSwap(const GMMASwap& swap) override;
     void OnBuy(const GMMABuy& buy) override;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "BroadcastRules.h"
+#include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMGameSetup.h"
 #include "GMMABuy.h"
 #include "GMMAMove.h"
@@ -88,6 +90,53 @@ TEST_F(BroadcastRulesTest, ATakenTrucksPadGoesIntoTheZooOfThePlayerOnTurn) {
     EXPECT_EQ(data.selectedTruckSlot, 0);
 }
 
+// A young animal lands by the rule of every placement: where its message says while that slot is
+// free, else in the lowest free slot, else in the barn.
+TEST_F(BroadcastRulesTest, AYoungAnimalGoesWhereItsMessageSaysOrByThePlacementRule) {
+    const Pad young = ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL);
+    const Pad adult = Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE);
+    struct Case {
+        const char* name;
+        std::vector<short> usedSlots;
+        short enclosure;
+        unsigned short slot;
+        short expectedSlot;
+    } cases[] = {
+        {"named free slot", {0, 1}, 0, 3, 3},
+        {"named slot taken meanwhile", {0, 1, 3}, 0, 3, 2},
+        {"enclosure full meanwhile", {0, 1, 2, 3}, 0, 3, -1},
+        {"the barn", {0, 1}, -1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData copy = data;
+        Enclosure& four = copy.players[0].zooData.enclosures[0];
+        for (short slot : c.usedSlots) four.animalSlots[static_cast<unsigned>(slot)].SetUp(adult, nullptr);
+        ZooRules::Placement placement;
+        CaptureLog([&] {
+            ASSERT_TRUE(BroadcastRules::PlaceYoung(copy, GMChildPlaced(young, c.enclosure, c.slot), &placement));
+        });
+        EXPECT_EQ(placement.slot, c.expectedSlot);
+        if (c.expectedSlot >= 0) {
+            EXPECT_EQ(*four.animalSlots[static_cast<unsigned>(c.expectedSlot)].GetPad(), young);
+        } else {
+            EXPECT_EQ(copy.players[0].zooData.barn.pads, std::vector<Pad>{young});
+        }
+    }
+}
+
+TEST_F(BroadcastRulesTest, ABirthTakesTheGenderOfTheFirstCoupleOfThePlayerOnTurn) {
+    Enclosure& six = data.players[0].zooData.enclosures[2];
+    six.animalSlots[1].SetUp(Pad::Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_FEMALE), nullptr);
+    six.animalSlots[4].SetUp(Pad::Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_MALE), nullptr);
+    Pad young;
+    ASSERT_TRUE(BroadcastRules::ChildBorn(data, GMChildBorn(2), &young));
+    EXPECT_EQ(young, ZooRules::MakeYoung(ANIMAL_TYPE_PANDA));
+    EXPECT_EQ(six.animalSlots[1].GetPad()->animalGender, ANIMAL_GENDER_NONE);
+    EXPECT_EQ(six.animalSlots[4].GetPad()->animalGender, ANIMAL_GENDER_NONE);
+    EXPECT_EQ(six.GetAnimalCount(), 2) << "the young animal arrives with its own message";
+}
+
 // Messages naming a seat, truck, slot or barn item the match lacks are refused and change
 // nothing, whichever client applies them.
 TEST_F(BroadcastRulesTest, MessagesThatDoNotFitTheMatchChangeNothing) {
@@ -125,6 +174,17 @@ TEST_F(BroadcastRulesTest, MessagesThatDoNotFitTheMatchChangeNothing) {
         {"a move that is neither kind", [&](GameData& d) { return BroadcastRules::Move(d, neither, nullptr); }},
         {"seat 3 of three on turn", [](GameData& d) { return BroadcastRules::NextPlayer(d, 3); }},
         {"seat -1 on turn", [](GameData& d) { return BroadcastRules::NextPlayer(d, -1); }},
+        {"a birth without a couple",
+         [](GameData& d) { return BroadcastRules::ChildBorn(d, GMChildBorn(0), nullptr); }},
+        {"a birth in a missing enclosure",
+         [](GameData& d) { return BroadcastRules::ChildBorn(d, GMChildBorn(6), nullptr); }},
+        {"an adult as the young animal",
+         [](GameData& d) {
+             const Pad adult = Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE);
+             return BroadcastRules::PlaceYoung(d, GMChildPlaced(adult, 0, 0), nullptr);
+         }},
+        {"no pad as the young animal",
+         [](GameData& d) { return BroadcastRules::PlaceYoung(d, GMChildPlaced(Pad(), -1, 0), nullptr); }},
     };
     data.players[1].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
     for (const Case& c : cases) {

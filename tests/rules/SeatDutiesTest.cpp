@@ -13,6 +13,7 @@
 #include "GameMessageSender.h"
 #include "SeatDuties.h"
 #include "TGMData.h"
+#include "ZooRules.h"
 
 namespace {
 
@@ -133,40 +134,39 @@ TEST_F(SeatDutiesTest, PlacementsOutsideTheZooOrWithoutACoupleAnnounceNothing) {
     EXPECT_TRUE(outbox.TakeIds().empty());
 }
 
-TEST_F(SeatDutiesTest, ABirthPlacesTheYoungAndSendsItsPlace) {
+// The duties only choose the young animal's place; the client puts it there when 11 comes back,
+// as every other participant does.
+TEST_F(SeatDutiesTest, ABirthSendsTheYoungAnimalsPlaceWithoutPlacingIt) {
     PutCouple(0, 0);
     duties.PadPlaced(data, 0);
     outbox.TakeIds();
-    ASSERT_TRUE(duties.ChildBorn(data, 0));
+    const Pad young = ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL);
+    ASSERT_TRUE(duties.ChildBorn(data, 0, &young));
     EXPECT_EQ(outbox.TakeIds(), std::vector<unsigned>{kPlaced});
     const GMChildPlaced& placed = static_cast<const GMChildPlaced&>(*outbox.last[0]);
-    EXPECT_TRUE(placed.pad.animalChild);
-    EXPECT_EQ(placed.pad.animalType, ANIMAL_TYPE_CAMEL);
+    EXPECT_EQ(placed.pad, young);
     ASSERT_EQ(placed.destEncID, 0);
     const EnclosureSlot* slot = Enclosure0().GetAnimalSlot(static_cast<short>(placed.destSlotID));
     ASSERT_NE(slot, nullptr);
-    EXPECT_TRUE(slot->GetPad()->animalChild);
+    EXPECT_FALSE(slot->IsUsed()) << "a free slot is named";
     EXPECT_EQ(duties.GetAnnouncedBirths(0), 0);
-    EXPECT_EQ(Enclosure0().GetAnimalCount(), 3);
+    EXPECT_EQ(Enclosure0().GetAnimalCount(), 2);
 }
 
-TEST_F(SeatDutiesTest, ABirthIntoAFullEnclosureSendsTheYoungToTheBarn) {
+TEST_F(SeatDutiesTest, ABirthIntoAFullEnclosureNamesTheBarn) {
     Enclosure& full = Enclosure0();
     for (EnclosureSlot& slot : full.animalSlots) slot.SetUp(Animal(ANIMAL_TYPE_CAMEL), nullptr);
-    full.animalSlots[0].SetUp(Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE), nullptr);
-    full.animalSlots[1].SetUp(Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE), nullptr);
-    ASSERT_TRUE(duties.ChildBorn(data, 0));
+    const Pad young = ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL);
+    ASSERT_TRUE(duties.ChildBorn(data, 0, &young));
     EXPECT_EQ(outbox.TakeIds(), std::vector<unsigned>{kPlaced});
     EXPECT_EQ(static_cast<const GMChildPlaced&>(*outbox.last[0]).destEncID, -1);
-    EXPECT_EQ(data.players[1].zooData.barn.GetPadCount(), 1);
+    EXPECT_EQ(data.players[1].zooData.barn.GetPadCount(), 0);
 }
 
-TEST_F(SeatDutiesTest, ABirthWithoutACoupleSendsNothing) {
-    for (short enclosure : {0, -1, 9}) {
-        bool born = true;
-        zootest::CaptureLog([&] { born = duties.ChildBorn(data, enclosure); });
-        EXPECT_FALSE(born);
-    }
+TEST_F(SeatDutiesTest, ABirthWithoutAYoungAnimalOrAnEnclosureSendsNothing) {
+    const Pad young = ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL);
+    for (short enclosure : {0, -1, 9}) EXPECT_FALSE(duties.ChildBorn(data, enclosure, nullptr)) << enclosure;
+    for (short enclosure : {-1, 9}) EXPECT_FALSE(duties.ChildBorn(data, enclosure, &young)) << enclosure;
     EXPECT_TRUE(outbox.TakeIds().empty());
 }
 

@@ -5,7 +5,9 @@
 #include "GameData.h"
 #include "KEOMenuManager.h"
 #include "KEORandom.h"
+#include "KEOFrameworkAppDelegate.h"
 #include "KEOSDLHarness.h"
+#include "KEOTimer.h"
 #include "QAIClient.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
@@ -29,7 +31,7 @@ int LaunchUndrawn(int, char**) {
     return 0;
 }
 
-// The trucks as a short text: per truck its availability and pad kinds.
+// The turn as a short text: the player on turn and per truck its availability and pad kinds.
 std::string Describe(const GameData& data) {
     std::string text = "player " + std::to_string(data.currentPlayer) + " trucks";
     for (const Truck& truck : data.trucks) {
@@ -37,17 +39,19 @@ std::string Describe(const GameData& data) {
         for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) text += std::to_string(truck.GetPad(s)->type);
         text += truck.available ? "]" : ")";
     }
-    for (const Player& player : data.players) {
-        text += " barn";
-        for (const Pad& pad : player.zooData.barn.pads) {
-            text += " " + std::to_string(pad.type) + "/" + std::to_string(pad.animalType) + "/" +
-                    std::to_string(pad.animalGender) + (pad.animalChild ? "y" : "");
-        }
-    }
     return text;
 }
 
 QuillabeeApplication* App() { return QuillabeeApplication::SharedQuillabeeApplication(); }
+
+// One frame of 16 or 17 ms of game time with its update only. The screen is never looked at, and
+// clearing and presenting it in software is what a frame would cost most.
+void StepUndrawnFrame(unsigned frame) {
+    const unsigned FRAMES_PER_SECOND = 60;
+    KEOTimerAdvanceVirtualClock((frame + 1) * 1000 / FRAMES_PER_SECOND - frame * 1000 / FRAMES_PER_SECOND);
+    if (KEOFrameworkAppDelegate* delegate = KEOFrameworkAppDelegate::SharedDelegate()) delegate->PumpEvents();
+    if (App()) App()->DoUpdate();
+}
 
 }  // namespace
 
@@ -83,7 +87,7 @@ bool BoardMatchRunner::Run() {
         if (board && keoMenuManager && keoMenuManager->IsOpen("GameOver")) break;
         const unsigned applied = board ? board->GetAnswersSent() : 0;
         if (board) owner.Act(*board);
-        harness.StepFrames(1);
+        StepUndrawnFrame(frames);
         board = App()->GetBoard();
         if (!board || !board->GetGameData()->started) continue;
         GameClient* client = board->GetGameClient();
@@ -100,8 +104,9 @@ bool BoardMatchRunner::Run() {
         std::string breach = unloading ? std::string() : StateChecker::CompareClients(shown, computer->GetGameData());
         if (breach.empty()) breach = StateChecker::CheckZoos(shown);
         if (!breach.empty()) {
-            ok = Fail(breach + " (board: " + Describe(*board->GetGameData()) +
-                      "; computer: " + Describe(computer->GetGameData()) + ")");
+            ok = Fail(breach + " in frame " + std::to_string(frames) + "\n board: " + Describe(shown) + "\n" +
+                      StateChecker::DescribeZoos(shown) + " computer: " + Describe(computer->GetGameData()) +
+                      "\n" + StateChecker::DescribeZoos(computer->GetGameData()));
             break;
         }
     }

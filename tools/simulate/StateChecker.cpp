@@ -67,6 +67,28 @@ std::string CompareZoo(unsigned seat, const Player& a, const Player& b) {
     return "";
 }
 
+std::string DescribePad(const Pad& pad) {
+    if (pad.IsAnimal()) {
+        std::string text = std::to_string(pad.animalType);
+        if (pad.animalGender == ANIMAL_GENDER_MALE) text += "m";
+        if (pad.animalGender == ANIMAL_GENDER_FEMALE) text += "f";
+        if (pad.animalChild) text += "y";
+        return text;
+    }
+    if (pad.IsMarketplace()) return "s" + std::to_string(pad.marketplaceType);
+    if (pad.IsCoin()) return "c";
+    return "-";
+}
+
+std::string DescribeSlots(const std::vector<EnclosureSlot>& slots) {
+    std::string text;
+    for (const EnclosureSlot& slot : slots) {
+        if (!text.empty()) text += " ";
+        text += slot.IsUsed() ? DescribePad(*slot.GetPad()) : "-";
+    }
+    return text;
+}
+
 std::string CheckEnclosure(unsigned seat, unsigned e, const Enclosure& enclosure) {
     ANIMAL_TYPE species = ANIMAL_TYPE_NONE;
     for (unsigned s = 0; s < enclosure.animalSlots.size(); ++s) {
@@ -130,4 +152,23 @@ std::string StateChecker::CheckZoos(const GameData& data) {
 
 std::string StateChecker::CheckMessage(const GameMessage& message, GameData& before) {
     return MessageChecker::Check(message, before);
+}
+
+std::string StateChecker::DescribeZoos(const GameData& data) {
+    std::string text;
+    for (unsigned p = 0; p < data.players.size(); ++p) {
+        const Player& seat = data.players[p];
+        text += Format("  seat %u, %d coins:", p, seat.coins);
+        for (unsigned e = 0; e < seat.zooData.enclosures.size(); ++e) {
+            const Enclosure& enclosure = seat.zooData.enclosures[e];
+            const std::string slots = DescribeSlots(enclosure.animalSlots) + " | " +
+                                      DescribeSlots(enclosure.marketplaceSlots);
+            text += Format(enclosure.active ? " %u[%s]" : " %u(%s)", e, slots.c_str());
+        }
+        text += " barn[";
+        for (unsigned i = 0; i < seat.zooData.barn.pads.size(); ++i)
+            text += (i ? " " : "") + DescribePad(seat.zooData.barn.pads[i]);
+        text += "]\n";
+    }
+    return text;
 }

@@ -23,6 +23,11 @@ public:
     // an enclosure that takes the pad, a money action is paid for and finds what it needs.
     static std::string CheckMessage(const GameMessage& message, GameData& before);
 
+    // Every seat's coins, enclosures slot by slot and barn, one line per seat: an animal as its
+    // species with "m" or "f" for its gender and "y" when young, a stall as "s" and its kind, an
+    // empty slot as "-", an inactive enclosure in parentheses.
+    static std::string DescribeZoos(const GameData& data);
+
     static const unsigned short MAX_VISITOR_POINTS = 40;
 };
 
