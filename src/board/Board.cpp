@@ -19,6 +19,7 @@
 #include "KEOMemory.h"
 #include "KEOMenuManager.h"
 #include "KEOResourceManager.h"
+#include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
 #include "MenuBarn.h"
 #include "MenuBuy.h"
@@ -439,6 +440,8 @@ void Board::MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned m
     (void)end;
     (void)ms;
     // A touch cancelled while the visitor button was held gives the button no release.
+    KEOWidgetButton* visitor = layout->visitorButton;
+    if (visitor && visitor->IsPressed()) visitor->MouseLeave();
     if (visitorOverlay.IsShown()) ButtonDepress(BoardLayout::ID_VISITOR_BUTTON);
     // Only pages that a drag has moved snap; a touch that moved nothing leaves a waiting view alone.
     if (zooPages.empty() || !pagesDragged) return;
