@@ -88,6 +88,12 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
             !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &step.numbers[1])) {
             return Fail(number, "tap takes a screen pixel (0-479, 0-319): tap X Y");
         }
+    } else if (command == "press" || command == "move" || command == "release") {
+        step.kind = command == "press" ? PRESS : command == "move" ? MOVE : RELEASE;
+        if (arguments != 2 || !ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &step.numbers[0]) ||
+            !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &step.numbers[1])) {
+            return Fail(number, command + " takes a screen pixel (0-479, 0-319): " + command + " X Y");
+        }
     } else if (command == "drag") {
         step.kind = DRAG;
         bool ok = arguments == 5 && ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &step.numbers[0]) &&
@@ -159,6 +165,18 @@ bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::
         case WAIT: harness.Wait(static_cast<unsigned>(n[0])); break;
         case TAP: harness.Tap(n[0], n[1]); break;
         case DRAG: harness.Drag(n[0], n[1], n[2], n[3], static_cast<unsigned>(n[4])); break;
+        case PRESS:
+            harness.Press(n[0], n[1]);
+            harness.StepFrames(1);
+            break;
+        case MOVE:
+            harness.Move(n[0], n[1]);
+            harness.StepFrames(1);
+            break;
+        case RELEASE:
+            harness.Release(n[0], n[1]);
+            harness.StepFrames(1);
+            break;
         case TYPE:
             if (!harness.IsKeyboardVisible()) {
                 std::printf("script: line %d: the game shows no keyboard; nothing typed\n", step.line);

@@ -10,6 +10,9 @@ class KEOSDLHarness;
 //   wait MS                     run frames for MS milliseconds of game time
 //   tap X Y                     touch and lift at a screen pixel
 //   drag X1 Y1 X2 Y2 MS         touch, move in a straight line over MS, lift
+//   press X Y                   touch at a screen pixel and hold (one frame)
+//   move X Y                    the held finger moves there (one frame)
+//   release X Y                 the held finger lifts there (one frame)
 //   type TEXT                   type the rest of the line (UTF-8) on the on-screen keyboard
 //   return                      the keyboard's return key
 //   screenshot FILE             save the current frame as a PNG in the output folder
@@ -21,7 +24,7 @@ class KEOSDLHarness;
 // line and makes the run fail; the steps after it still run, so later screenshots show why.
 class KEOSDLScript {
 public:
-    enum Kind { WAIT, TAP, DRAG, TYPE, RETURN, SCREENSHOT, EXPECT_PIXEL, QUIT };
+    enum Kind { WAIT, TAP, DRAG, PRESS, MOVE, RELEASE, TYPE, RETURN, SCREENSHOT, EXPECT_PIXEL, QUIT };
 
     struct Step {
         Kind kind;

@@ -5,6 +5,7 @@
 #include "BoardLayout.h"
 #include "CoinButton.h"
 #include "DialogConfirm.h"
+#include "DropTargets.h"
 #include "FieldSelectionButton.h"
 #include "MarketSelectionButton.h"
 #include "GMTruckSlotPlaced.h"
@@ -36,6 +37,7 @@
 #include "SpriteManager.h"
 #include "TGMData.h"
 #include "TruckButton.h"
+#include "TruckSlotButton.h"
 #include "TutorialManager.h"
 #include "UIEventLoading.h"
 #include "UIEventManager.h"
@@ -98,13 +100,14 @@ Board::Board()
       spriteManager(nullptr),
       answersSent(0),
       selectedTruck(nullptr),
+      dropTargets(nullptr),
       zooOverview(nullptr),
       zooOverviewAdded(false),
-      placedSlot(-1),
       pagesDragged(false) {
     sharedBoard = this;
     SetMouseMoveListener(this);
     layout = KEONEW BoardLayout(this);
+    dropTargets = KEONEW DropTargets(*this);
 }
 
 // The clients unregister through the server, so they go first. The controls, pages and layers
@@ -118,6 +121,8 @@ Board::~Board() {
     server = nullptr;
     delete layout;
     layout = nullptr;
+    delete dropTargets;
+    dropTargets = nullptr;
     // The page container is a child once the game has started; before that it is still ours.
     if (!pageContainerAdded) delete pageContainer;
     pageContainer = nullptr;
@@ -185,6 +190,7 @@ void Board::StartGame() {
     }
     AddWidget(KEONEW SpriteLayer());
     layout->CreateGameUI(*gameData);
+    dropTargets->Install(*layout);
     ViewZoo(gameData->currentPlayer, true);
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(zooOverview, "Overview Container");
@@ -268,6 +274,8 @@ void Board::GameOver() {
 }
 
 void Board::MessageApplied(unsigned messageId) {
+    if (selectedTruck && gameData) selectedTruck->SyncWithTruck(*gameData);
+    UpdateSelectedTruckStatus();
     RefreshViews();
     if (messageId == GameMessageID::NextPlayer || messageId == GameMessageID::PlayerLeftRound) UpdateGameUI();
 }
@@ -276,6 +284,13 @@ void Board::RefreshViews() {
     if (!gameData || zooPages.empty()) return;
     for (WidgetZoo* page : zooPages) page->SyncWithZoo();
     layout->RefreshTrucks(*gameData);
+    // The pads of the taken truck stand in its bar, not on the small truck as well.
+    const short taken = gameData->selectedTruck;
+    if (selectedTruck && selectedTruck->IsOpen() && taken >= 0 &&
+        static_cast<size_t>(taken) < layout->truckButtons.size()) {
+        for (TruckSlotButton* slot : layout->truckButtons[static_cast<size_t>(taken)]->slotButtons)
+            slot->SetVisible(false);
+    }
     if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft);
     UpdateGameUI();
 }
@@ -391,7 +406,6 @@ void Board::UpdateGameUI() {
                              state != CLIENT_STATE_MOVE_APPLIED && !IsMenuOpen() && !situation.paused;
     layout->UpdateTruckButtonPositions(*gameData, trucksShown);
     ShowPlacementTargets();
-    if (selectedTruck) selectedTruck->SetVisible(state == CLIENT_STATE_TRUCK_TAKEN || situation.computerTurn);
 }
 
 void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) {
@@ -474,13 +488,6 @@ bool Board::ButtonPress(unsigned id) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
         return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
     }
-    if (id == BoardLayout::ID_BARN_FIELD) return PlaceNextPad(-1);
-    if (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) {
-        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST));
-    }
-    if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
-        return PlaceNextPad(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST));
-    }
     return false;
 }
 
@@ -496,61 +503,65 @@ bool Board::PressCoinButton() {
     return true;
 }
 
-bool Board::PlaceNextPad(short enclosure) {
-    if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
-    // One pad at a time: a second tap before the echo would send the same pad again.
-    if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                                     static_cast<unsigned short>(placedSlot))
-                                   .type != PAD_TYPE_NONE) {
-        return false;
-    }
-    const int truckSlot = SelectedTruck::NextSlotToPlace(*gameData);
-    if (truckSlot < 0) return false;
-    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                              static_cast<unsigned short>(truckSlot));
-    short slot = 0;
-    if (enclosure >= 0) {
-        Enclosure* target = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure);
-        if (!target || !target->IsActive()) return false;
-        if (pad.type == PAD_TYPE_ANIMAL) {
-            if (!ZooRules::TakesAnimal(*target, pad)) return false;
-            slot = target->GetNextFreeAnimalSlotID();
-        } else if (target->MarketplaceSlotsFull()) {
-            return false;
-        }
-    }
-    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
-                       static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
-        return false;
-    }
-    placedSlot = truckSlot;
-    return true;
-}
-
+// Outside the money actions the fields are offered only while a truck pad is dragged.
 void Board::ShowPlacementTargets() {
     if (moneyActions.OwnsFields()) {
         moneyActions.UpdateFields();
         return;
     }
-    const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
-                           SelectedTruck::NextSlotToPlace(*gameData) >= 0;
-    Player* current = gameData->GetCurrentPlayer();
-    const int next = unloading ? SelectedTruck::NextSlotToPlace(*gameData) : -1;
-    const Pad pad = next >= 0 ? gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                                          static_cast<unsigned short>(next))
-                              : Pad();
-    for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
-        Enclosure* target = current ? current->zooData.GetEnclosure(static_cast<int>(e)) : nullptr;
-        const bool open = target && target->IsActive();
-        const bool animal = unloading && open && pad.type == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad);
-        const bool stall = unloading && open && pad.type == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull();
-        layout->enclosureFields[e]->SetVisible(animal);
-        layout->enclosureFields[e]->SetDisabled(!animal);
-        layout->stallFields[e]->SetVisible(stall);
-        layout->stallFields[e]->SetDisabled(!stall);
-    }
-    layout->barnField->SetVisible(unloading);
-    layout->barnField->SetDisabled(!unloading);
+    if (!selectedTruck || selectedTruck->GetDraggingSlotID() < 0) HideAvailableEnclosures();
+}
+
+void Board::SelectTruckID(short truck) {
+    if (!gameData) return;
+    gameData->selectedTruck = truck;
+    if (truck < 0 || !selectedTruck) return;
+    // Only the owner's own pads can be dragged; a computer seat's are shown while they fly.
+    selectedTruck->Fill(*gameData, truck, IsOwnerTurn());
+}
+
+void Board::UpdateSelectedTruckStatus() {
+    if (!gameData || !selectedTruck || gameData->selectedTruck < 0 || !selectedTruck->IsOpen()) return;
+    if (selectedTruck->HasPadsToSelect()) return;
+    HideAvailableEnclosures();
+    layout->UpdateTruckButtonPositions(*gameData, false);
+    selectedTruck->Hide();
+}
+
+void Board::TruckPadDragStarted(unsigned dragId) {
+    if (!gameData || !selectedTruck) return;
+    const int slot = SelectedTruck::SlotOfDragID(dragId, gameData->selectedTruck);
+    if (slot < 0) return;
+    gameData->selectedTruckSlot = static_cast<int16_t>(slot);
+    selectedTruck->SetDraggingSlotID(slot);
+    if (viewedZoo != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
+    ShowAvailableEnclosures(nullptr);
+}
+
+void Board::TruckPadDragEnded() {
+    HideAvailableEnclosures();
+    if (selectedTruck) selectedTruck->SetDraggingSlotID(-1);
+}
+
+bool Board::ShowAvailableEnclosures(const Pad* pad) {
+    if (!gameData) return false;
+    const Pad shown = pad ? *pad : gameData->GetSelectedPadFromTruck();
+    return dropTargets->Show(shown);
+}
+
+void Board::HideAvailableEnclosures() { dropTargets->Hide(); }
+
+bool Board::ObjectDropCallback(unsigned targetId, unsigned objectId) {
+    Board* board = Shared();
+    return board && board->dropTargets->Drop(targetId, objectId);
+}
+
+void Board::SetDesiredSlotIDforAnimalPlacement(unsigned slot) { dropTargets->SetDesiredSlot(slot); }
+
+unsigned Board::GetDesiredSlotIDforAnimalPlacement() const { return dropTargets->GetDesiredSlot(); }
+
+int Board::GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const {
+    return dropTargets->GetCheckedDesiredSlot(enclosure);
 }
 
 bool Board::RequestDraw() {
@@ -582,7 +593,6 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!truck || !truck->available || truck->IsEmpty()) return false;
     if (!BoardGates::TruckSelect(truckIndex)) return false;
     BoardGates::ReportSelectTruck(truckIndex);
-    placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
     return true;

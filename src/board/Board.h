@@ -14,11 +14,13 @@
 #include "TKEORect.h"
 
 class BoardLayout;
+class DropTargets;
 class GameClient;
 class GameData;
 class GameServer;
 class KEOGraphics;
 class QAIClient;
+class SelectedTruck;
 class SpriteManager;
 class WidgetZoo;
 class ZooOverviewContainer;
@@ -46,6 +48,10 @@ public:
     static const int DRAG_OVERSHOOT = 100;
     // The drag object of the drawn card on the big button.
     static const unsigned short CARD_OBJECT_ID = 500;
+    // Drag object ids: the pads of the taken truck and the pad picked from a barn.
+    static const unsigned TRUCK_PAD_DRAG_FIRST = 501;
+    static const unsigned TRUCK_PAD_DRAG_LAST = 515;
+    static const unsigned BARN_PICK_DRAG_ID = 517;
 
     Board();
     // The clients leave before the server they are registered with.
@@ -99,10 +105,26 @@ public:
     bool PutDrawnPadOnTruck(unsigned short truck);
     bool TakeTruck(unsigned short truck);
     bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot);
-    // The next pad of the taken truck into that enclosure (-1 the barn), when it fits there.
-    bool PlaceNextPad(short enclosure);
     // Flies the coin to the middle and opens the money actions, or back.
     bool PressCoinButton();
+
+    // Message 6 applied, before the coins leave the truck: the taken truck comes down in its bar.
+    void SelectTruckID(short truck);
+    // Closes the bar once the taken truck has nothing left to place; nothing while no truck is
+    // taken or the bar is closed.
+    void UpdateSelectedTruckStatus();
+    void TruckPadDragStarted(unsigned dragId);
+    void TruckPadDragEnded();
+    // The fields where the pad may be dropped light up (null: the pad of the taken truck being
+    // dragged); true when an enclosure or stall field is lit.
+    bool ShowAvailableEnclosures(const Pad* pad);
+    void HideAvailableEnclosures();
+    // The drop callback of every field.
+    static bool ObjectDropCallback(unsigned targetId, unsigned objectId);
+    void SetDesiredSlotIDforAnimalPlacement(unsigned slot);
+    unsigned GetDesiredSlotIDforAnimalPlacement() const;
+    int GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const;
+    SelectedTruck* GetSelectedTruck() const { return selectedTruck; }
 
     // Whether the player on turn is a human seat of this device.
     bool IsOwnerTurn() const;
@@ -181,11 +203,10 @@ private:
     unsigned short viewedZoo;
     SpriteManager* spriteManager;
     unsigned answersSent;
-    class SelectedTruck* selectedTruck;
+    SelectedTruck* selectedTruck;
+    DropTargets* dropTargets;
     ZooOverviewContainer* zooOverview;
     bool zooOverviewAdded;
-    // The truck slot whose pad the owner placed last, until its echo takes it off the truck.
-    int placedSlot;
     // A drag has moved the pages since they last snapped.
     bool pagesDragged;
     MoneyActions moneyActions;

@@ -235,16 +235,13 @@ void GameClient::OnGetTruck(const TruckMessage& message) {
     Truck* truck = BroadcastRules::TakeTruck(data, message.value);
     if (!truck) return;
     if (board && board->IsOwnerTurn()) SetState(CLIENT_STATE_TRUCK_TAKEN);
+    // The bar takes the truck's pads, coins included, before the duties credit the coins.
+    if (board) board->SelectTruckID(static_cast<short>(message.value));
     duties.TruckTaken(data, *truck);
 }
 
-void GameClient::OnCollectedCoin(const GameMessage&) {
-    const Player* current = data.GetCurrentPlayer();
-    const unsigned before = current ? current->coins : 0;
-    BroadcastRules::CollectCoin(data);
-    if (board && current)
-        ShowCoinsWon(before, current->coins, board->GetTruckSlotScreenPos(data.selectedTruck, 0), false);
-}
+// The coins of a taken truck fly from the taken truck's bar, all of them in one flight.
+void GameClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(data); }
 
 void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     ZooRules::Placement placement;
@@ -267,6 +264,7 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     ZooRules::Placement placement;
     const Player* current = data.GetCurrentPlayer();
     const unsigned before = current ? current->coins : 0;
+    duties.YoungPlaced(placed.destEncID, placed.destSlotID);
     if (BroadcastRules::PlaceYoung(data, placed, &placement)) ShowPlacementEffects(placement, before);
 }
 

@@ -1,10 +1,14 @@
 #include "MarketSelectionButton.h"
 
+#include "Board.h"
+#include "Enclosure.h"
+#include "GameData.h"
+#include "KEOGraphics.h"
 #include "MenuServices.h"
 
 MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x,
                                              int y)
-    : KEOWidgetButton(id, owner) {
+    : KEOWidgetButton(id, owner), selectedImage(nullptr), mouseOverImage(nullptr), selected(false) {
     KEOSurface* picture = MenuServices::Image(image);
     imageNormal = picture;
     imagePressed = picture;
@@ -13,3 +17,34 @@ MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* own
 }
 
 MarketSelectionButton::~MarketSelectionButton() {}
+
+Enclosure* MarketSelectionButton::ShownEnclosure() const {
+    Board* board = Board::Shared();
+    GameData* data = board ? board->GetGameData() : nullptr;
+    Player* current = data ? data->GetCurrentPlayer() : nullptr;
+    return current ? current->zooData.GetEnclosure(static_cast<int>(id - FIRST_ID)) : nullptr;
+}
+
+// Only the pads of the taken truck: the barn pick holds no stall.
+void MarketSelectionButton::OnDragEnter(unsigned objectId) {
+    if (objectId < Board::TRUCK_PAD_DRAG_FIRST || objectId > Board::TRUCK_PAD_DRAG_LAST) return;
+    mouseOverImage = MenuServices::Image("SelectField_Marketplace");
+    imageNormal = nullptr;
+    selectedImage = nullptr;
+}
+
+void MarketSelectionButton::OnDragLeave(unsigned) { mouseOverImage = nullptr; }
+
+void MarketSelectionButton::Draw(KEOGraphics* g) {
+    if (!g) return;
+    if (!selected) KEOWidgetButton::Draw(g);
+    if (selected && selectedImage) g->DrawImage(selectedImage, 0, 0);
+    if (mouseOverImage) g->DrawImage(mouseOverImage, 0, 0);
+    Enclosure* enclosure = ShownEnclosure();
+    if (!enclosure || enclosure->MarketplaceSlotsFull()) return;
+    KEOSurface* free = MenuServices::Image("mark_hi01");
+    for (int s = 0; s < enclosure->GetMarketplaceSlotsCount(); ++s) {
+        const EnclosureSlot* slot = enclosure->GetMarketplaceSlot(static_cast<unsigned short>(s));
+        if (slot && !slot->IsUsed()) g->DrawImage(free, slot->GetPosX() - x, slot->GetPosY() - y);
+    }
+}

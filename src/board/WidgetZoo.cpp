@@ -1,6 +1,12 @@
 #include "WidgetZoo.h"
 
 #include "BarnButton.h"
+#include "Board.h"
+#include "GameClient.h"
+#include "KEOLerp.h"
+#include "KEOMenuManager.h"
+#include "SceneHost.h"
+#include "TutorialManager.h"
 #include "Enclosure.h"
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
@@ -9,19 +15,19 @@
 #include "SpriteZooObject.h"
 #include "ZooData.h"
 
-namespace {
-
-const unsigned BARN_BUTTON_ID = 2;
-
-}  // namespace
-
 WidgetZoo::WidgetZoo()
     : KEOWidget(0),
       spriteManager(KEONEW SpriteManager()),
       zoo(nullptr),
       viewed(false),
       barnButton(nullptr),
-      playerID(-1) {
+      playerID(-1),
+      synced(false),
+      shownBarnPads(0),
+      fadeRunning(false),
+      fadeStart(0),
+      fadeOpacity(0.0f),
+      extraUnlocked(false) {
     barnButton = KEONEW BarnButton(BARN_BUTTON_ID, this);
     barnButton->Resize(50, 210, 100, 90);
     AddWidget(barnButton, "barn button");
@@ -32,9 +38,50 @@ WidgetZoo::~WidgetZoo() {
     spriteManager = nullptr;
 }
 
-bool WidgetZoo::ButtonPress(unsigned) { return false; }
+// The barn opens on the owner's turn with nothing chosen and the pages at rest; during a
+// tutorial step the tap is taken but opens nothing.
+bool WidgetZoo::ButtonPress(unsigned id) {
+    Board* board = Board::Shared();
+    if (id != BARN_BUTTON_ID || !board || !board->GetGameClient()) return false;
+    if (board->GetPageContainer()->IsMoving()) return false;
+    if (board->GetGameClient()->GetState() != CLIENT_STATE_IDLE || !board->IsOwnerTurn()) return false;
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    if (!(tutorial && tutorial->GetActiveTutorial()) && keoMenuManager) keoMenuManager->Open("Barn", false, 0);
+    return true;
+}
+
+void WidgetZoo::DoExtraEnclosureUnlock(unsigned delay) {
+    fadeRunning = true;
+    fadeStart = SceneHost::GetGameTime() + delay;
+    fadeOpacity = 0.0f;
+}
+
+// Runs on the game clock, so a pause holds the fade where it is.
+void WidgetZoo::UpdateExtraEnclosureFade() {
+    if (!fadeRunning) return;
+    const unsigned now = SceneHost::GetGameTime();
+    if (now < fadeStart) return;
+    const float t = static_cast<float>(static_cast<double>(now - fadeStart) / EXTRA_FADE_MS);
+    if (t <= 1.0f) {
+        fadeOpacity = Lerp(0.0f, 1.0f, t);
+        return;
+    }
+    fadeRunning = false;
+    fadeOpacity = 0.0f;
+    extraUnlocked = true;
+    MenuServices::PlaySound("SFX_34_ExpandZoo");
+    // The enclosure's animals and marks appear with it.
+    SyncWithZoo();
+}
+
+bool WidgetZoo::IsShown(int enclosure) const {
+    const Enclosure* e = zoo ? zoo->GetEnclosure(enclosure) : nullptr;
+    if (!e || !e->IsActive()) return false;
+    return enclosure != ZooData::EXTRA_ENCLOSURE || extraUnlocked;
+}
 
 void WidgetZoo::Update() {
+    UpdateExtraEnclosureFade();
     KEOWidget::Update();
     spriteManager->Update();
 }
@@ -42,14 +89,20 @@ void WidgetZoo::Update() {
 void WidgetZoo::Draw(KEOGraphics* g) {
     g->DrawImage(MenuServices::Image("ZooBackground"), -30, 14);
     if (!zoo) return;
-    const Enclosure* extra = zoo->GetEnclosure(ZooData::ENCLOSURE_COUNT - 1);
-    if (extra && extra->IsActive()) g->DrawImage(MenuServices::Image("ZooExtraEnclosure"), -8, 48);
+    KEOSurface* extra = MenuServices::Image("ZooExtraEnclosure");
+    if (fadeRunning && SceneHost::GetGameTime() >= fadeStart) {
+        g->PushState();
+        g->SetOpacity(fadeOpacity);
+        g->DrawImage(extra, -8, 48);
+        g->PopState();
+    }
+    if (extraUnlocked) g->DrawImage(extra, -8, 48);
     KEOSurface* plain = MenuServices::Image("EnclosureSlot");
     KEOSurface* male = MenuServices::Image("EnclosureSlotMale");
     KEOSurface* female = MenuServices::Image("EnclosureSlotFemale");
     for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
         const Enclosure* enclosure = zoo->GetEnclosure(e);
-        if (!enclosure || !enclosure->IsActive()) continue;
+        if (!enclosure || !IsShown(e)) continue;
         for (short s = 0; s < enclosure->GetAnimalSlotsCount(); ++s) {
             const EnclosureSlot* slot = enclosure->GetAnimalSlot(s);
             if (!slot) continue;
@@ -76,11 +129,15 @@ void WidgetZoo::SyncSlot(ShownPad& entry, const Pad* pad, bool used, int x, int 
     if (stall) {
         sprite->SetMarketplaceType(wanted.marketplaceType);
         sprite->SetPos(x - STALL_OFFSET_X, y - STALL_OFFSET_Y);
+        if (synced) MenuServices::PlaySound("SFX_26_Market_Drop");
     } else {
         sprite->SetAnimalType(wanted.animalType, wanted.animalChild);
         sprite->SetAnimalGender(wanted.animalGender);
         sprite->SetPos(x - ANIMAL_OFFSET_X, y - ANIMAL_OFFSET_Y);
         sprite->PlayAnimation(0);
+        // A newly placed animal sounds its calls once it is shown on a page in view.
+        if (synced) sprite->RaisePlayCreateSfx();
+        if (synced && wanted.animalChild) MenuServices::PlaySound("SFX_33_Baby");
     }
     // Lower on the page is nearer, and drawn later.
     sprite->SetDrawOrderID(static_cast<unsigned>(y + 100));
@@ -89,6 +146,8 @@ void WidgetZoo::SyncSlot(ShownPad& entry, const Pad* pad, bool used, int x, int 
 
 void WidgetZoo::SyncWithZoo() {
     if (!zoo) return;
+    const Enclosure* extra = zoo->GetEnclosure(ZooData::EXTRA_ENCLOSURE);
+    if (extra && extra->IsActive() && !extraUnlocked && !fadeRunning) DoExtraEnclosureUnlock(EXTRA_FADE_DELAY_MS);
     size_t index = 0;
     for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
         Enclosure* enclosure = zoo->GetEnclosure(e);
@@ -101,11 +160,15 @@ void WidgetZoo::SyncWithZoo() {
             const EnclosureSlot* slot = stall ? enclosure->GetMarketplaceSlot(static_cast<unsigned short>(s - animals))
                                               : enclosure->GetAnimalSlot(static_cast<short>(s));
             if (!slot) continue;
-            SyncSlot(shown[index], slot->GetPad(), slot->IsUsed() && enclosure->IsActive(), slot->GetPosX(),
-                     slot->GetPosY(), stall);
+            SyncSlot(shown[index], slot->GetPad(), slot->IsUsed() && IsShown(e), slot->GetPosX(), slot->GetPosY(),
+                     stall);
         }
     }
     spriteManager->UpdateDrawOrder();
+    const unsigned barnPads = static_cast<unsigned>(zoo->barn.GetPadCount());
+    if (synced && barnPads > shownBarnPads) MenuServices::PlaySound("SFX_37_Barn_Add");
+    shownBarnPads = barnPads;
+    synced = true;
     barnButton->UpdateBarnInfo(zoo);
 }
 

@@ -23,6 +23,10 @@ public:
     static const int ANIMAL_OFFSET_Y = 17;
     static const int STALL_OFFSET_X = 12;
     static const int STALL_OFFSET_Y = 22;
+    static const unsigned BARN_BUTTON_ID = 2;
+    // The bought extra enclosure fades in over this long, after the delay its purchase shows.
+    static const unsigned EXTRA_FADE_MS = 500;
+    static const unsigned EXTRA_FADE_DELAY_MS = 2500;
 
     WidgetZoo();
     // Deletes the sprite manager with the sprites; the barn button goes with the widget tree.
@@ -40,8 +44,15 @@ public:
     bool IsViewed() const { return viewed; }
 
     // Brings the sprites and the barn icons in line with the zoo: a sprite for every animal and
-    // stall, made anew only where a slot's content changed.
+    // stall, made anew only where a slot's content changed. What arrives after the first sync
+    // is a placement and is heard: an animal calls once shown, a stall and a barn pad land with
+    // their sounds. A bought extra enclosure starts its fade-in.
     void SyncWithZoo();
+    // The extra enclosure fades in, starting delay milliseconds of game time from now.
+    void DoExtraEnclosureUnlock(unsigned delay);
+    bool IsExtraEnclosureUnlocked() const { return extraUnlocked; }
+    bool IsExtraEnclosureFading() const { return fadeRunning; }
+    float GetExtraEnclosureOpacity() const { return fadeOpacity; }
     SpriteManager* GetSpriteManager() const { return spriteManager; }
     BarnButton* GetBarnButton() const { return barnButton; }
     // How many animal and stall sprites the page shows.
@@ -53,6 +64,9 @@ private:
         SpriteBase* sprite;
     };
     void SyncSlot(ShownPad& shown, const Pad* pad, bool used, int x, int y, bool stall);
+    void UpdateExtraEnclosureFade();
+    // Whether the enclosure's animals and marks are shown: the extra one only once it has faded in.
+    bool IsShown(int enclosure) const;
 
     SpriteManager* spriteManager;
     ZooData* zoo;
@@ -61,6 +75,12 @@ private:
     int playerID;
     // One entry per animal slot and per stall slot of the four enclosures, in zoo order.
     std::vector<ShownPad> shown;
+    bool synced;
+    unsigned shownBarnPads;
+    bool fadeRunning;
+    unsigned fadeStart;
+    float fadeOpacity;
+    bool extraUnlocked;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "SeatDuties.h"
 
+#include <vector>
+
 #include "GMChildBorn.h"
 #include "GMChildPlaced.h"
 #include "GMFactory.h"
@@ -7,12 +9,14 @@
 #include "GameMessageID.h"
 #include "GameMessageSender.h"
 #include "KEOMemory.h"
+#include "KEORandom.h"
 #include "TGMData.h"
 #include "ZooRules.h"
 
 SeatDuties::SeatDuties(GameMessageSender& messageSender)
     : sender(messageSender), truckReported(true), pendingEchoes(0), announcedSeat(-1) {
     for (unsigned short& announced : announcedBirths) announced = 0;
+    for (unsigned& promised : promisedSlots) promised = 0;
 }
 
 bool SeatDuties::IsSettledByEcho(unsigned id) {
@@ -79,12 +83,29 @@ bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex, const Pad* youn
     Player* current = data.GetCurrentPlayer();
     const Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
     if (!young || !enclosure) return false;
-    const short slot = ZooRules::TakesAnimal(*enclosure, *young) ? enclosure->GetRandomAnimalSlotID() : -1;
-    if (slot < 0)
+    const short slot = ChooseYoungSlot(*enclosure, enclosureIndex, *young);
+    if (slot < 0) {
         Send(KEONEW GMChildPlaced(*young, -1, 0));
-    else
-        Send(KEONEW GMChildPlaced(*young, enclosureIndex, static_cast<unsigned short>(slot)));
+        return true;
+    }
+    promisedSlots[enclosureIndex] |= 1u << slot;
+    Send(KEONEW GMChildPlaced(*young, enclosureIndex, static_cast<unsigned short>(slot)));
     return true;
+}
+
+short SeatDuties::ChooseYoungSlot(const Enclosure& enclosure, short index, const Pad& young) const {
+    if (!ZooRules::TakesAnimal(enclosure, young) || index < 0 || index >= ZooData::ENCLOSURE_COUNT) return -1;
+    std::vector<short> candidates;
+    for (short slot = 0; slot < enclosure.GetAnimalSlotsCount(); ++slot) {
+        const bool held = (promisedSlots[index] >> slot) & 1u;
+        if (!enclosure.GetAnimalSlot(slot)->IsUsed() && !held) candidates.push_back(slot);
+    }
+    if (candidates.empty()) return -1;
+    return candidates[static_cast<unsigned>(KEO_Random(0, static_cast<int>(candidates.size()) - 1))];
+}
+
+void SeatDuties::YoungPlaced(short enclosure, unsigned short slot) {
+    if (enclosure >= 0 && enclosure < ZooData::ENCLOSURE_COUNT && slot < 32) promisedSlots[enclosure] &= ~(1u << slot);
 }
 
 void SeatDuties::Swapped(GameData& data, short birthEnclosure) {
@@ -96,6 +117,7 @@ void SeatDuties::NextPlayerAnnounced(short seat) { announcedSeat = seat; }
 
 void SeatDuties::TurnChanged() {
     for (unsigned short& announced : announcedBirths) announced = 0;
+    for (unsigned& promised : promisedSlots) promised = 0;
 }
 
 bool SeatDuties::AnswerAnnouncementWhenSettled() {

@@ -37,15 +37,19 @@ public:
     // 8 applied: as PadPlaced, then 9 once the taken truck holds nothing more to place.
     void TruckPadPlaced(GameData& data, short enclosure);
     // 10 applied (the young animal, null when no couple bred): its place in the current player's
-    // enclosure is chosen here, by chance, and travels in 11. Every participant, this client
-    // included, puts it there only when 11 comes back, so the pads placed in the meantime come
-    // first in every copy alike. False, with nothing sent, without a young animal.
+    // enclosure is chosen here, by chance, among the free slots that no other young animal on its
+    // way has been given, the barn when there is none, and travels in 11. Every participant, this
+    // client included, puts it there only when 11 comes back, so the pads placed in the meantime
+    // come first in every copy alike. False, with nothing sent, without a young animal.
     bool ChildBorn(GameData& data, short enclosure, const Pad* young);
+    // 11 applied: the slot given to that young animal is no longer held for it.
+    void YoungPlaced(short enclosure, unsigned short slot);
     // 16 applied: a couple that a barn swap brought together is announced, then 15.
     void Swapped(GameData& data, short birthEnclosure);
     // 27: the seat to answer with 28.
     void NextPlayerAnnounced(short seat);
-    // 28 applied to a seat of the match: the births of the new turn start from none.
+    // 28 applied to a seat of the match: the births and young animals of the new turn start from
+    // none.
     void TurnChanged();
     // Sends the 28 of a pending announcement once every own echo of the turn is back; true when
     // it was sent. The board calls it under its pacing rule, the table after every message.
@@ -61,6 +65,9 @@ public:
     short GetAnnouncedSeat() const { return announcedSeat; }
     unsigned short GetAnnouncedBirths(short enclosure) const;
 
+    // The slot a young animal is given: a free one not held for another, -1 for the barn.
+    short ChooseYoungSlot(const Enclosure& enclosure, short index, const Pad& young) const;
+
     // The messages whose echo the answer 28 waits for.
     static bool IsSettledByEcho(unsigned id);
 
@@ -68,6 +75,8 @@ private:
     GameMessageSender& sender;
     bool truckReported;
     unsigned short announcedBirths[ZooData::ENCLOSURE_COUNT];
+    // Per enclosure, one bit for each animal slot given to a young animal whose 11 is on its way.
+    unsigned promisedSlots[ZooData::ENCLOSURE_COUNT];
     // Own messages of the turn whose echoes are still to come.
     unsigned pendingEchoes;
     // The seat of an announcement (27) not yet answered, -1 for none.

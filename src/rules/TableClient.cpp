@@ -2,6 +2,7 @@
 
 #include "BroadcastRules.h"
 #include "GMChildBorn.h"
+#include "GMChildPlaced.h"
 #include "GMFactory.h"
 #include "GameServer.h"
 #include "KEOMemory.h"
@@ -68,7 +69,10 @@ void TableClient::OnChildBorn(const GMChildBorn& born) {
     duties.ChildBorn(gameData, born.encID, bred ? &young : nullptr);
 }
 
-void TableClient::OnChildPlaced(const GMChildPlaced& placed) { BroadcastRules::PlaceYoung(gameData, placed, nullptr); }
+void TableClient::OnChildPlaced(const GMChildPlaced& placed) {
+    duties.YoungPlaced(placed.destEncID, placed.destSlotID);
+    BroadcastRules::PlaceYoung(gameData, placed, nullptr);
+}
 
 void TableClient::OnExpand(const GameMessage&) { BroadcastRules::Expand(gameData); }
 

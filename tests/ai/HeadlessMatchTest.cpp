@@ -97,9 +97,7 @@ Snapshot Take(const GameData& data) {
 }
 
 // The table's answer to an announcement: it goes out once everything of the turn, young animals
-// included, has come back, so every participant has applied the same turn by then. (A young
-// animal is in the table's zoo from the moment it chose the place, and in the others' from its
-// message 11, so in between the copies may differ by that one animal.)
+// included, has come back, so every participant has applied the same turn by then.
 bool IsSettledTurn(const MatchRecorder& recorder, unsigned index, int tableID) {
     return recorder.ids[index] == GameMessageID::NextPlayer && recorder.originators[index] == tableID;
 }

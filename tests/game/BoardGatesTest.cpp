@@ -207,7 +207,13 @@ const Refusal& BoardGateRefusalTest::Case(Gate gate) {
          [](BoardGatesTest&, Board& b) { return b.GetLayout()->bigButton->HasUncovered(); }},
         {ANIMAL_PLACEMENT, PAD_TO_PLACE,
          [](BoardGatesTest&, Board& b) {
-             for (short target = -1; target < 4; ++target) b.PlaceNextPad(target);
+             // The next pad of the taken truck dropped onto the barn and every enclosure field.
+             const GameData& d = *b.GetGameData();
+             const int slot = SelectedTruck::NextSlotToPlace(d);
+             if (slot < 0) return;
+             const unsigned pad = Board::TRUCK_PAD_DRAG_FIRST + static_cast<unsigned>(d.selectedTruck + slot);
+             Board::ObjectDropCallback(BoardLayout::ID_BARN_FIELD, pad);
+             for (unsigned e = 0; e < 4; ++e) Board::ObjectDropCallback(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + e, pad);
          },
          [](BoardGatesTest&, Board& b) { return SelectedTruck::NextSlotToPlace(*b.GetGameData()) >= 0; }},
         {OVERVIEW, OWNER_IDLE,

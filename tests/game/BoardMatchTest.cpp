@@ -10,7 +10,11 @@
 #include "QAIClient.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
-#include "ScriptedOwner.h"
+#include "MenuGameOver.h"
+#include "GameOverDetails.h"
+#include "GameServer.h"
+#include "MouseOwner.h"
+#include "SelectedTruck.h"
 #include "SetupTestApp.h"
 #include "TruckButton.h"
 #include "UIEventManager.h"
@@ -21,9 +25,19 @@ namespace {
 // A frame budget far above a whole match of five seats.
 const int MATCH_FRAME_LIMIT = 200000;
 
-// The real game with a match of the owner and computer seats on the board.
+// The real game with a match of the owner and computer seats on the board; the owner plays by
+// taps and drags.
 class BoardMatchTest : public SetupTestApp {
 protected:
+    void SetUp() override {
+        SetupTestApp::SetUp();
+        owner.reset(new MouseOwner(*harness));
+    }
+    void TearDown() override {
+        owner.reset();
+        SetupTestApp::TearDown();
+    }
+
     // Seat 0 is the owner; the next computers seats play for the computer.
     void StartMatch(unsigned short computers) {
         ASSERT_TRUE(LaunchToMainMenu());
@@ -55,7 +69,8 @@ protected:
             harness->StepFrames(1);
             return;
         }
-        owner.Act(*board);
+        owner->Act(*board);
+        if (TheBoard() != board) return;
         const bool animating = Events()->IsUIEventActive();
         const unsigned answers = board->GetAnswersSent();
         harness->StepFrames(1);
@@ -74,7 +89,7 @@ protected:
         return done();
     }
 
-    ScriptedOwner owner;
+    std::unique_ptr<MouseOwner> owner;
 };
 
 class BoardSeatsTest : public BoardMatchTest, public testing::WithParamInterface<unsigned short> {};
@@ -168,11 +183,15 @@ TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTh
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     Board* board = TheBoard();
     ASSERT_TRUE(RunUntil([&] { return keoMenuManager->IsOpen("GameOver"); }));
-    EXPECT_GT(owner.GetMoves(), 10u);
-    // The board's copy and the computer players' copy went through the same broadcasts.
+    EXPECT_GT(owner->GetMoves(), 10u);
+    EXPECT_GT(owner->GetPadsDragged(), 3u) << "the owner unloaded trucks by drags";
+    // The board's copy and the computer players' copy went through the same broadcasts; the
+    // server keeps the trucks and the rounds.
     const GameData& shown = *board->GetGameData();
     const GameData& computer = board->GetAIClient()->GetGameData();
+    const GameData& server = *board->GetServer()->GetGameData();
     ASSERT_EQ(computer.GetPlayerCount(), shown.GetPlayerCount());
+    for (unsigned t = 0; t < shown.trucks.size(); ++t) EXPECT_TRUE(server.trucks[t] == shown.trucks[t]) << t;
     for (unsigned short p = 0; p < shown.GetPlayerCount(); ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(computer.players[p].coins, shown.players[p].coins);
@@ -180,14 +199,30 @@ TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTh
             const Enclosure* a = shown.players[p].zooData.GetEnclosure(e);
             const Enclosure* b = computer.players[p].zooData.GetEnclosure(e);
             EXPECT_EQ(b->IsActive(), a->IsActive());
-            EXPECT_EQ(b->GetAnimalCount(), a->GetAnimalCount());
+            for (short s = 0; s < a->GetAnimalSlotsCount(); ++s)
+                EXPECT_TRUE(*a->GetAnimalSlot(s)->GetPad() == *b->GetAnimalSlot(s)->GetPad()) << e << "/" << s;
             EXPECT_EQ(b->GetMarketplaceCount(), a->GetMarketplaceCount());
         }
         EXPECT_EQ(computer.players[p].zooData.barn.GetPadCount(), shown.players[p].zooData.barn.GetPadCount());
     }
+    // The owner's zoo on screen: a sprite for every animal and stall it holds.
+    size_t held = 0;
+    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+        const Enclosure* a = shown.players[0].zooData.GetEnclosure(e);
+        if (a->IsActive()) held += static_cast<size_t>(a->GetAnimalCount() + a->GetMarketplaceCount());
+    }
+    EXPECT_EQ(held, board->GetZooPages()[0]->GetShownCount());
     EXPECT_TRUE(board->GetGameClient()->IsGameOver());
-    App()->RaiseQuitGameFlag();
-    harness->StepFrames(1);
+    // Back to the main menu through the game-over screen's continue button.
+    auto* gameOver = dynamic_cast<MenuGameOver*>(keoMenuManager->GetMenu("GameOver"));
+    ASSERT_NE(nullptr, gameOver);
+    for (int i = 0; i < 1200 && !(gameOver->GetDetails() && gameOver->GetSequenceState() == MenuGameOver::SEQUENCE_BONUS);
+         ++i)
+        harness->StepFrames(1);
+    ASSERT_NE(nullptr, gameOver->GetDetails());
+    harness->Wait(2500);
+    TapWidget(gameOver->GetDetails()->GetContinueButton());
+    harness->Wait(700);
     EXPECT_EQ(nullptr, App()->GetBoard());
     EXPECT_EQ(GAME_STATE_MENU, App()->GetGameState());
     EXPECT_TRUE(keoMenuManager->IsOpen("Main"));

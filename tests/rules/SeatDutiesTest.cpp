@@ -153,6 +153,33 @@ TEST_F(SeatDutiesTest, ABirthSendsTheYoungAnimalsPlaceWithoutPlacingIt) {
     EXPECT_EQ(Enclosure0().GetAnimalCount(), 2);
 }
 
+// Two young animals on their way at once never share a slot: the second 11 would otherwise name a
+// slot that the first has taken by the time it arrives.
+TEST_F(SeatDutiesTest, YoungAnimalsOnTheirWayAreGivenDifferentSlots) {
+    Enclosure& six = data.players[1].zooData.enclosures[2];
+    PutCouple(2, 0);
+    PutCouple(2, 2);
+    const Pad young = ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL);
+    auto nextPlace = [&] {
+        EXPECT_TRUE(duties.ChildBorn(data, 2, &young));
+        outbox.TakeIds();
+        const GMChildPlaced& placed = static_cast<const GMChildPlaced&>(*outbox.last.at(0));
+        return placed.destEncID < 0 ? -1 : static_cast<int>(placed.destSlotID);
+    };
+    const int first = nextPlace();
+    const int second = nextPlace();
+    EXPECT_TRUE((first == 4 && second == 5) || (first == 5 && second == 4)) << first << " " << second;
+    EXPECT_EQ(nextPlace(), -1) << "every free slot is held: the barn";
+    // Once the first has landed, its slot is taken for real; the other is free for the next.
+    six.animalSlots[static_cast<unsigned>(first)].SetUp(young, nullptr);
+    duties.YoungPlaced(2, static_cast<unsigned short>(first));
+    duties.YoungPlaced(2, static_cast<unsigned short>(second));
+    EXPECT_EQ(nextPlace(), second);
+    duties.TurnChanged();
+    six.animalSlots[static_cast<unsigned>(second)].Clear();
+    EXPECT_EQ(nextPlace(), second) << "a new turn holds no slot";
+}
+
 TEST_F(SeatDutiesTest, ABirthIntoAFullEnclosureNamesTheBarn) {
     Enclosure& full = Enclosure0();
     for (EnclosureSlot& slot : full.animalSlots) slot.SetUp(Animal(ANIMAL_TYPE_CAMEL), nullptr);

@@ -28,10 +28,13 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
                      "type  Herr M\xC3\xBCller \n"
                      "return\n"
                      "screenshot menus/main.png\n"
+                     "press 5 6\n"
+                     "move 7 8\n"
+                     "release 9 10\n"
                      "quit\n"))
         << script.GetError();
     const std::vector<KEOSDLScript::Step>& steps = script.GetSteps();
-    ASSERT_EQ(7u, steps.size());
+    ASSERT_EQ(10u, steps.size());
     EXPECT_EQ(KEOSDLScript::WAIT, steps[0].kind);
     EXPECT_EQ(250, steps[0].numbers[0]);
     EXPECT_EQ(3, steps[0].line);
@@ -45,7 +48,13 @@ TEST(KEOSDLScript, ParsesEveryStepKind) {
     EXPECT_EQ(KEOSDLScript::RETURN, steps[4].kind);
     EXPECT_EQ(KEOSDLScript::SCREENSHOT, steps[5].kind);
     EXPECT_EQ("menus/main.png", steps[5].text);
-    EXPECT_EQ(KEOSDLScript::QUIT, steps[6].kind);
+    const KEOSDLScript::Kind held[] = {KEOSDLScript::PRESS, KEOSDLScript::MOVE, KEOSDLScript::RELEASE};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(held[i], steps[6 + i].kind);
+        EXPECT_EQ(5 + 2 * i, steps[6 + i].numbers[0]);
+        EXPECT_EQ(6 + 2 * i, steps[6 + i].numbers[1]);
+    }
+    EXPECT_EQ(KEOSDLScript::QUIT, steps[9].kind);
 }
 
 const char* const kRejectedLines[] = {
@@ -61,6 +70,9 @@ const char* const kRejectedLines[] = {
     "tap 1.5 4",
     "drag 0 0 10 10",
     "drag 0 0 500 10 100",
+    "press 10",
+    "move 480 0",
+    "release 1 2 3",
     "type",
     "return now",
     "quit 1",

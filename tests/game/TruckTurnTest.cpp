@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoardLayout.h"
+#include "DropTargets.h"
+#include "Enclosure.h"
+#include "FieldSelectionButton.h"
+#include "GameClient.h"
+#include "GameServer.h"
+#include "InGameFixture.h"
+#include "KEOSDLHarness.h"
+#include "MarketSelectionButton.h"
+#include "MouseOwner.h"
+#include "QAIClient.h"
+#include "SelectedTruck.h"
+#include "TruckButton.h"
+#include "UIEventCoinsToPlayer.h"
+#include "WidgetZoo.h"
+#include "BarnButton.h"
+#include "ZooData.h"
+#include "ZooRules.h"
+
+namespace {
+
+const Pad MALE_ZEBRA = Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE);
+const Pad FEMALE_ZEBRA = Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_FEMALE);
+const Pad ZEBRA = Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE);
+const Pad PANDA = Pad::Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_MALE);
+const Pad STALL = Pad::Marketplace(MARKETPLACE_TYPE_1);
+
+ZooData NewZoo() {
+    ZooData zoo;
+    zoo.CreateEnclosures();
+    return zoo;
+}
+
+void Fill(ZooData& zoo, int enclosure, const Pad& pad, int count) {
+    Enclosure* target = zoo.GetEnclosure(enclosure);
+    for (short s = 0; s < count; ++s) target->GetAnimalSlot(s)->SetUp(pad, nullptr);
+}
+
+TEST(DropOfferTest, ADraggedPadLightsExactlyTheFieldsThatTakeIt) {
+    struct Case {
+        const char* name;
+        std::function<void(ZooData&)> rig;
+        Pad pad;
+        bool barnActionRuns;
+        bool barn;
+        bool enclosures[4];
+        bool stalls[4];
+        bool anyField;
+    };
+    const auto none = [](ZooData&) {};
+    const Case cases[] = {
+        {"an animal into an empty zoo", none, MALE_ZEBRA, false, true, {1, 1, 1, 0}, {0, 0, 0, 0}, true},
+        {"an animal of the species or into an empty enclosure",
+         [](ZooData& z) {
+             Fill(z, 0, ZEBRA, 1);
+             Fill(z, 1, PANDA, 1);
+         },
+         MALE_ZEBRA, false, true, {1, 0, 1, 0}, {0, 0, 0, 0}, true},
+        {"a full enclosure of the species takes nothing more", [](ZooData& z) { Fill(z, 0, ZEBRA, 4); }, MALE_ZEBRA,
+         false, true, {0, 1, 1, 0}, {0, 0, 0, 0}, true},
+        {"no enclosure left for the species: only the barn",
+         [](ZooData& z) {
+             Fill(z, 0, PANDA, 1);
+             Fill(z, 1, PANDA, 1);
+             Fill(z, 2, PANDA, 1);
+         },
+         MALE_ZEBRA, false, true, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
+        {"the extra enclosure once bought", [](ZooData& z) { z.AddExtraEnclosure(); }, MALE_ZEBRA, false, true,
+         {1, 1, 1, 1}, {0, 0, 0, 0}, true},
+        {"a barn animal bought or moved: not back into the barn", none, MALE_ZEBRA, true, false, {1, 1, 1, 0},
+         {0, 0, 0, 0}, true},
+        {"a stall into every stall place with room", none, STALL, false, true, {0, 0, 0, 0}, {1, 1, 1, 0}, true},
+        {"a stall: full stall places stay dark",
+         [](ZooData& z) {
+             z.GetEnclosure(1)->GetMarketplaceSlot(0)->SetUp(STALL, nullptr);
+             z.GetEnclosure(0)->GetMarketplaceSlot(0)->SetUp(STALL, nullptr);
+         },
+         STALL, false, true, {0, 0, 0, 0}, {1, 0, 1, 0}, true},
+        {"a stall into the bought extra enclosure", [](ZooData& z) { z.AddExtraEnclosure(); }, STALL, false, true,
+         {0, 0, 0, 0}, {1, 1, 1, 1}, true},
+        {"a coin lights nothing", none, Pad::Coin(), false, false, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZooData zoo = NewZoo();
+        c.rig(zoo);
+        const DropTargets::Offer offer = DropTargets::OfferFor(zoo, c.pad, c.barnActionRuns);
+        EXPECT_EQ(c.barn, offer.barn);
+        for (int e = 0; e < 4; ++e) {
+            EXPECT_EQ(c.enclosures[e], offer.enclosure[e]) << "enclosure " << e;
+            EXPECT_EQ(c.stalls[e], offer.stall[e]) << "stall place " << e;
+        }
+        EXPECT_EQ(c.anyField, offer.AnyField());
+    }
+}
+
+TEST(DropOfferTest, TheNearestFreeSlotWinsAndATieKeepsTheLowerSlot) {
+    ZooData zoo = NewZoo();
+    Enclosure& small = *zoo.GetEnclosure(0);
+    const EnclosureSlot& first = *small.GetAnimalSlot(0);
+    const EnclosureSlot& second = *small.GetAnimalSlot(1);
+    // Field at the page's origin: the slot positions are the field's own coordinates.
+    EXPECT_EQ(1, FieldSelectionButton::NearestFreeSlot(
+                     small, 0, 0, TKEOPoint<int>(second.GetPosX() + 1, second.GetPosY() + 1)));
+    const TKEOPoint<int> between((first.GetPosX() + second.GetPosX()) / 2, (first.GetPosY() + second.GetPosY()) / 2);
+    EXPECT_EQ(0, FieldSelectionButton::NearestFreeSlot(small, 0, 0, between));
+    small.GetAnimalSlot(1)->SetUp(ZEBRA, nullptr);
+    EXPECT_NE(1, FieldSelectionButton::NearestFreeSlot(
+                     small, 0, 0, TKEOPoint<int>(second.GetPosX(), second.GetPosY())))
+        << "a used slot is never the one asked for";
+    Fill(zoo, 0, ZEBRA, 4);
+    EXPECT_EQ(-1, FieldSelectionButton::NearestFreeSlot(small, 0, 0, between));
+}
+
+TEST(SelectedTruckTest, DragIdsNameTheSlotOfTheTakenTruck) {
+    EXPECT_EQ(0, SelectedTruck::SlotOfDragID(503, 2));
+    EXPECT_EQ(1, SelectedTruck::SlotOfDragID(504, 2));
+    EXPECT_EQ(2, SelectedTruck::SlotOfDragID(507, 4));
+    EXPECT_EQ(-1, SelectedTruck::SlotOfDragID(500, 0)) << "the drawn card";
+    EXPECT_EQ(-1, SelectedTruck::SlotOfDragID(517, 0)) << "the barn pick";
+    EXPECT_EQ(-1, SelectedTruck::SlotOfDragID(501, -1)) << "no truck taken";
+}
+
+// The real game with the owner against two computer seats; the owner acts by mouse.
+class TruckTurnTest : public InGameFixture {
+protected:
+    void SetUp() override {
+        InGameFixture::SetUp();
+        mouse.reset(new MouseOwner(*harness));
+    }
+    void TearDown() override {
+        mouse.reset();
+        InGameFixture::TearDown();
+    }
+
+    GameClient* Client() const { return TheBoard()->GetGameClient(); }
+    GameData& Shown() const { return *TheBoard()->GetGameData(); }
+    SelectedTruck* Bar() const { return TheBoard()->GetSelectedTruck(); }
+
+    // Every participant's copy of the match, the same change applied to each.
+    void ForEveryCopy(const std::function<void(GameData&)>& change) {
+        change(Shown());
+        change(*TheBoard()->GetServer()->GetGameData());
+        change(TheBoard()->GetAIClient()->GetGameData());
+    }
+    // The owner's zoo and purse as the board and the computer client hold them, and the round as
+    // the server keeps it (the server keeps no zoos; the computer seats' own moves may still be on
+    // their way to the board, so only the owner is compared).
+    void ExpectCopiesEqual() {
+        const Player& a = Shown().players[0];
+        const Player& b = TheBoard()->GetAIClient()->GetGameData().players[0];
+        EXPECT_EQ(TheBoard()->GetServer()->GetGameData()->players[0].inRound, a.inRound);
+        EXPECT_EQ(b.coins, a.coins);
+        EXPECT_EQ(b.inRound, a.inRound);
+        for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+            const Enclosure* x = a.zooData.GetEnclosure(e);
+            const Enclosure* y = b.zooData.GetEnclosure(e);
+            EXPECT_EQ(y->IsActive(), x->IsActive());
+            for (short s = 0; s < x->GetAnimalSlotsCount(); ++s)
+                EXPECT_TRUE(*x->GetAnimalSlot(s)->GetPad() == *y->GetAnimalSlot(s)->GetPad())
+                    << "enclosure " << e << " slot " << s;
+            EXPECT_EQ(y->GetMarketplaceCount(), x->GetMarketplaceCount()) << "enclosure " << e;
+        }
+        EXPECT_EQ(b.zooData.barn.GetPadCount(), a.zooData.barn.GetPadCount());
+    }
+
+    // The owner's turn has come, shown and settled, with nothing chosen yet.
+    void ReachOwnersTurn() {
+        ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+        // No move of the owner's yet: only the computer seats play until the owner's turn rests.
+        for (int i = 0; i < 6000 && !OwnersTurnAtRest(); ++i) harness->StepFrames(1);
+        ASSERT_TRUE(OwnersTurnAtRest());
+    }
+    bool OwnersTurnAtRest() const {
+        Board* board = TheBoard();
+        return board->IsOwnerTurn() && Client()->GetState() == CLIENT_STATE_IDLE && !Client()->HasPendingMessage() &&
+               !board->IsSwitchPending() && board->IsSettled() && MouseOwner::ControlsAtRest(*board);
+    }
+    // The owner's truck 0 holds these pads in every copy.
+    void RigTruck(const Pad& a, const Pad& b, const Pad& c) {
+        ForEveryCopy([&](GameData& data) {
+            Truck& truck = data.trucks[0];
+            truck.available = true;
+            truck.AddPad(a, 0);
+            truck.AddPad(b, 1);
+            truck.AddPad(c, 2);
+        });
+        TheBoard()->MessageApplied(0);
+        harness->Wait(300);
+    }
+    void TakeTruck0() {
+        TruckButton* truck = TheBoard()->GetLayout()->truckButtons[0];
+        harness->Tap((truck->x + 480) / 2, truck->y + truck->GetHeight() / 2);
+        ASSERT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
+        for (int i = 0; i < 120 && (Bar()->IsMoving() || Client()->HasPendingMessage()); ++i) harness->StepFrames(1);
+    }
+    // Frames without any own move until the board rests.
+    void Settle(int frames = 1500) {
+        for (int i = 0; i < frames && !(TheBoard()->IsSettled() && !Client()->HasPendingMessage()); ++i)
+            harness->StepFrames(1);
+    }
+    Enclosure& OwnersEnclosure(int e) { return *Shown().players[0].zooData.GetEnclosure(e); }
+
+    std::unique_ptr<MouseOwner> mouse;
+};
+
+TEST_F(TruckTurnTest, TakenPadsAreDraggedOntoLitFieldsAndACoupleGetsOneYoung) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, FEMALE_ZEBRA, STALL));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    ASSERT_TRUE(Bar()->IsOpen());
+    for (unsigned s = 0; s < 3; ++s) EXPECT_TRUE(Bar()->IsSlotDragSource(s)) << s;
+
+    // Picking up the male lights the three enclosures and the barn, no stall place.
+    const TKEOPoint<int> from = MouseOwner::Centre(Bar()->GetSlotWidget(0));
+    harness->Press(from.x, from.y);
+    harness->StepFrames(1);
+    BoardLayout* layout = TheBoard()->GetLayout();
+    EXPECT_EQ(0, Bar()->GetDraggingSlotID());
+    EXPECT_TRUE(layout->barnField->IsVisible());
+    for (unsigned e = 0; e < 3; ++e) EXPECT_TRUE(layout->enclosureFields[e]->IsVisible()) << e;
+    EXPECT_FALSE(layout->enclosureFields[3]->IsVisible()) << "the extra enclosure is not bought";
+    for (auto* stall : layout->stallFields) EXPECT_FALSE(stall->IsVisible());
+    // Over the small enclosure, next to its slot 2: the field remembers that slot.
+    const EnclosureSlot& aim = *OwnersEnclosure(0).GetAnimalSlot(2);
+    harness->Move(aim.GetPosX() + 2, aim.GetPosY() + 2);
+    harness->StepFrames(1);
+    EXPECT_EQ(2, layout->enclosureFields[0]->GetHoveredSlot());
+    EXPECT_EQ(2, TheBoard()->GetCheckedDesiredSlotIDforAnimalPlacement(0));
+    harness->Release(aim.GetPosX() + 2, aim.GetPosY() + 2);
+    harness->StepFrames(1);
+    EXPECT_FALSE(Bar()->IsSlotShown(0)) << "the dropped pad leaves the bar";
+    EXPECT_FALSE(layout->enclosureFields[0]->IsVisible()) << "the fields go out with the drag";
+    Settle();
+    EXPECT_TRUE(*OwnersEnclosure(0).GetAnimalSlot(2)->GetPad() == MALE_ZEBRA) << "the slot under the finger";
+
+    ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 1));
+    ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 2));
+    EXPECT_FALSE(Bar()->IsOpen()) << "the empty bar slides out";
+    Settle();
+    EXPECT_FALSE(Shown().players[0].inRound) << "the emptied truck ends the owner's round";
+    harness->Wait(3000);
+    Settle();
+
+    const Enclosure& small = OwnersEnclosure(0);
+    EXPECT_EQ(3, small.GetAnimalCount()) << "the couple and their young";
+    EXPECT_EQ(0u, ZooRules::CouplesCount(small)) << "the parents lost their gender";
+    int young = 0;
+    for (short s = 0; s < small.GetAnimalSlotsCount(); ++s) young += small.GetAnimalSlot(s)->GetPad()->animalChild;
+    EXPECT_EQ(1, young) << "one young animal for one couple";
+    EXPECT_EQ(1, small.GetMarketplaceCount());
+    EXPECT_EQ(3u + 1u, TheBoard()->GetZooPages()[0]->GetShownCount()) << "three animals and the stall as sprites";
+    ExpectCopiesEqual();
+}
+
+TEST_F(TruckTurnTest, AFullEnclosurePaysOnceAndTheCoinsFlyWithTheirRightFigures) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) { Fill(*data.GetPlayersZooData(0), 0, ZEBRA, 3); });
+    const unsigned before = Shown().players[0].coins;
+    ASSERT_NO_FATAL_FAILURE(RigTruck(Pad::Coin(), Pad::Coin(), ZEBRA));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    // The two coins fly together from the figure held when the truck was taken.
+    UIEventCoinsToPlayer* flight = nullptr;
+    for (int i = 0; i < 120 && !flight; ++i) {
+        for (int id = 1; id < 3000 && !flight; ++id)
+            flight = dynamic_cast<UIEventCoinsToPlayer*>(Events()->GetEvent(id));
+        if (!flight) harness->StepFrames(1);
+    }
+    ASSERT_NE(nullptr, flight);
+    EXPECT_EQ(std::to_string(before) + "x", flight->GetShownCount());
+    EXPECT_NE(nullptr, flight->GetCoin(1));
+    EXPECT_EQ(nullptr, flight->GetCoin(2));
+    ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 2));
+    Settle();
+    EXPECT_FALSE(Shown().players[0].inRound);
+    harness->Wait(2500);
+    Settle();
+    EXPECT_EQ(4, OwnersEnclosure(0).GetAnimalCount());
+    EXPECT_TRUE(OwnersEnclosure(0).coinsGiven);
+    EXPECT_EQ(before + 2 + 1, Shown().players[0].coins) << "two truck coins and one for the full enclosure";
+    ExpectCopiesEqual();
+}
+
+TEST_F(TruckTurnTest, AStallIntoAFullEnclosurePaysNothingMore) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) { Fill(*data.GetPlayersZooData(0), 0, ZEBRA, 3); });
+    const unsigned before = Shown().players[0].coins;
+    ASSERT_NO_FATAL_FAILURE(RigTruck(ZEBRA, STALL, Pad()));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 0));
+    Settle();
+    ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 1));
+    Settle();
+    harness->Wait(2500);
+    Settle();
+    EXPECT_EQ(1, OwnersEnclosure(0).GetMarketplaceCount()) << "the stall went to the first stall place lit";
+    EXPECT_EQ(before + 1, Shown().players[0].coins);
+    ExpectCopiesEqual();
+}
+
+TEST_F(TruckTurnTest, ADropOutsideEveryFieldKeepsThePadAndARefusedFieldSendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) {
+        Fill(*data.GetPlayersZooData(0), 0, PANDA, 1);
+        Fill(*data.GetPlayersZooData(0), 1, PANDA, 1);
+    });
+    ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, Pad(), Pad()));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    const TKEOPoint<int> from = MouseOwner::Centre(Bar()->GetSlotWidget(0));
+    // Released over the pandas' enclosure, which is not lit for a zebra.
+    const EnclosureSlot& pandas = *OwnersEnclosure(0).GetAnimalSlot(1);
+    harness->Drag(from.x, from.y, pandas.GetPosX() + 2, pandas.GetPosY() + 2, 300);
+    Settle(200);
+    EXPECT_TRUE(Bar()->IsSlotDragSource(0)) << "the pad stays on the bar";
+    EXPECT_EQ(1, OwnersEnclosure(0).GetAnimalCount());
+    EXPECT_TRUE(Shown().trucks[0].GetPad(0)->IsAnimal());
+    EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
+    // A drop handed to a field directly: the drawn card and a pad already sent never count.
+    EXPECT_FALSE(Board::ObjectDropCallback(BoardLayout::ID_BARN_FIELD, 500));
+    ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 0));
+    EXPECT_FALSE(Board::ObjectDropCallback(BoardLayout::ID_BARN_FIELD, SelectedTruck::DRAG_ID_FIRST));
+    Settle();
+    harness->Wait(2000);
+    Settle();
+    EXPECT_EQ(1, OwnersEnclosure(2).GetAnimalCount()) << "the zebra took the first lit enclosure";
+    EXPECT_EQ(0, Shown().players[0].zooData.barn.GetPadCount()) << "and was sent once";
+    ExpectCopiesEqual();
+}
+
+TEST_F(TruckTurnTest, TheDrawnCardOverAFieldInTheFirstRoundNeverEndsTheRound) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ASSERT_EQ(-1, Shown().selectedTruck) << "no truck taken yet in this match";
+    // Nothing of the taken truck may answer a drop that is no truck pad.
+    for (unsigned field : {BoardLayout::ID_BARN_FIELD, BoardLayout::ID_ENCLOSURE_FIELD_FIRST,
+                           BoardLayout::ID_STALL_FIELD_FIRST})
+        EXPECT_FALSE(Board::ObjectDropCallback(field, 500));
+    TheBoard()->UpdateSelectedTruckStatus();
+    harness->Wait(500);
+    EXPECT_TRUE(Shown().players[0].inRound);
+    EXPECT_TRUE(TheBoard()->GetServer()->GetGameData()->players[0].inRound);
+    EXPECT_EQ(CLIENT_STATE_IDLE, Client()->GetState());
+    EXPECT_FALSE(Bar()->IsOpen());
+}
+
+TEST_F(TruckTurnTest, APlacementNamingAUsedSlotTakesTheLowestFreeSlotEverywhere) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) { Fill(*data.GetPlayersZooData(0), 0, ZEBRA, 2); });
+    ASSERT_NO_FATAL_FAILURE(RigTruck(ZEBRA, Pad(), Pad()));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    // A placement that a race has made stale: it names slot 0, which is used.
+    ASSERT_TRUE(TheBoard()->PlaceTruckPad(0, 0, 0));
+    Settle();
+    harness->Wait(2000);
+    Settle();
+    const Enclosure& small = OwnersEnclosure(0);
+    EXPECT_EQ(3, small.GetAnimalCount()) << "no animal overwritten, none lost";
+    EXPECT_TRUE(*small.GetAnimalSlot(2)->GetPad() == ZEBRA);
+    EXPECT_EQ(0, Shown().players[0].zooData.barn.GetPadCount());
+    EXPECT_EQ(3u, TheBoard()->GetZooPages()[0]->GetShownCount());
+    EXPECT_FALSE(Bar()->IsOpen()) << "the bar follows a placement it did not send";
+    ExpectCopiesEqual();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TruckTurnTest, ABoughtExtraEnclosureFadesInAfterItsDelayAndThenShowsItsSlots) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    EXPECT_FALSE(page->IsExtraEnclosureUnlocked());
+    ForEveryCopy([](GameData& data) { data.GetPlayersZooData(0)->AddExtraEnclosure(); });
+    TheBoard()->MessageApplied(0);
+    ASSERT_TRUE(page->IsExtraEnclosureFading());
+    harness->Wait(WidgetZoo::EXTRA_FADE_DELAY_MS - 200);
+    EXPECT_TRUE(page->IsExtraEnclosureFading());
+    EXPECT_FLOAT_EQ(0.0f, page->GetExtraEnclosureOpacity()) << "nothing shows during the delay";
+    harness->Wait(450);
+    EXPECT_GT(page->GetExtraEnclosureOpacity(), 0.0f);
+    EXPECT_LT(page->GetExtraEnclosureOpacity(), 1.0f);
+    // A pause holds the fade where it is.
+    App()->SetGameState(GAME_STATE_PAUSED);
+    const float held = page->GetExtraEnclosureOpacity();
+    harness->Wait(1000);
+    EXPECT_FLOAT_EQ(held, page->GetExtraEnclosureOpacity());
+    App()->SetGameState(GAME_STATE_GAME);
+    harness->Wait(WidgetZoo::EXTRA_FADE_MS);
+    EXPECT_FALSE(page->IsExtraEnclosureFading());
+    EXPECT_TRUE(page->IsExtraEnclosureUnlocked());
+}
+
+TEST_F(TruckTurnTest, ThePagesBarnButtonOpensTheBarnOnlyOnTheOwnersTurn) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    KEOWidgetButton* barn = page->GetBarnButton();
+    // Not while the pages slide.
+    TheBoard()->ViewZoo(1, false);
+    EXPECT_FALSE(page->ButtonPress(WidgetZoo::BARN_BUTTON_ID));
+    TheBoard()->ViewZoo(0, true);
+    harness->Wait(600);
+    TapWidget(barn);
+    harness->Wait(600);
+    EXPECT_TRUE(keoMenuManager->IsOpen("Barn"));
+}
+
+}  // namespace
