@@ -14,12 +14,15 @@
 #include "GameData.h"
 #include "GameMessageID.h"
 #include "GameServer.h"
+#include "KEODragObject.h"
 #include "KEOGraphics.h"
 #include "KEOInput.h"
 #include "KEOLogger.h"
 #include "KEOMemory.h"
 #include "KEOMenuManager.h"
 #include "KEOResourceManager.h"
+#include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
 #include "MenuBarn.h"
 #include "MenuBuy.h"
 #include "MenuMoneyAction.h"
@@ -43,6 +46,8 @@
 #include "ZooOverviewContainer.h"
 #include "ZooRules.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -108,7 +113,8 @@ Board::Board()
       zooOverviewAdded(false),
       placedSlot(-1),
       tutorialMatch(nullptr),
-      tutorialGame(false) {
+      tutorialGame(false),
+      pagesDragged(false) {
     sharedBoard = this;
     SetMouseMoveListener(this);
     layout = KEONEW BoardLayout(this);
@@ -319,12 +325,35 @@ void Board::RefreshViews() {
 }
 
 void Board::UncoverPad(const Pad& pad) {
+    // The card becomes draggable once it has turned over.
+    SetBigButtonDragable(false);
     if (layout->bigButton) layout->bigButton->SetUncovered(pad);
     MenuServices::PlaySound("SFX_01_Get_Card");
 }
 
 void Board::ClearUncovered() {
+    SetBigButtonDragable(false);
     if (layout->bigButton) layout->bigButton->ClearUncovered(false);
+}
+
+void Board::SetBigButtonDragable(bool on) {
+    BigButton* big = layout->bigButton;
+    if (!on || !big || !big->GetCardSurface() || !big->HasUncovered()) {
+        SetDragObject(nullptr);
+        return;
+    }
+    // The pick rectangle is the button's place when it has slid in.
+    KEODragObject* card = KEONEW KEODragObject(
+        CARD_OBJECT_ID, KEONEW TKEORect<int>(BoardLayout::BIG_BUTTON_X, BoardLayout::BIG_BUTTON_Y, big->width,
+                                             big->height));
+    card->surface = big->GetCardSurface();
+    SetDragObject(card);
+}
+
+bool Board::IsCardDragable() const { return dragObject && dragObject->objectId == CARD_OBJECT_ID; }
+
+bool Board::IsCardDragged() const {
+    return IsCardDragable() && keoWidgetManager && keoWidgetManager->GetDraggedWidget() == this;
 }
 
 void Board::TruckAddPad(unsigned short truck) {
@@ -354,6 +383,7 @@ void Board::ViewZoo(unsigned short player, bool immediately) {
     if (!immediately && ((events && events->IsUIEventActive()) || BoardGates::PreventViewZoo())) {
         viewPending = true;
         pendingView = player;
+        viewedZoo = player;
         viewDueTime = SceneHost::GetGameTime() + VIEW_RETRY_MS;
         return;
     }
@@ -410,9 +440,68 @@ void Board::UpdateGameUI() {
 }
 
 void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) {
+    if (!mouseDragEnabled) return;
+    const int dx = end.x - start.x;
+    const int dy = end.y - start.y;
+    const int distance = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    if (distance <= SWIPE_SNAP_DISTANCE || ms > SWIPE_MAX_MS) {
+        MouseDragEnded(start, end, ms);
+        return;
+    }
+    const int viewed = viewedZoo;
+    const int pages = static_cast<int>(zooPages.size());
+    switch (type) {
+        case MOUSEMOVE_LEFT:
+        case MOUSEMOVE_RIGHT: {
+            if (distance <= SWIPE_PAGE_DISTANCE) {
+                MouseDragEnded(start, end, ms);
+                return;
+            }
+            const int next = viewed + (type == MOUSEMOVE_LEFT ? 1 : -1);
+            ViewZoo(static_cast<unsigned short>(next >= 0 && next < pages ? next : viewed), false);
+            break;
+        }
+        case MOUSEMOVE_DOWN:
+            if (ms <= OVERVIEW_SWIPE_MAX_MS && zooOverview) zooOverview->Show();
+            break;
+        case MOUSEMOVE_UP: break;
+    }
+}
+
+void Board::MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> last, TKEOPoint<int> current, unsigned ms) {
+    (void)ms;
+    if (!mouseDragEnabled || zooPages.empty() || !PageDragArea().Contains(start.x, start.y)) return;
+    if (std::abs(start.x - current.x) <= DRAG_START_DISTANCE) return;
+    for (WidgetZoo* page : zooPages) page->SetVisible(true);
+    const int x = pageContainer->x;
+    // The range is tested before the step, so one step may carry the pages a little past it.
+    if (x < -DRAG_OVERSHOOT - zooPages.back()->x || x > DRAG_OVERSHOOT) return;
+    pageContainer->Move(x + static_cast<int>((current.x - last.x) * 1.5), pageContainer->y);
+    pagesDragged = true;
+}
+
+void Board::MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned ms) {
     (void)start;
     (void)end;
-    if (type == MOUSEMOVE_DOWN && ms <= OVERVIEW_SWIPE_MAX_MS && zooOverview) zooOverview->Show();
+    (void)ms;
+    // A touch cancelled while the visitor button was held gives the button no release.
+    KEOWidgetButton* visitor = layout->visitorButton;
+    if (visitor && visitor->IsPressed()) visitor->MouseLeave();
+    if (visitorOverlay.IsShown()) ButtonDepress(BoardLayout::ID_VISITOR_BUTTON);
+    // Only pages that a drag has moved snap; a touch that moved nothing leaves a waiting view alone.
+    if (zooPages.empty() || !pagesDragged) return;
+    pagesDragged = false;
+    const int shown = std::abs(pageContainer->x);
+    unsigned short nearest = viewedZoo < zooPages.size() ? viewedZoo : 0;
+    int best = std::abs(shown - zooPages[nearest]->x);
+    for (unsigned short i = 0; i < zooPages.size(); ++i) {
+        const int distance = std::abs(shown - zooPages[i]->x);
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    ViewZoo(nearest, false);
 }
 
 CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState() : CLIENT_STATE_NOT_STARTED; }
@@ -628,6 +717,7 @@ bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsFull()) return false;
     if (!BoardGates::TruckDrop(truckIndex)) return false;
+    SetBigButtonDragable(false);
     layout->bigButton->ClearUncovered(true);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
     return true;
@@ -639,7 +729,6 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!truck || !truck->available || truck->IsEmpty()) return false;
     if (!BoardGates::TruckSelect(truckIndex)) return false;
     BoardGates::ReportSelectTruck(truckIndex);
-    if (viewedZoo != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
     return true;

@@ -11,6 +11,7 @@
 #include "MoneyActions.h"
 #include "Pad.h"
 #include "TKEOPoint.h"
+#include "TKEORect.h"
 
 class BoardLayout;
 class BoardTutorial;
@@ -37,6 +38,17 @@ public:
     static const unsigned PAGE_SLIDE_MS = 500;
     // The longest downward swipe that rolls the zoo overview down.
     static const unsigned OVERVIEW_SWIPE_MAX_MS = 999;
+    // A swipe this short, or this slow, only snaps the pages back to the nearest one.
+    static const int SWIPE_SNAP_DISTANCE = 50;
+    static const unsigned SWIPE_MAX_MS = 1000;
+    // A sideways swipe longer than this turns to the next or the previous zoo.
+    static const int SWIPE_PAGE_DISTANCE = 150;
+    // A drag moves the pages once the finger is this far sideways from where it started.
+    static const int DRAG_START_DISTANCE = 19;
+    // How far the pages may be dragged past the first and the last page.
+    static const int DRAG_OVERSHOOT = 100;
+    // The drag object of the drawn card on the big button.
+    static const unsigned short CARD_OBJECT_ID = 500;
     // Drag object ids: the pads of the taken truck and the pad picked from a barn.
     static const unsigned TRUCK_PAD_DRAG_FIRST = 501;
     static const unsigned TRUCK_PAD_DRAG_LAST = 515;
@@ -55,7 +67,13 @@ public:
     void Draw(KEOGraphics* g) override;
 
     bool ButtonPress(unsigned id) override;
+    // Swipes turn the zoo pages or roll the overview down; drags move the pages, and the end of a
+    // drag (or a cancelled touch) lets them snap to the nearest page.
     void MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) override;
+    void MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> last, TKEOPoint<int> current, unsigned ms) override;
+    void MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned ms) override;
+    // Where a drag must start to move the pages.
+    static TKEORect<int> PageDragArea() { return TKEORect<int>(50, 50, 370, 220); }
 
     // Message 1 applied: the zoo pages, the sprite layer and the controls.
     void StartGame();
@@ -67,6 +85,11 @@ public:
     void ClearUncovered();
     // The echo of a drawn pad put onto that truck has been applied: the card leaves the button.
     void TruckAddPad(unsigned short truck);
+    // The drawn card can be picked up from the big button and dragged onto a truck, or not.
+    void SetBigButtonDragable(bool on);
+    bool IsCardDragable() const;
+    // The card is under the finger, on its way to a truck.
+    bool IsCardDragged() const;
     // Message 27: an answer 28 is owed and goes out under the pacing rule.
     void RaiseNextPlayerMessageFlag(short seat);
     // Message 28 applied: the turn switch completes after its countdown.
@@ -201,6 +224,8 @@ private:
     int placedSlot;
     BoardTutorial* tutorialMatch;
     bool tutorialGame;
+    // A drag has moved the pages since they last snapped.
+    bool pagesDragged;
     MoneyActions moneyActions;
 };
 

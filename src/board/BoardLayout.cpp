@@ -170,7 +170,8 @@ bool BoardLayout::ApplyAvailability(const Availability& a, bool allTrucksFull) {
         Slide(playerDisplay, a.strip ? 0.0f : -80.0f, 0.0f, SLIDE_MS);
     }
     if (bigButton) {
-        Slide(bigButton, a.big ? 410.0f : 490.0f, a.big ? 249.0f : static_cast<float>(bigButton->y), SLIDE_MS);
+        Slide(bigButton, a.big ? BIG_BUTTON_X : 490.0f, a.big ? BIG_BUTTON_Y : static_cast<float>(bigButton->y),
+              SLIDE_MS);
         bigButton->SetDisabled(allTrucksFull);
     }
     if (coinButton) {

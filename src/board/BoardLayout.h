@@ -29,6 +29,9 @@ public:
     static const unsigned ID_BARN_FIELD = 34;
     static const unsigned ID_VISITOR_BUTTON = 35;
     static const unsigned ID_STALL_FIELD_FIRST = 36;
+    // Where the big draw button stands while it is shown.
+    static constexpr int BIG_BUTTON_X = 410;
+    static constexpr int BIG_BUTTON_Y = 249;
     static const unsigned SLIDE_MS = 500;
     static const unsigned TRUCK_SLIDE_MS = 100;
 

@@ -1,5 +1,6 @@
 #include "TruckButton.h"
 
+#include "Board.h"
 #include "KEOMemory.h"
 #include "MenuServices.h"
 #include "ResHelperFuctions.h"
@@ -24,6 +25,12 @@ TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short i
 }
 
 TruckButton::~TruckButton() {}
+
+bool TruckButton::ObjectDropped(unsigned short objectId) {
+    if (objectId != Board::CARD_OBJECT_ID) return false;
+    Board* board = Board::Shared();
+    return board && board->PutDrawnPadOnTruck(truckIndex);
+}
 
 void TruckButton::CreateSlots() {
     for (unsigned s = 0; s < Truck::SLOT_COUNT; ++s) {

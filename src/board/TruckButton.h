@@ -17,6 +17,10 @@ public:
     TruckButton(unsigned id, KEOButtonListener* listener, unsigned short truckIndex);
     ~TruckButton() override;
 
+    // The drawn card dropped here goes onto this truck when the truck has room; false when the
+    // drop is not taken (another object, a closed gate, a full truck), so the card stays.
+    bool ObjectDropped(unsigned short objectId) override;
+
     // Builds the three slot buttons as children.
     void CreateSlots();
     // The slots show the truck's pads.

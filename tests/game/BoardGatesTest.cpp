@@ -85,12 +85,6 @@ protected:
 
     GameClient* Client() const { return TheBoard()->GetGameClient(); }
     CLIENT_STATE ClientState() const { return Client()->GetState(); }
-    // Everything sent so far has come back and been applied, and nothing moves.
-    bool Quiet() const {
-        return Client()->IsFinished() && !Client()->HasPendingMessage() && TheBoard()->IsSettled() &&
-               !TheBoard()->GetPageContainer()->IsMoving();
-    }
-    bool OwnerIdle() const { return TheBoard()->IsOwnerTurn() && ClientState() == CLIENT_STATE_IDLE && Quiet(); }
     // An available truck that carries an animal or a stall; -1 when there is none.
     int TruckWithPadToPlace() const {
         GameData* data = TheBoard()->GetGameData();
@@ -103,10 +97,6 @@ protected:
             }
         }
         return -1;
-    }
-    bool WaitFor(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) harness->StepFrames(1);
-        return done();
     }
     void SwipeDown() { harness->Drag(240, 80, 240, 240, 300); }
     MenuMoneyAction* MoneyMenu() const { return dynamic_cast<MenuMoneyAction*>(Menu("MoneyAction")); }

@@ -2,6 +2,7 @@
 #define INGAMEFIXTURE_H
 
 #include "Board.h"
+#include "GameClient.h"
 #include "GameData.h"
 #include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
@@ -10,6 +11,8 @@
 #include "ScriptedOwner.h"
 #include "SetupTestApp.h"
 #include "UIEventManager.h"
+
+#include <functional>
 
 // The real game with a running match of the owner (seat 0) and computer seats, for the screens
 // shown over the board.
@@ -50,6 +53,22 @@ protected:
             if (Board* board = TheBoard()) owner.Act(*board);
             harness->StepFrames(1);
         }
+        return done();
+    }
+
+    // Everything the owner sent has come back and been applied, and nothing moves.
+    bool Quiet() const {
+        Board* board = TheBoard();
+        GameClient* client = board->GetGameClient();
+        return client->IsFinished() && !client->HasPendingMessage() && board->IsSettled();
+    }
+    bool OwnerIdle() const {
+        Board* board = TheBoard();
+        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE && Quiet();
+    }
+    // Frames without the owner's policy until the condition holds.
+    bool WaitFor(const std::function<bool()>& done, int frames = 1200) {
+        for (int i = 0; i < frames && !done(); ++i) harness->StepFrames(1);
         return done();
     }
 

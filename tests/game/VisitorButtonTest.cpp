@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "BoardLayout.h"
+#include "InGameFixture.h"
+
+namespace {
+
+// However a touch on the held visitor button ends, the scoring panels it shows end with it, so
+// nothing keeps the match waiting for them.
+class VisitorButtonTest : public InGameFixture {};
+
+TEST_F(VisitorButtonTest, ThePanelsEndWithTheTouchHoweverItEnds) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    Board* board = TheBoard();
+    ASSERT_TRUE(PlayUntil([&] { return OwnerIdle(); }));
+    const TKEORect<int> button = board->GetLayout()->visitorButton->GetRectAbs();
+    const int x = button.x + button.width / 2;
+    const int y = button.y + button.height / 2;
+    struct Ending {
+        const char* name;
+        std::function<void(KEOSDLHarness&)> end;
+    };
+    const Ending endings[] = {
+        {"released on the button", [&](KEOSDLHarness& h) { h.Release(x, y); }},
+        {"slid off the button",
+         [&](KEOSDLHarness& h) {
+             h.Move(x, y - 80);
+             h.Release(x, y - 80);
+         }},
+        {"the touch cancelled", [&](KEOSDLHarness& h) { h.Cancel(x, y); }},
+        {"pressed again, then released",
+         [&](KEOSDLHarness& h) {
+             h.Press(x, y);
+             h.StepFrames(5);
+             h.Release(x, y);
+         }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        harness->Press(x, y);
+        harness->StepFrames(5);
+        ASSERT_TRUE(board->GetVisitorOverlay().IsShown());
+        ASSERT_TRUE(Events()->GetEvent(board->GetVisitorOverlay().GetPanelID(0)));
+        ending.end(*harness);
+        harness->StepFrames(2);
+        EXPECT_FALSE(board->GetVisitorOverlay().IsShown());
+        EXPECT_TRUE(WaitFor([&] { return !Events()->IsUIEventActive(); }, 120)) << "the panels have ended";
+        harness->Wait(300);
+    }
+    EXPECT_TRUE(board->IsOwnerTurn() && Quiet()) << "nothing else happened meanwhile";
+}
+
+}  // namespace
