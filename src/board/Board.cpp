@@ -619,12 +619,6 @@ void Board::ShowPlacementTargets() {
     layout->barnField->SetDisabled(!barnOffered);
 }
 
-    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
-    layout->barnField->SetVisible(barnOffered);
-    layout->barnField->SetDisabled(!barnOffered);
-    if (unloading && !NextPadFits()) OfferBarnExplanation();
-}
-
 // Whether the pad framed on the taken truck, the next in its order, fits some enclosure.
 bool Board::NextPadFits() const {
     const int next = SelectedTruck::NextSlotToPlace(*gameData);
