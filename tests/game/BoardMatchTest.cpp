@@ -185,6 +185,9 @@ TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTh
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     Board* board = TheBoard();
     ASSERT_TRUE(RunUntil([&] { return keoMenuManager->IsOpen("GameOver"); }));
+    // The young animals of the last truck may arrive (11) behind the game over.
+    GameClient* client = board->GetGameClient();
+    ASSERT_TRUE(RunUntil([&] { return !client->HasPendingMessage() && client->IsFinished(); }, 600));
     EXPECT_GT(owner->GetMoves(), 10u);
     EXPECT_GT(owner->GetPadsDragged(), 3u) << "the owner unloaded trucks by drags";
     // The board's copy and the computer players' copy went through the same broadcasts; the

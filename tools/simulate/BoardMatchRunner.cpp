@@ -44,6 +44,19 @@ std::string Describe(const GameData& data) {
 
 QuillabeeApplication* App() { return QuillabeeApplication::SharedQuillabeeApplication(); }
 
+// What the match waits for when it stands still.
+std::string DescribeWait() {
+    Board* board = App() ? App()->GetBoard() : nullptr;
+    if (!board || !board->GetGameClient()) return "no board";
+    const GameClient* client = board->GetGameClient();
+    return "client state " + std::to_string(client->GetState()) + ", pending message " +
+           std::to_string(client->GetPendingID()) + (client->IsWaiting() ? " (waiting)" : "") + ", notices " +
+           std::to_string(board->GetPendingNotices()) + (board->IsSettled() ? ", settled" : ", not settled") +
+           (board->IsOwnerTurn() ? ", the owner's turn" : "") + ", seat to answer " +
+           std::to_string(client->GetDuties().GetAnnouncedSeat()) +
+           (client->GetDuties().IsSettled() ? "" : ", own echoes outstanding") + "; " + Describe(*board->GetGameData());
+}
+
 // One frame of 16 or 17 ms of game time with its update only. The screen is never looked at, and
 // clearing and presenting it in software is what a frame would cost most.
 void StepUndrawnFrame(unsigned frame) {
@@ -113,7 +126,7 @@ bool BoardMatchRunner::Run() {
         }
     }
     ownerMoves = owner.GetMoves();
-    if (ok && frames >= options.maxFrames) ok = Fail("the match stalled");
+    if (ok && frames >= options.maxFrames) ok = Fail("the match stalled: " + DescribeWait());
     if (ok && !(App()->GetBoard() && App()->GetBoard()->GetGameClient()->IsGameOver())) ok = Fail("no game over");
     if (ok) {
         // The game over leads back to a fresh main menu.
