@@ -723,6 +723,7 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!truck || !truck->available || truck->IsEmpty()) return false;
     if (!BoardGates::TruckSelect(truckIndex)) return false;
     BoardGates::ReportSelectTruck(truckIndex);
+    placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
     return true;
