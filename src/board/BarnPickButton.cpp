@@ -94,7 +94,7 @@ void BarnPickButton::Draw(KEOGraphics* g) {
     if (pad.type != PAD_TYPE_NONE) {
         Pad shown = pad;
         if (KEOSurface* picture = GetMediumSurface(shown)) g->DrawImage(picture, 59, 24);
-        const char* gender = pad.type != PAD_TYPE_ANIMAL                  ? nullptr
+        const char* gender = pad.type != PAD_TYPE_ANIMAL                ? nullptr
                              : pad.animalGender == ANIMAL_GENDER_MALE   ? "icon_male"
                              : pad.animalGender == ANIMAL_GENDER_FEMALE ? "icon_female"
                                                                         : nullptr;

@@ -344,8 +344,8 @@ void Board::SetBigButtonDragable(bool on) {
     }
     // The pick rectangle is the button's place when it has slid in.
     KEODragObject* card = KEONEW KEODragObject(
-        CARD_OBJECT_ID, KEONEW TKEORect<int>(BoardLayout::BIG_BUTTON_X, BoardLayout::BIG_BUTTON_Y, big->width,
-                                             big->height));
+        CARD_OBJECT_ID,
+        KEONEW TKEORect<int>(BoardLayout::BIG_BUTTON_X, BoardLayout::BIG_BUTTON_Y, big->width, big->height));
     card->surface = big->GetCardSurface();
     SetDragObject(card);
 }

@@ -34,8 +34,8 @@ void ShowEnclosurePanel(UIEventManager* events, GameData& data, Enclosure& enclo
         // The panel shows the bonus as it stood before this placement paid it.
         Enclosure unpaid = enclosure;
         unpaid.coinsGiven = false;
-        events->AddEvent(KEONEW UIEventEnclosureUpdate(&unpaid, player, static_cast<int>(before.coins), true, &data,
-                                                       events));
+        events->AddEvent(
+            KEONEW UIEventEnclosureUpdate(&unpaid, player, static_cast<int>(before.coins), true, &data, events));
     } else if (missing <= 1) {
         events->AddEvent(KEONEW UIEventEnclosureUpdate(&enclosure, player, 0, false, &data, events));
     }
@@ -62,7 +62,9 @@ BoardEffects::Before BoardEffects::Capture(GameData& data) {
     return before;
 }
 
-int BoardEffects::BarnDeduction(const Barn& barn) { return 2 * (barn.GetMarketTypeCount() + barn.GetAnimalTypeCount()); }
+int BoardEffects::BarnDeduction(const Barn& barn) {
+    return 2 * (barn.GetMarketTypeCount() + barn.GetAnimalTypeCount());
+}
 
 int BoardEffects::BarnDeductionAdded(const Barn& barn, const Pad& pad) {
     if (!pad.IsAnimal() && !pad.IsMarketplace()) return 0;
@@ -75,7 +77,8 @@ void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const Z
     if (!events || !current || !placement.placed) return;
     events->AddEvent(KEONEW UIEventEndOfTurn(PLACEMENT_PAUSE_MS));
     if (placement.enclosure < 0) {
-        events->AddEvent(KEONEW UIEventBarnInfo(BarnDeduction(before.zoo.barn), BarnDeductionAdded(before.zoo.barn, pad)));
+        events->AddEvent(
+            KEONEW UIEventBarnInfo(BarnDeduction(before.zoo.barn), BarnDeductionAdded(before.zoo.barn, pad)));
         return;
     }
     Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure);

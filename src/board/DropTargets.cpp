@@ -42,7 +42,8 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     DropTargets::Offer offer;
     if (pad.IsAnimal()) {
         offer.barn = !barnAnimalActionRuns;
-        for (int e = 0; e < ENCLOSURES; ++e) offer.enclosure[e] = ZooLegality::TakesPad(zoo, pad, static_cast<short>(e));
+        for (int e = 0; e < ENCLOSURES; ++e)
+            offer.enclosure[e] = ZooLegality::TakesPad(zoo, pad, static_cast<short>(e));
     } else if (pad.IsMarketplace()) {
         offer.barn = true;
         for (int e = 0; e < ENCLOSURES; ++e) offer.stall[e] = ZooLegality::TakesPad(zoo, pad, static_cast<short>(e));
@@ -136,16 +137,17 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
         BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
         return true;
     }
-    const bool enclosureField = target >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST &&
-                                target < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
+    const bool enclosureField =
+        target >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && target < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
     const bool stallField =
         target >= BoardLayout::ID_STALL_FIELD_FIRST && target < BoardLayout::ID_STALL_FIELD_FIRST + ENCLOSURES;
     if (!enclosureField && !stallField) return false;
-    const short enclosure = static_cast<short>(target - (enclosureField ? BoardLayout::ID_ENCLOSURE_FIELD_FIRST
-                                                                        : BoardLayout::ID_STALL_FIELD_FIRST));
+    const short enclosure = static_cast<short>(
+        target - (enclosureField ? BoardLayout::ID_ENCLOSURE_FIELD_FIRST : BoardLayout::ID_STALL_FIELD_FIRST));
     // An animal goes only onto its enclosure field; a stall onto the stall place or the enclosure.
     if (pad.IsAnimal() && !enclosureField) return false;
-    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !BoardGates::Placement(pad, enclosure)) return false;
+    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !BoardGates::Placement(pad, enclosure))
+        return false;
     char where[16];
     std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
     const short slot = pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlot(static_cast<unsigned>(enclosure))) : 0;

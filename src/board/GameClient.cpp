@@ -249,9 +249,9 @@ void GameClient::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCo
 void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     ZooRules::Placement placement;
     const BoardEffects::Before before = BoardEffects::Capture(data);
-    const Pad pad = data.selectedTruck < 0 ? Pad()
-                                           : data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck),
-                                                                  placed.truckSlotID);
+    const Pad pad = data.selectedTruck < 0
+                        ? Pad()
+                        : data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), placed.truckSlotID);
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
     BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
     if (IsCurrentSeatScripted())

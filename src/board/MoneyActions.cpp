@@ -522,8 +522,8 @@ bool MoneyActions::BarnPickDropped(unsigned targetId) {
 }
 
 bool MoneyActions::PlacePick(unsigned short e) {
-    const bool buying = currentActionType == MONEY_ACTION_BUY && board &&
-                        board->GetClientState() == CLIENT_STATE_BUY_CHOSEN;
+    const bool buying =
+        currentActionType == MONEY_ACTION_BUY && board && board->GetClientState() == CLIENT_STATE_BUY_CHOSEN;
     const bool moving = currentActionType == MONEY_ACTION_MOVE && move.moveFromBarn && board &&
                         board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN;
     if (!barnPick || barnPick->IsRemoving() || (!buying && !moving)) return false;

@@ -54,8 +54,8 @@ void PlayerDisplay::Init() {
     for (unsigned i = 0; i < count; ++i) {
         PlayerCard* card = KEONEW PlayerCard(CARD_ID_FIRST + i, this);
         card->Resize(0, CARD_STEP * static_cast<int>(i), 200, CARD_HEIGHT);
-        KEOSurface* image = back && renderer ? renderer->CreateSurface(back->GetWidth(), back->GetHeight(), 16, true)
-                                             : nullptr;
+        KEOSurface* image =
+            back && renderer ? renderer->CreateSurface(back->GetWidth(), back->GetHeight(), 16, true) : nullptr;
         images.push_back(image);
         AddWidget(card, "Playerbutton " + std::to_string(i));
         cards.push_back(card);

@@ -36,12 +36,7 @@ TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x
 }  // namespace
 
 SelectedTruck::SelectedTruck()
-    : KEOWidgetButton(ID, this),
-      neverShown(true),
-      hideCountdown(0),
-      draggingSlot(-1),
-      coinPlayer(-1),
-      coinsAtTake(0) {
+    : KEOWidgetButton(ID, this), neverShown(true), hideCountdown(0), draggingSlot(-1), coinPlayer(-1), coinsAtTake(0) {
     imageNormal = MenuServices::Image("big_wagon1");
     imagePressed = imageNormal;
     imageDisabled = imageNormal;
@@ -222,9 +217,9 @@ void SelectedTruck::SendCoins() {
     SceneHost* host = SceneHost::Shared();
     UIEventManager* events = host ? host->GetEventManager() : nullptr;
     if (!events || count == 0 || coinPlayer < 0) return;
-    events->AddEvent(KEONEW UIEventCoinsToPlayer(coinPlayer, coinsAtTake, coinsAtTake + count, false, from[0],
-                                                 from[1], from[2]),
-                     static_cast<int>(COIN_FLIGHT_DELAY_MS));
+    events->AddEvent(
+        KEONEW UIEventCoinsToPlayer(coinPlayer, coinsAtTake, coinsAtTake + count, false, from[0], from[1], from[2]),
+        static_cast<int>(COIN_FLIGHT_DELAY_MS));
 }
 
 void SelectedTruck::Draw(KEOGraphics* g) {

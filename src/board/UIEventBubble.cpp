@@ -104,7 +104,8 @@ KEOSurface* UIEventBubble::CreateTruckIcon() {
     KEOSurface* wagon = MenuServices::Image("bubble_icon_wagon");
     KEORenderer* renderer = KEORenderer::SharedRenderer();
     if (!wagon || !renderer) return nullptr;
-    KEOSurface* composed = renderer->CreateSurface(wagon->GetWidth(), wagon->GetHeight(), wagon->GetBitsPerPixel(), true);
+    KEOSurface* composed =
+        renderer->CreateSurface(wagon->GetWidth(), wagon->GetHeight(), wagon->GetBitsPerPixel(), true);
     if (!composed) return nullptr;
     KEOGraphics* g = composed->GetGraphics();
     if (!g) return composed;

@@ -27,7 +27,9 @@ protected:
         Setup()->SetRunTutorial(false);
         Setup()->SetAskTutorial(false);
         for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat)
-            Setup()->SetPlayerState(seat, seat == 0 ? PLAYERSTATE_HUMAN : seat <= 2 ? PLAYERSTATE_CPU : PLAYERSTATE_OFF);
+            Setup()->SetPlayerState(seat, seat == 0   ? PLAYERSTATE_HUMAN
+                                          : seat <= 2 ? PLAYERSTATE_CPU
+                                                      : PLAYERSTATE_OFF);
         KEO_RandomSeed(seed);
         App()->RaiseStartGameFlag();
         for (int i = 0; i < 600 && !(TheBoard() && !TheBoard()->GetZooPages().empty()); ++i) harness->StepFrames(1);
@@ -51,8 +53,8 @@ protected:
     bool FramedPadFitsSomewhere() const {
         GameData* data = TheBoard()->GetGameData();
         const int next = SelectedTruck::NextSlotToPlace(*data);
-        const Pad pad = data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck),
-                                              static_cast<unsigned short>(next));
+        const Pad pad =
+            data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck), static_cast<unsigned short>(next));
         for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
             Enclosure* enclosure = data->GetPlayer(0)->zooData.GetEnclosure(e);
             if (!enclosure || !enclosure->IsActive()) continue;

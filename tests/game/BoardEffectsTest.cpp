@@ -89,7 +89,8 @@ protected:
     // How long after now the event starts: 0 for a running one.
     int DelayOf(QUIEvent* e) const {
         for (QUIEvent* running : Events()->GetEvents()) {
-            if (running == e && e->GetStartTime() > 0) return e->GetStartTime() - static_cast<int>(SceneHost::GetGameTime());
+            if (running == e && e->GetStartTime() > 0)
+                return e->GetStartTime() - static_cast<int>(SceneHost::GetGameTime());
         }
         return 0;
     }
@@ -115,8 +116,7 @@ struct PaymentCase {
 // paid, counted down from what the player held.
 TEST_F(BoardEffectsTest, EachMoneyActionsPriceLeavesThePlayersCardAsCoins) {
     const std::vector<PaymentCase> cases = {
-        {"expand", 4, [](Player&) {},
-         [] { return GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand); }, 3},
+        {"expand", 4, [](Player&) {}, [] { return GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand); }, 3},
         {"swap of two enclosures", 2,
          [](Player& p) {
              Fill(p, 0, {ANIMAL_GENDER_MALE}, ANIMAL_TYPE_CAMEL);

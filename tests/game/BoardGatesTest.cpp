@@ -28,8 +28,9 @@ enum Gate {
     VIEW_ZOO,
     GATE_COUNT
 };
-const char* const GATE_NAMES[GATE_COUNT] = {"big button", "money action", "expand only", "truck select", "truck drop",
-                                            "animal placement", "market placement", "overview", "view zoo"};
+const char* const GATE_NAMES[GATE_COUNT] = {"big button",       "money action", "expand only",
+                                            "truck select",     "truck drop",   "animal placement",
+                                            "market placement", "overview",     "view zoo"};
 
 // Counts every question the board asks and answers each by its gate: open lets the action go
 // ahead (for the two restricting questions, "expand only" and "prevent view", open answers false).
@@ -146,8 +147,8 @@ TEST_F(BoardGatesTest, AMatchAsksEveryGateAndFindsEachOpen) {
     board->GetZooOverview()->Hide();
     harness->Wait(800);
     // The owner's draws, loads, truck takes and placements of animals and stalls.
-    ASSERT_TRUE(PlayUntil([&] { return gates.Asked(ANIMAL_PLACEMENT) > 0 && gates.Asked(MARKET_PLACEMENT) > 0; },
-                          60000));
+    ASSERT_TRUE(
+        PlayUntil([&] { return gates.Asked(ANIMAL_PLACEMENT) > 0 && gates.Asked(MARKET_PLACEMENT) > 0; }, 60000));
     for (int g = 0; g < GATE_COUNT; ++g) {
         EXPECT_GT(gates.Asked(static_cast<Gate>(g)), 0) << GATE_NAMES[g];
     }
@@ -176,8 +177,7 @@ public:
 const Refusal& BoardGateRefusalTest::Case(Gate gate) {
     using T = BoardGateRefusalTest;
     static const Refusal cases[] = {
-        {BIG_BUTTON, OWNER_IDLE,
-         [](BoardGatesTest&, Board& b) { b.ButtonPress(BoardLayout::ID_BIG_BUTTON); },
+        {BIG_BUTTON, OWNER_IDLE, [](BoardGatesTest&, Board& b) { b.ButtonPress(BoardLayout::ID_BIG_BUTTON); },
          [](BoardGatesTest& t, Board& b) { return static_cast<T&>(t).ClientStateOf(b) == CLIENT_STATE_IDLE; }},
         {MONEY_ACTION, OWNER_IDLE,
          [](BoardGatesTest& t, Board& b) {
@@ -268,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(EveryGate, BoardGateRefusalTest,
 class WaitForDraw : public TutorialBase {
 public:
     WaitForDraw() : TutorialBase(TUTORIAL_TYPE_ID_BIG_BUTTON, "wait for a draw") {}
-    void StartTutorial() override { AddTutorialCondition(new TutorialConditionButtonPress(BoardLayout::ID_BIG_BUTTON)); }
+    void StartTutorial() override {
+        AddTutorialCondition(new TutorialConditionButtonPress(BoardLayout::ID_BIG_BUTTON));
+    }
     void OnConditionsFulfilled() override {}
 };
 

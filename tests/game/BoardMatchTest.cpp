@@ -221,8 +221,8 @@ TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTh
     // Back to the main menu through the game-over screen's continue button.
     auto* gameOver = dynamic_cast<MenuGameOver*>(keoMenuManager->GetMenu("GameOver"));
     ASSERT_NE(nullptr, gameOver);
-    for (int i = 0; i < 1200 && !(gameOver->GetDetails() && gameOver->GetSequenceState() == MenuGameOver::SEQUENCE_BONUS);
-         ++i)
+    for (int i = 0;
+         i < 1200 && !(gameOver->GetDetails() && gameOver->GetSequenceState() == MenuGameOver::SEQUENCE_BONUS); ++i)
         harness->StepFrames(1);
     ASSERT_NE(nullptr, gameOver->GetDetails());
     harness->Wait(2500);

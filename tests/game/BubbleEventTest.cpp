@@ -23,9 +23,8 @@ TEST_F(BubbleTimelineTest, TheBubblesGrowOneAfterTheOtherAndACancelEndsTheRunnin
         unsigned at;
         bool medium, large, alive;
     } timeline[] = {
-        {0, false, false, true},     {249, false, false, true}, {250, true, false, true},
-        {499, true, false, true},    {500, true, true, true},   {999, true, true, true},
-        {1000, false, false, false},
+        {0, false, false, true}, {249, false, false, true}, {250, true, false, true},    {499, true, false, true},
+        {500, true, true, true}, {999, true, true, true},   {1000, false, false, false},
     };
     GameData data;
     for (int type : {UIEventBubble::DRAW, UIEventBubble::THINKING}) {

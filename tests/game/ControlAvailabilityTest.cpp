@@ -74,8 +74,8 @@ TEST_F(ControlAvailabilityTest, TheControlsSlideInAndOutWithTheTurnTheMenusAndTh
     harness->Wait(1000);
     ASSERT_NO_FATAL_FAILURE(Check({"a computer seat's turn", true, false, true, false, true, true}));
 
-    ASSERT_TRUE(PlayUntil([&] { return client->GetState() == CLIENT_STATE_TRUCK_TAKEN && board->IsOwnerTurn(); },
-                          60000));
+    ASSERT_TRUE(
+        PlayUntil([&] { return client->GetState() == CLIENT_STATE_TRUCK_TAKEN && board->IsOwnerTurn(); }, 60000));
     ASSERT_NO_FATAL_FAILURE(Check({"a truck taken", false, false, true, true, true, true}));
 }
 

@@ -27,7 +27,8 @@ protected:
         return TKEOPoint<int>(r.x + r.width / 2, r.y + r.height / 2);
     }
     TKEOPoint<int> CardCentre() const {
-        return TKEOPoint<int>(BoardLayout::BIG_BUTTON_X + Big()->width / 2, BoardLayout::BIG_BUTTON_Y + Big()->height / 2);
+        return TKEOPoint<int>(BoardLayout::BIG_BUTTON_X + Big()->width / 2,
+                              BoardLayout::BIG_BUTTON_Y + Big()->height / 2);
     }
     bool ControlsAtRest() const {
         if (Big()->IsMoving()) return false;

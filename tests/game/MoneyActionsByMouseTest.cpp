@@ -28,8 +28,8 @@ public:
     void TapBack() {
         ASSERT_NO_FATAL_FAILURE(TapCoin());
         ASSERT_NO_FATAL_FAILURE(TapWidget(FindButton(MenuNamed("MoneyAction"), MenuMoneyAction::ID_BACK)));
-        ASSERT_TRUE(RunUntil([&] { return !MenuNamed("MoneyAction")->IsOpen() && Layout()->coinButton->IsIdle(); },
-                             600));
+        ASSERT_TRUE(
+            RunUntil([&] { return !MenuNamed("MoneyAction")->IsOpen() && Layout()->coinButton->IsIdle(); }, 600));
     }
     void TapOffered(KEOWidgetButton* field) {
         ASSERT_TRUE(field->IsVisible() && !field->disabled) << "the field is not offered";
@@ -368,7 +368,8 @@ TEST_P(MoneyActionsCancelledByMouseTest, CancellingLeavesEverythingAsItWasAndCos
         {"buy with the panel's close button", &MoneyActionsCancelledByMouseTest::BuyAtThePanel},
         {"release at the confirmation", &MoneyActionsCancelledByMouseTest::ReleaseAtTheConfirmation},
         {"release with the barn panel's close button", &MoneyActionsCancelledByMouseTest::ReleaseAtThePanel},
-        {"barn-animal move with the pick's close button", &MoneyActionsCancelledByMouseTest::MoveAtThePickAfterAMissedDrop},
+        {"barn-animal move with the pick's close button",
+         &MoneyActionsCancelledByMouseTest::MoveAtThePickAfterAMissedDrop},
         {"stall move at the confirmation", &MoneyActionsCancelledByMouseTest::StallMoveAtTheConfirmation},
     };
     ASSERT_LT(static_cast<size_t>(GetParam()), sizeof(cases) / sizeof(cases[0]));
@@ -475,4 +476,3 @@ TEST_F(MoneyActionsByMouseTest, TheBarnPanelOfAMoveStandsClearOfTheHintAndClosin
 }
 
 }  // namespace
-

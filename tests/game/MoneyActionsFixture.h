@@ -41,7 +41,9 @@ namespace moneytest {
 const int FRAME_LIMIT = 20000;
 const unsigned short OWNER = 0;
 
-inline Pad AnimalPad(ANIMAL_TYPE species, ANIMAL_GENDER gender = ANIMAL_GENDER_MALE) { return Pad::Animal(species, gender); }
+inline Pad AnimalPad(ANIMAL_TYPE species, ANIMAL_GENDER gender = ANIMAL_GENDER_MALE) {
+    return Pad::Animal(species, gender);
+}
 
 // What a seat holds, to compare the three copies of the game data and a position before and after.
 struct Holdings {

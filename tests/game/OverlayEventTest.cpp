@@ -202,7 +202,8 @@ TEST_F(OverlayEventTest, TheVisitorButtonsStallPanelChecksTheKindsStandingInTheZ
     zoo.GetEnclosure(2)->GetMarketplaceSlot(0)->SetUp(Pad::Marketplace(MARKETPLACE_TYPE_4), nullptr);
     VisitorOverlay overlay;
     overlay.Show(data, 0, &manager);
-    auto* stalls = dynamic_cast<UIEventMarketplaceUpdate*>(manager.GetEvent(overlay.GetPanelID(VisitorOverlay::PANELS - 1)));
+    auto* stalls =
+        dynamic_cast<UIEventMarketplaceUpdate*>(manager.GetEvent(overlay.GetPanelID(VisitorOverlay::PANELS - 1)));
     ASSERT_NE(nullptr, stalls);
     for (int kind = MARKETPLACE_TYPE_1; kind <= MARKETPLACE_TYPE_4; ++kind)
         EXPECT_EQ(kind == MARKETPLACE_TYPE_2 || kind == MARKETPLACE_TYPE_4, stalls->IsChecked(kind)) << kind;

@@ -236,7 +236,8 @@ TEST_P(SetupTutorialQuestionTest, TheAnswerDecidesTheGameAndIsSavedWithTheProfil
     if (yes) {
         // The tutorial game's first step saves the second and third seats as computer for later
         // matches; this one keeps its three humans.
-        for (int i = 0; i < 600 && !(App()->GetTutorialManager() && App()->GetTutorialManager()->IsTutorialActive()); ++i)
+        for (int i = 0; i < 600 && !(App()->GetTutorialManager() && App()->GetTutorialManager()->IsTutorialActive());
+             ++i)
             harness->StepFrames(1);
         ASSERT_TRUE(App()->GetTutorialManager() && App()->GetTutorialManager()->IsTutorialActive());
         saved[0] = saved[1] = PLAYERSTATE_CPU;

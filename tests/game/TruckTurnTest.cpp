@@ -62,29 +62,68 @@ TEST(DropOfferTest, ADraggedPadLightsExactlyTheFieldsThatTakeIt) {
              Fill(z, 0, ZEBRA, 1);
              Fill(z, 1, PANDA, 1);
          },
-         MALE_ZEBRA, false, true, {1, 0, 1, 0}, {0, 0, 0, 0}, true},
-        {"a full enclosure of the species takes nothing more", [](ZooData& z) { Fill(z, 0, ZEBRA, 4); }, MALE_ZEBRA,
-         false, true, {0, 1, 1, 0}, {0, 0, 0, 0}, true},
+         MALE_ZEBRA,
+         false,
+         true,
+         {1, 0, 1, 0},
+         {0, 0, 0, 0},
+         true},
+        {"a full enclosure of the species takes nothing more",
+         [](ZooData& z) { Fill(z, 0, ZEBRA, 4); },
+         MALE_ZEBRA,
+         false,
+         true,
+         {0, 1, 1, 0},
+         {0, 0, 0, 0},
+         true},
         {"no enclosure left for the species: only the barn",
          [](ZooData& z) {
              Fill(z, 0, PANDA, 1);
              Fill(z, 1, PANDA, 1);
              Fill(z, 2, PANDA, 1);
          },
-         MALE_ZEBRA, false, true, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
-        {"the extra enclosure once bought", [](ZooData& z) { z.AddExtraEnclosure(); }, MALE_ZEBRA, false, true,
-         {1, 1, 1, 1}, {0, 0, 0, 0}, true},
-        {"a barn animal bought or moved: not back into the barn", none, MALE_ZEBRA, true, false, {1, 1, 1, 0},
-         {0, 0, 0, 0}, true},
+         MALE_ZEBRA,
+         false,
+         true,
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         false},
+        {"the extra enclosure once bought",
+         [](ZooData& z) { z.AddExtraEnclosure(); },
+         MALE_ZEBRA,
+         false,
+         true,
+         {1, 1, 1, 1},
+         {0, 0, 0, 0},
+         true},
+        {"a barn animal bought or moved: not back into the barn",
+         none,
+         MALE_ZEBRA,
+         true,
+         false,
+         {1, 1, 1, 0},
+         {0, 0, 0, 0},
+         true},
         {"a stall into every stall place with room", none, STALL, false, true, {0, 0, 0, 0}, {1, 1, 1, 0}, true},
         {"a stall: full stall places stay dark",
          [](ZooData& z) {
              z.GetEnclosure(1)->GetMarketplaceSlot(0)->SetUp(STALL, nullptr);
              z.GetEnclosure(0)->GetMarketplaceSlot(0)->SetUp(STALL, nullptr);
          },
-         STALL, false, true, {0, 0, 0, 0}, {1, 0, 1, 0}, true},
-        {"a stall into the bought extra enclosure", [](ZooData& z) { z.AddExtraEnclosure(); }, STALL, false, true,
-         {0, 0, 0, 0}, {1, 1, 1, 1}, true},
+         STALL,
+         false,
+         true,
+         {0, 0, 0, 0},
+         {1, 0, 1, 0},
+         true},
+        {"a stall into the bought extra enclosure",
+         [](ZooData& z) { z.AddExtraEnclosure(); },
+         STALL,
+         false,
+         true,
+         {0, 0, 0, 0},
+         {1, 1, 1, 1},
+         true},
         {"a coin lights nothing", none, Pad::Coin(), false, false, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -107,13 +146,12 @@ TEST(DropOfferTest, TheNearestFreeSlotWinsAndATieKeepsTheLowerSlot) {
     const EnclosureSlot& first = *small.GetAnimalSlot(0);
     const EnclosureSlot& second = *small.GetAnimalSlot(1);
     // Field at the page's origin: the slot positions are the field's own coordinates.
-    EXPECT_EQ(1, FieldSelectionButton::NearestFreeSlot(
-                     small, 0, 0, TKEOPoint<int>(second.GetPosX() + 1, second.GetPosY() + 1)));
+    EXPECT_EQ(1, FieldSelectionButton::NearestFreeSlot(small, 0, 0,
+                                                       TKEOPoint<int>(second.GetPosX() + 1, second.GetPosY() + 1)));
     const TKEOPoint<int> between((first.GetPosX() + second.GetPosX()) / 2, (first.GetPosY() + second.GetPosY()) / 2);
     EXPECT_EQ(0, FieldSelectionButton::NearestFreeSlot(small, 0, 0, between));
     small.GetAnimalSlot(1)->SetUp(ZEBRA, nullptr);
-    EXPECT_NE(1, FieldSelectionButton::NearestFreeSlot(
-                     small, 0, 0, TKEOPoint<int>(second.GetPosX(), second.GetPosY())))
+    EXPECT_NE(1, FieldSelectionButton::NearestFreeSlot(small, 0, 0, TKEOPoint<int>(second.GetPosX(), second.GetPosY())))
         << "a used slot is never the one asked for";
     Fill(zoo, 0, ZEBRA, 4);
     EXPECT_EQ(-1, FieldSelectionButton::NearestFreeSlot(small, 0, 0, between));
@@ -338,8 +376,8 @@ TEST_F(TruckTurnTest, TheDrawnCardOverAFieldInTheFirstRoundNeverEndsTheRound) {
     ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
     ASSERT_EQ(-1, Shown().selectedTruck) << "no truck taken yet in this match";
     // Nothing of the taken truck may answer a drop that is no truck pad.
-    for (unsigned field : {BoardLayout::ID_BARN_FIELD, BoardLayout::ID_ENCLOSURE_FIELD_FIRST,
-                           BoardLayout::ID_STALL_FIELD_FIRST})
+    for (unsigned field :
+         {BoardLayout::ID_BARN_FIELD, BoardLayout::ID_ENCLOSURE_FIELD_FIRST, BoardLayout::ID_STALL_FIELD_FIRST})
         EXPECT_FALSE(Board::ObjectDropCallback(field, 500));
     TheBoard()->UpdateSelectedTruckStatus();
     harness->Wait(500);

@@ -92,9 +92,7 @@ protected:
         TutorialBoxWidget* box = Box();
         return box && box->IsShown() && box->GetBoxText() == MenuServices::Text(key);
     }
-    bool BoxHasContinue() const {
-        return Box() && Box()->IsShown() && Box()->GetContinueButton()->IsVisible();
-    }
+    bool BoxHasContinue() const { return Box() && Box()->IsShown() && Box()->GetContinueButton()->IsVisible(); }
     // Waits for the page with its Continue button and presses it.
     void ContinuePage(const char* key) {
         ASSERT_TRUE(WaitFor([&] { return BoxShows(key) && BoxHasContinue(); })) << key;
@@ -242,9 +240,10 @@ TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     EXPECT_TRUE(FloatingShows("Tutorial.21")) << "truck 0 is closed";
     TapTruck(2);
     ASSERT_TRUE(WaitFor([&] { return FloatingShows("Tutorial.23"); }));
-    EXPECT_EQ((std::vector<Pad>{Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_NONE),
-                                Pad::Marketplace(MARKETPLACE_TYPE_1), Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE)}),
-              TruckPads(2));
+    EXPECT_EQ(
+        (std::vector<Pad>{Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_NONE), Pad::Marketplace(MARKETPLACE_TYPE_1),
+                          Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE)}),
+        TruckPads(2));
     TapTruck(2);
     ASSERT_TRUE(WaitFor([&] { return FloatingShows("Tutorial.24"); }));
     ASSERT_TRUE(WaitFor([&] { return Layout()->enclosureFields[0]->IsVisible(); }));

@@ -83,10 +83,8 @@ TEST_F(ZooPagingTest, ADragMovesThePagesFromInsideItsAreaAndTheyStopAtTheNearest
     };
     // Each step of the finger moves the pages one and a half times as far.
     const Case cases[] = {
-        {"far enough to the left", {300, 150}, 100, -300, 1},
-        {"not quite half a page", {300, 150}, 120, -270, 0},
-        {"no further than 19 px", {300, 150}, 281, 0, 0},
-        {"from outside the area", {30, 150}, 230, 0, 0},
+        {"far enough to the left", {300, 150}, 100, -300, 1}, {"not quite half a page", {300, 150}, 120, -270, 0},
+        {"no further than 19 px", {300, 150}, 281, 0, 0},     {"from outside the area", {30, 150}, 230, 0, 0},
         {"from below the area", {300, 280}, 100, 0, 0},
     };
     for (const Case& c : cases) {

@@ -144,7 +144,9 @@ protected:
         if (what == "seat") return new TutorialConditionNextPlayer(value);
         if (what == "take") return new TutorialConditionSelectTruck(value);
         if (what == "drop") {
-            const PAD_TYPE pad = kind == "animal" ? PAD_TYPE_ANIMAL : kind == "stall" ? PAD_TYPE_MARKETPLACE : PAD_TYPE_NONE;
+            const PAD_TYPE pad = kind == "animal"  ? PAD_TYPE_ANIMAL
+                                 : kind == "stall" ? PAD_TYPE_MARKETPLACE
+                                                   : PAD_TYPE_NONE;
             return new TutorialConditionDropPad(value, pad);
         }
         return nullptr;
@@ -209,8 +211,7 @@ protected:
             EXPECT_EQ(beat.box, ShownBoxKey());
             EXPECT_EQ(beat.floating, FloatingKey());
             EXPECT_EQ(beat.sent, std::vector<std::string>(match.sent.begin() + before, match.sent.end()));
-            for (const std::string& gate : beat.gates)
-                EXPECT_EQ(gate[0] == '+', GateOpen(gate.substr(1))) << gate;
+            for (const std::string& gate : beat.gates) EXPECT_EQ(gate[0] == '+', GateOpen(gate.substr(1))) << gate;
         }
     }
 
@@ -227,8 +228,9 @@ TEST_F(TutorialScriptTest, TheRiggedDeckDrawsInItsOrderAndEveryPadIsWhole) {
     const Pad male = Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_MALE);
     const Pad female = Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_FEMALE);
     const Pad stall = Pad::Marketplace(MARKETPLACE_TYPE_1);
-    const std::vector<Pad> expected = {male,   Pad::Coin(), female, female, stall,       female,
-                                       female, female,      female, female, Pad::Coin(), Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE)};
+    const std::vector<Pad> expected = {
+        male,   Pad::Coin(), female, female, stall,       female,
+        female, female,      female, female, Pad::Coin(), Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE)};
     for (size_t draw = 0; draw < expected.size(); ++draw) {
         const Pad pad = match.deck.GetPads()[draw];
         EXPECT_EQ(expected[draw], pad) << "draw " << draw + 1;
@@ -284,7 +286,9 @@ TEST_F(TutorialScriptTest, TheTutorialGameShowsSendsAndAllowsWhatEachBeatNeeds) 
         {"continue", "", "", none, {}},
         {"timer", "Tutorial.12", "", none, {}},
         {"continue", "Tutorial.15", "", none, {}},
-        {"continue", "", "Tutorial.6",
+        {"continue",
+         "",
+         "Tutorial.6",
          {"28:1", "2", "4:1", "28:2", "2", "4:2", "28:1", "6:1", "8:0>1.0", "9", "28:2", "6:2", "8:0>2.0", "9", "28:0"},
          {}},
         {"seat 2", "", "Tutorial.6", none, {}},

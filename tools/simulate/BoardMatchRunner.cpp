@@ -120,8 +120,8 @@ bool BoardMatchRunner::Run() {
         if (breach.empty()) breach = StateChecker::CheckZoos(shown);
         if (!breach.empty()) {
             ok = Fail(breach + " in frame " + std::to_string(frames) + "\n board: " + Describe(shown) + "\n" +
-                      StateChecker::DescribeZoos(shown) + " computer: " + Describe(computer->GetGameData()) +
-                      "\n" + StateChecker::DescribeZoos(computer->GetGameData()));
+                      StateChecker::DescribeZoos(shown) + " computer: " + Describe(computer->GetGameData()) + "\n" +
+                      StateChecker::DescribeZoos(computer->GetGameData()));
             break;
         }
     }

@@ -161,8 +161,8 @@ std::string StateChecker::DescribeZoos(const GameData& data) {
         text += Format("  seat %u, %d coins:", p, seat.coins);
         for (unsigned e = 0; e < seat.zooData.enclosures.size(); ++e) {
             const Enclosure& enclosure = seat.zooData.enclosures[e];
-            const std::string slots = DescribeSlots(enclosure.animalSlots) + " | " +
-                                      DescribeSlots(enclosure.marketplaceSlots);
+            const std::string slots =
+                DescribeSlots(enclosure.animalSlots) + " | " + DescribeSlots(enclosure.marketplaceSlots);
             text += Format(enclosure.active ? " %u[%s]" : " %u(%s)", e, slots.c_str());
         }
         text += " barn[";

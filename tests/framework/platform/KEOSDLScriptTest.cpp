@@ -230,7 +230,6 @@ TEST_F(ScriptRunTest, AFailedPixelCheckFailsTheRunButLaterStepsStillRun) {
     EXPECT_TRUE(std::filesystem::exists(out / "after.png"));
 }
 
-
 // A seeded script draws the same random numbers on every run, whatever the launch drew before.
 TEST_F(ScriptRunTest, ASeedStepMakesTheRandomNumbersRepeat) {
     ASSERT_TRUE(Launch([] { return new BandApp(); }));
