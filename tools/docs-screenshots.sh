@@ -49,7 +49,7 @@ for lang in en de; do
     mkdir -p "$work/notices-home-$lang"
     XDG_DATA_HOME="$work/notices-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
         --script "$notices" --out "$work/notices-$lang" >/dev/null
-    for shot in new-round truck-bubble bubble-growing-up barn-deduction-changed loading-tiles-leave; do
+    for shot in new-round thought-bubble bubble-growing-up barn-deduction-changed loading-tiles-leave; do
         cp "$work/notices-$lang/$shot.png" "docs/board-notices-$shot-$lang.png"
     done
 
