@@ -3,9 +3,9 @@
 #include "Board.h"
 #include "GameData.h"
 #include "KEOGraphics.h"
-#include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "MoneyActions.h"
 #include "ResHelperFuctions.h"
 #include "TruckSlotButton.h"
@@ -23,7 +23,7 @@ const unsigned COLUMNS = 4;
 
 }  // namespace
 
-MenuBarn::MenuBarn(Board* owner) : board(owner), closeStartTime(0), shownPlayer(0) {
+MenuBarn::MenuBarn(Board* owner) : board(owner), shownPlayer(0) {
     modal = true;
     buffered = false;
     KEOSurface* back = MenuServices::Image("barn_back");
@@ -98,18 +98,10 @@ void MenuBarn::Draw(KEOGraphics* g) {
 
 void MenuBarn::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING) {
-        if (!moving) menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && MenuServices::GameTime() - closeStartTime >= CLOSE_MS) {
-        if (keoMenuManager) keoMenuManager->Close(name);
-        menuState = KEO_MENU_CLOSED;
-    }
+    MenuSlide::Step(this, CLOSE_MS);
 }
 
-void MenuBarn::StartClose() {
-    menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
-}
+void MenuBarn::StartClose() { MenuSlide::StartClosing(this); }
 
 void MenuBarn::Close() {
     slots.clear();

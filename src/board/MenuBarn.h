@@ -38,7 +38,6 @@ private:
 
     Board* board;
     std::vector<TruckSlotButton*> slots;
-    unsigned closeStartTime;
     unsigned short shownPlayer;
 };
 

@@ -3,10 +3,10 @@
 #include "BoardServices.h"
 #include "GameData.h"
 #include "KEOGraphics.h"
-#include "KEOMenuManager.h"
 #include "KEOSurface.h"
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "ResHelperFuctions.h"
 #include "TruckSlotButton.h"
 
@@ -164,19 +164,11 @@ void MenuBuy::ShiftRow(BarnOverview& row, int dx) {
     for (TruckSlotButton* slot : row.slotButtons) slot->Resize(slot->x + dx, slot->y, slot->width, slot->height);
 }
 
-void MenuBuy::StartClose() {
-    menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
-}
+void MenuBuy::StartClose() { MenuSlide::StartClosing(this); }
 
 void MenuBuy::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING) {
-        if (!moving) menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && MenuServices::GameTime() - closeStartTime >= CLOSE_MS) {
-        if (keoMenuManager) keoMenuManager->Close(name);
-        menuState = KEO_MENU_CLOSED;
-    }
+    MenuSlide::Step(this, CLOSE_MS);
 }
 
 void MenuBuy::Close() {

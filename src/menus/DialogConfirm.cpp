@@ -6,6 +6,7 @@
 #include "KEOSurface.h"
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "ProfileResetListener.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
@@ -62,8 +63,7 @@ void DialogConfirm::Open(unsigned mode) {
 
 void DialogConfirm::StartClose() {
     MenuServices::PlaySound("SFX_29_Menu_Up");
-    menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
+    MenuSlide::StartClosing(this);
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(480.0f, static_cast<float>(y)), SLIDE_MS, 0);
 }
@@ -75,12 +75,7 @@ void DialogConfirm::Close() {
 
 void DialogConfirm::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING && !moving) {
-        menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && MenuServices::GameTime() - closeStartTime >= SLIDE_MS) {
-        if (keoMenuManager) keoMenuManager->Close(name);
-        menuState = KEO_MENU_CLOSED;
-    }
+    MenuSlide::Step(this, SLIDE_MS);
 }
 
 void DialogConfirm::Draw(KEOGraphics* g) {

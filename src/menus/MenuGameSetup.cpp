@@ -8,6 +8,7 @@
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
 #include "TextFit.h"
@@ -270,8 +271,7 @@ void MenuGameSetup::PressPlay() {
 }
 
 void MenuGameSetup::StartClose() {
-    menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
+    MenuSlide::StartClosing(this);
     DoMove(TKEOPoint<float>(0.0f, 0.0f), TKEOPoint<float>(480.0f, 0.0f), SLIDE_OUT_MS, 0);
 }
 
@@ -285,18 +285,11 @@ void MenuGameSetup::Close() {
 
 void MenuGameSetup::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING && !moving) {
-        menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && MenuServices::GameTime() - closeStartTime >= SLIDE_OUT_MS) {
-        if (keoMenuManager) keoMenuManager->Close(name);
-        menuState = KEO_MENU_CLOSED;
-        if (backPressed) {
-            backPressed = false;
-            if (keoMenuManager) {
-                keoMenuManager->Open("Main", false, 0);
-                if (keoWidgetManager) keoWidgetManager->SetFocus(keoMenuManager->GetMenu("Main"));
-            }
-        }
+    if (!MenuSlide::Step(this, SLIDE_OUT_MS) || !backPressed) return;
+    backPressed = false;
+    if (keoMenuManager) {
+        keoMenuManager->Open("Main", false, 0);
+        if (keoWidgetManager) keoWidgetManager->SetFocus(keoMenuManager->GetMenu("Main"));
     }
 }
 

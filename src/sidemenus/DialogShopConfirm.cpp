@@ -6,6 +6,7 @@
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "SideMenuKit.h"
 
 #include <cstdio>
@@ -43,21 +44,15 @@ void DialogShopConfirm::Open(unsigned mode) {
 }
 
 void DialogShopConfirm::StartClose() {
-    menuState = KEO_MENU_CLOSING;
+    MenuSlide::StartClosing(this);
     KEOMenuBase* shop = keoMenuManager ? keoMenuManager->GetMenu("Shop") : nullptr;
     if (shop && keoWidgetManager) keoWidgetManager->SetFocus(shop);
-    closeStartTime = MenuServices::GameTime();
     SideMenuKit::Slide(this, 0, 0, 480, 0, SLIDE_MILLIS);
 }
 
 void DialogShopConfirm::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING && !moving) {
-        menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) > CLOSE_MILLIS - 1) {
-        if (keoMenuManager) keoMenuManager->Close(name);
-        menuState = KEO_MENU_CLOSED;
-    }
+    MenuSlide::Step(this, CLOSE_MILLIS);
 }
 
 void DialogShopConfirm::Close() {

@@ -11,6 +11,7 @@
 #include "KEOWidgetCheckBox.h"
 #include "MenuFadeInSwitch.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
 #include "SideMenuKit.h"
@@ -167,8 +168,7 @@ bool MenuOptions::ButtonPress(unsigned buttonId) {
 }
 
 void MenuOptions::StartClose() {
-    menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
+    MenuSlide::StartClosing(this);
     if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
     // Written now rather than only when the close completes: from the pause menu that wait lasts
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
@@ -186,14 +186,9 @@ void MenuOptions::StartClose() {
 
 void MenuOptions::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING && !moving) {
-        menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) > SLIDE_MILLIS - 1) {
-        const bool backToPause = calledFromInGame;
-        if (keoMenuManager) keoMenuManager->Close(name);
-        if (!backToPause) SideMenuKit::HandOver("Main", false);
-        menuState = KEO_MENU_CLOSED;
-    }
+    // The close forgets where the menu was called from.
+    const bool backToPause = calledFromInGame;
+    if (MenuSlide::Step(this, SLIDE_MILLIS) && !backToPause) SideMenuKit::HandOver("Main", false);
 }
 
 void MenuOptions::Close() {

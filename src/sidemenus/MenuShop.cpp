@@ -8,6 +8,7 @@
 #include "KEOSurface.h"
 #include "KEOWidgetManager.h"
 #include "MenuServices.h"
+#include "MenuSlide.h"
 #include "QGameSetup.h"
 #include "SideMenuKit.h"
 #include "WidgetButtonShop.h"
@@ -179,20 +180,13 @@ void MenuShop::Buy() {
 }
 
 void MenuShop::StartClose() {
-    menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
+    MenuSlide::StartClosing(this);
     SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_OUT_MILLIS);
 }
 
 void MenuShop::Update() {
     KEOMenuBase::Update();
-    if (menuState == KEO_MENU_OPENING && !moving) {
-        menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) > SLIDE_OUT_MILLIS - 1) {
-        if (keoMenuManager) keoMenuManager->Close(name);
-        menuState = KEO_MENU_CLOSED;
-        SideMenuKit::HandOver("Main", false);
-    }
+    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS)) SideMenuKit::HandOver("Main", false);
 }
 
 void MenuShop::Close() {

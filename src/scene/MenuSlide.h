@@ -1,0 +1,18 @@
+#ifndef MENUSLIDE_H
+#define MENUSLIDE_H
+
+class KEOMenuBase;
+
+// The open and close states of a menu that slides in and out, stepped on the game clock: an
+// opening menu is open once its slide has stopped; a closing one leaves the menu manager once
+// its slide out has had its time.
+class MenuSlide {
+public:
+    // Marks the menu as closing from now; the caller starts the slide out.
+    static void StartClosing(KEOMenuBase* menu);
+    // The step of one frame. True on the frame the closing menu has left the manager; its state
+    // is closed by then, and what follows the close is the caller's.
+    static bool Step(KEOMenuBase* menu, unsigned closeMillis);
+};
+
+#endif
