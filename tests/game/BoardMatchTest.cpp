@@ -41,23 +41,7 @@ protected:
     // Seat 0 is the owner; the next computers seats play for the computer.
     void StartMatch(unsigned short computers) {
         ASSERT_TRUE(LaunchToMainMenu());
-        Setup()->SetRunTutorial(false);
-        Setup()->SetAskTutorial(false);
-        // No tutorial page holds these matches: the barn counts as explained.
-        Setup()->SetHasSeenBarnTutorial(true);
-        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
-            PlayerState state = PLAYERSTATE_OFF;
-            if (seat == 0)
-                state = PLAYERSTATE_HUMAN;
-            else if (seat <= computers)
-                state = PLAYERSTATE_CPU;
-            Setup()->SetPlayerState(seat, state);
-        }
-        App()->RaiseStartGameFlag();
-        for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i) {
-            harness->StepFrames(1);
-        }
-        ASSERT_NE(nullptr, App()->GetBoard());
+        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu(computers));
         ASSERT_EQ(computers + 1u, App()->GetBoard()->GetZooPages().size());
     }
     Board* TheBoard() const { return App()->GetBoard(); }

@@ -23,21 +23,7 @@ protected:
 
     void StartMatch(unsigned short computers) {
         ASSERT_TRUE(LaunchGame());
-        Setup()->SetRunTutorial(false);
-        Setup()->SetAskTutorial(false);
-        // No tutorial page holds these matches: the barn counts as explained.
-        Setup()->SetHasSeenBarnTutorial(true);
-        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
-            PlayerState state = PLAYERSTATE_OFF;
-            if (seat == 0)
-                state = PLAYERSTATE_HUMAN;
-            else if (seat <= computers)
-                state = PLAYERSTATE_CPU;
-            Setup()->SetPlayerState(seat, state);
-        }
-        App()->RaiseStartGameFlag();
-        for (int i = 0; i < 600 && !(TheBoard() && !TheBoard()->GetZooPages().empty()); ++i) harness->StepFrames(1);
-        ASSERT_NE(nullptr, TheBoard());
+        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu(computers));
         // The controls slide in after the start.
         harness->Wait(1000);
     }

@@ -1,5 +1,7 @@
 #include "SetupTestApp.h"
 
+#include "Board.h"
+#include "GameData.h"
 #include "KEOMenuBase.h"
 #include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
@@ -29,6 +31,26 @@ void SetupTestApp::SetUp() {
     fs::create_directories(home, ignored);
     documents = home.string();
     setenv("XDG_DATA_HOME", documents.c_str(), 1);
+}
+
+void SetupTestApp::StartMatchFromMainMenu(unsigned short computers) {
+    Setup()->SetRunTutorial(false);
+    Setup()->SetAskTutorial(false);
+    // No tutorial page holds these matches: the barn counts as explained.
+    Setup()->SetHasSeenBarnTutorial(true);
+    for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
+        PlayerState state = PLAYERSTATE_OFF;
+        if (seat == 0)
+            state = PLAYERSTATE_HUMAN;
+        else if (seat <= computers)
+            state = PLAYERSTATE_CPU;
+        Setup()->SetPlayerState(seat, state);
+    }
+    App()->RaiseStartGameFlag();
+    for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i) {
+        harness->StepFrames(1);
+    }
+    ASSERT_NE(nullptr, App()->GetBoard());
 }
 
 void SetupTestApp::TearDown() {

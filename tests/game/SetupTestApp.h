@@ -22,6 +22,9 @@ protected:
     bool LaunchToMainMenu();
     // Presses the main menu's play button and waits until the setup screen rests.
     void OpenSetupScreen();
+    // From the main menu, starts a match of the owner (seat 0) and the next `computers` seats
+    // for the computer, with no tutorial, and waits until the board shows its zoo pages.
+    void StartMatchFromMainMenu(unsigned short computers);
 
     QuillabeeApplication* App() const;
     QGameSetup* Setup() const;
