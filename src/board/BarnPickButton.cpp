@@ -1,6 +1,7 @@
 #include "BarnPickButton.h"
 
 #include "Board.h"
+#include "CharacterPictures.h"
 #include "KEODragObject.h"
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
@@ -12,18 +13,6 @@ namespace {
 
 const unsigned SLIDE_MS = 500;
 const int HIDDEN_Y = 420;
-
-const char* PortraitId(CHARACTER character) {
-    switch (character) {
-        case CHARACTER_OWNER_MALE: return "overview_player1m";
-        case CHARACTER_OWNER_FEMALE: return "overview_player1f";
-        case CHARACTER_SEAT_2: return "overview_player2";
-        case CHARACTER_SEAT_3: return "overview_player3";
-        case CHARACTER_SEAT_4: return "overview_player4";
-        case CHARACTER_SEAT_5: return "overview_player5";
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -88,7 +77,7 @@ void BarnPickButton::Update() {
 void BarnPickButton::Draw(KEOGraphics* g) {
     if (!g) return;
     if (KEOSurface* back = MenuServices::Image("barn_pick")) g->DrawImage(back, 0, 0);
-    if (const char* portrait = PortraitId(character)) {
+    if (const char* portrait = CharacterPictures::OverviewPortrait(character)) {
         if (KEOSurface* picture = MenuServices::Image(portrait)) g->DrawImage(picture, 4, 39);
     }
     if (pad.type != PAD_TYPE_NONE) {

@@ -1,6 +1,7 @@
 #include "MenuBuy.h"
 
 #include "BoardServices.h"
+#include "CharacterPictures.h"
 #include "GameData.h"
 #include "KEOGraphics.h"
 #include "KEOSurface.h"
@@ -21,18 +22,6 @@ const int SLOT_STEP = 42;
 const int SLOT_SIZE = 40;
 
 unsigned RowBase(unsigned short playerIndex) { return 1000u * (playerIndex + 1u); }
-
-const char* PortraitId(CHARACTER character) {
-    switch (character) {
-        case CHARACTER_OWNER_MALE: return "overview_player1m";
-        case CHARACTER_OWNER_FEMALE: return "overview_player1f";
-        case CHARACTER_SEAT_2: return "overview_player2";
-        case CHARACTER_SEAT_3: return "overview_player3";
-        case CHARACTER_SEAT_4: return "overview_player4";
-        case CHARACTER_SEAT_5: return "overview_player5";
-        default: return nullptr;
-    }
-}
 
 KEOWidgetButton* MakeImageButton(unsigned id, KEOButtonListener* listener, const char* name, const char* normal,
                                  const char* pressed, int x, int y) {
@@ -188,7 +177,7 @@ void MenuBuy::Draw(KEOGraphics* g) {
     for (unsigned short p = 0; p < data->GetPlayerCount(); ++p) {
         if (p == data->currentPlayer) continue;
         g->DrawImage(MenuServices::Image("barn_players"), 20, 4 + ROW_STEP * r);
-        const char* portrait = PortraitId(data->GetPlayer(p)->character);
+        const char* portrait = CharacterPictures::OverviewPortrait(data->GetPlayer(p)->character);
         if (portrait) g->DrawImage(MenuServices::Image(portrait), 24, 33 + ROW_STEP * r);
         ++r;
     }

@@ -1,6 +1,7 @@
 #include "PlayerDisplay.h"
 
 #include "Board.h"
+#include "CharacterPictures.h"
 #include "GameData.h"
 #include "KEOColor.h"
 #include "KEOGraphics.h"
@@ -14,18 +15,6 @@
 #include <string>
 
 namespace {
-
-const char* AvatarName(CHARACTER character) {
-    switch (character) {
-        case CHARACTER_OWNER_MALE: return "pd_player1m_norm";
-        case CHARACTER_OWNER_FEMALE: return "pd_player1f_norm";
-        case CHARACTER_SEAT_2: return "pd_player2_norm";
-        case CHARACTER_SEAT_3: return "pd_player3_norm";
-        case CHARACTER_SEAT_4: return "pd_player4_norm";
-        case CHARACTER_SEAT_5: return "pd_player5_norm";
-        default: return nullptr;
-    }
-}
 
 bool IsViewedPage(unsigned player) {
     Board* board = Board::Shared();
@@ -74,7 +63,8 @@ void PlayerDisplay::DrawCard(unsigned player, GameData& data) {
     if (KEORenderer* renderer = g->GetRenderer()) renderer->Clear(KEOColor(0, 0, 0, 0));
     g->DrawImage(MenuServices::Image(data.currentPlayer == player ? "pd_back_active" : "pd_back_norm"), 0, 0);
     if (!shown->inRound) g->SetOpacity(OUT_OF_ROUND_OPACITY);
-    if (const char* avatar = AvatarName(shown->character)) g->DrawImage(MenuServices::Image(avatar), 0, 0);
+    if (const char* avatar = CharacterPictures::CardAvatar(shown->character))
+        g->DrawImage(MenuServices::Image(avatar), 0, 0);
     delete g;
 }
 

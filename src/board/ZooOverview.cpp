@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CharacterPictures.h"
 #include "GameData.h"
 #include "KEOGraphics.h"
 #include "KEOWidgetButton.h"
@@ -73,18 +74,6 @@ OverviewItem Image(const char* id, int x, int y) { return OverviewItem{OverviewI
 OverviewItem PadIcon(const Pad& pad, int x, int y) { return OverviewItem{OverviewItem::PAD, std::string(), pad, x, y}; }
 
 OverviewItem Text(const std::string& text, int x, int y) { return OverviewItem{OverviewItem::TEXT, text, Pad(), x, y}; }
-
-const char* AvatarImage(CHARACTER character) {
-    switch (character) {
-        case CHARACTER_OWNER_MALE: return "overview_player1m";
-        case CHARACTER_OWNER_FEMALE: return "overview_player1f";
-        case CHARACTER_SEAT_2: return "overview_player2";
-        case CHARACTER_SEAT_3: return "overview_player3";
-        case CHARACTER_SEAT_4: return "overview_player4";
-        case CHARACTER_SEAT_5: return "overview_player5";
-        default: return nullptr;
-    }
-}
 
 // Seats 0 to 2 always have their place; seats 3 and 4 only when that many play.
 unsigned short ShownSeats(const GameData& data) {
@@ -249,7 +238,8 @@ void ZooOverview::ComposePlayerInfo(GameData& data, bool withVisitorPoints, std:
         Player* player = data.GetPlayer(seat);
         if (!player) continue;
         const SeatPlaces& at = SEATS[seat];
-        if (const char* avatar = AvatarImage(player->character)) items.push_back(Image(avatar, at.avatarX, at.avatarY));
+        if (const char* avatar = CharacterPictures::OverviewPortrait(player->character))
+            items.push_back(Image(avatar, at.avatarX, at.avatarY));
         if (withVisitorPoints) {
             items.push_back(Image("visitor_icon_overview", at.figureX, at.figureY));
             // Scored on a copy: scoring refreshes the cached points the full-enclosure payout reads.

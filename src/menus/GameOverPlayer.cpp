@@ -1,5 +1,6 @@
 #include "GameOverPlayer.h"
 
+#include "CharacterPictures.h"
 #include "KEOGraphics.h"
 #include "KEOSurface.h"
 #include "MenuServices.h"
@@ -7,18 +8,6 @@
 #include <string>
 
 namespace {
-
-const char* PortraitId(CHARACTER character) {
-    switch (character) {
-        case CHARACTER_OWNER_MALE: return "pd_player1m_norm";
-        case CHARACTER_OWNER_FEMALE: return "pd_player1f_norm";
-        case CHARACTER_SEAT_2: return "pd_player2_norm";
-        case CHARACTER_SEAT_3: return "pd_player3_norm";
-        case CHARACTER_SEAT_4: return "pd_player4_norm";
-        case CHARACTER_SEAT_5: return "pd_player5_norm";
-        default: return nullptr;
-    }
-}
 
 // Game-time readings are compared through their difference so that a clock near its wrap still
 // orders them right.
@@ -110,7 +99,7 @@ const char* GameOverPlayer::MedalImageId() const {
 
 void GameOverPlayer::Draw(KEOGraphics* g) {
     if (!g) return;
-    const char* portrait = PortraitId(character);
+    const char* portrait = CharacterPictures::CardAvatar(character);
     if (portrait) g->DrawImage(MenuServices::Image(portrait), 40, 30);
     const bool highlighted = place == 1 && medalShown;
     g->DrawImage(MenuServices::Image(highlighted ? "gameover_player_back_hi" : "gameover_player_back"), 0, 0);
