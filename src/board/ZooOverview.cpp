@@ -82,16 +82,6 @@ unsigned short ShownSeats(const GameData& data) {
     return count < SEAT_PLACES ? count : SEAT_PLACES;
 }
 
-KEOWidgetButton* MakeButton(unsigned id, KEOButtonListener* listener, const char* image, int x, int y, int w, int h) {
-    KEOWidgetButton* button = new KEOWidgetButton(id, listener);
-    KEOSurface* surface = MenuServices::Image(image);
-    button->imageNormal = surface;
-    button->imagePressed = surface;
-    button->imageDisabled = surface;
-    button->Resize(x, y, w, h);
-    return button;
-}
-
 }  // namespace
 
 ZooOverview::ZooOverview(unsigned id)
@@ -105,14 +95,14 @@ ZooOverview::ZooOverview(unsigned id)
     modal = true;
     buffered = false;
     SetMouseMoveListener(this);
-    barnToggle = MakeButton(BUTTON_BARNS, this, "overview_barn_button_norm", 335, 170, 58, 58);
+    barnToggle = MenuServices::PictureButton(BUTTON_BARNS, this, "overview_barn_button_norm", 335, 170, 58, 58);
     AddWidget(barnToggle, "Overview_Handle_ show barns");
-    visitorToggle = MakeButton(BUTTON_VISITORS, this, "overview_visitor_button_hi", 335, 226, 58, 58);
+    visitorToggle = MenuServices::PictureButton(BUTTON_VISITORS, this, "overview_visitor_button_hi", 335, 226, 58, 58);
     AddWidget(visitorToggle, "Overview_Handle show visitor points");
     KEOSurface* closeImage = MenuServices::Image(CLOSE_IMAGE);
     KEOWidgetButton* close =
-        MakeButton(BUTTON_CLOSE, this, CLOSE_IMAGE, 339, 280, MenuServices::ImageWidth(closeImage, 0),
-                   MenuServices::ImageHeight(closeImage, 0));
+        MenuServices::PictureButton(BUTTON_CLOSE, this, CLOSE_IMAGE, 339, 280, MenuServices::ImageWidth(closeImage, 0),
+                                    MenuServices::ImageHeight(closeImage, 0));
     close->imageDisabled = nullptr;
     close->SetName("Overview Close Button");
     AddWidget(close, "BackButton");

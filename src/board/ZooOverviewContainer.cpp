@@ -9,29 +9,14 @@
 #include "SelectedTruck.h"
 #include "ZooOverview.h"
 
-namespace {
-
-KEOWidgetButton* MakeEdgeButton(unsigned id, KEOButtonListener* listener, const char* image, int x, int y, int w,
-                                int h) {
-    KEOWidgetButton* button = new KEOWidgetButton(id, listener);
-    KEOSurface* surface = MenuServices::Image(image);
-    button->imageNormal = surface;
-    button->imagePressed = surface;
-    button->imageDisabled = surface;
-    button->Resize(x, y, w, h);
-    return button;
-}
-
-}  // namespace
-
 ZooOverviewContainer::ZooOverviewContainer(GameData* data)
     : KEOWidget(0), overview(nullptr), handle(nullptr), lowerEdge(nullptr), gameData(data), hiding(false) {
     buffered = false;
     Resize(0, 0, 480, HEIGHT);
     Move(0, -HEIGHT);
-    lowerEdge = MakeEdgeButton(0, nullptr, "overview_rollo1", 0, 320, 480, 25);
+    lowerEdge = MenuServices::PictureButton(0, nullptr, "overview_rollo1", 0, 320, 480, 25);
     AddWidget(lowerEdge, "Overview_Handle_ROLLO");
-    handle = MakeEdgeButton(HANDLE_ID, this, "overview_rollo2", 228, 345, 24, 27);
+    handle = MenuServices::PictureButton(HANDLE_ID, this, "overview_rollo2", 228, 345, 24, 27);
     AddWidget(handle, "Overview_Handle_Button");
 }
 

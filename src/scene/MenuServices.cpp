@@ -5,6 +5,7 @@
 #include "KEOResourceManager.h"
 #include "KEOSoundPlayer.h"
 #include "KEOSurface.h"
+#include "KEOWidgetButton.h"
 #include "SceneHost.h"
 
 SceneHost* MenuServices::App() { return SceneHost::Shared(); }
@@ -38,4 +39,15 @@ int MenuServices::ImageWidth(KEOSurface* image, int fallback) {
 
 int MenuServices::ImageHeight(KEOSurface* image, int fallback) {
     return image ? static_cast<int>(image->GetHeight()) : fallback;
+}
+
+KEOWidgetButton* MenuServices::PictureButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x,
+                                             int y, int width, int height) {
+    KEOWidgetButton* button = new KEOWidgetButton(id, listener);
+    KEOSurface* surface = Image(image);
+    button->imageNormal = surface;
+    button->imagePressed = surface;
+    button->imageDisabled = surface;
+    button->Resize(x, y, width, height);
+    return button;
 }

@@ -3,8 +3,10 @@
 
 #include <string>
 
+class KEOButtonListener;
 class KEOFont;
 class KEOSurface;
+class KEOWidgetButton;
 class QGameSetup;
 class SceneHost;
 
@@ -28,6 +30,9 @@ public:
     // The width and height of a picture, or the fallback when the picture is missing.
     static int ImageWidth(KEOSurface* image, int fallback);
     static int ImageHeight(KEOSurface* image, int fallback);
+    // A button with the same picture for its normal, pressed and disabled looks.
+    static KEOWidgetButton* PictureButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x,
+                                          int y, int width, int height);
 };
 
 #endif
