@@ -265,12 +265,8 @@ void QAI::DoEmergencyMove(QAIPlayer* record, GameData& data) {
     short bestTruck = -1;
     std::vector<QAIPadPlacing> bestPlacings;
     for (unsigned t = 0; t < data.trucks.size(); ++t) {
-        const Truck& truck = data.trucks[t];
-        if (!truck.available || truck.IsEmpty()) continue;
-        // Placings stored earlier may name slots that have been used since.
-        EvaluateTruck(record, data, static_cast<short>(t));
         std::vector<QAIPadPlacing> placings;
-        record->GetTruckPlacings(static_cast<short>(t), placings);
+        if (!FreshTruckPlacings(record, data, t, placings)) continue;
         const float value = record->GetTruckScore(static_cast<short>(t));
         if (value >= bestValue && !placings.empty()) {
             bestValue = value;
@@ -296,12 +292,9 @@ bool QAI::DoFallbackMove(QAIPlayer* record, GameData& data) {
         return true;
     }
     for (unsigned t = 0; t < data.trucks.size(); ++t) {
-        const Truck& truck = data.trucks[t];
-        if (!truck.available || truck.IsEmpty()) continue;
-        // A truck of coins only has no placings at all.
-        EvaluateTruck(record, data, static_cast<short>(t));
         std::vector<QAIPadPlacing> placings;
-        record->GetTruckPlacings(static_cast<short>(t), placings);
+        if (!FreshTruckPlacings(record, data, t, placings)) continue;
+        // A truck of coins only has no placings at all.
         QAITakeTruckMove take(client, record->GetPlayerID(), static_cast<unsigned short>(t), placings);
         if (!take.Check(data)) continue;
         KEO_LOG_DEBUG("Seat %d takes truck %u: nothing better qualified.", record->GetPlayerID(), t);
@@ -309,6 +302,14 @@ bool QAI::DoFallbackMove(QAIPlayer* record, GameData& data) {
         return true;
     }
     return false;
+}
+
+bool QAI::FreshTruckPlacings(QAIPlayer* record, GameData& data, unsigned truck, std::vector<QAIPadPlacing>& placings) {
+    const Truck& target = data.trucks[truck];
+    if (!target.available || target.IsEmpty()) return false;
+    EvaluateTruck(record, data, static_cast<short>(truck));
+    record->GetTruckPlacings(static_cast<short>(truck), placings);
+    return true;
 }
 
 // --- candidates --------------------------------------------------------------------------------

@@ -85,6 +85,9 @@ private:
     // The legal move of last resort: a draw while the deck and a truck allow it, else any truck
     // on offer.
     bool DoFallbackMove(QAIPlayer* player, GameData& data);
+    // The placings of a truck that can be taken, evaluated afresh (those stored earlier may name
+    // slots used since); false, and no placings, for a truck that is gone or empty.
+    bool FreshTruckPlacings(QAIPlayer* player, GameData& data, unsigned truck, std::vector<QAIPadPlacing>& placings);
     void DeleteRecords();
     static void DeleteMoves(std::vector<QAIMove*>& moves);
 
