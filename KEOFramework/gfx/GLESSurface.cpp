@@ -8,35 +8,11 @@
 
 #include <GLES/gl.h>
 
-GLESSurface::GLESSurface(const std::string& id, const std::string& filename)
-    : KEOSurface(id, filename),
-      textureId(0),
-      framebufferId(0),
-      textureWidth(0),
-      textureHeight(0),
-      u(0),
-      v(0),
-      alphaPremultiplied(false) {}
+GLESSurface::GLESSurface(const std::string& id, const std::string& filename) : KEOSurface(id, filename) {}
 
-GLESSurface::GLESSurface(TiXmlElement* element)
-    : KEOSurface(element),
-      textureId(0),
-      framebufferId(0),
-      textureWidth(0),
-      textureHeight(0),
-      u(0),
-      v(0),
-      alphaPremultiplied(false) {}
+GLESSurface::GLESSurface(TiXmlElement* element) : KEOSurface(element) {}
 
-GLESSurface::GLESSurface(unsigned w, unsigned h, unsigned char bpp, bool alpha)
-    : KEOSurface(w, h, bpp, alpha),
-      textureId(0),
-      framebufferId(0),
-      textureWidth(0),
-      textureHeight(0),
-      u(0),
-      v(0),
-      alphaPremultiplied(false) {}
+GLESSurface::GLESSurface(unsigned w, unsigned h, unsigned char bpp, bool alpha) : KEOSurface(w, h, bpp, alpha) {}
 
 GLESSurface::~GLESSurface() {
     KEORenderer* renderer = KEORenderer::SharedRenderer();

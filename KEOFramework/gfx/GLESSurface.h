@@ -52,13 +52,13 @@ public:
 private:
     void DeleteFramebuffer();
 
-    unsigned textureId;
-    unsigned framebufferId;
-    float textureWidth;
-    float textureHeight;
-    float u;
-    float v;
-    bool alphaPremultiplied;
+    unsigned textureId = 0;
+    unsigned framebufferId = 0;
+    float textureWidth = 0;
+    float textureHeight = 0;
+    float u = 0;
+    float v = 0;
+    bool alphaPremultiplied = false;
 };
 
 #endif
