@@ -232,3 +232,12 @@ void TutorialManager::SetAllowedMarketPlacement(int target, bool allowed) {
 void TutorialManager::SetAllowedMarketPlacement(bool allowed) {
     std::fill(std::begin(allowedMarketPlacement), std::end(allowedMarketPlacement), allowed);
 }
+
+void TutorialManager::ForbidEveryMove() {
+    SetAllowedBigButton(false);
+    SetAllowedMoneyAction(false);
+    SetAllowedTruckSelect(false);
+    SetAllowedTruckDrop(false);
+    SetAllowedAnimalPlacement(false);
+    SetAllowedMarketPlacement(false);
+}

@@ -60,17 +60,6 @@ void TutorialMarketplace::StartTutorial() {
     }
 }
 
-void TutorialMarketplace::CloseEverything() {
-    TutorialManager* manager = Manager();
-    if (!manager) return;
-    manager->SetAllowedBigButton(false);
-    manager->SetAllowedMoneyAction(false);
-    manager->SetAllowedTruckSelect(false);
-    manager->SetAllowedTruckDrop(false);
-    manager->SetAllowedAnimalPlacement(false);
-    manager->SetAllowedMarketPlacement(false);
-}
-
 void TutorialMarketplace::OnConditionFulfilled(TutorialCondition* met) {
     EndEvent(smallTextID);
     smallTextID = NO_EVENT;
@@ -109,12 +98,12 @@ void TutorialMarketplace::OnConditionFulfilled(TutorialCondition* met) {
         }
     } else if (TutorialConditionSelectTruck(STEP_TRUCK).CheckCondition(met)) {
         smallTextID = ShowFloatingText("Tutorial.24");
-        CloseEverything();
+        if (manager) manager->ForbidEveryMove();
         if (manager) manager->SetAllowedAnimalPlacement(0, true);
     } else if (TutorialConditionDropPad(0, PAD_TYPE_ANIMAL).CheckCondition(met)) {
         ShowBox("Tutorial.25", true);
         ShowBoxAfter(FULL_ENCLOSURE_PAGE_DELAY_MS);
-        CloseEverything();
+        if (manager) manager->ForbidEveryMove();
         if (manager) manager->SetAllowedMarketPlacement(1, true);
     } else if (TutorialConditionDropPad(1, PAD_TYPE_MARKETPLACE).CheckCondition(met)) {
         smallTextID = ShowFloatingText("Tutorial.26");
@@ -127,7 +116,7 @@ void TutorialMarketplace::OnConditionFulfilled(TutorialCondition* met) {
     } else if (TutorialConditionDropPad(1, PAD_TYPE_ANIMAL).CheckCondition(met)) {
         ShowBox("Tutorial.27", true);
         ShowBoxAfter(STALL_PAGE_DELAY_MS);
-        CloseEverything();
+        if (manager) manager->ForbidEveryMove();
     } else if (IsContinue(met)) {
         OnContinue();
     }

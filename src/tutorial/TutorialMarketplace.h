@@ -27,7 +27,6 @@ public:
 
 private:
     void OnContinue();
-    void CloseEverything();
 
     int continueCount;
     int smallTextID;

@@ -32,12 +32,7 @@ void TutorialSelectTruck::OnConditionFulfilled(TutorialCondition* met) {
     if (IsContinue(met)) {
         smallTextID = ShowFloatingText("Tutorial.8");
         if (manager) {
-            manager->SetAllowedBigButton(false);
-            manager->SetAllowedMoneyAction(false);
-            manager->SetAllowedTruckSelect(false);
-            manager->SetAllowedTruckDrop(false);
-            manager->SetAllowedAnimalPlacement(false);
-            manager->SetAllowedMarketPlacement(false);
+            manager->ForbidEveryMove();
             manager->SetAllowedTruckSelect(static_cast<unsigned>(truckIndex), true);
         }
         HideBox();
