@@ -16,6 +16,7 @@
 #include "KEOResourceManager.h"
 #include "KEOSurface.h"
 #include "MenuInstructions.h"
+#include "SizedPicture.h"
 
 // Every character is `advance` pixels wide; a line is height + spacing pixels high.
 class FixedMetricsFont : public KEOFont {
@@ -30,22 +31,6 @@ public:
 
 private:
     int charAdvance;
-};
-
-// A picture of a given size that needs no file and no renderer.
-class FixturePicture : public KEOSurface {
-public:
-    FixturePicture(const std::string& pictureId, unsigned w, unsigned h) : KEOSurface(pictureId, "") {
-        width = w;
-        height = h;
-        loaded = true;
-    }
-    bool InitializeContext() override { return false; }
-    bool MakeCurrentContext() override { return false; }
-    void DisplayContext() override {}
-    void ReleaseContext() override {}
-    void DestroyContext() override {}
-    TKEORect<int> GetContextBounds() override { return GetBounds(); }
 };
 
 class ManualFixture : public testing::Test {
@@ -95,7 +80,7 @@ protected:
     }
     void AddPicture(const std::string& id, unsigned w, unsigned h) {
         if (missing.count(id)) return;
-        resources->AddResource(id, new FixturePicture(id, w, h));
+        resources->AddResource(id, new SizedPicture(id, w, h));
     }
 
     // A text of that many lines, made both by explicit breaks and by wrapping: its first line

@@ -21,6 +21,7 @@
 #include "KEOWidget.h"
 #include "KEOWidgetManager.h"
 #include "SceneHost.h"
+#include "SizedPicture.h"
 #include "TutorialBase.h"
 #include "TutorialCondition.h"
 #include "TutorialManager.h"
@@ -55,22 +56,6 @@ public:
     QGameSetup* setup = nullptr;
     GAME_STATE state = GAME_STATE_GAME;
     bool quitRaised = false;
-};
-
-// A picture of a given size that needs no file and no renderer.
-class BoxPicture : public KEOSurface {
-public:
-    BoxPicture(const std::string& pictureId, unsigned w, unsigned h) : KEOSurface(pictureId, "") {
-        width = w;
-        height = h;
-        loaded = true;
-    }
-    bool InitializeContext() override { return false; }
-    bool MakeCurrentContext() override { return false; }
-    void DisplayContext() override {}
-    void ReleaseContext() override {}
-    void DestroyContext() override {}
-    TKEORect<int> GetContextBounds() override { return GetBounds(); }
 };
 
 // What the test steps did, in order: "start:NAME", "met:NAME", "done:NAME", "gone:NAME".
@@ -123,9 +108,9 @@ protected:
         keoWidgetManager = widgets;
         host.reset(new TutorialHostApp());
         KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
-        resources->AddResource("dialog_ingame", new BoxPicture("dialog_ingame", 350, 200));
-        resources->AddResource("dialog_button2_norm", new BoxPicture("dialog_button2_norm", 150, 30));
-        resources->AddResource("dialog_button2_hi", new BoxPicture("dialog_button2_hi", 150, 30));
+        resources->AddResource("dialog_ingame", new SizedPicture("dialog_ingame", 350, 200));
+        resources->AddResource("dialog_button2_norm", new SizedPicture("dialog_button2_norm", 150, 30));
+        resources->AddResource("dialog_button2_hi", new SizedPicture("dialog_button2_hi", 150, 30));
         manager.reset(new TutorialManager());
         host->gates = manager.get();
         manager->SetComputerSeatsSwitch([this](bool on) { seatSwitches.push_back(on); });
