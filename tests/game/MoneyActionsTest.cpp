@@ -8,93 +8,68 @@ namespace {
 
 struct AvailabilityCase {
     const char* name;
-    Position position;
+    int coins;
     bool expand, move, swap, buy, release;
+    // The rest of the owner's zoo and the other barns.
+    Position position;
 };
 
 TEST_F(MoneyActionsTest, EachActionIsOfferedExactlyWhenItIsAffordableAndHasAChoice) {
     const std::vector<AvailabilityCase> cases = {
-        {"no coins, full zoo",
+        {"no coins, full zoo", 0, false, false, false, false, false,
          [](GameData& d) {
              Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
              Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_ZEBRA);
              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
-         },
-         false, false, false, false, false},
-        {"3 coins, empty zoo", [](GameData& d) { d.GetPlayer(0)->coins = 3; }, true, false, false, false, false},
-        {"3 coins, extra enclosure bought",
+         }},
+        {"3 coins, empty zoo", 3, true, false, false, false, false, [](GameData&) {}},
+        {"3 coins, extra enclosure bought", 3, false, false, false, false, false,
+         [](GameData& d) { d.GetPlayer(0)->zooData.GetEnclosure(3)->SetActive(true); }},
+        {"2 coins, own barn holds a pad", 2, false, false, false, false, true,
+         [](GameData& d) { d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2)); }},
+        {"1 coin, own barn and another barn hold pads", 1, false, true, false, false, false,
          [](GameData& d) {
-             d.GetPlayer(0)->coins = 3;
-             d.GetPlayer(0)->zooData.GetEnclosure(3)->SetActive(true);
-         },
-         false, false, false, false, false},
-        {"2 coins, own barn holds a pad",
-         [](GameData& d) {
-             d.GetPlayer(0)->coins = 2;
-             d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
-         },
-         false, false, false, false, true},
-        {"1 coin, own barn and another barn hold pads",
-         [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
              d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
-         },
-         false, true, false, false, false},
-        {"2 coins, only another seat's barn holds a pad",
+         }},
+        {"2 coins, only another seat's barn holds a pad", 2, false, false, false, true, false,
+         [](GameData& d) { d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL)); }},
+        {"1 coin, two enclosures that can exchange", 1, false, false, true, false, false,
          [](GameData& d) {
-             d.GetPlayer(0)->coins = 2;
-             d.GetPlayer(2)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
-         },
-         false, false, false, true, false},
-        {"1 coin, two enclosures that can exchange",
-         [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
              Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
              Fill(*d.GetPlayer(0), 2, 4, ANIMAL_TYPE_ZEBRA);
-         },
-         false, false, true, false, false},
-        {"1 coin, 3 and 5 animals in 4 and 6 slots",
+         }},
+        {"1 coin, 3 and 5 animals in 4 and 6 slots", 1, false, false, false, false, false,
          [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
              Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
              Fill(*d.GetPlayer(0), 2, 5, ANIMAL_TYPE_ZEBRA);
-         },
-         false, false, false, false, false},
-        {"1 coin, one enclosure and a fitting barn species",
+         }},
+        {"1 coin, one enclosure and a fitting barn species", 1, false, true, true, false, false,
          [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
              Fill(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
-         },
-         false, true, true, false, false},
-        {"1 coin, a barn animal but every active enclosure full: only the barn swap",
+         }},
+        {"1 coin, a barn animal but every active enclosure full: only the barn swap", 1, false, false, true, false,
+         false,
          [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
              Fill(*d.GetPlayer(0), 0, 4, ANIMAL_TYPE_CAMEL);
              Fill(*d.GetPlayer(0), 1, 5, ANIMAL_TYPE_ZEBRA);
              Fill(*d.GetPlayer(0), 2, 6, ANIMAL_TYPE_PANDA);
              d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
-         },
-         false, false, true, false, false},
-        {"1 coin, barn holds only stalls and no enclosure a stall",
-         [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
-             d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1));
-         },
-         false, false, false, false, false},
-        {"1 coin, a stall and a free stall place elsewhere",
-         [](GameData& d) {
-             d.GetPlayer(0)->coins = 1;
-             AddStall(*d.GetPlayer(0), 0);
-         },
-         false, true, false, false, false},
+         }},
+        {"1 coin, barn holds only stalls and no enclosure a stall", 1, false, false, false, false, false,
+         [](GameData& d) { d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1)); }},
+        {"1 coin, a stall and a free stall place elsewhere", 1, false, true, false, false, false,
+         [](GameData& d) { AddStall(*d.GetPlayer(0), 0); }},
     };
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     CoinButton* coin = TheBoard()->GetLayout()->coinButton;
     for (const AvailabilityCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Arrange(c.position);
+        Arrange([&c](GameData& d) {
+            d.GetPlayer(0)->coins = c.coins;
+            c.position(d);
+        });
         Player* owner = TheBoard()->GetGameData()->GetCurrentPlayer();
         EXPECT_EQ(c.expand, Actions().ActionExpandAvailable(owner));
         EXPECT_EQ(c.move, Actions().ActionMoveAvailable(owner));
