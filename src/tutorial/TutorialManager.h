@@ -97,10 +97,10 @@ public:
     bool IsAllowedOverview() const override;
     bool IsPreventViewZoo() const override;
 
-    // Setters write the flag whether or not a step runs; indices out of range are ignored.
     // Takes the big button, the money actions, every truck and every placement from the player;
     // the overview and the zoo views keep their flags.
     void ForbidEveryMove();
+    // Setters write the flag whether or not a step runs; indices out of range are ignored.
     void SetAllowedTruckSelect(unsigned truck, bool allowed);
     void SetAllowedTruckSelect(bool allowed);
     void SetAllowedTruckDrop(unsigned truck, bool allowed);
