@@ -4,6 +4,7 @@
 #include "FuzzScratchFile.h"
 #include "KEOResourceGroup.h"
 #include "KEOResourceManager.h"
+#include "KEOXmlFile.h"
 
 #include <tinyxml.h>
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> ids;
     std::vector<std::string> groups;
     TiXmlDocument document;
-    document.Parse(std::string(reinterpret_cast<const char*>(data), size).c_str());
+    KEOXmlFile::Parse(std::string(reinterpret_cast<const char*>(data), size), &document);
     if (document.RootElement()) CollectIds(document.RootElement(), &ids, &groups);
 
     KEOResourceManager* manager = KEOResourceManager::SharedResourceManager();

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         setenv("XDG_DATA_HOME", home.Folder().c_str(), 1);
         setenv("QUILLABEE_BUNDLE", home.Folder().c_str(), 1);
         FuzzPlatform::Install(true);
+        // The file manager lives for the whole run; it goes before the leak report is written.
+        std::atexit(KEOFileManager::DeleteFileManager);
         ready = true;
     }
     KEOFileManager* manager = KEOFileManager::SharedFileManager();

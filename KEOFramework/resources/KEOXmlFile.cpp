@@ -20,11 +20,21 @@ std::string WithLineFeeds(const std::string& text) {
     return normal;
 }
 
+// A character cut short by the terminator carries the parser up to three bytes past it, where it
+// reads once more.
+const std::string::size_type PARSER_OVERRUN = 4;
+
 }  // namespace
+
+bool KEOXmlFile::Parse(const std::string& text, TiXmlDocument* document) {
+    std::string padded(text, 0, text.find('\0'));
+    padded.append(PARSER_OVERRUN, '\0');
+    document->Parse(padded.c_str());
+    return !document->Error();
+}
 
 bool KEOXmlFile::Load(const std::string& path, TiXmlDocument* document) {
     std::string text;
     if (!KEOFile::ReadWholeFile(path, &text)) return false;
-    document->Parse(WithLineFeeds(text).c_str());
-    return !document->Error();
+    return Parse(WithLineFeeds(text), document);
 }

@@ -5,6 +5,7 @@
 
 #include "KEOLogger.h"
 #include "KEOTypeConverter.h"
+#include "KEOXmlFile.h"
 #include "Pad.h"
 #include "tinyxml.h"
 
@@ -46,7 +47,7 @@ void GameMessage::Deserialize(const unsigned char* data, unsigned size) {
     const char* text = reinterpret_cast<const char*>(data);
     const std::string bounded(text, strnlen(text, size));
     TiXmlDocument document;
-    document.Parse(bounded.c_str());
+    KEOXmlFile::Parse(bounded, &document);
     const TiXmlElement* root = document.RootElement();
     if (document.Error() || !root) {
         KEO_LOG_WARN("Message %u is no readable XML (%s); it keeps its defaults.", id,
