@@ -98,7 +98,8 @@ void AddNotices(BundlePlan& plan) {
     });
     plan.AddImage("dialog_ingame", GAME, 350, 200, false, [](cairo_t* cr, int w, int h) {
         Painter::Panel(cr, 0, 0, w, h, 20);
-        Painter::Emoji(cr, 0x1F41D, w - 28, 26, 26);
+        // Bottom right, beside the centred button: the text runs along the top up to the margin.
+        Painter::Emoji(cr, 0x1F41D, w - 28, h - 26, 24);
     });
 }
 
