@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the menu screenshots under docs/menus/ and the board's notices under docs/ through the real
-# game, in English and German:
+# Takes the menu screenshots under docs/menus/ and the board's notices and event animations under
+# docs/ through the real game, in English and German:
 # a new player's profile through the walkthrough script, and a seasoned player's (a long name,
 # an eight-digit star count) on the main menu and the setup screen. The game-over screens come
 # from the game-over test's captures, run once per language.
@@ -52,6 +52,15 @@ for lang in en de; do
     for shot in new-round thought-bubble bubble-growing-up barn-deduction-changed loading-tiles-leave; do
         cp "$work/notices-$lang/$shot.png" "docs/board-notices-$shot-$lang.png"
     done
+
+    # The event animations of the owner's first truck in a seeded match: its coin and its clouds.
+    events=tests/scripts/board_events.script
+    [ "$lang" = de ] && events=tests/scripts/board_events_de.script
+    mkdir -p "$work/events-home-$lang"
+    XDG_DATA_HOME="$work/events-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "$events" --out "$work/events-$lang" >/dev/null
+    cp "$work/events-$lang/truck-coin.png" "docs/board-events-coin-$lang.png"
+    cp "$work/events-$lang/placed-2.png" "docs/board-events-clouds-$lang.png"
 
     LANGUAGE=$lang "$build/bin/test_game" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
     cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"

@@ -20,6 +20,7 @@ void KEOSoundPlayer::Play(const std::string& id, unsigned minInterval) {
     sound->Play();
     playing.push_back(sound);
     lastStart[id] = now;
+    if (startListener) startListener(id);
 }
 
 void KEOSoundPlayer::PlayDelayed(const std::string& id, unsigned delay) {

@@ -1,6 +1,7 @@
 #ifndef KEOSOUNDPLAYER_H
 #define KEOSOUNDPLAYER_H
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -13,6 +14,9 @@ class KEOSound;
 // which the player keeps while it sounds and deletes once it has finished.
 class KEOSoundPlayer {
 public:
+    // Hears the id of every effect that really starts (for checks of the sound track).
+    typedef std::function<void(const std::string& id)> StartListener;
+
     KEOSoundPlayer();
     ~KEOSoundPlayer();
 
@@ -30,6 +34,9 @@ public:
     // The effects volume belongs to the audio system (KEOAudioSystem::SetMasterVolume).
     void SetVolume(float volume);
 
+    // An empty listener stops listening.
+    void SetStartListener(StartListener listener) { startListener = listener; }
+
     unsigned GetPlayingCount() const { return static_cast<unsigned>(playing.size()); }
     unsigned GetDelayedCount() const { return static_cast<unsigned>(delayed.size()); }
 
@@ -42,6 +49,7 @@ private:
     std::list<KEOSound*> playing;
     std::list<KEODelayedSound> delayed;
     TKEOKeyValueMap<unsigned> lastStart;
+    StartListener startListener;
 };
 
 #endif

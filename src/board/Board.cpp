@@ -46,6 +46,7 @@
 #include "ZooOverviewContainer.h"
 #include "ZooRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -645,9 +646,26 @@ void Board::OfferBarnExplanation() {
 void Board::SelectTruckID(short truck) {
     if (!gameData) return;
     gameData->selectedTruck = truck;
-    if (truck < 0 || !selectedTruck) return;
+    // Every truck taken this round keeps its mark until the next round.
+    if (truck < 0) {
+        for (TruckButton* button : layout->truckButtons) button->SetSelected(false);
+        return;
+    }
+    if (static_cast<size_t>(truck) < layout->truckButtons.size()) layout->truckButtons[truck]->SetSelected(true);
+    if (!selectedTruck) return;
     // Only the owner's own pads can be dragged; a computer seat's are shown while they fly.
     selectedTruck->Fill(*gameData, truck, IsOwnerTurn());
+}
+
+void Board::ResetTruckButtons() {
+    if (!gameData) return;
+    const size_t count = std::min<size_t>(gameData->playerCount, layout->truckButtons.size());
+    for (size_t t = 0; t < count; ++t) {
+        TruckButton* button = layout->truckButtons[t];
+        // Only the mark goes: the wagon's picture and its slots' truck state stay as they are.
+        button->ClearSelectedMark();
+        for (TruckSlotButton* slot : button->slotButtons) slot->SetSelected(false);
+    }
 }
 
 void Board::UpdateSelectedTruckStatus() {

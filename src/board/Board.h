@@ -111,6 +111,8 @@ public:
 
     // Message 6 applied, before the coins leave the truck: the taken truck comes down in its bar.
     void SelectTruckID(short truck);
+    // The new round takes the taken marks off every truck.
+    void ResetTruckButtons();
     // Closes the bar once the taken truck has nothing left to place; nothing while no truck is
     // taken or the bar is closed.
     void UpdateSelectedTruckStatus();

@@ -21,6 +21,8 @@ public:
     // A young animal with room appears in its slot after the hearts, and holds the turn meanwhile.
     static constexpr int YOUNG_ARRIVES_AFTER_MS = 1550;
     static constexpr int BIRTH_PAUSE_MS = 2000;
+    // The young animal's cry, counted from the birth, sounds as it arrives in its slot.
+    static constexpr unsigned YOUNG_CRIES_AFTER_MS = 1550;
 
     // What the player on turn held before a message changed it.
     struct Before {

@@ -273,7 +273,10 @@ void GameClient::OnChildBorn(const GMChildBorn& born) {
     ShowParentHearts(born.encID);
     Pad young;
     const bool bred = BroadcastRules::ChildBorn(data, born, &young);
-    duties.ChildBorn(data, born.encID, bred ? &young : nullptr);
+    short youngSlot = -1;
+    duties.ChildBorn(data, born.encID, bred ? &young : nullptr, &youngSlot);
+    // A young animal without room goes to the barn in silence.
+    if (youngSlot >= 0) MenuServices::PlaySoundDelayed("SFX_33_Baby", BoardEffects::YOUNG_CRIES_AFTER_MS);
 }
 
 void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
@@ -364,6 +367,7 @@ void GameClient::OnGameOver(const GameMessage&) {
 
 void GameClient::OnStartNextRound(const GameMessage&) {
     data.StartNewRound();
+    if (board) board->ResetTruckButtons();
     SetState(CLIENT_STATE_IDLE);
 }
 

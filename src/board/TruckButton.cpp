@@ -17,8 +17,12 @@ const int SLOT_H = 42;
 }  // namespace
 
 TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short index)
-    : KEOWidgetButton(id, owner), truckIndex(index) {
-    KEOSurface* wagon = MenuServices::Image("wagon_norm");
+    : KEOWidgetButton(id, owner),
+      truckIndex(index),
+      selected(false),
+      selectedSurface(MenuServices::Image("wagon_norm")),
+      unselectedSurface(MenuServices::Image("wagon_norm")) {
+    KEOSurface* wagon = unselectedSurface;
     imageNormal = wagon;
     imagePressed = wagon;
     imageDisabled = wagon;
@@ -30,6 +34,14 @@ bool TruckButton::ObjectDropped(unsigned short objectId) {
     if (objectId != Board::CARD_OBJECT_ID) return false;
     Board* board = Board::Shared();
     return board && board->PutDrawnPadOnTruck(truckIndex);
+}
+
+void TruckButton::SetSelected(bool value) {
+    if (value == selected) return;
+    selected = value;
+    imageNormal = selected ? selectedSurface : unselectedSurface;
+    for (TruckSlotButton* slot : slotButtons) slot->TruckUpdated(value);
+    MarkDirty();
 }
 
 void TruckButton::CreateSlots() {

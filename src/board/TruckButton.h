@@ -5,6 +5,7 @@
 
 #include "KEOWidgetButton.h"
 
+class KEOSurface;
 class Truck;
 class TruckSlotButton;
 
@@ -26,7 +27,17 @@ public:
     // The slots show the truck's pads.
     void Refresh(const Truck& truck);
 
+    // Marks this truck as the one taken this round: the wagon shows its selected picture and
+    // the slots learn that their truck changed. Nothing happens when the mark stands already.
+    void SetSelected(bool value);
+    bool IsSelected() const { return selected; }
+    // The new round takes the mark off without touching the pictures.
+    void ClearSelectedMark() { selected = false; }
+
     unsigned short truckIndex;
+    bool selected;
+    KEOSurface* selectedSurface;
+    KEOSurface* unselectedSurface;
     std::vector<TruckSlotButton*> slotButtons;
 };
 

@@ -137,7 +137,6 @@ void WidgetZoo::SyncSlot(ShownPad& entry, const Pad* pad, bool used, int x, int 
         sprite->PlayAnimation(0);
         // A newly placed animal sounds its calls once it is shown on a page in view.
         if (synced) sprite->RaisePlayCreateSfx();
-        if (synced && wanted.animalChild) MenuServices::PlaySound("SFX_33_Baby");
     }
     // Lower on the page is nearer, and drawn later.
     sprite->SetDrawOrderID(static_cast<unsigned>(y + 100));

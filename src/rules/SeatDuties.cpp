@@ -77,7 +77,8 @@ void SeatDuties::AnnounceBirthIfDue(GameData& data, short enclosureIndex) {
     Send(KEONEW GMChildBorn(enclosureIndex));
 }
 
-bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex, const Pad* young) {
+bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex, const Pad* young, short* youngSlot) {
+    if (youngSlot) *youngSlot = -1;
     if (enclosureIndex >= 0 && enclosureIndex < ZooData::ENCLOSURE_COUNT && announcedBirths[enclosureIndex] > 0)
         --announcedBirths[enclosureIndex];
     Player* current = data.GetCurrentPlayer();
@@ -89,6 +90,7 @@ bool SeatDuties::ChildBorn(GameData& data, short enclosureIndex, const Pad* youn
         return true;
     }
     promisedSlots[enclosureIndex] |= 1u << slot;
+    if (youngSlot) *youngSlot = slot;
     Send(KEONEW GMChildPlaced(*young, enclosureIndex, static_cast<unsigned short>(slot)));
     return true;
 }

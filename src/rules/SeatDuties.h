@@ -40,8 +40,9 @@ public:
     // enclosure is chosen here, by chance, among the free slots that no other young animal on its
     // way has been given, the barn when there is none, and travels in 11. Every participant, this
     // client included, puts it there only when 11 comes back, so the pads placed in the meantime
-    // come first in every copy alike. False, with nothing sent, without a young animal.
-    bool ChildBorn(GameData& data, short enclosure, const Pad* young);
+    // come first in every copy alike. False, with nothing sent, without a young animal. The slot
+    // given, -1 for the barn or no young animal, goes to youngSlot when asked for.
+    bool ChildBorn(GameData& data, short enclosure, const Pad* young, short* youngSlot = nullptr);
     // 11 applied: the slot given to that young animal is no longer held for it.
     void YoungPlaced(short enclosure, unsigned short slot);
     // 16 applied: a couple that a barn swap brought together is announced, then 15.

@@ -31,6 +31,12 @@ void MenuServices::PlaySound(const std::string& id) {
     if (player) player->Play(id, 0);
 }
 
+void MenuServices::PlaySoundDelayed(const std::string& id, unsigned delayMs) {
+    SceneHost* app = App();
+    KEOSoundPlayer* player = app ? app->GetSoundPlayer() : nullptr;
+    if (player) player->PlayDelayed(id, delayMs);
+}
+
 unsigned MenuServices::GameTime() { return SceneHost::GetGameTime(); }
 
 int MenuServices::ImageWidth(KEOSurface* image, int fallback) {

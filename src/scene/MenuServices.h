@@ -24,6 +24,8 @@ public:
     static std::string Text(const std::string& key);
     // Plays an effect through the application's sound player with no minimum interval.
     static void PlaySound(const std::string& id);
+    // Starts the effect delayMs from now, on the clock that runs on while the game is paused.
+    static void PlaySoundDelayed(const std::string& id, unsigned delayMs);
     // The overall time of the application's game clock; the monotonic clock without one.
     static unsigned GameTime();
 

@@ -17,6 +17,8 @@
 #include "GameClient.h"
 #include "GameMessageID.h"
 #include "InGameFixture.h"
+#include "KEOSoundPlayer.h"
+#include "KEOTimer.h"
 #include "SceneHost.h"
 #include "SpriteBase.h"
 #include "UIEventAnimalInEnclosure.h"
@@ -271,6 +273,64 @@ TEST_F(BoardEffectsTest, AYoungAnimalAppearsInItsSlotOrFliesToTheBarnAfterTheHea
         std::sort(pauses.begin(), pauses.end());
         EXPECT_EQ((std::vector<int>{BoardEffects::PLACEMENT_PAUSE_MS, BoardEffects::BIRTH_PAUSE_MS}), pauses);
     }
+}
+
+// The young animal's cry sounds once, 1550 ms after its birth, as it arrives in its slot; it does
+// not sound when its sprite is made, nor for a young animal that goes to the barn.
+TEST_F(BoardEffectsTest, AYoungAnimalCriesOnce1550MsAfterItsBirthAndNotOnItsWayToTheBarn) {
+    struct Case {
+        const char* name;
+        int enclosure;
+        std::vector<ANIMAL_GENDER> zoo;
+        bool intoTheBarn;
+        std::vector<unsigned> cries;
+    };
+    const std::vector<Case> cases = {
+        {"a free slot", 1, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}, false, {BoardEffects::YOUNG_CRIES_AFTER_MS}},
+        {"a full enclosure",
+         0,
+         {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE},
+         true,
+         {}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    KEOSoundPlayer* player = App()->GetSoundPlayer();
+    ASSERT_NE(nullptr, player);
+    std::vector<unsigned> heard;
+    unsigned birth = 0;
+    player->SetStartListener([&](const std::string& id) {
+        if (id == "SFX_33_Baby") heard.push_back(KEOTimerGetMillis() - birth);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        Fill(Seat(OWNER), c.enclosure, c.zoo, ANIMAL_TYPE_KANGAROO);
+        const Enclosure& parents = *Seat(OWNER).zooData.GetEnclosure(c.enclosure);
+        const int animals = parents.GetAnimalCount();
+        heard.clear();
+        birth = KEOTimerGetMillis();
+        Apply(new GMChildBorn(static_cast<short>(c.enclosure)));
+        // The young animal's place comes back from the server a frame or two later.
+        unsigned placedAt = 0;
+        while (KEOTimerGetMillis() - birth < 3000) {
+            harness->StepFrames(1);
+            const bool placed = c.intoTheBarn ? Seat(OWNER).zooData.barn.GetPadCount() == 1
+                                              : parents.GetAnimalCount() == animals + 1;
+            if (placed && placedAt == 0) {
+                placedAt = KEOTimerGetMillis() - birth;
+                EXPECT_TRUE(heard.empty()) << "no cry as the young animal's sprite is made";
+            }
+        }
+        ASSERT_NE(0u, placedAt) << "the young animal was never placed";
+        EXPECT_LT(placedAt, BoardEffects::YOUNG_CRIES_AFTER_MS);
+        ASSERT_EQ(c.cries.size(), heard.size());
+        // The cry starts with the first frame at or after its moment.
+        for (size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_GE(heard[i], c.cries[i]);
+            EXPECT_LT(heard[i], c.cries[i] + 40);
+        }
+    }
+    player->SetStartListener(nullptr);
 }
 
 }  // namespace

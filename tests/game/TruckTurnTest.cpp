@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "QAIClient.h"
 #include "SelectedTruck.h"
 #include "TruckButton.h"
+#include "TruckSlotButton.h"
 #include "UIEventCoinsToPlayer.h"
 #include "WidgetZoo.h"
 #include "BarnButton.h"
@@ -296,6 +298,52 @@ TEST_F(TruckTurnTest, TakenPadsAreDraggedOntoLitFieldsAndACoupleGetsOneYoung) {
     EXPECT_EQ(1, small.GetMarketplaceCount());
     EXPECT_EQ(3u + 1u, TheBoard()->GetZooPages()[0]->GetShownCount()) << "three animals and the stall as sprites";
     ExpectCopiesEqual();
+}
+
+// Each truck taken in a round keeps its taken mark, and tells its slots, until the next round
+// takes every mark off.
+TEST_F(TruckTurnTest, ATakenTruckIsMarkedUntilTheNextRound) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    const std::vector<TruckButton*>& trucks = TheBoard()->GetLayout()->truckButtons;
+    ASSERT_EQ(3u, trucks.size());
+    for (TruckButton* truck : trucks) EXPECT_FALSE(truck->IsSelected());
+    // Every truck full of coins: each bar empties itself, and the computer seats can only take
+    // the trucks left.
+    ForEveryCopy([](GameData& data) {
+        for (unsigned t = 1; t < 3; ++t) {
+            for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) data.trucks[t].AddPad(Pad::Coin(), s);
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(RigTruck(Pad::Coin(), Pad::Coin(), Pad::Coin()));
+    harness->Tap((trucks[0]->x + 480) / 2, trucks[0]->y + trucks[0]->GetHeight() / 2);
+    ASSERT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
+    EXPECT_TRUE(trucks[0]->IsSelected());
+    for (TruckSlotButton* slot : trucks[0]->slotButtons) EXPECT_TRUE(slot->truckUpdated);
+    EXPECT_FALSE(trucks[1]->IsSelected());
+    EXPECT_FALSE(trucks[2]->IsSelected());
+
+    // The computer seats take the other two, and those are marked as well.
+    const auto marked = [&] {
+        int count = 0;
+        for (TruckButton* truck : trucks) count += truck->IsSelected() ? 1 : 0;
+        return count;
+    };
+    int mostMarked = 0;
+    const auto newRound = [&] {
+        mostMarked = std::max(mostMarked, marked());
+        return mostMarked == 3 && Shown().players[0].inRound;
+    };
+    ASSERT_TRUE(WaitFor(newRound, 30000)) << "the round never ended";
+    EXPECT_EQ(0, marked()) << "the new round takes the marks off";
+    for (TruckButton* truck : trucks) {
+        for (TruckSlotButton* slot : truck->slotButtons) EXPECT_FALSE(slot->IsSelected());
+    }
+    // The next truck the owner takes is marked again.
+    for (int i = 0; i < 20000 && !OwnersTurnAtRest(); ++i) harness->StepFrames(1);
+    ASSERT_TRUE(OwnersTurnAtRest());
+    ASSERT_NO_FATAL_FAILURE(RigTruck(Pad::Coin(), Pad::Coin(), Pad::Coin()));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    EXPECT_TRUE(trucks[0]->IsSelected());
 }
 
 TEST_F(TruckTurnTest, AFullEnclosurePaysOnceAndTheCoinsFlyWithTheirRightFigures) {

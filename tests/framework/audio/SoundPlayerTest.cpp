@@ -137,6 +137,26 @@ TEST_F(SoundPlayerTest, DelayedEffectsStartWhenDueInRequestOrder) {
     EXPECT_EQ(2u, player->GetPlayingCount());
 }
 
+// The listener hears the effects that really start, delayed ones when they are due, and
+// nothing for a repeat inside its window or an id without audio.
+TEST_F(SoundPlayerTest, StartListenerHearsOnlyRealStarts) {
+    std::vector<std::string> heard;
+    player->SetStartListener([&](const std::string& id) { heard.push_back(id); });
+    player->Play("SFX_04_Button_Click", 500);
+    player->Play("SFX_04_Button_Click", 500);
+    player->Play("SFX_Missing", 0);
+    player->PlayDelayed("SFX_33_Baby", 100);
+    player->Update();
+    EXPECT_EQ(std::vector<std::string>{"SFX_04_Button_Click"}, heard);
+    Advance(100);
+    player->Update();
+    EXPECT_EQ((std::vector<std::string>{"SFX_04_Button_Click", "SFX_33_Baby"}), heard);
+
+    player->SetStartListener(nullptr);
+    player->Play("SFX_33_Baby", 0);
+    EXPECT_EQ(2u, heard.size());
+}
+
 TEST_F(SoundPlayerTest, UpdateDeletesFinishedAndPausedInstances) {
     player->Play("SFX_04_Button_Click", 0);
     player->Play("SFX_33_Baby", 0);
