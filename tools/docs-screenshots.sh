@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the menu screenshots under docs/menus/ and the board's notices and event animations under
-# docs/ through the real game, in English and German:
+# Takes the menu screenshots under docs/menus/ and the board's notices, event animations and the
+# tutorial's boxes under docs/ through the real game, in English and German:
 # a new player's profile through the walkthrough script, and a seasoned player's (a long name,
 # an eight-digit star count) on the main menu and the setup screen. The game-over screens come
 # from the game-over test's captures, run once per language.
@@ -61,6 +61,16 @@ for lang in en de; do
         --script "$events" --out "$work/events-$lang" >/dev/null
     cp "$work/events-$lang/truck-coin.png" "docs/board-events-coin-$lang.png"
     cp "$work/events-$lang/placed-2.png" "docs/board-events-clouds-$lang.png"
+
+    # The tutorial's first game: its boxes and floating texts.
+    tutorial=tests/scripts/tutorial.script
+    [ "$lang" = de ] && tutorial=tests/scripts/tutorial_de.script
+    mkdir -p "$work/tutorial-home-$lang"
+    XDG_DATA_HOME="$work/tutorial-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "$tutorial" --out "$work/tutorial-$lang" >/dev/null
+    for shot in welcome place-animals market-take money-menu last-page; do
+        cp "$work/tutorial-$lang/tutorial-$shot.png" "docs/tutorial-$shot-$lang.png"
+    done
 
     LANGUAGE=$lang "$build/bin/test_game" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
     cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"
