@@ -314,8 +314,8 @@ TEST_F(BoardEffectsTest, AYoungAnimalCriesOnce1550MsAfterItsBirthAndNotOnItsWayT
         unsigned placedAt = 0;
         while (KEOTimerGetMillis() - birth < 3000) {
             harness->StepFrames(1);
-            const bool placed = c.intoTheBarn ? Seat(OWNER).zooData.barn.GetPadCount() == 1
-                                              : parents.GetAnimalCount() == animals + 1;
+            const bool placed =
+                c.intoTheBarn ? Seat(OWNER).zooData.barn.GetPadCount() == 1 : parents.GetAnimalCount() == animals + 1;
             if (placed && placedAt == 0) {
                 placedAt = KEOTimerGetMillis() - birth;
                 EXPECT_TRUE(heard.empty()) << "no cry as the young animal's sprite is made";
