@@ -58,14 +58,6 @@ protected:
         for (int i = 0; i < 20000 && !OwnersTurnSettled(); ++i) harness->StepFrames(1);
         ASSERT_TRUE(OwnersTurnSettled()) << "the owner's turn never came";
     }
-    bool OwnersTurnSettled() {
-        Board* board = TheBoard();
-        if (!board || !board->GetGameClient()) return false;
-        GameClient* client = board->GetGameClient();
-        return board->GetGameData()->currentPlayer == OWNER && client->GetState() == CLIENT_STATE_IDLE &&
-               !client->HasPendingMessage() && board->IsSettled() && board->GetPendingNotices() == 0 &&
-               !board->IsSwitchPending();
-    }
     GameData& Data() { return *TheBoard()->GetGameData(); }
     Player& Seat(unsigned short seat) { return *Data().GetPlayer(seat); }
 

@@ -136,15 +136,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return OwnersTurnSettled(); })) << "the owner's turn never came";
     }
 
-    bool OwnersTurnSettled() {
-        Board* board = TheBoard();
-        if (!board || !board->GetGameClient()) return false;
-        GameClient* client = board->GetGameClient();
-        return board->GetGameData()->currentPlayer == OWNER && client->GetState() == CLIENT_STATE_IDLE &&
-               !client->HasPendingMessage() && board->IsSettled() && board->GetPendingNotices() == 0 &&
-               !board->IsSwitchPending();
-    }
-
     // The same position in the server's, the board's and the computers' copy of the game data.
     void Arrange(const Position& position) {
         Board* board = TheBoard();

@@ -1,6 +1,7 @@
 #include "SetupTestApp.h"
 
 #include "Board.h"
+#include "GameClient.h"
 #include "GameData.h"
 #include "KEOMenuBase.h"
 #include "KEOMenuManager.h"
@@ -51,6 +52,15 @@ void SetupTestApp::StartMatchFromMainMenu(unsigned short computers) {
         harness->StepFrames(1);
     }
     ASSERT_NE(nullptr, App()->GetBoard());
+}
+
+bool SetupTestApp::OwnersTurnSettled() const {
+    Board* board = App() ? App()->GetBoard() : nullptr;
+    if (!board || !board->GetGameClient()) return false;
+    GameClient* client = board->GetGameClient();
+    return board->GetGameData()->currentPlayer == 0 && client->GetState() == CLIENT_STATE_IDLE &&
+           !client->HasPendingMessage() && board->IsSettled() && board->GetPendingNotices() == 0 &&
+           !board->IsSwitchPending();
 }
 
 void SetupTestApp::TearDown() {

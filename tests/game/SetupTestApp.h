@@ -25,6 +25,9 @@ protected:
     // From the main menu, starts a match of the owner (seat 0) and the next `computers` seats
     // for the computer, with no tutorial, and waits until the board shows its zoo pages.
     void StartMatchFromMainMenu(unsigned short computers);
+    // The owner (seat 0) is on turn with nothing left to show: the client idle with no message
+    // pending, the board settled, no notice or turn switch to come.
+    bool OwnersTurnSettled() const;
 
     QuillabeeApplication* App() const;
     QGameSetup* Setup() const;
