@@ -14,6 +14,16 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
+# Runs tests/scripts/NAME.script (NAME_de.script in German) with a fresh profile; its screenshots
+# land in $work/NAME-LANG.
+run_script() {
+    local name=$1 lang=$2 script="tests/scripts/$1.script"
+    [ "$lang" = de ] && script="tests/scripts/${name}_de.script"
+    mkdir -p "$work/$name-home-$lang"
+    XDG_DATA_HOME="$work/$name-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "$script" --out "$work/$name-$lang" >/dev/null
+}
+
 cat > "$work/seasoned.script" <<'SCRIPT'
 wait 1000
 screenshot main-menu.png
@@ -44,30 +54,18 @@ for lang in en de; do
     cp "$work/seasoned-out-$lang/setup.png" "$out/setup-all-seats-$lang.png"
 
     # The board's notices in a seeded match: a few of them go under docs/.
-    notices=tests/scripts/board_notices.script
-    [ "$lang" = de ] && notices=tests/scripts/board_notices_de.script
-    mkdir -p "$work/notices-home-$lang"
-    XDG_DATA_HOME="$work/notices-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
-        --script "$notices" --out "$work/notices-$lang" >/dev/null
+    run_script board_notices "$lang"
     for shot in new-round thought-bubble bubble-growing-up barn-deduction-changed loading-tiles-leave; do
-        cp "$work/notices-$lang/$shot.png" "docs/board-notices-$shot-$lang.png"
+        cp "$work/board_notices-$lang/$shot.png" "docs/board-notices-$shot-$lang.png"
     done
 
     # The event animations of the owner's first truck in a seeded match: its coin and its clouds.
-    events=tests/scripts/board_events.script
-    [ "$lang" = de ] && events=tests/scripts/board_events_de.script
-    mkdir -p "$work/events-home-$lang"
-    XDG_DATA_HOME="$work/events-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
-        --script "$events" --out "$work/events-$lang" >/dev/null
-    cp "$work/events-$lang/truck-coin.png" "docs/board-events-coin-$lang.png"
-    cp "$work/events-$lang/placed-2.png" "docs/board-events-clouds-$lang.png"
+    run_script board_events "$lang"
+    cp "$work/board_events-$lang/truck-coin.png" "docs/board-events-coin-$lang.png"
+    cp "$work/board_events-$lang/placed-2.png" "docs/board-events-clouds-$lang.png"
 
     # The tutorial's first game: its boxes and floating texts.
-    tutorial=tests/scripts/tutorial.script
-    [ "$lang" = de ] && tutorial=tests/scripts/tutorial_de.script
-    mkdir -p "$work/tutorial-home-$lang"
-    XDG_DATA_HOME="$work/tutorial-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
-        --script "$tutorial" --out "$work/tutorial-$lang" >/dev/null
+    run_script tutorial "$lang"
     for shot in welcome place-animals market-take money-menu last-page; do
         cp "$work/tutorial-$lang/tutorial-$shot.png" "docs/tutorial-$shot-$lang.png"
     done
