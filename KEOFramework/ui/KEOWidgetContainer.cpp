@@ -92,7 +92,7 @@ void KEOWidgetContainer::AddWidget(KEOWidget* w) {
     w->manager = manager;
     w->parent = this;
     KEOWidgetManager* m = LiveManager();
-    if (w->modal && m) m->modalWidget = w;
+    if (w->modal && m) m->SetModalWidget(w);
 }
 
 void KEOWidgetContainer::AddWidget(KEOWidget* w, std::string name) {

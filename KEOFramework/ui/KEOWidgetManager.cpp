@@ -356,6 +356,21 @@ void KEOWidgetManager::SetFocus(KEOWidget* w) {
     if (w) w->hasFocus = true;
 }
 
+void KEOWidgetManager::SetModalWidget(KEOWidgetContainer* w) {
+    const bool taken = w && w != modalWidget;
+    modalWidget = w;
+    if (taken) ReleasePressedButtons(this, w);
+}
+
+void KEOWidgetManager::ReleasePressedButtons(KEOWidgetContainer* c, const KEOWidgetContainer* keep) {
+    if (c == keep) return;
+    for (KEOWidget* child : c->SnapshotChildren()) {
+        if (!IsAlive(c)) return;
+        if (c->IsStillChild(child)) ReleasePressedButtons(child, keep);
+    }
+    if (IsAlive(c) && IsButtonType(c->GetType())) static_cast<KEOWidgetButton*>(c)->MouseLeave();
+}
+
 void KEOWidgetManager::PutInFront(KEOWidget* w) {
     if (!w || !HasChild(w)) return;
     children.remove(w);

@@ -28,7 +28,9 @@ public:
     void SetTutorialWidget(KEOWidget* w) { tutorialWidget = w; }
     KEOWidget* GetTutorialWidget() const { return tutorialWidget; }
     KEOWidgetContainer* GetModalWidget() const { return modalWidget; }
-    void SetModalWidget(KEOWidgetContainer* w) { modalWidget = w; }
+    // From now on w takes every touch. A button outside it that the finger holds down would
+    // never hear the touch end, so it is let go (as if the finger had left it) now.
+    void SetModalWidget(KEOWidgetContainer* w);
     KEOWidgetContainer* GetDraggedWidget() const { return draggedWidget; }
     bool IsDragging() const { return dragging; }
     void PutInFront(KEOWidget* w);
@@ -77,6 +79,7 @@ private:
     void CancelDragOver(KEOWidgetContainer* c, unsigned objectId);
     void HandleRemoveRequests(KEOWidgetContainer* c);
     int SetWidgetsMouseVisible(KEOWidgetContainer* c, unsigned id, bool flag);
+    void ReleasePressedButtons(KEOWidgetContainer* c, const KEOWidgetContainer* keep);
 };
 
 // The global widget manager, created by KEOApplication::DoInit and deleted by DoQuit.

@@ -99,6 +99,73 @@ TEST_F(WidgetRoutingTest, FingerLeavingTheButtonReleasesOutsideWithoutDepress) {
     EXPECT_EQ((CallLog{"mouseEnter:5", "press:5", "mouseLeave:5"}), log);
 }
 
+// A listener whose press opens a modal dialog, as a reset question or a purchase dialog does.
+class DialogOpeningListener : public RecordingButtonListener {
+public:
+    DialogOpeningListener(CallLog* callLog, KEOWidgetManager* widgetManager)
+        : RecordingButtonListener(callLog), manager(widgetManager) {}
+    bool ButtonPress(unsigned id) override {
+        RecordingButtonListener::ButtonPress(id);
+        dialog = new KEOWidget(0);
+        dialog->modal = true;
+        dialog->Resize(0, 0, 480, 320);
+        manager->AddWidget(dialog);
+        return true;
+    }
+    KEOWidgetManager* manager;
+    KEOWidget* dialog = nullptr;
+};
+
+struct ModalPressCase {
+    const char* name;
+    // The button lies in a menu that holds the focus, as in the side menus.
+    bool inFocusedMenu;
+    // A quick tap: the finger is lifted in the frame of the press, not in a later one.
+    bool touchEndsInPressFrame;
+};
+
+void PrintTo(const ModalPressCase& c, std::ostream* out) { *out << c.name; }
+
+class ModalPressTest : public UiTest, public testing::WithParamInterface<ModalPressCase> {};
+
+TEST_P(ModalPressTest, AButtonWhosePressOpensAModalIsLetGoOnceAndNotPressedAfterItCloses) {
+    const ModalPressCase& c = GetParam();
+    DialogOpeningListener listener(&log, manager);
+    KEOWidget* menu = nullptr;
+    if (c.inFocusedMenu) {
+        menu = new KEOWidget(0);
+        menu->Resize(0, 0, 480, 320);
+        manager->AddWidget(menu);
+        manager->SetFocus(menu);
+    }
+    KEOWidgetButton* button = AddButton(5, 10, 10, 40, 20, &listener, menu);
+    Began(20, 20);
+    if (c.touchEndsInPressFrame) Ended(20, 20);
+    Frame();
+    ASSERT_NE(nullptr, listener.dialog);
+    EXPECT_FALSE(button->IsPressed()) << "the dialog took the touch from the button";
+    if (!c.touchEndsInPressFrame) {
+        Moved(22, 22);
+        Ended(22, 22);
+        Frame();
+    }
+    EXPECT_FALSE(button->IsPressed());
+    listener.dialog->SetRemoveRequest(true, false);
+    Frame();
+    EXPECT_EQ(nullptr, manager->modalWidget);
+    EXPECT_FALSE(button->IsPressed()) << "the button shows its normal look again";
+    // Let go as a finger leaves: no release reaches the listener.
+    EXPECT_EQ((CallLog{"mouseEnter:5", "press:5", "mouseLeave:5"}), log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ModalPressTest,
+    testing::Values(ModalPressCase{"tree_button_finger_lifted_later", false, false},
+                    ModalPressCase{"tree_button_tap_in_one_frame", false, true},
+                    ModalPressCase{"focused_menu_button_finger_lifted_later", true, false},
+                    ModalPressCase{"focused_menu_button_tap_in_one_frame", true, true}),
+    [](const testing::TestParamInfo<ModalPressCase>& info) { return std::string(info.param.name); });
+
 struct HandledCase {
     bool firstAnswer;
     CallLog expected;
