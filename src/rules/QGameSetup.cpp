@@ -1,7 +1,9 @@
 #include "QGameSetup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "KEOLogger.h"
 #include "KEOMessages.h"
@@ -28,23 +30,24 @@ const int kDefaultVolume = 2;
 struct LegacyShopTitles {
     const char* item;
     const char* messageKey;
+    // The seat the purchase opens.
+    unsigned short seat;
     const char* shippedTitles[2];
 };
 
 const LegacyShopTitles kLegacyShopTitles[] = {
-    {QGameSetup::SHOP_ITEM_SLOT4, "GameSetup.Slot4.Name", {"Fiona", "Fiona"}},
-    {QGameSetup::SHOP_ITEM_SLOT5, "GameSetup.Slot5.Name", {"Theo", "Theo"}},
+    {QGameSetup::SHOP_ITEM_SLOT4, "GameSetup.Slot4.Name", 3, {"Fiona", "Fiona"}},
+    {QGameSetup::SHOP_ITEM_SLOT5, "GameSetup.Slot5.Name", 4, {"Theo", "Theo"}},
 };
 
-// A title that an earlier version shipped for another item names that item's purchase, whatever
-// the texts of today call this one.
-bool IsShippedTitleOfAnotherItem(const std::string& title, const std::string& item) {
-    for (const LegacyShopTitles& legacy : kLegacyShopTitles) {
-        if (item == legacy.item) continue;
-        for (const char* shipped : legacy.shippedTitles)
-            if (title == shipped) return true;
-    }
+bool WasShippedAs(const LegacyShopTitles& legacy, const std::string& title) {
+    for (const char* shipped : legacy.shippedTitles)
+        if (title == shipped) return true;
     return false;
+}
+
+std::string TodaysTitle(const LegacyShopTitles& legacy) {
+    return KEOMessages::SharedMessages()->GetMessage(legacy.messageKey);
 }
 
 std::string FormatSeatKey(const char* format, unsigned short seat) {
@@ -151,28 +154,60 @@ void QGameSetup::SetMedalsBronce(int medals) { properties.SetValue(kMedalsBronce
 int QGameSetup::GetStars() { return ReadInt(kPlayerStars, 0); }
 void QGameSetup::SetStars(int stars) { properties.SetValue(kPlayerStars, stars); }
 
-bool QGameSetup::AdoptLegacyPurchase(const std::string& item) {
+// A title that two items have carried (today's texts give seat 4 the name earlier versions gave
+// seat 5, and the other way round) goes to the item whose seat its purchase opened; when the seats
+// do not tell, to the item earlier versions shipped it for. An item with a record of its own takes
+// no old one.
+const char* QGameSetup::LegacyPurchaseOwner(const std::string& title) {
+    std::vector<const LegacyShopTitles*> named;
     for (const LegacyShopTitles& legacy : kLegacyShopTitles) {
-        if (item != legacy.item) continue;
-        std::string titles[3] = {KEOMessages::SharedMessages()->GetMessage(legacy.messageKey), legacy.shippedTitles[0],
-                                 legacy.shippedTitles[1]};
-        bool bought = false;
-        bool found = false;
+        if (title == legacy.item || !IsMissing(ShopItemKey(legacy.item))) continue;
+        if (title == TodaysTitle(legacy) || WasShippedAs(legacy, title)) named.push_back(&legacy);
+    }
+    if (named.empty()) return nullptr;
+    if (named.size() == 1) return named.front()->item;
+    std::vector<const LegacyShopTitles*> opened;
+    for (const LegacyShopTitles* legacy : named)
+        if (GetPlayerState(legacy->seat) != PLAYERSTATE_CLOSED) opened.push_back(legacy);
+    if (opened.size() == 1) return opened.front()->item;
+    for (const LegacyShopTitles* legacy : named)
+        if (WasShippedAs(*legacy, title)) return legacy->item;
+    return named.front()->item;
+}
+
+// Every old record is judged against the profile as it stands before any of them is taken over,
+// so the answer does not depend on which item is asked first.
+bool QGameSetup::AdoptLegacyPurchase(const std::string& item) {
+    struct Adoption {
+        const LegacyShopTitles* legacy;
+        std::vector<std::string> oldKeys;
+        bool bought;
+    };
+    std::vector<Adoption> adoptions;
+    for (const LegacyShopTitles& legacy : kLegacyShopTitles) {
+        Adoption adoption{&legacy, {}, false};
+        const std::string titles[3] = {TodaysTitle(legacy), legacy.shippedTitles[0], legacy.shippedTitles[1]};
         for (const std::string& title : titles) {
             const std::string oldKey = ShopItemKey(title);
-            if (title.empty() || title == item || IsMissing(oldKey) || IsShippedTitleOfAnotherItem(title, item))
-                continue;
-            found = true;
-            bought = bought || properties.GetBoolValue(oldKey);
-            properties.RemoveValue(oldKey);
+            if (title.empty() || IsMissing(oldKey) || LegacyPurchaseOwner(title) != legacy.item) continue;
+            if (std::find(adoption.oldKeys.begin(), adoption.oldKeys.end(), oldKey) != adoption.oldKeys.end()) continue;
+            adoption.oldKeys.push_back(oldKey);
+            adoption.bought = adoption.bought || properties.GetBoolValue(oldKey);
         }
-        if (!found) return false;
-        KEO_LOG_INFO("Shop item %s taken over from its earlier key: %s.", item.c_str(),
-                     bought ? "bought" : "not bought");
-        SetShopItemBought(item, bought);
-        return true;
+        if (!adoption.oldKeys.empty()) adoptions.push_back(adoption);
     }
-    return false;
+    bool adopted = false;
+    for (const Adoption& adoption : adoptions) {
+        for (const std::string& oldKey : adoption.oldKeys) properties.RemoveValue(oldKey);
+        KEO_LOG_INFO("Shop item %s taken over from its earlier key: %s.", adoption.legacy->item,
+                     adoption.bought ? "bought" : "not bought");
+        SetShopItemBought(adoption.legacy->item, adoption.bought);
+        // The purchase opened its seat; a closed one would be offered for sale a second time.
+        if (adoption.bought && GetPlayerState(adoption.legacy->seat) == PLAYERSTATE_CLOSED)
+            SetPlayerState(adoption.legacy->seat, PLAYERSTATE_OFF);
+        adopted = adopted || item == adoption.legacy->item;
+    }
+    return adopted;
 }
 
 bool QGameSetup::IsShopItemBought(const std::string& item) {

@@ -63,7 +63,10 @@ private:
     bool IsMissing(const std::string& key) const;
     bool ReadBool(const std::string& key, bool fallback);
     int ReadInt(const std::string& key, int fallback);
+    // Takes over the purchase records of earlier versions; true when item got one.
     bool AdoptLegacyPurchase(const std::string& item);
+    // The item an earlier version's record "Bought_" + title belongs to; null for none.
+    const char* LegacyPurchaseOwner(const std::string& title);
 };
 
 #endif

@@ -178,9 +178,12 @@ TEST_F(GameSetupTest, PurchasesOfEarlierVersionsAreTakenOverOnce) {
 
 TEST_F(GameSetupTest, EarlierPurchasesKeepTheirSeatWhenTodaysNamesAreSwapped) {
     // Today's texts give seat 4 the name that earlier versions shipped for seat 5, and the other
-    // way round; an earlier purchase still belongs to the seat it was bought for.
+    // way round; an earlier purchase still belongs to the seat it was bought for, which the seat
+    // it opened tells. Whatever the record, a seat shown as bought is open on the setup screen.
     KEOMessages::SharedMessages()->SetValue("GameSetup.Slot4.Name", "Theo");
     KEOMessages::SharedMessages()->SetValue("GameSetup.Slot5.Name", "Fiona");
+    const unsigned short seat4 = 3;
+    const unsigned short seat5 = 4;
     const struct {
         const char* profile;
         bool slot4;
@@ -189,13 +192,29 @@ TEST_F(GameSetupTest, EarlierPurchasesKeepTheirSeatWhenTodaysNamesAreSwapped) {
         {"Bought_Fiona = true\nBought_Theo = false\n", true, false},
         {"Bought_Fiona = false\nBought_Theo = true\n", false, true},
         {"Bought_Theo = true\n", false, true},
+        // Written under today's names: the opened seat names the buyer.
+        {"Bought_Theo = true\nPlayerState_3 = 0\n", true, false},
+        {"Bought_Fiona = true\nPlayerState_4 = 2\n", false, true},
+        // Written under the earlier names, with the seat in use since.
+        {"Bought_Theo = true\nPlayerState_4 = 1\n", false, true},
+        {"Bought_Fiona = true\nPlayerState_3 = 0\n", true, false},
+        {"Bought_Fiona = true\nBought_Theo = true\nPlayerState_3 = 0\nPlayerState_4 = 0\n", true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.profile);
-        WriteProfile(c.profile);
-        QGameSetup setup;
-        EXPECT_EQ(c.slot4, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
-        EXPECT_EQ(c.slot5, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+        for (bool seat5First : {false, true}) {
+            SCOPED_TRACE(std::string(c.profile) + (seat5First ? "asked for seat 5 first" : "asked for seat 4 first"));
+            WriteProfile(c.profile);
+            QGameSetup setup;
+            if (seat5First) {
+                EXPECT_EQ(c.slot5, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+            }
+            EXPECT_EQ(c.slot4, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
+            EXPECT_EQ(c.slot5, setup.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+            EXPECT_EQ(c.slot4, setup.GetPlayerState(seat4) != PLAYERSTATE_CLOSED);
+            EXPECT_EQ(c.slot5, setup.GetPlayerState(seat5) != PLAYERSTATE_CLOSED);
+            EXPECT_FALSE(setup.GetProperties().HasValue("Bought_Theo"));
+            EXPECT_FALSE(setup.GetProperties().HasValue("Bought_Fiona"));
+        }
     }
 }
 
