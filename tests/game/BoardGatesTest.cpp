@@ -80,8 +80,7 @@ class BoardGatesTest : public InGameFixture {
 protected:
     bool LaunchGame() override {
         if (!Launch([this] { return new GatedApplication(&gates); })) return false;
-        harness->Wait(1000);
-        return Menu("Main") && Menu("Main")->IsOpen();
+        return WaitForMainMenu();
     }
 
     GameClient* Client() const { return TheBoard()->GetGameClient(); }

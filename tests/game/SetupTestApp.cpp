@@ -6,12 +6,17 @@
 #include "KEOMenuBase.h"
 #include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
+#include "MenuMain.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <sstream>
 #include <unistd.h>
 
@@ -76,8 +81,36 @@ void SetupTestApp::TearDown() {
 
 bool SetupTestApp::LaunchToMainMenu() {
     if (!Launch([] { return new QuillabeeApplication(); })) return false;
-    harness->Wait(1000);
-    return Menu("Main") && Menu("Main")->IsOpen();
+    return WaitForMainMenu();
+}
+
+bool SetupTestApp::WaitForMainMenu() {
+    // The logo and the loading take about a second of game time; the budget leaves room for a slow
+    // machine without waiting on real time.
+    const int frameBudget = 600;
+    for (int frame = 0; frame < frameBudget && !MainMenuOpen(); ++frame) harness->StepFrames(1);
+    if (!MainMenuOpen()) {
+        ADD_FAILURE() << "the main menu did not open within " << frameBudget << " frames; open: " << OpenMenus();
+        return false;
+    }
+    // Its buttons, stats bar, avatar and panel slide in on the game clock.
+    harness->Wait(MenuMain::SLIDE_MILLIS + 100);
+    return MainMenuOpen();
+}
+
+bool SetupTestApp::MainMenuOpen() const {
+    KEOMenuBase* main = Menu("Main");
+    return main && main->IsOpen() && main->GetMenuState() == KEO_MENU_OPEN;
+}
+
+std::string SetupTestApp::OpenMenus() const {
+    std::string names;
+    for (KEOWidget* top : keoWidgetManager ? keoWidgetManager->children : std::list<KEOWidget*>()) {
+        KEOMenuBase* menu = dynamic_cast<KEOMenuBase*>(top);
+        if (!menu || !menu->IsOpen()) continue;
+        names += (names.empty() ? "" : ", ") + menu->GetName() + " (state " + std::to_string(menu->GetMenuState()) + ")";
+    }
+    return names.empty() ? "none" : names;
 }
 
 void SetupTestApp::OpenSetupScreen() {

@@ -18,8 +18,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Launches and waits until the main menu has slid in.
+    // Launches and steps frames until the main menu has slid in and rests; a failure names the
+    // menus that are open instead.
     bool LaunchToMainMenu();
+    // After a launch: steps frames, within a fixed budget, until the main menu is open, then lets
+    // it slide in.
+    bool WaitForMainMenu();
+    bool MainMenuOpen() const;
+    // The open menus among the top-level widgets, with their states, for failure messages.
+    std::string OpenMenus() const;
     // Presses the main menu's play button and waits until the setup screen rests.
     void OpenSetupScreen();
     // From the main menu, starts a match of the owner (seat 0) and the next `computers` seats
