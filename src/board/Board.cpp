@@ -598,7 +598,6 @@ void Board::ShowPlacementTargets() {
     }
     const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(*gameData) >= 0;
-    if (unloading && !NextPadFits()) OfferBarnExplanation();
     if (selectedTruck && selectedTruck->GetDraggingSlotID() >= 0) return;
     if (!TutorialStepRuns()) {
         HideAvailableEnclosures();
@@ -620,23 +619,7 @@ void Board::ShowPlacementTargets() {
     layout->barnField->SetDisabled(!barnOffered);
 }
 
-// Whether the pad framed on the taken truck, the next in its order, fits some enclosure.
-bool Board::NextPadFits() const {
-    const int next = SelectedTruck::NextSlotToPlace(*gameData);
-    Player* current = gameData->GetCurrentPlayer();
-    if (next < 0 || !current) return true;
-    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                              static_cast<unsigned short>(next));
-    for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
-        Enclosure* target = current->zooData.GetEnclosure(e);
-        if (!target || !target->IsActive()) continue;
-        if (pad.IsAnimal() && ZooRules::TakesAnimal(*target, pad)) return true;
-        if (pad.IsMarketplace() && !target->MarketplaceSlotsFull()) return true;
-    }
-    return false;
-}
-
-// The first time on this device that the pad to place fits no enclosure, the barn is explained.
+// The first time on this device that a pad picked up fits no enclosure, the barn is explained.
 void Board::OfferBarnExplanation() {
     TutorialManager* manager = Tutorial();
     QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
@@ -683,7 +666,8 @@ void Board::TruckPadDragStarted(unsigned dragId) {
     gameData->selectedTruckSlot = static_cast<int16_t>(slot);
     selectedTruck->SetDraggingSlotID(slot);
     if (viewedZoo != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
-    ShowAvailableEnclosures(nullptr);
+    // The drag goes on either way; the barn alone may take the pad.
+    if (!ShowAvailableEnclosures(nullptr)) OfferBarnExplanation();
 }
 
 void Board::TruckPadDragEnded() {

@@ -191,7 +191,6 @@ private:
     // The slot of the taken truck's pad that a tap on the field places; -1 for none.
     int PadForField(short enclosure, PAD_TYPE kind) const;
     bool IsPlacementAllowed(short enclosure, PAD_TYPE kind);
-    bool NextPadFits() const;
     void OfferBarnExplanation();
     bool IsMenuOpen() const;
 

@@ -131,8 +131,7 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
     if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
     if (target == BoardLayout::ID_BARN_FIELD) {
         if (!BoardGates::Placement(pad, -1)) return false;
-        // The barn drop is reported before and after it is sent, as the tutorial's steps expect.
-        BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
+        // Reported once, after the send, like every other drop: one drop advances a step once.
         SendPlacement(truckSlot, -1, 0, pad, "barn");
         BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
         return true;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Board.h"
+#include "BoardLayout.h"
 #include "Enclosure.h"
 #include "GameClient.h"
 #include "GameData.h"
 #include "InGameFixture.h"
 #include "KEORandom.h"
+#include "KEOSDLHarness.h"
+#include "KEOWidgetManager.h"
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
 #include "Player.h"
@@ -13,6 +16,7 @@
 #include "Truck.h"
 #include "TutorialBase.h"
 #include "TutorialBoxWidget.h"
+#include "TutorialConditionButtonPress.h"
 #include "TutorialManager.h"
 #include "ZooRules.h"
 
@@ -50,32 +54,73 @@ protected:
             pads.push_back(data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck), s));
         return pads;
     }
-    bool FramedPadFitsSomewhere() const {
-        GameData* data = TheBoard()->GetGameData();
-        const int next = SelectedTruck::NextSlotToPlace(*data);
-        const Pad pad =
-            data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck), static_cast<unsigned short>(next));
+    bool FitsSomewhere(const Pad& pad) const {
         for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
-            Enclosure* enclosure = data->GetPlayer(0)->zooData.GetEnclosure(e);
+            Enclosure* enclosure = TheBoard()->GetGameData()->GetPlayer(0)->zooData.GetEnclosure(e);
             if (!enclosure || !enclosure->IsActive()) continue;
             if (pad.IsAnimal() && ZooRules::TakesAnimal(*enclosure, pad)) return true;
             if (pad.IsMarketplace() && !enclosure->MarketplaceSlotsFull()) return true;
         }
         return false;
     }
+    // The taken truck's slot whose pad fits no enclosure; -1 when every pad fits somewhere.
+    int SlotFittingNowhere() const {
+        const std::vector<Pad> pads = TakenTruck();
+        for (size_t s = 0; s < pads.size(); ++s) {
+            if ((pads[s].IsAnimal() || pads[s].IsMarketplace()) && !FitsSomewhere(pads[s])) return static_cast<int>(s);
+        }
+        return -1;
+    }
+    bool TruckTaken() const {
+        return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_TRUCK_TAKEN &&
+               TheBoard()->GetGameData()->selectedTruck >= 0;
+    }
+    bool BarDown() const {
+        SelectedTruck* bar = TheBoard()->GetSelectedTruck();
+        return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_TRUCK_TAKEN && bar && bar->IsOpen() &&
+               !bar->IsMoving() && TheBoard()->GetGameData()->selectedTruck >= 0;
+    }
+    // Picks the slot's pad up from the bar; the drag is still under way afterwards.
+    void PickUp(unsigned slot) {
+        const TKEOPoint<int> centre = SelectedTruck::SlotScreenCentre(slot);
+        harness->Press(centre.x, centre.y);
+        harness->StepFrames(2);
+    }
+    // Carries the pad a little and lets it go over the bar, where no field takes it.
+    void PutBack(unsigned slot) {
+        const TKEOPoint<int> centre = SelectedTruck::SlotScreenCentre(slot);
+        harness->Move(centre.x + 20, centre.y + 10);
+        harness->Move(centre.x, centre.y);
+        harness->Release(centre.x, centre.y);
+        harness->StepFrames(2);
+    }
 };
 
-TEST_F(BarnExplanationTest, APadThatFitsNoEnclosureExplainsTheBarnOnceAndHoldsItsPlacement) {
+TEST_F(BarnExplanationTest, APadPickedUpThatFitsNoEnclosureExplainsTheBarnOnceAndHoldsItsPlacement) {
     StartSeededMatch(11);
     ASSERT_FALSE(Setup()->GetHasSeenBarnTutorial());
-    ASSERT_TRUE(PlayUntil([&] { return StepRuns() || TheBoard()->GetGameClient()->IsGameOver(); }));
-    ASSERT_TRUE(StepRuns()) << "the match ended before any pad fitted nowhere";
-    EXPECT_EQ(TUTORIAL_TYPE_ID_BARN, Tutor()->GetActiveTutorial()->GetID());
-    EXPECT_FALSE(FramedPadFitsSomewhere());
-    EXPECT_TRUE(BoxShows("Tutorial.40"));
-
-    // Nothing is placed meanwhile, not even into the barn.
+    // The owner's policy places without drags, so only the pick-up below can start the pages.
+    ASSERT_TRUE(PlayUntil([&] {
+        return (TruckTaken() && SlotFittingNowhere() >= 0) || StepRuns() || TheBoard()->GetGameClient()->IsGameOver();
+    }));
+    ASSERT_FALSE(StepRuns()) << "the pages came before any pad was picked up";
+    ASSERT_TRUE(TruckTaken()) << "the match ended before any pad fitted nowhere";
+    ASSERT_TRUE(WaitFor([&] { return BarDown(); }));
+    EXPECT_FALSE(StepRuns()) << "taking the truck explains nothing";
+    const int slot = SlotFittingNowhere();
     const std::vector<Pad> waiting = TakenTruck();
+    PickUp(static_cast<unsigned>(slot));
+    ASSERT_TRUE(StepRuns());
+    EXPECT_EQ(TUTORIAL_TYPE_ID_BARN, Tutor()->GetActiveTutorial()->GetID());
+    EXPECT_NE(nullptr, keoWidgetManager->GetDraggedWidget()) << "the drag goes on";
+    EXPECT_TRUE(BoxShows("Tutorial.40"));
+    // Put down over the barn field, it stays on the truck: the barn is closed meanwhile.
+    const TKEORect<int> barn = TheBoard()->GetLayout()->barnField->GetRectAbs();
+    harness->Move(barn.x + barn.width / 2, barn.y + barn.height / 2);
+    harness->Release(barn.x + barn.width / 2, barn.y + barn.height / 2);
+    harness->StepFrames(2);
+    // Nothing is placed meanwhile, not even into the barn.
+    EXPECT_EQ(waiting, TakenTruck());
     for (int i = 0; i < 120; ++i) {
         owner.Act(*TheBoard());
         harness->StepFrames(1);
@@ -96,5 +141,110 @@ TEST_F(BarnExplanationTest, APadThatFitsNoEnclosureExplainsTheBarnOnceAndHoldsIt
     EXPECT_FALSE(StepRuns());
     EXPECT_FALSE(PlayUntil([&] { return StepRuns(); }, 600));
 }
+
+// A step of its own that waits for something the table's drags never do.
+class WaitForCoinButton : public TutorialBase {
+public:
+    WaitForCoinButton() : TutorialBase(TUTORIAL_TYPE_ID_MONEY_EXTEND, "wait for the coin button") {}
+    void StartTutorial() override {
+        AddTutorialCondition(new TutorialConditionButtonPress(BoardLayout::ID_COIN_BUTTON));
+    }
+    void OnConditionsFulfilled() override {}
+};
+
+struct PickUpCase {
+    const char* name;
+    // The taken truck's two pads; the third slot stays empty.
+    bool firstFits;
+    bool secondFits;
+    // The slots picked up in turn, each put back down where no field takes it.
+    std::vector<unsigned> pickUps;
+    // The pick-up at which the pages come; -1 for never.
+    int pagesAt;
+    bool stepRuns;
+    bool alreadySeen;
+};
+
+void PrintTo(const PickUpCase& c, std::ostream* out) { *out << c.name; }
+
+// The owner takes a truck whose pads the case chooses, in a zoo where only a zebra enclosure is
+// open: a zebra fits there, a flamingo nowhere.
+class BarnPickUpTest : public BarnExplanationTest, public testing::WithParamInterface<PickUpCase> {
+protected:
+    void ArrangeZoo() {
+        ZooData& zoo = TheBoard()->GetGameData()->GetPlayer(0)->zooData;
+        for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+            Enclosure* enclosure = zoo.GetEnclosure(e);
+            for (short s = 0; s < enclosure->GetAnimalSlotsCount(); ++s) enclosure->GetAnimalSlot(s)->Clear();
+            enclosure->SetActive(e == 0);
+        }
+        zoo.GetEnclosure(0)->GetAnimalSlot(0)->SetUp(Zebra(), nullptr);
+    }
+    static Pad Zebra() { return Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE); }
+    static Pad Flamingo() { return Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_MALE); }
+    // An available truck with pads on the owner's idle turn, loaded with the case's two pads.
+    void TakeArrangedTruck(const PickUpCase& c) {
+        ASSERT_TRUE(PlayUntil([&] { return OwnerIdle() && AvailableTruckWithPads() >= 0; }));
+        const unsigned short truck = static_cast<unsigned short>(AvailableTruckWithPads());
+        Truck* loaded = TheBoard()->GetGameData()->GetTruck(truck);
+        loaded->RemoveAllPads();
+        loaded->AddPad(c.firstFits ? Zebra() : Flamingo(), 0);
+        loaded->AddPad(c.secondFits ? Zebra() : Flamingo(), 1);
+        ArrangeZoo();
+        ASSERT_TRUE(TheBoard()->TakeTruck(truck));
+        ASSERT_TRUE(WaitFor([&] { return BarDown(); }));
+    }
+    int AvailableTruckWithPads() const {
+        GameData* data = TheBoard()->GetGameData();
+        for (unsigned short t = 0; t < data->GetPlayerCount(); ++t) {
+            const Truck* truck = data->GetTruck(t);
+            if (truck && truck->available && !truck->IsEmpty()) return t;
+        }
+        return -1;
+    }
+};
+
+TEST_P(BarnPickUpTest, ThePagesComeWhenAPadThatFitsNowhereIsPickedUp) {
+    const PickUpCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    ASSERT_NO_FATAL_FAILURE(TakeArrangedTruck(c));
+    Setup()->SetHasSeenBarnTutorial(c.alreadySeen);
+    if (c.stepRuns) {
+        Tutor()->AddTutorial(new WaitForCoinButton());
+        Tutor()->ActivateNextTutorial();
+    }
+    EXPECT_EQ(c.stepRuns, StepRuns()) << "taking the truck explains nothing";
+    const std::vector<Pad> loaded = TakenTruck();
+    for (size_t i = 0; i < c.pickUps.size(); ++i) {
+        SCOPED_TRACE("pick-up " + std::to_string(i) + " of slot " + std::to_string(c.pickUps[i]));
+        PickUp(c.pickUps[i]);
+        ASSERT_NE(nullptr, keoWidgetManager->GetDraggedWidget()) << "the pad is under way";
+        const bool pages = c.pagesAt >= 0 && static_cast<int>(i) >= c.pagesAt;
+        const bool barnStep = StepRuns() && Tutor()->GetActiveTutorial()->GetID() == TUTORIAL_TYPE_ID_BARN;
+        EXPECT_EQ(pages, barnStep);
+        EXPECT_EQ(pages, BoxShows("Tutorial.40"));
+        if (pages) {
+            EXPECT_FALSE(Setup()->GetHasSeenBarnTutorial());
+        }
+        PutBack(c.pickUps[i]);
+        EXPECT_EQ(nullptr, keoWidgetManager->GetDraggedWidget());
+    }
+    EXPECT_EQ(loaded, TakenTruck()) << "nothing was placed";
+    if (c.stepRuns) {
+        ASSERT_TRUE(StepRuns());
+        EXPECT_EQ(TUTORIAL_TYPE_ID_MONEY_EXTEND, Tutor()->GetActiveTutorial()->GetID()) << "no step was queued behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PickUps, BarnPickUpTest,
+    testing::Values(PickUpCase{"later_pad_fits_nowhere_and_is_picked_up_first", true, false, {1}, 0, false, false},
+                    PickUpCase{"first_pad_fits_nowhere_but_the_fitting_one_is_picked_up", false, true, {1}, -1,
+                               false, false},
+                    PickUpCase{"fitting_pad_put_back_then_the_other_picked_up", false, true, {1, 0}, 1, false, false},
+                    PickUpCase{"fitting_pad_picked_up_twice", true, false, {0, 0}, -1, false, false},
+                    PickUpCase{"another_step_runs", false, true, {0}, -1, true, false},
+                    PickUpCase{"barn_already_explained", false, true, {0}, -1, false, true}),
+    [](const testing::TestParamInfo<PickUpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
