@@ -113,6 +113,7 @@ Board::Board()
       zooOverview(nullptr),
       zooOverviewAdded(false),
       placedSlot(-1),
+      tappedField(0),
       tutorialMatch(nullptr),
       tutorialGame(false),
       pagesDragged(false) {
@@ -321,7 +322,10 @@ void Board::RefreshViews() {
         for (TruckSlotButton* slot : layout->truckButtons[static_cast<size_t>(taken)]->slotButtons)
             slot->SetVisible(false);
     }
-    if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft);
+    // In the tutorial game the pads its steps lay on the pile later are counted from the start.
+    TutorialManager* tutorial = Tutorial();
+    const int toLay = tutorial ? static_cast<int>(tutorial->PadsStillToLay()) : 0;
+    if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft + toLay);
     UpdateGameUI();
 }
 
@@ -520,14 +524,46 @@ bool Board::ButtonPress(unsigned id) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
         return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
     }
-    if (id == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
-    if (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) {
-        return PlaceOnField(static_cast<short>(id - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
-    }
-    if (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4) {
-        return PlaceOnField(static_cast<short>(id - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
-    }
-    return false;
+    return BeginFieldTap(id);
+}
+
+namespace {
+
+bool IsPlacementField(unsigned id) {
+    return id == BoardLayout::ID_BARN_FIELD ||
+           (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) ||
+           (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4);
+}
+
+TKEOPoint<int> TouchPoint() {
+    if (!keoWidgetManager) return TKEOPoint<int>();
+    return TKEOPoint<int>(static_cast<int>(keoWidgetManager->eventX), static_cast<int>(keoWidgetManager->eventY));
+}
+
+}  // namespace
+
+bool Board::BeginFieldTap(unsigned field) {
+    if (!IsPlacementField(field)) return false;
+    tappedField = field;
+    fieldTapStart = TouchPoint();
+    return true;
+}
+
+bool Board::FieldTapStillClean(unsigned field) const {
+    const TKEOPoint<int> now = TouchPoint();
+    return tappedField == field && std::abs(now.x - fieldTapStart.x) <= DRAG_START_DISTANCE &&
+           std::abs(now.y - fieldTapStart.y) <= DRAG_START_DISTANCE;
+}
+
+bool Board::EndFieldTap(unsigned field) {
+    if (!IsPlacementField(field)) return false;
+    const bool clean = FieldTapStillClean(field);
+    tappedField = 0;
+    if (!clean) return true;
+    if (field == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
+    if (field >= BoardLayout::ID_STALL_FIELD_FIRST)
+        return PlaceOnField(static_cast<short>(field - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
+    return PlaceOnField(static_cast<short>(field - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
 }
 
 bool Board::PressCoinButton() {
@@ -798,6 +834,7 @@ bool Board::ShowVisitorOverlay() {
 }
 
 bool Board::ButtonDepress(unsigned id) {
+    if (IsPlacementField(id)) return EndFieldTap(id);
     if (id != BoardLayout::ID_VISITOR_BUTTON) return false;
     SceneHost* app = SceneHost::Shared();
     visitorOverlay.Hide(app ? app->GetEventManager() : nullptr);
@@ -805,5 +842,7 @@ bool Board::ButtonDepress(unsigned id) {
 }
 
 void Board::ButtonMouseLeave(unsigned id) {
+    // A finger that has left its field beyond the threshold makes no tap of it, wherever it lifts.
+    if (IsPlacementField(id) && !FieldTapStillClean(id)) tappedField = 0;
     if (id == BoardLayout::ID_VISITOR_BUTTON) ButtonDepress(id);
 }

@@ -132,6 +132,11 @@ public:
     // While a tutorial step runs the fields it opens are offered and a tap on one places a pad
     // of the taken truck of that kind there (PAD_TYPE_NONE: the next pad into the barn).
     bool PlaceOnField(short enclosure, PAD_TYPE kind);
+    // Only a clean tap places: the finger lifted on the field it went down on, no farther than the
+    // drag threshold away. A swipe or a drag that starts on a lit field places nothing.
+    bool BeginFieldTap(unsigned field);
+    bool EndFieldTap(unsigned field);
+    bool FieldTapStillClean(unsigned field) const;
 
     // Whether the player on turn is a human seat of this device (not one the tutorial moves).
     bool IsOwnerTurn() const;
@@ -223,6 +228,9 @@ private:
     bool zooOverviewAdded;
     // The truck slot whose pad the owner placed last by a tap, until its echo takes it off the truck.
     int placedSlot;
+    // The lit field a finger went down on during a step (0: none), and where it went down.
+    unsigned tappedField;
+    TKEOPoint<int> fieldTapStart;
     BoardTutorial* tutorialMatch;
     bool tutorialGame;
     // A drag has moved the pages since they last snapped.

@@ -40,6 +40,9 @@ public:
     virtual void OnConditionsFulfilled() = 0;
     // Called with the step's own stored condition that was met, deleted right after the call.
     virtual void OnConditionFulfilled(TutorialCondition* met);
+    // How many pads the step will still lay on the pile when it starts; the board counts them in
+    // from the beginning, so the pile it shows never grows.
+    virtual unsigned PadsStillToLay() const { return 0; }
 
     // Appends an expected condition and takes ownership of it.
     void AddTutorialCondition(TutorialCondition* condition);

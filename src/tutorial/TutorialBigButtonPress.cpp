@@ -1,6 +1,7 @@
 #include "TutorialBigButtonPress.h"
 
 #include "Deck.h"
+#include "GameData.h"
 #include "KEOMemory.h"
 #include "QGameSetup.h"
 #include "SceneHost.h"
@@ -60,8 +61,10 @@ void TutorialBigButtonPress::ApplyTutorialDeck() {
     TutorialMatch* match = Match();
     Deck* deck = match ? match->GetServerDeck() : nullptr;
     if (!deck) return;
-    const std::vector<Pad> draws = RiggedDraws();
-    for (auto pad = draws.rbegin(); pad != draws.rend(); ++pad) deck->PushFront(*pad);
+    LayOnPile(RiggedDraws());
+    // The board counted the pile before eight pads were set aside; from now on it counts as the
+    // server does.
+    if (GameData* data = match->GetGameData()) data->padsLeft = static_cast<int16_t>(deck->Size());
 }
 
 void TutorialBigButtonPress::OnConditionFulfilled(TutorialCondition* met) {

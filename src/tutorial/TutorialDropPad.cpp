@@ -123,10 +123,10 @@ void TutorialDropPad::OnDrop() {
 // truck empty itself: the board plays these seats' moves back but does not end their trucks.
 void TutorialDropPad::PlayOpponentsTurns() {
     SendNextPlayer(1);
-    SendDrawCounted();
+    SendDraw();
     SendPadOntoTruck(1);
     SendNextPlayer(2);
-    SendDrawCounted();
+    SendDraw();
     SendPadOntoTruck(2);
     SendNextPlayer(1);
     SendTakeTruck(1);

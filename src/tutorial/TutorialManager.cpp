@@ -1,6 +1,7 @@
 #include "TutorialManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "KEOMemory.h"
 #include "KEOWidgetManager.h"
@@ -16,6 +17,8 @@
 #include "TutorialSelectTruck.h"
 #include "TutorialBoxWidget.h"
 #include "TutorialCondition.h"
+#include "UIEventLoading.h"
+#include "UIEventManager.h"
 
 const char* const TutorialManager::TEXT_BOX_NAME = "Tutorial Text Box";
 
@@ -56,6 +59,30 @@ void TutorialManager::StartTutorialGame() {
     AddTutorial(KEONEW TutorialMoneyActionExtend());
     AddTutorial(KEONEW TutorialMarketplace());
     ActivateNextTutorial();
+    HoldTextWhileLoading();
+}
+
+namespace {
+
+bool LoadingScreenShows() {
+    SceneHost* host = SceneHost::Shared();
+    UIEventManager* events = host ? host->GetEventManager() : nullptr;
+    return events && dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading")));
+}
+
+}  // namespace
+
+// The first page waits, hidden and closed to touches, until the loading screen has left the board.
+void TutorialManager::HoldTextWhileLoading() {
+    if (!tutorialBox || !LoadingScreenShows()) return;
+    heldForLoading = true;
+    tutorialBox->HideUntil(UINT_MAX);
+}
+
+unsigned TutorialManager::PadsStillToLay() const {
+    unsigned pads = 0;
+    for (const TutorialBase* step : tutorials) pads += step ? step->PadsStillToLay() : 0;
+    return pads;
 }
 
 bool TutorialManager::StartBarnExplanationIfDue(QGameSetup* setup) {
@@ -104,6 +131,7 @@ void TutorialManager::ClearAll() {
     std::deque<TutorialBase*> queued;
     queued.swap(tutorials);
     activeTutorial = nullptr;
+    heldForLoading = false;
     for (TutorialBase* step : queued) delete step;
     if (tutorialBox) {
         if (keoWidgetManager && keoWidgetManager->GetTutorialWidget() == tutorialBox) {
@@ -118,7 +146,12 @@ void TutorialManager::ForgetTutorialBox(const TutorialBoxWidget* box) {
     if (box && box == tutorialBox) tutorialBox = nullptr;
 }
 
-void TutorialManager::Update() {}
+void TutorialManager::Update() {
+    if (!heldForLoading || LoadingScreenShows()) return;
+    heldForLoading = false;
+    // Shown at the box's next update, unless a step has put the box away meanwhile.
+    if (tutorialBox && tutorialBox->IsWaitingForShowTime()) SetTutorialTextShowTime(SceneHost::GetGameTime());
+}
 
 void TutorialManager::Draw(KEOGraphics* graphics) {
     SceneHost* host = SceneHost::Shared();

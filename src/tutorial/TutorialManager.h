@@ -53,8 +53,11 @@ public:
     // deleted at once.
     static void Report(TutorialCondition* condition);
 
-    // The scripted first game: queues its six steps in order and starts the first.
+    // The scripted first game: queues its six steps in order and starts the first; its first page
+    // waits until the loading screen has gone.
     void StartTutorialGame();
+    // The pads the queued steps will still lay on the pile.
+    unsigned PadsStillToLay() const;
     // The barn explanation, for a pad of the taken truck that fits no enclosure: starts it unless
     // it has been seen on this device or a step runs. True when it started.
     bool StartBarnExplanationIfDue(QGameSetup* setup);
@@ -116,6 +119,7 @@ public:
     void SetPreventViewZoo(bool prevent) { preventViewZoo = prevent; }
 
 private:
+    void HoldTextWhileLoading();
     static const int TARGETS = LAST_TARGET - FIRST_TARGET + 1;
 
     void ResetGates();
@@ -128,6 +132,8 @@ private:
     TutorialBase* activeTutorial;
     std::deque<TutorialBase*> tutorials;
     TutorialBoxWidget* tutorialBox;
+    // The first page of the tutorial game waits for the loading screen to go.
+    bool heldForLoading = false;
     ComputerSeatsSwitch computerSeats;
     TutorialMatch* match;
 

@@ -33,14 +33,15 @@ std::vector<Pad> TutorialMarketplace::RiggedDraws() {
             Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE)};
 }
 
+unsigned TutorialMarketplace::PadsStillToLay() const {
+    return padsLaid ? 0 : static_cast<unsigned>(RiggedDraws().size());
+}
+
 void TutorialMarketplace::StartTutorial() {
     TutorialManager* manager = Manager();
     if (manager) manager->SetPreventViewZoo(true);
-    TutorialMatch* match = Match();
-    if (Deck* deck = match ? match->GetServerDeck() : nullptr) {
-        const std::vector<Pad> draws = RiggedDraws();
-        for (auto pad = draws.rbegin(); pad != draws.rend(); ++pad) deck->PushFront(*pad);
-    }
+    LayOnPile(RiggedDraws());
+    padsLaid = true;
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(DRAW_BUTTON_ID));
     AddTutorialCondition(KEONEW TutorialConditionPadOnTruck(STEP_TRUCK));
     for (short seat : {1, 2, 0}) AddTutorialCondition(KEONEW TutorialConditionNextPlayer(seat));
@@ -76,10 +77,10 @@ void TutorialMarketplace::OnConditionFulfilled(TutorialCondition* met) {
         smallTextID = ShowFloatingText("Tutorial.22");
         if (manager) manager->SetPreventViewZoo(false);
         SendNextPlayer(1);
-        SendDrawCounted();
+        SendDraw();
         SendPadOntoTruck(STEP_TRUCK);
         SendNextPlayer(2);
-        SendDrawCounted();
+        SendDraw();
         SendPadOntoTruck(STEP_TRUCK);
         SendNextPlayer(0);
     } else if (TutorialConditionNextPlayer(1).CheckCondition(met)) {

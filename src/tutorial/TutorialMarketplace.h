@@ -21,6 +21,7 @@ public:
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;
     void OnConditionsFulfilled() override;
+    unsigned PadsStillToLay() const override;
 
     // The three pads the step lays on the deck, in the order they are drawn.
     static std::vector<Pad> RiggedDraws();
@@ -30,6 +31,7 @@ private:
 
     int continueCount;
     int smallTextID;
+    bool padsLaid = false;
 };
 
 #endif

@@ -21,6 +21,14 @@ const unsigned CONTINUE_ID = 64;
 TutorialMoneyActionExtend::TutorialMoneyActionExtend()
     : TutorialScriptStep(TUTORIAL_TYPE_ID_MONEY_EXTEND, "Money Extend"), smallTextID(NO_EVENT) {}
 
+std::vector<Pad> TutorialMoneyActionExtend::RiggedDraws() {
+    return {Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE), Pad::Animal(ANIMAL_TYPE_KANGAROO, ANIMAL_GENDER_NONE)};
+}
+
+unsigned TutorialMoneyActionExtend::PadsStillToLay() const {
+    return padsLaid ? 0 : static_cast<unsigned>(RiggedDraws().size());
+}
+
 void TutorialMoneyActionExtend::StartTutorial() {
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(COIN_BUTTON_ID));
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(EXPAND_ROW_ID));
@@ -36,10 +44,8 @@ void TutorialMoneyActionExtend::StartTutorial() {
         // Only the board's copy: enough for the extra enclosure on the screen.
         if (Player* owner = data->GetCurrentPlayer()) owner->coins = static_cast<uint16_t>(owner->coins + GIFT_COINS);
     }
-    if (Deck* deck = match ? match->GetServerDeck() : nullptr) {
-        deck->PushFront(Pad::Animal(ANIMAL_TYPE_KANGAROO, ANIMAL_GENDER_NONE));
-        deck->PushFront(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
-    }
+    LayOnPile(RiggedDraws());
+    padsLaid = true;
     if (TutorialManager* manager = Manager()) {
         manager->SetAllowedBigButton(false);
         manager->SetAllowedMoneyAction(true);
@@ -73,7 +79,7 @@ void TutorialMoneyActionExtend::OnConditionFulfilled(TutorialCondition* met) {
 // One draw onto truck 1 for the seat, then the turn goes on to the next seat.
 void TutorialMoneyActionExtend::PlayOpponentsTurn(short seat, short nextSeat) {
     if (TutorialMatch* match = Match()) match->ViewZoo(static_cast<unsigned short>(seat), true);
-    SendDrawCounted();
+    SendDraw();
     SendPadOntoTruck(OPPONENTS_TRUCK);
     SendNextPlayer(nextSeat);
 }

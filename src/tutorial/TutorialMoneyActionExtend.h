@@ -1,6 +1,9 @@
 #ifndef TUTORIALMONEYACTIONEXTEND_H
 #define TUTORIALMONEYACTIONEXTEND_H
 
+#include <vector>
+
+#include "Pad.h"
 #include "TutorialScriptStep.h"
 
 // The fifth step of the tutorial game: the owner gets three coins and spends them on the extra
@@ -14,14 +17,19 @@ public:
 
     TutorialMoneyActionExtend();
 
+    // The seats' two draws, zebra first.
+    static std::vector<Pad> RiggedDraws();
+
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;
     void OnConditionsFulfilled() override;
+    unsigned PadsStillToLay() const override;
 
 private:
     void PlayOpponentsTurn(short seat, short nextSeat);
 
     int smallTextID;
+    bool padsLaid = false;
 };
 
 #endif

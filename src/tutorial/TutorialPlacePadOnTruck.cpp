@@ -68,10 +68,10 @@ void TutorialPlacePadOnTruck::OnConditionFulfilled(TutorialCondition* met) {
 // broadcasts back one by one behind their animations.
 void TutorialPlacePadOnTruck::PlayOpponentsTurns() {
     SendNextPlayer(1);
-    SendDrawCounted();
+    SendDraw();
     SendPadOntoTruck(OPPONENTS_TRUCK);
     SendNextPlayer(2);
-    SendDrawCounted();
+    SendDraw();
     SendPadOntoTruck(OPPONENTS_TRUCK);
     SendNextPlayer(0);
 }

@@ -1,5 +1,6 @@
 #include "TutorialScriptStep.h"
 
+#include "Deck.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
 #include "GameMessageID.h"
@@ -79,11 +80,12 @@ void TutorialScriptStep::SendDraw() {
     if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(GameMessageID::DrawPadRequest);
 }
 
-void TutorialScriptStep::SendDrawCounted() {
+void TutorialScriptStep::LayOnPile(const std::vector<Pad>& draws) {
     TutorialMatch* match = Match();
-    if (!match) return;
-    match->SendAsScriptedSeat(GameMessageID::DrawPadRequest);
-    if (GameData* data = match->GetGameData()) --data->padsLeft;
+    Deck* deck = match ? match->GetServerDeck() : nullptr;
+    if (!deck) return;
+    for (auto pad = draws.rbegin(); pad != draws.rend(); ++pad) deck->PushFront(*pad);
+    if (GameData* data = match->GetGameData()) data->padsLeft = static_cast<int16_t>(data->padsLeft + draws.size());
 }
 
 void TutorialScriptStep::SendPadOntoTruck(unsigned short truck) {

@@ -2,6 +2,9 @@
 #define TUTORIALSCRIPTSTEP_H
 
 #include <string>
+#include <vector>
+
+#include "Pad.h"
 
 #include "TutorialBase.h"
 
@@ -42,14 +45,16 @@ protected:
 
     // The moves of the scripted seats: each goes to the server at once.
     static void SendNextPlayer(short seat);
+    // A scripted draw. The board's count of pads left follows when it plays the draw back: counted
+    // as the request goes, two draws sent at once would make the pile dip and grow again.
     static void SendDraw();
     static void SendPadOntoTruck(unsigned short truck);
     static void SendTakeTruck(unsigned short truck);
     static void SendTruckSlotPlaced(unsigned short truckSlot, short enclosure, unsigned short slot);
     static void SendTruckEmpty();
-    // A scripted draw: the request, and the board's count of pads left one lower at once (the
-    // draw's own message sets it from the server's figure when the board plays it back).
-    static void SendDrawCounted();
+    // Lays the pads on top of the server's pile, the first of them to be drawn first, and counts
+    // them into the board's pads left as the server does.
+    static void LayOnPile(const std::vector<Pad>& draws);
 
     // Whether the met condition is a Continue press of the box.
     static bool IsContinue(const TutorialCondition* met);

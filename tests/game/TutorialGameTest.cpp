@@ -28,6 +28,8 @@
 #include "TutorialBase.h"
 #include "TutorialBoxWidget.h"
 #include "TutorialManager.h"
+#include "TutorialMarketplace.h"
+#include "TutorialMoneyActionExtend.h"
 #include "UIEventDisplayText.h"
 #include "UIEventManager.h"
 
@@ -81,11 +83,23 @@ protected:
 
     bool WaitFor(const std::function<bool()>& done, unsigned ms = STEP_WAIT_MS) {
         for (unsigned waited = 0; waited < ms; waited += 16) {
+            NotePile();
             if (done()) return true;
             harness->Wait(16);
         }
         return done();
     }
+
+    // The figure on the draw button, watched all through the game: the pile only ever shrinks.
+    void NotePile() {
+        if (!TheBoard() || !Layout() || !Layout()->bigButton) return;
+        const int figure = Layout()->bigButton->GetPadsLeft();
+        if (shownPile >= 0 && figure > shownPile)
+            pileRises.push_back(std::to_string(shownPile) + " -> " + std::to_string(figure));
+        shownPile = figure;
+    }
+    int shownPile = -1;
+    std::vector<std::string> pileRises;
 
     TutorialBoxWidget* Box() const { return Tutor() ? Tutor()->GetTutorialBox() : nullptr; }
     bool BoxShows(const char* key) const {
@@ -134,6 +148,19 @@ protected:
         ASSERT_TRUE(question && question->IsOpen() && question->isTutorialQuestion);
         TapWidget(FindButton(question, DialogConfirm::BUTTON_YES));
         ASSERT_TRUE(WaitFor([&] { return TheBoard() && ActiveStep() == TUTORIAL_TYPE_ID_BIG_BUTTON; }, 10000));
+        // The pile counts every pad the tutorial lays on it, those of later steps included.
+        const size_t laidLater =
+            TutorialMoneyActionExtend::RiggedDraws().size() + TutorialMarketplace::RiggedDraws().size();
+        EXPECT_EQ(static_cast<int>(TheBoard()->GetServer()->GetDeck()->Size() + laidLater),
+                  Layout()->bigButton->GetPadsLeft());
+        // The first page waits for the loading screen to leave the board.
+        UIEventManager* events = App()->GetEventManager();
+        ASSERT_NE(nullptr, events->GetEvent(std::string("Loading")));
+        for (int frame = 0; frame < 600 && events->GetEvent(std::string("Loading")); ++frame) {
+            EXPECT_FALSE(Box() && Box()->IsShown()) << "a page over the loading screen, frame " << frame;
+            harness->StepFrames(1);
+        }
+        ASSERT_EQ(nullptr, events->GetEvent(std::string("Loading")));
     }
 
     std::vector<std::pair<std::string, std::string>> saved;
@@ -192,6 +219,20 @@ TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     EXPECT_TRUE(FloatingShows("Tutorial.13"));
     EXPECT_FALSE(Layout()->barnField->IsVisible()) << "the barn is closed";
     ASSERT_TRUE(WaitFor([&] { return Layout()->enclosureFields[0]->IsVisible(); }));
+    // A swipe (as if to open the overview) or a short drag that starts on the lit field places
+    // nothing; only the tap does.
+    const std::vector<Pad> unloading = TruckPads(0);
+    const TKEORect<int> field = Layout()->enclosureFields[0]->GetRectAbs();
+    const int fieldX = field.x + field.width / 2;
+    const int fieldY = field.y + field.height / 2;
+    ASSERT_TRUE(field.Contains(fieldX + 30, fieldY));
+    harness->Drag(fieldX, fieldY, fieldX, fieldY + 120, 300);
+    harness->Wait(500);
+    harness->Drag(fieldX, fieldY, fieldX + 30, fieldY, 300);
+    harness->Wait(500);
+    EXPECT_EQ(unloading, TruckPads(0));
+    EXPECT_EQ(0, Data()->GetPlayer(0)->zooData.GetEnclosure(0)->GetAnimalCount());
+    ASSERT_TRUE(Layout()->enclosureFields[0]->IsVisible());
     TapWidget(Layout()->enclosureFields[0]);
     ASSERT_TRUE(WaitFor([&] { return FloatingShows("Tutorial.16"); }));
     ASSERT_TRUE(WaitFor([&] { return Layout()->enclosureFields[0]->IsVisible(); }));
@@ -268,6 +309,7 @@ TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     const std::string file = ProfileFile();
     for (const char* line : {"AskTutorial = false", "RunTutorial = false", "PlayerState_1 = 2", "PlayerState_2 = 2"})
         EXPECT_NE(std::string::npos, file.find(line)) << line << "\n" << file;
+    EXPECT_TRUE(pileRises.empty()) << "the pile grew: " << testing::PrintToString(pileRises);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialGameTest, testing::Values(std::string("en"), std::string("de")),
