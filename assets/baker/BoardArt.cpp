@@ -70,6 +70,27 @@ void Plaza(cairo_t* cr, double cx, double cy) {
     cairo_fill(cr);
 }
 
+// The handle by which the zoo overview is pulled down; it hangs from the top edge of the board.
+const int OVERVIEW_HANDLE_X = 228;
+const int OVERVIEW_HANDLE_WIDTH = 24;
+const int OVERVIEW_HANDLE_HEIGHT = 27;
+
+void OverviewHandle(cairo_t* cr) {
+    const double w = OVERVIEW_HANDLE_WIDTH;
+    const double h = OVERVIEW_HANDLE_HEIGHT;
+    Painter::RoundedRectPath(cr, 1, -8, w - 2, h + 6, 9);
+    Painter::SetColor(cr, Palette::WOOD);
+    cairo_fill(cr);
+    cairo_move_to(cr, w / 2.0 - 6, h / 2.0 - 1);
+    cairo_line_to(cr, w / 2.0, h / 2.0 + 5);
+    cairo_line_to(cr, w / 2.0 + 6, h / 2.0 - 1);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Painter::SetColor(cr, Palette::WHITE);
+    cairo_stroke(cr);
+}
+
 // The whole zoo page without its extra enclosure, at page coordinates.
 void ZooPage(cairo_t* cr) {
     cairo_rectangle(cr, -40, 0, 600, 330);
@@ -492,19 +513,8 @@ void AddOverview(BundlePlan& plan) {
         Painter::SetColor(cr, Palette::WOOD.Lighter(0.3));
         cairo_fill(cr);
     });
-    plan.AddImage("overview_rollo2", GAME, 24, 27, false, [](cairo_t* cr, int w, int h) {
-        Painter::RoundedRectPath(cr, 1, -8, w - 2, h + 6, 9);
-        Painter::SetColor(cr, Palette::WOOD);
-        cairo_fill(cr);
-        cairo_move_to(cr, w / 2.0 - 6, h / 2.0 - 1);
-        cairo_line_to(cr, w / 2.0, h / 2.0 + 5);
-        cairo_line_to(cr, w / 2.0 + 6, h / 2.0 - 1);
-        cairo_set_line_width(cr, 3);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        Painter::SetColor(cr, Palette::WHITE);
-        cairo_stroke(cr);
-    });
+    plan.AddImage("overview_rollo2", GAME, OVERVIEW_HANDLE_WIDTH, OVERVIEW_HANDLE_HEIGHT, false,
+                  [](cairo_t* cr, int, int) { OverviewHandle(cr); });
     struct Toggle {
         const char* id;
         unsigned emoji;
@@ -534,6 +544,20 @@ void Add(BundlePlan& plan) {
     AddButtons(plan);
     AddBarn(plan);
     AddOverview(plan);
+}
+
+void PaintBoardBehindMenus(cairo_t* cr) {
+    cairo_save(cr);
+    Scenery::Sky(cr, 480, 320);
+    // The page in view draws its background at (-30, 14); the sky shows above it.
+    cairo_rectangle(cr, -30, 14, 540, 306);
+    cairo_clip(cr);
+    ZooPage(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, OVERVIEW_HANDLE_X, 0);
+    OverviewHandle(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace BoardArt

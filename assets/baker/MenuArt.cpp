@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "BoardArt.h"
 #include "BundlePlan.h"
 #include "Painter.h"
 #include "Scenery.h"
@@ -19,6 +20,12 @@ const char* GAME_OVER = "game_over";
 const char* STARTUP = "startup";
 // The depth of the side under a button face, as Painter::Button draws it by default.
 const double TAB_DEPTH = 5;
+
+// The layer that darkens the board under the game-over screens and the menus of a paused match.
+void DarkeningLayer(cairo_t* cr) {
+    Painter::SetColor(cr, Color::Hex(0x1A1008, 0.55));
+    cairo_paint(cr);
+}
 
 // The seat cards are tall enough for a name line of the game font below the portrait, and short
 // enough that the upper row ends above the lower one.
@@ -100,10 +107,7 @@ void AddTitleArt(BundlePlan& plan) {
     });
     plan.AddImage("startscreen.png", SHARED, 480, 320, true, [](cairo_t* cr, int, int) { Scenery::StartScreen(cr); });
     plan.AddImage("gamescreen.png", SHARED, 466, 308, false, [](cairo_t* cr, int, int) { Scenery::GameScreen(cr); });
-    plan.AddImage("gameover_layer", SHARED, 480, 320, false, [](cairo_t* cr, int, int) {
-        Painter::SetColor(cr, Color::Hex(0x1A1008, 0.55));
-        cairo_paint(cr);
-    });
+    plan.AddImage("gameover_layer", SHARED, 480, 320, false, [](cairo_t* cr, int, int) { DarkeningLayer(cr); });
 }
 
 void AddMainMenu(BundlePlan& plan) {
@@ -377,12 +381,19 @@ void AddSideMenus(BundlePlan& plan) {
 
 void AddManualMasks(BundlePlan& plan) {
     // The masks hide the text that scrolls out of the reading area: each repeats the part of the
-    // screen it covers, and leaves the chapter tabs (drawn under it) uncovered.
-    auto topMask = [](bool withStartScreen) {
+    // screen it covers (the start screen, or the paused match's darkened board), and leaves the
+    // chapter tabs (drawn under it) uncovered.
+    auto behindTheManual = [](cairo_t* cr, bool withStartScreen) {
+        if (withStartScreen) {
+            Scenery::StartScreen(cr);
+            return;
+        }
+        BoardArt::PaintBoardBehindMenus(cr);
+        DarkeningLayer(cr);
+    };
+    auto topMask = [=](bool withStartScreen) {
         return [=](cairo_t* cr, int, int) {
-            if (withStartScreen) {
-                Scenery::StartScreen(cr);
-            }
+            behindTheManual(cr, withStartScreen);
             cairo_save(cr);
             cairo_translate(cr, 7, 6);
             Scenery::GameScreen(cr);
@@ -398,12 +409,10 @@ void AddManualMasks(BundlePlan& plan) {
             }
         };
     };
-    auto bottomMask = [](bool withStartScreen) {
+    auto bottomMask = [=](bool withStartScreen) {
         return [=](cairo_t* cr, int, int) {
             cairo_translate(cr, 0, -296);
-            if (withStartScreen) {
-                Scenery::StartScreen(cr);
-            }
+            behindTheManual(cr, withStartScreen);
             cairo_translate(cr, 7, 6);
             Scenery::GameScreen(cr);
         };
