@@ -146,6 +146,7 @@ TEST_F(ProfileMenuTest, TheResetAsksFirstAndThenClearsAndSavesTheProfile) {
     EXPECT_FALSE(Dialog()->IsOpen());
     EXPECT_EQ(4200, Setup()->GetStars());
     EXPECT_EQ("Ada", Profile()->GetNameField()->GetText());
+    EXPECT_FALSE(FindButton(Profile(), MenuProfile::BUTTON_RESET)->IsPressed()) << "the button looks normal again";
 
     TapWidget(FindButton(Profile(), MenuProfile::BUTTON_RESET));
     harness->Wait(250);
@@ -154,6 +155,7 @@ TEST_F(ProfileMenuTest, TheResetAsksFirstAndThenClearsAndSavesTheProfile) {
     const std::string defaultName = MenuServices::Text("GameSetup.HumanPlayer") + "  0";
     EXPECT_EQ(defaultName, Profile()->GetNameField()->GetText());
     EXPECT_EQ(KEO_MENU_OPEN, Profile()->GetMenuState()) << "the menu stays open";
+    EXPECT_FALSE(FindButton(Profile(), MenuProfile::BUTTON_RESET)->IsPressed());
     EXPECT_EQ("<missing>", SavedValue("PlayerStars"));
     EXPECT_EQ("<missing>", SavedValue("Bought_Slot4"));
     EXPECT_EQ(defaultName, SavedValue("PlayerName_0"));

@@ -98,6 +98,7 @@ TEST_F(ShopMenuTest, BuyingSpendsTheStarsOpensTheSeatAndSavesAtOnce) {
     EXPECT_FALSE(Dialog()->IsOpen());
     EXPECT_EQ(KEO_MENU_OPEN, Shop()->GetMenuState()) << "the shop stays open";
     EXPECT_EQ(Shop(), keoWidgetManager->GetFocus());
+    EXPECT_FALSE(Item(MenuShop::BUTTON_SEAT_4)->IsPressed()) << "the item bar looks normal again";
 
     // A bought item only refuses.
     TapItem(MenuShop::BUTTON_SEAT_4);
@@ -157,6 +158,7 @@ TEST_F(ShopMenuTest, CancelBuysNothingAndPressesWhileSlidingDoNothing) {
     EXPECT_FALSE(Dialog()->IsOpen());
     EXPECT_EQ(20000, Setup()->GetStars());
     EXPECT_FALSE(Setup()->IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+    EXPECT_FALSE(Item(MenuShop::BUTTON_SEAT_5)->IsPressed()) << "the item bar looks normal again";
     // The next question shows fresh buttons and the latest item.
     TapItem(MenuShop::BUTTON_SEAT_4);
     EXPECT_EQ("10000x", Dialog()->GetPriceText());
