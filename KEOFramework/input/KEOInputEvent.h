@@ -14,6 +14,9 @@ enum KEOInputEventTypeEnum {
 
 // Values of KEOInputEvent::subType for keyboard events.
 enum KEOInputKeyboardEnum { KEO_INPUT_KEY_TEXT = 1, KEO_INPUT_KEY_RETURN = 2 };
+// The text of a key whose character the keyboard's single-byte encoding cannot hold (the ASCII
+// substitute character): the key was pressed, but nothing can be typed.
+const char KEO_INPUT_KEY_UNREPRESENTABLE = '\x1a';
 
 // One touch or keystroke, as the platform delivers it. Touch events use timestamp and the
 // position (screen pixels of the 480 x 320 landscape screen); keyboard events use subType and

@@ -144,8 +144,9 @@ bool MenuProfile::KeyPressed(std::string& key) {
         MenuServices::PlaySound(SOUND_DELETE);
         ShowName();
     }
-    // The delete key passes here too: it sounds like a typed key and appends nothing.
-    if (!editName.Type(key)) {
+    // The delete key passes here too: it sounds like a typed key and appends nothing. A key that
+    // types nothing else (a character the keyboard cannot deliver) is refused like a full name.
+    if ((!key.empty() && !PlayerNameEdit::HasTypable(key)) || !editName.Type(key)) {
         MenuServices::PlaySound(SOUND_FAIL);
         return false;
     }

@@ -20,6 +20,12 @@ bool PlayerNameEdit::Type(const std::string& key) {
     return true;
 }
 
+bool PlayerNameEdit::HasTypable(const std::string& key) {
+    for (char c : key)
+        if (!IsControl(c)) return true;
+    return false;
+}
+
 bool PlayerNameEdit::DeleteLast() {
     if (text.empty()) return false;
     text.pop_back();

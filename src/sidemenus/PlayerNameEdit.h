@@ -17,6 +17,9 @@ public:
     bool HasRoom() const { return text.size() < MAX_CHARACTERS; }
     // Appends the key's characters that fit; false, changing nothing, when the name is full.
     bool Type(const std::string& key);
+    // Whether the key holds a character a name can take (not only control bytes); the delete key
+    // holds none.
+    static bool HasTypable(const std::string& key);
     // Takes off the last character; false when the name is empty.
     bool DeleteLast();
     void Clear() { text.clear(); }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DialogConfirm.h"
+#include "KEOSoundPlayer.h"
 #include "KEOWidgetButton.h"
 #include "MenuMain.h"
 #include "MenuProfile.h"
@@ -85,6 +87,25 @@ TEST_F(ProfileMenuTest, TheNameHoldsEightCharactersAndDeletesWholeOnes) {
     // Return on an empty name stores it; the next read brings back the default name.
     Return();
     EXPECT_EQ(MenuServices::Text("GameSetup.HumanPlayer") + "  0", Setup()->GetPlayerName(0));
+}
+
+TEST_F(ProfileMenuTest, ACharacterTheKeyboardCannotDeliverIsRefusedAloud) {
+    Open();
+    TapNameField();
+    KEOSoundPlayer* player = App()->GetSoundPlayer();
+    ASSERT_NE(nullptr, player);
+    std::vector<std::string> heard;
+    player->SetStartListener([&](const std::string& id) {
+        if (id == "SFX_06_Type" || id == "SFX_05_Button_Fail") heard.push_back(id);
+    });
+    Type("A");
+    Type("\xE2\x82\xAC");  // the euro sign
+    Type("\xF0\x9F\x90\x98");  // an emoji
+    Type("b");
+    player->SetStartListener(nullptr);
+    EXPECT_EQ("Ab", Profile()->GetEditName());
+    EXPECT_EQ((std::vector<std::string>{"SFX_06_Type", "SFX_05_Button_Fail", "SFX_05_Button_Fail", "SFX_06_Type"}),
+              heard);
 }
 
 TEST_F(ProfileMenuTest, LeavingWithTheKeyboardUpHidesItAndDropsTheUnendedText) {

@@ -116,7 +116,13 @@ void KEOSDLEventTranslator::HideKeyboard() { keyboardVisible = false; }
 
 void KEOSDLEventTranslator::TypeText(const std::string& utf8) {
     if (!keyboardVisible) return;
-    std::string text = FilterForKeyboardType(KEOSDLUtil::UTF8ToLatin1(utf8));
+    const std::string latin1 = KEOSDLUtil::UTF8ToLatin1(utf8);
+    // A character outside Latin-1 still reaches the listener, which can refuse it audibly.
+    if (latin1.empty() && !utf8.empty()) {
+        QueueKeyboard(KEO_INPUT_KEY_TEXT, std::string(1, KEO_INPUT_KEY_UNREPRESENTABLE));
+        return;
+    }
+    std::string text = FilterForKeyboardType(latin1);
     if (!text.empty()) QueueKeyboard(KEO_INPUT_KEY_TEXT, text);
 }
 

@@ -193,23 +193,24 @@ struct TypedCase {
     const char* expectedLatin1;  // null: nothing queued
 };
 
-// Latin-1 letters arrive as one byte; characters beyond Latin-1 and malformed bytes are left out,
-// and a text with nothing left queues nothing (an empty text would delete).
+// Latin-1 letters arrive as one byte; characters beyond Latin-1 and malformed bytes are left out.
+// A text with nothing left arrives as the substitute character, so the listener can refuse the key
+// aloud (an empty text would delete).
 const TypedCase kTypedCases[] = {
     {"ascii", 0, "Zoo", "Zoo"},
     {"umlaut", 0, "\xC3\xA4", "\xE4"},
     {"sharp s and e acute", 0, "\xC3\x9F\xC3\xA9", "\xDF\xE9"},
-    {"euro sign only", 0, "\xE2\x82\xAC", nullptr},
+    {"euro sign only", 0, "\xE2\x82\xAC", "\x1A"},
     {"euro among letters", 0,
      "a\xE2\x82\xAC"
      "b",
      "ab"},
-    {"emoji", 0, "\xF0\x9F\x90\x98", nullptr},
+    {"emoji", 0, "\xF0\x9F\x90\x98", "\x1A"},
     {"stray continuation byte", 0,
      "\x80"
      "a",
      "a"},
-    {"overlong slash", 0, "\xC0\xAF", nullptr},
+    {"overlong slash", 0, "\xC0\xAF", "\x1A"},
     {"truncated sequence", 0, "a\xC3", "a"},
     {"number pad keeps digits", 1, "4a2", "42"},
     {"number pad letter only", 1, "q", nullptr},
