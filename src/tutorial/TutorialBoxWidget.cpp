@@ -1,5 +1,6 @@
 #include "TutorialBoxWidget.h"
 
+#include "KEOFont.h"
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
 #include "KEOMessages.h"
@@ -116,8 +117,16 @@ void TutorialBoxWidget::DrawManually(KEOGraphics* g) {
     if (!continueButton->IsVisible()) return;
     g->DrawImage(continueButton->imageNormal, BOX_X + CONTINUE_X, BOX_Y + CONTINUE_Y);
     SceneHost* host = SceneHost::Shared();
-    if (host && host->GetGameFont()) g->SetFont(host->GetGameFont());
-    g->DrawText(ContinueCaption(), CAPTION_X, CAPTION_Y);
+    KEOFont* font = host ? host->GetGameFont() : nullptr;
+    if (font) g->SetFont(font);
+    g->DrawText(ContinueCaption(), CaptionX(font), CAPTION_Y);
+}
+
+// Centred on the button, so a caption of any length sits in its middle; CAPTION_X without a font.
+int TutorialBoxWidget::CaptionX(KEOFont* font) const {
+    if (!font || !continueButton->imageNormal) return CAPTION_X;
+    const int buttonCentre = BOX_X + CONTINUE_X + WidthOf(continueButton->imageNormal) / 2;
+    return buttonCentre - font->GetStringWidth(ContinueCaption()) / 2;
 }
 
 bool TutorialBoxWidget::ButtonPress(unsigned id) {

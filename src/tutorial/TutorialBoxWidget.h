@@ -6,6 +6,7 @@
 #include "KEOButtonListener.h"
 #include "KEOWidgetButton.h"
 
+class KEOFont;
 class KEOGraphics;
 class KEOSurface;
 class TutorialManager;
@@ -27,6 +28,7 @@ public:
     static const int TEXT_MARGIN = 20;
     static const int CONTINUE_X = 60;
     static const int CONTINUE_Y = 160;
+    // Where the caption starts when no font can measure it.
     static const int CAPTION_X = 185;
     static const int CAPTION_Y = 217;
 
@@ -65,6 +67,7 @@ public:
 
 private:
     void UpdateContinueTouch();
+    int CaptionX(KEOFont* font) const;
 
     KEOSurface* image;
     std::string boxText;
