@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the menu screenshots under docs/menus/ and the board's notices, event animations and the
-# tutorial's boxes under docs/ through the real game, in English and German:
+# Takes the menu screenshots under docs/menus/ and the board's notices, event animations, the
+# tutorial's boxes and the manual under docs/ through the real game, in English and German:
 # a new player's profile through the walkthrough script, and a seasoned player's (a long name,
 # an eight-digit star count) on the main menu and the setup screen. The game-over screens come
 # from the game-over test's captures, run once per language.
@@ -69,6 +69,15 @@ for lang in en de; do
     for shot in welcome place-animals market-take money-menu last-page; do
         cp "$work/tutorial-$lang/tutorial-$shot.png" "docs/tutorial-$shot-$lang.png"
     done
+
+    # The manual from the main menu, chapter by chapter, and over the paused match.
+    run_script manual "$lang"
+    for shot in chapter1-top chapter1-trucks chapter1-money-actions chapter1-last-text chapter2-top \
+        chapter2-last-text chapter3-top chapter3-last-text; do
+        cp "$work/manual-$lang/manual-$lang-$shot.png" "docs/manual/$lang-$shot.png"
+    done
+    run_script pause_menu "$lang"
+    cp "$work/pause_menu-$lang/pause-help.png" "docs/pause-manual-$lang.png"
 
     LANGUAGE=$lang "$build/bin/test_game" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
     cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"
