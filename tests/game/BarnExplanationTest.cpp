@@ -17,6 +17,7 @@
 #include "TutorialBase.h"
 #include "TutorialBoxWidget.h"
 #include "TutorialConditionButtonPress.h"
+#include "TutorialConditionDropPad.h"
 #include "TutorialManager.h"
 #include "ZooRules.h"
 
@@ -167,9 +168,9 @@ struct PickUpCase {
 
 void PrintTo(const PickUpCase& c, std::ostream* out) { *out << c.name; }
 
-// The owner takes a truck whose pads the case chooses, in a zoo where only a zebra enclosure is
+// The owner takes a truck whose pads a case chooses, in a zoo where only a zebra enclosure is
 // open: a zebra fits there, a flamingo nowhere.
-class BarnPickUpTest : public BarnExplanationTest, public testing::WithParamInterface<PickUpCase> {
+class BarnTruckTest : public BarnExplanationTest {
 protected:
     void ArrangeZoo() {
         ZooData& zoo = TheBoard()->GetGameData()->GetPlayer(0)->zooData;
@@ -204,6 +205,8 @@ protected:
     }
 };
 
+class BarnPickUpTest : public BarnTruckTest, public testing::WithParamInterface<PickUpCase> {};
+
 TEST_P(BarnPickUpTest, ThePagesComeWhenAPadThatFitsNowhereIsPickedUp) {
     const PickUpCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
@@ -234,6 +237,32 @@ TEST_P(BarnPickUpTest, ThePagesComeWhenAPadThatFitsNowhereIsPickedUp) {
         ASSERT_TRUE(StepRuns());
         EXPECT_EQ(TUTORIAL_TYPE_ID_MONEY_EXTEND, Tutor()->GetActiveTutorial()->GetID()) << "no step was queued behind";
     }
+}
+
+// A step that waits for two pads dropped into the barn, one after the other.
+class WaitForTwoBarnDrops : public TutorialBase {
+public:
+    WaitForTwoBarnDrops() : TutorialBase(TUTORIAL_TYPE_ID_DROP_PAD, "wait for two barn drops") {}
+    void StartTutorial() override {
+        AddTutorialCondition(new TutorialConditionDropPad(-1, PAD_TYPE_NONE));
+        AddTutorialCondition(new TutorialConditionDropPad(-1, PAD_TYPE_NONE));
+    }
+    void OnConditionsFulfilled() override {}
+};
+
+TEST_F(BarnTruckTest, APadDroppedIntoTheBarnIsReportedOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    ASSERT_NO_FATAL_FAILURE(TakeArrangedTruck(PickUpCase{"a flamingo first", false, true, {0}, -1, false, true}));
+    Tutor()->AddTutorial(new WaitForTwoBarnDrops());
+    Tutor()->ActivateNextTutorial();
+    PickUp(0);
+    const TKEORect<int> barn = TheBoard()->GetLayout()->barnField->GetRectAbs();
+    harness->Move(barn.x + barn.width / 2, barn.y + barn.height / 2);
+    harness->Release(barn.x + barn.width / 2, barn.y + barn.height / 2);
+    harness->StepFrames(2);
+    ASSERT_FALSE(TheBoard()->GetSelectedTruck()->IsSlotDragSource(0)) << "the barn took the pad";
+    ASSERT_TRUE(StepRuns());
+    EXPECT_EQ(1u, Tutor()->GetActiveTutorial()->GetPendingConditionCount()) << "one drop, one report";
 }
 
 INSTANTIATE_TEST_SUITE_P(
