@@ -362,6 +362,12 @@ void KEOWidgetManager::SetModalWidget(KEOWidgetContainer* w) {
     if (taken) ReleasePressedButtons(this, w);
 }
 
+void KEOWidgetManager::SetTutorialWidget(KEOWidget* w) {
+    const bool taken = w && w != tutorialWidget;
+    tutorialWidget = w;
+    if (taken) ReleasePressedButtons(this, w);
+}
+
 void KEOWidgetManager::ReleasePressedButtons(KEOWidgetContainer* c, const KEOWidgetContainer* keep) {
     if (c == keep) return;
     for (KEOWidget* child : c->SnapshotChildren()) {

@@ -25,7 +25,9 @@ public:
     void SetFocus(KEOWidget* w);
     void ClearFocus() { focusWidget = nullptr; }
     KEOWidget* GetFocus() const { return focusWidget; }
-    void SetTutorialWidget(KEOWidget* w) { tutorialWidget = w; }
+    // While w is set, the touches that no modal widget or dragged object takes go to w alone; a
+    // button outside it that the finger holds down is let go now, as for a modal widget.
+    void SetTutorialWidget(KEOWidget* w);
     KEOWidget* GetTutorialWidget() const { return tutorialWidget; }
     KEOWidgetContainer* GetModalWidget() const { return modalWidget; }
     // From now on w takes every touch. A button outside it that the finger holds down would

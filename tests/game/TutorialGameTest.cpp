@@ -16,9 +16,12 @@
 #include "GameServer.h"
 #include "KEOMenuBase.h"
 #include "KEOMenuManager.h"
+#include "KEOWidget.h"
 #include "KEOWidgetButton.h"
+#include "KEOWidgetManager.h"
 #include "MarketSelectionButton.h"
 #include "MenuGameSetup.h"
+#include "MenuInGame.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
@@ -309,6 +312,69 @@ TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     const std::string file = ProfileFile();
     for (const char* line : {"AskTutorial = false", "RunTutorial = false", "PlayerState_1 = 2", "PlayerState_2 = 2"})
         EXPECT_NE(std::string::npos, file.find(line)) << line << "\n" << file;
+    EXPECT_TRUE(pileRises.empty()) << "the pile grew: " << testing::PrintToString(pileRises);
+}
+
+// Left from the pause menu while the other seats' turns of the fourth step play back, the game
+// returns to a clean main menu, and the next tutorial game starts again from its first page.
+TEST_P(TutorialGameTest, QuitInTheMiddleOfTheFourthStepAndTheNextTutorialStartsFromItsFirstPage) {
+    StartTutorialFromSetupScreen();
+    ContinuePage("Tutorial.1");
+    ContinuePage("Tutorial.2");
+    ASSERT_TRUE(WaitFor([&] { return BoxShows("Tutorial.3") && !BoxHasContinue(); }));
+    harness->Tap(DRAW_X, DRAW_Y);
+    ASSERT_TRUE(WaitFor([&] { return ActiveStep() == TUTORIAL_TYPE_ID_PAD_ON_TRUCK; }));
+    EXPECT_FALSE(Layout()->bigButton->IsPressed()) << "the page that came with the press let the draw button go";
+    ContinuePage("Tutorial.4");
+    ASSERT_TRUE(WaitFor([&] { return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_PAD_UNCOVERED; }));
+    TapTruck(0);
+    ASSERT_TRUE(WaitFor([&] { return ActiveStep() == TUTORIAL_TYPE_ID_SELECT_TRUCK; }));
+    ContinuePage("Tutorial.7");
+    TapTruck(0);
+    ASSERT_TRUE(WaitFor([&] { return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_TRUCK_TAKEN; }));
+    ContinuePage("Tutorial.9");
+    ContinuePage("Tutorial.10");
+    for (int pad = 0; pad < 2; ++pad) {
+        ASSERT_TRUE(WaitFor([&] { return Layout()->enclosureFields[0]->IsVisible(); })) << "pad " << pad;
+        TapWidget(Layout()->enclosureFields[0]);
+        harness->Wait(300);
+    }
+    for (const char* page : {"Tutorial.11", "Tutorial.14", "Tutorial.12", "Tutorial.15"}) ContinuePage(page);
+    ASSERT_EQ(TUTORIAL_TYPE_ID_DROP_PAD, ActiveStep()) << "the other seats' turns are still to come";
+
+    TapWidget(Layout()->pauseButton);
+    ASSERT_TRUE(WaitFor([&] { return Menu("InGame") && Menu("InGame")->IsOpen(); }, 2000));
+    harness->Wait(500);
+    TapWidget(FindButton(Menu("InGame"), MenuInGame::BUTTON_QUIT));
+    ASSERT_TRUE(WaitFor([&] { return !TheBoard() && Menu("Main") && Menu("Main")->IsOpen(); }, 5000)) << OpenMenus();
+    EXPECT_EQ(nullptr, App()->GetTutorialManager());
+    EXPECT_EQ(nullptr, keoWidgetManager->GetTutorialWidget());
+    EXPECT_EQ(nullptr, keoWidgetManager->GetModalWidget());
+    for (KEOWidget* top : keoWidgetManager->children)
+        EXPECT_NE(std::string(TutorialManager::TEXT_BOX_NAME), top->GetName()) << "no page left behind";
+    EXPECT_TRUE(Setup()->GetRunTutorial()) << "the tutorial was not finished";
+    harness->Wait(1000);
+    // The next match deals a new pile: the watch starts again.
+    shownPile = -1;
+
+    OpenSetupScreen();
+    auto* screen = dynamic_cast<MenuGameSetup*>(Menu("GameSetup"));
+    ASSERT_NE(nullptr, screen);
+    TapWidget(FindButton(screen, MenuGameSetup::BUTTON_PLAY));
+    harness->Wait(250);
+    auto* question = dynamic_cast<DialogConfirm*>(Menu("DialogConfirm"));
+    ASSERT_TRUE(question && question->IsOpen() && question->isTutorialQuestion) << "the question comes again";
+    TapWidget(FindButton(question, DialogConfirm::BUTTON_YES));
+    ASSERT_TRUE(WaitFor([&] { return TheBoard() && ActiveStep() == TUTORIAL_TYPE_ID_BIG_BUTTON; }, 10000));
+    ContinuePage("Tutorial.1");
+    EXPECT_EQ(Pad(), Data()->drawnPad);
+    ASSERT_EQ(3u, Data()->GetPlayerCount());
+    for (unsigned short truck = 0; truck < 3; ++truck) EXPECT_TRUE(TruckPads(truck)[0].IsNone()) << "truck " << truck;
+    ContinuePage("Tutorial.2");
+    ASSERT_TRUE(WaitFor([&] { return BoxShows("Tutorial.3") && !BoxHasContinue(); }));
+    harness->Tap(DRAW_X, DRAW_Y);
+    ASSERT_TRUE(WaitFor([&] { return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_PAD_UNCOVERED; }));
+    EXPECT_EQ(Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_MALE), Data()->drawnPad) << "the deck is rigged again";
     EXPECT_TRUE(pileRises.empty()) << "the pile grew: " << testing::PrintToString(pileRises);
 }
 

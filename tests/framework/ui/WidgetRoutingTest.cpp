@@ -99,20 +99,27 @@ TEST_F(WidgetRoutingTest, FingerLeavingTheButtonReleasesOutsideWithoutDepress) {
     EXPECT_EQ((CallLog{"mouseEnter:5", "press:5", "mouseLeave:5"}), log);
 }
 
-// A listener whose press opens a modal dialog, as a reset question or a purchase dialog does.
+// A listener whose press opens a modal dialog, as a reset question or a purchase dialog does, or
+// a page that takes every touch as the tutorial widget, as the tutorial's pages with Continue do.
 class DialogOpeningListener : public RecordingButtonListener {
 public:
-    DialogOpeningListener(CallLog* callLog, KEOWidgetManager* widgetManager)
-        : RecordingButtonListener(callLog), manager(widgetManager) {}
+    DialogOpeningListener(CallLog* callLog, KEOWidgetManager* widgetManager, bool asTutorialWidget)
+        : RecordingButtonListener(callLog), manager(widgetManager), tutorialPage(asTutorialWidget) {}
     bool ButtonPress(unsigned id) override {
         RecordingButtonListener::ButtonPress(id);
         dialog = new KEOWidget(0);
-        dialog->modal = true;
+        dialog->modal = !tutorialPage;
         dialog->Resize(0, 0, 480, 320);
         manager->AddWidget(dialog);
+        if (tutorialPage) manager->SetTutorialWidget(dialog);
         return true;
     }
+    void Close() {
+        if (tutorialPage) manager->SetTutorialWidget(nullptr);
+        dialog->SetRemoveRequest(true, false);
+    }
     KEOWidgetManager* manager;
+    bool tutorialPage;
     KEOWidget* dialog = nullptr;
 };
 
@@ -122,6 +129,8 @@ struct ModalPressCase {
     bool inFocusedMenu;
     // A quick tap: the finger is lifted in the frame of the press, not in a later one.
     bool touchEndsInPressFrame;
+    // The press shows a tutorial page instead of a modal dialog.
+    bool opensTutorialPage;
 };
 
 void PrintTo(const ModalPressCase& c, std::ostream* out) { *out << c.name; }
@@ -130,7 +139,7 @@ class ModalPressTest : public UiTest, public testing::WithParamInterface<ModalPr
 
 TEST_P(ModalPressTest, AButtonWhosePressOpensAModalIsLetGoOnceAndNotPressedAfterItCloses) {
     const ModalPressCase& c = GetParam();
-    DialogOpeningListener listener(&log, manager);
+    DialogOpeningListener listener(&log, manager, c.opensTutorialPage);
     KEOWidget* menu = nullptr;
     if (c.inFocusedMenu) {
         menu = new KEOWidget(0);
@@ -150,9 +159,10 @@ TEST_P(ModalPressTest, AButtonWhosePressOpensAModalIsLetGoOnceAndNotPressedAfter
         Frame();
     }
     EXPECT_FALSE(button->IsPressed());
-    listener.dialog->SetRemoveRequest(true, false);
+    listener.Close();
     Frame();
     EXPECT_EQ(nullptr, manager->modalWidget);
+    EXPECT_EQ(nullptr, manager->GetTutorialWidget());
     EXPECT_FALSE(button->IsPressed()) << "the button shows its normal look again";
     // Let go as a finger leaves: no release reaches the listener.
     EXPECT_EQ((CallLog{"mouseEnter:5", "press:5", "mouseLeave:5"}), log);
@@ -160,10 +170,12 @@ TEST_P(ModalPressTest, AButtonWhosePressOpensAModalIsLetGoOnceAndNotPressedAfter
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, ModalPressTest,
-    testing::Values(ModalPressCase{"tree_button_finger_lifted_later", false, false},
-                    ModalPressCase{"tree_button_tap_in_one_frame", false, true},
-                    ModalPressCase{"focused_menu_button_finger_lifted_later", true, false},
-                    ModalPressCase{"focused_menu_button_tap_in_one_frame", true, true}),
+    testing::Values(ModalPressCase{"tree_button_finger_lifted_later", false, false, false},
+                    ModalPressCase{"tree_button_tap_in_one_frame", false, true, false},
+                    ModalPressCase{"focused_menu_button_finger_lifted_later", true, false, false},
+                    ModalPressCase{"focused_menu_button_tap_in_one_frame", true, true, false},
+                    ModalPressCase{"tree_button_tutorial_page_tap_in_one_frame", false, true, true},
+                    ModalPressCase{"focused_menu_button_tutorial_page_finger_lifted_later", true, false, true}),
     [](const testing::TestParamInfo<ModalPressCase>& info) { return std::string(info.param.name); });
 
 struct HandledCase {
