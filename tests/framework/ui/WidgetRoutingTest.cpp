@@ -131,6 +131,8 @@ struct ModalPressCase {
     bool touchEndsInPressFrame;
     // The press shows a tutorial page instead of a modal dialog.
     bool opensTutorialPage;
+    // A check box, which would toggle on a touch that ends on it.
+    bool checkBox;
 };
 
 void PrintTo(const ModalPressCase& c, std::ostream* out) { *out << c.name; }
@@ -147,7 +149,14 @@ TEST_P(ModalPressTest, AButtonWhosePressOpensAModalIsLetGoOnceAndNotPressedAfter
         manager->AddWidget(menu);
         manager->SetFocus(menu);
     }
-    KEOWidgetButton* button = AddButton(5, 10, 10, 40, 20, &listener, menu);
+    KEOWidgetButton* button = nullptr;
+    if (c.checkBox) {
+        button = new KEOWidgetCheckBox(5, &listener);
+        button->Resize(10, 10, 40, 20);
+        (menu ? static_cast<KEOWidgetContainer*>(menu) : manager)->AddWidget(button);
+    } else {
+        button = AddButton(5, 10, 10, 40, 20, &listener, menu);
+    }
     Began(20, 20);
     if (c.touchEndsInPressFrame) Ended(20, 20);
     Frame();
@@ -164,18 +173,24 @@ TEST_P(ModalPressTest, AButtonWhosePressOpensAModalIsLetGoOnceAndNotPressedAfter
     EXPECT_EQ(nullptr, manager->modalWidget);
     EXPECT_EQ(nullptr, manager->GetTutorialWidget());
     EXPECT_FALSE(button->IsPressed()) << "the button shows its normal look again";
+    if (c.checkBox) {
+        EXPECT_FALSE(static_cast<KEOWidgetCheckBox*>(button)->IsChecked()) << "the dialog took the touch's end";
+    }
     // Let go as a finger leaves: no release reaches the listener.
     EXPECT_EQ((CallLog{"mouseEnter:5", "press:5", "mouseLeave:5"}), log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, ModalPressTest,
-    testing::Values(ModalPressCase{"tree_button_finger_lifted_later", false, false, false},
-                    ModalPressCase{"tree_button_tap_in_one_frame", false, true, false},
-                    ModalPressCase{"focused_menu_button_finger_lifted_later", true, false, false},
-                    ModalPressCase{"focused_menu_button_tap_in_one_frame", true, true, false},
-                    ModalPressCase{"tree_button_tutorial_page_tap_in_one_frame", false, true, true},
-                    ModalPressCase{"focused_menu_button_tutorial_page_finger_lifted_later", true, false, true}),
+    testing::Values(ModalPressCase{"tree_button_finger_lifted_later", false, false, false, false},
+                    ModalPressCase{"tree_button_tap_in_one_frame", false, true, false, false},
+                    ModalPressCase{"focused_menu_button_finger_lifted_later", true, false, false, false},
+                    ModalPressCase{"focused_menu_button_tap_in_one_frame", true, true, false, false},
+                    ModalPressCase{"tree_button_tutorial_page_tap_in_one_frame", false, true, true, false},
+                    ModalPressCase{"focused_menu_button_tutorial_page_finger_lifted_later", true, false, true, false},
+                    ModalPressCase{"check_box_tap_in_one_frame", false, true, false, true},
+                    ModalPressCase{"check_box_in_focused_menu_tutorial_page_finger_lifted_later", true, false, true,
+                                   true}),
     [](const testing::TestParamInfo<ModalPressCase>& info) { return std::string(info.param.name); });
 
 struct HandledCase {
