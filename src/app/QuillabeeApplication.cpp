@@ -139,9 +139,9 @@ void QuillabeeApplication::Update() {
 
 void QuillabeeApplication::StartUpDone() {
     Resources()->ReleaseGroup("startup");
+    // The menus show one animal at a time and play few effects: those load when first shown or
+    // played, so the first menu frame waits for the menu's own pictures only.
     LoadGroup("menu");
-    LoadGroup("animations");
-    LoadGroup("audio");
     OpenMainMenu();
     if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
     SetGameState(GAME_STATE_MENU);
@@ -210,6 +210,10 @@ void QuillabeeApplication::StartBoard() {
     tutorialManager = KEONEW TutorialManager();
     Resources()->ReleaseGroup("menu");
     LoadGroup("game");
+    // A match shows every animal and plays every effect: they load behind the loading screen,
+    // never in the middle of a turn.
+    LoadGroup("animations");
+    LoadGroup("audio");
     if (!gameSetup->DoSave()) KEO_LOG_WARN("The profile could not be saved before the game.");
     SetGameState(GAME_STATE_GAME);
     Resources()->ReleaseResource(START_SCREEN);
