@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "BundlePicture.h"
 #include "HeadlessApp.h"
 #include "KEOInput.h"
 #include "KEOMemory.h"
@@ -20,6 +21,7 @@
 #include "KEOResourceManager.h"
 #include "KEOSoundPlayer.h"
 #include "KEOSurface.h"
+#include "KEOTextureFile.h"
 #include "KEOTimer.h"
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
@@ -35,16 +37,21 @@
 
 namespace {
 
-// A picture of the bundle, decoded independently of the game.
+// A picture of the bundle by its image id, decoded independently of the game.
 struct Picture {
-    explicit Picture(const std::string& file) {
-        std::string path = std::string(KEO_TEST_BUNDLE) + "/" + file;
-        data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    explicit Picture(const std::string& id) {
+        const std::string stem = id.size() > 4 && id.compare(id.size() - 4, 4, ".png") == 0 ? id.substr(0, id.size() - 4) : id;
+        if (BundlePicture::ReadFile(std::string(KEO_TEST_BUNDLE) + "/" + stem + KEOTextureFile::EXTENSION, &picture)) {
+            data = picture.rgba.data();
+            width = picture.width;
+            height = picture.height;
+            channels = picture.channels;
+        }
     }
-    ~Picture() { stbi_image_free(data); }
     const unsigned char* At(int x, int y) const { return data + (static_cast<size_t>(y) * width + x) * 4; }
 
-    unsigned char* data = nullptr;
+    BundlePicture picture;
+    const unsigned char* data = nullptr;
     int width = 0;
     int height = 0;
     int channels = 0;
