@@ -20,8 +20,10 @@ const int kBytesPerSample = 2;
 // A damaged page reads as a hole; vorbisfile skips past it, but a file of nothing else must not
 // keep the audio thread decoding for ever.
 const int kMaxHolesPerBuffer = 16;
-// A stopped or paused track sleeps until the main thread wakes it; this only bounds a missed wake.
-const std::chrono::milliseconds kIdleWait(250);
+// A stopped or paused track sleeps until the main thread plays, stops or disposes of it.
+const std::chrono::milliseconds kUntilWoken(-1);
+// The longest sleep of a playing track, whatever its buffers hold.
+const std::chrono::milliseconds kLongestWait(250);
 // A playing track wakes just after its current buffer has played out.
 const std::chrono::milliseconds kWakeMargin(2);
 
@@ -252,7 +254,12 @@ void OALMusic::Stream() {
     while (!stopStreaming && !finished) {
         std::chrono::milliseconds wait = ServiceQueue();
         std::unique_lock<std::mutex> lock(wakeLock);
-        wakeSignal.wait_for(lock, wait, [this] { return wakeRequested || stopStreaming; });
+        auto woken = [this] { return wakeRequested || stopStreaming; };
+        if (wait < std::chrono::milliseconds::zero()) {
+            wakeSignal.wait(lock, woken);
+        } else {
+            wakeSignal.wait_for(lock, wait, woken);
+        }
         wakeRequested = false;
     }
 }
@@ -263,7 +270,7 @@ std::chrono::milliseconds OALMusic::ServiceQueue() {
         std::lock_guard<std::mutex> guard(sourceLock);
         // A stopped or paused source keeps its queue: it reports every queued buffer as
         // processed, though none of them was heard.
-        if (!playing || paused) return kIdleWait;
+        if (!playing || paused) return kUntilWoken;
         ALint state = AL_INITIAL;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
         UnqueueProcessedBuffers();
@@ -277,7 +284,7 @@ std::chrono::milliseconds OALMusic::ServiceQueue() {
 std::chrono::milliseconds OALMusic::Restart() {
     // Stopped: it played all it had, or the main thread stopped it before this Play. What it
     // played has left the queue, as a restart begins at the head of the queue.
-    if (!playing || paused) return kIdleWait;
+    if (!playing || paused) return kUntilWoken;
     ALint queued = 0;
     alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
     if (queued > 0) {
@@ -285,12 +292,13 @@ std::chrono::milliseconds OALMusic::Restart() {
         CheckALError("Failed to restart music");
         return kWakeMargin;
     }
+    // Nothing queued and nothing to decode: the track has played out.
     if (endReached) finished = true;
-    return kIdleWait;
+    return kLongestWait;
 }
 
 std::chrono::milliseconds OALMusic::TimeUntilCurrentBufferPlayed() {
-    if (frequency <= 0 || channels <= 0) return kIdleWait;
+    if (frequency <= 0 || channels <= 0) return kLongestWait;
     ALint offset = 0;
     ALint current = 0;
     ALint bytes = static_cast<ALint>(BUFFER_SIZE_BYTES);
@@ -301,7 +309,7 @@ std::chrono::milliseconds OALMusic::TimeUntilCurrentBufferPlayed() {
     long framesLeft = bytes / (channels * kBytesPerSample) - offset;
     if (framesLeft < 0) framesLeft = 0;
     std::chrono::milliseconds wait(framesLeft * 1000 / frequency);
-    return std::min(wait + kWakeMargin, kIdleWait);
+    return std::min(wait + kWakeMargin, kLongestWait);
 }
 
 void OALMusic::UnqueueProcessedBuffers() {
