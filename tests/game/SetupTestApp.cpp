@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "KEOMenuBase.h"
 #include "KEOMenuManager.h"
+#include "KEORandom.h"
 #include "KEOWidgetButton.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
@@ -76,6 +77,17 @@ void SetupTestApp::TearDown() {
 
 bool SetupTestApp::LaunchToMainMenu() {
     if (!Launch([] { return new QuillabeeApplication(); })) return false;
+    return MainMenuSlidIn();
+}
+
+bool SetupTestApp::LaunchToMainMenu(unsigned seed) {
+    if (!Launch([] { return new QuillabeeApplication(); })) return false;
+    // The application seeds from the clock when it is made; the main menu comes only after the logo.
+    KEO_RandomSeed(seed);
+    return MainMenuSlidIn();
+}
+
+bool SetupTestApp::MainMenuSlidIn() {
     harness->Wait(1000);
     return Menu("Main") && Menu("Main")->IsOpen();
 }

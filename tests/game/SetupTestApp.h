@@ -20,6 +20,9 @@ protected:
 
     // Launches and waits until the main menu has slid in.
     bool LaunchToMainMenu();
+    // The same, with the random numbers seeded before the main menu is built, so that its animal
+    // and everything after it are the same on every run.
+    bool LaunchToMainMenu(unsigned seed);
     // Presses the main menu's play button and waits until the setup screen rests.
     void OpenSetupScreen();
     // From the main menu, starts a match of the owner (seat 0) and the next `computers` seats
@@ -44,6 +47,8 @@ protected:
     std::string documents;
 
 private:
+    bool MainMenuSlidIn();
+
     std::string previousDataHome;
     bool hadDataHome = false;
 };
