@@ -119,6 +119,7 @@ void QuillabeeApplication::Start() {
 }
 
 void QuillabeeApplication::Update() {
+    if (menuMusicDue) StartMenuMusic();
     if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
     if (keoWidgetManager) keoWidgetManager->UpdateAll();
     if (soundPlayer) soundPlayer->Update();
@@ -143,8 +144,15 @@ void QuillabeeApplication::StartUpDone() {
     // played, so the first menu frame waits for the menu's own pictures only.
     LoadGroup("menu");
     OpenMainMenu();
-    if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
+    // Opening the track decodes its first buffers; the main menu shows first, and the music
+    // follows one frame later.
+    menuMusicDue = true;
     SetGameState(GAME_STATE_MENU);
+}
+
+void QuillabeeApplication::StartMenuMusic() {
+    menuMusicDue = false;
+    if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
 }
 
 void QuillabeeApplication::OpenMainMenu() {

@@ -13,6 +13,7 @@
 #include "Board.h"
 #include "BundlePicture.h"
 #include "HeadlessApp.h"
+#include "KEOAnimatedSurface.h"
 #include "KEOInput.h"
 #include "KEOMemory.h"
 #include "KEOMenuManager.h"
@@ -274,6 +275,31 @@ TEST_F(ApplicationTest, ShowsTheLogoThenTheMainMenuWithMusicAndAnimals) {
     }
     EXPECT_EQ(167, sprites[0]->GetPosX());
     EXPECT_EQ(10, sprites[0]->GetPosY());
+}
+
+// The main menu loads its animals as it builds them, so they are in its very first frame; the
+// music, whose opening decodes, starts one frame later.
+TEST_F(ApplicationTest, TheFirstMenuFrameShowsItsAnimalsAndTheMusicStartsInTheNext) {
+    ASSERT_TRUE(LaunchGame());
+    for (int frame = 0; frame < 30 && App()->GetGameState() != GAME_STATE_MENU; ++frame) harness->StepFrames(1);
+    ASSERT_EQ(GAME_STATE_MENU, App()->GetGameState());
+    const std::vector<SpriteBase*>& sprites = App()->GetSpriteManager()->GetDrawList();
+    ASSERT_EQ(3u, sprites.size());
+    for (SpriteBase* sprite : sprites) {
+        SpriteZooObject* animal = dynamic_cast<SpriteZooObject*>(sprite);
+        ASSERT_NE(nullptr, animal);
+        KEOAnimatedSurface* animation = animal->GetAnimations().at(0);
+        ASSERT_NE(nullptr, animation);
+        EXPECT_TRUE(animation->IsLoaded());
+        ASSERT_NE(nullptr, animation->GetSheet());
+        EXPECT_TRUE(animation->GetSheet()->IsLoaded());
+    }
+    EXPECT_EQ(nullptr, App()->GetMusicPlayer()->GetCurrentMusic());
+    harness->StepFrames(1);
+    const KEOMusicInfo* music = App()->GetMusicPlayer()->GetCurrentMusic();
+    ASSERT_NE(nullptr, music);
+    EXPECT_EQ("MusicMenu", music->id);
+    EXPECT_TRUE(music->loop);
 }
 
 TEST_F(ApplicationTest, APressPlaysTheClickAndSlidesTheMenuOutOnce) {
