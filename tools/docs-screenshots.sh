@@ -24,7 +24,9 @@ run_script() {
         --script "$script" --out "$work/$name-$lang" >/dev/null
 }
 
+# The seed fixes the main menu's animal, so that the picture is the same on every run.
 cat > "$work/seasoned.script" <<'SCRIPT'
+seed 5
 wait 1000
 screenshot main-menu.png
 tap 382 32

@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libopenal-dev libogg-dev libvorbis-dev
   libtinyxml-dev libstb-dev
-  libcairo2-dev libfreetype-dev zlib1g-dev
+  libcairo2-dev libfreetype-dev zlib1g-dev liblz4-dev
   fonts-noto-color-emoji fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

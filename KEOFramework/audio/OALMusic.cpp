@@ -1,5 +1,6 @@
 #include "OALMusic.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -19,8 +20,12 @@ const int kBytesPerSample = 2;
 // A damaged page reads as a hole; vorbisfile skips past it, but a file of nothing else must not
 // keep the audio thread decoding for ever.
 const int kMaxHolesPerBuffer = 16;
-// Well inside the play time of one buffer (about 0.37 s at 44.1 kHz stereo).
-const std::chrono::milliseconds kServiceInterval(5);
+// A stopped or paused track sleeps until the main thread plays, stops or disposes of it.
+const std::chrono::milliseconds kUntilWoken(-1);
+// The longest sleep of a playing track, whatever its buffers hold.
+const std::chrono::milliseconds kLongestWait(250);
+// A playing track wakes just after its current buffer has played out.
+const std::chrono::milliseconds kWakeMargin(2);
 
 // The open track; touched by the main thread only.
 std::atomic<OALMusic*> gActiveTrack{nullptr};
@@ -130,6 +135,8 @@ void OALMusic::ResetPlayState() {
     endReached = false;
     finished = false;
     stopStreaming = false;
+    wakeRequested = false;
+    decodedBytes = 0;
     damageReported = false;
     volume = 1.0;
 }
@@ -139,6 +146,7 @@ void OALMusic::Free() { Dispose(); }
 void OALMusic::Dispose() {
     if (disposed.exchange(true)) return;
     stopStreaming = true;
+    Wake();
     if (streamer.joinable()) streamer.join();
     DeleteStreamObjects();
     OALMusic* self = this;
@@ -176,33 +184,42 @@ void OALMusic::DeleteStreamObjects() {
 
 void OALMusic::Play() {
     if (!IsOpen() || finished) return;
-    std::lock_guard<std::mutex> guard(sourceLock);
-    playing = true;
-    paused = false;
-    ALint state = AL_INITIAL;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    // A stopped source still holds the buffers it played; the audio thread drops those and
-    // restarts it, so they are not heard twice.
-    if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(source);
-    CheckALError("Failed to play music");
+    {
+        std::lock_guard<std::mutex> guard(sourceLock);
+        playing = true;
+        paused = false;
+        ALint state = AL_INITIAL;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        // A stopped source still holds the buffers it played; the audio thread drops those and
+        // restarts it, so they are not heard twice.
+        if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(source);
+        CheckALError("Failed to play music");
+    }
+    Wake();
 }
 
 void OALMusic::Pause() {
     if (!IsOpen() || finished) return;
-    std::lock_guard<std::mutex> guard(sourceLock);
-    paused = true;
-    alSourcePause(source);
-    CheckALError("Failed to pause music");
+    {
+        std::lock_guard<std::mutex> guard(sourceLock);
+        paused = true;
+        alSourcePause(source);
+        CheckALError("Failed to pause music");
+    }
+    Wake();
 }
 
 void OALMusic::Stop() {
     fade.Reset();
     if (!IsOpen()) return;
-    std::lock_guard<std::mutex> guard(sourceLock);
-    playing = false;
-    paused = false;
-    alSourceStop(source);
-    CheckALError("Failed to stop music");
+    {
+        std::lock_guard<std::mutex> guard(sourceLock);
+        playing = false;
+        paused = false;
+        alSourceStop(source);
+        CheckALError("Failed to stop music");
+    }
+    Wake();
 }
 
 bool OALMusic::IsPlaying() { return IsOpen() && playing && !paused && !finished; }
@@ -225,36 +242,74 @@ void OALMusic::SetVolume(double newVolume) {
 
 double OALMusic::GetVolume() { return volume; }
 
+void OALMusic::Wake() {
+    {
+        std::lock_guard<std::mutex> guard(wakeLock);
+        wakeRequested = true;
+    }
+    wakeSignal.notify_one();
+}
+
 void OALMusic::Stream() {
     while (!stopStreaming && !finished) {
-        ServiceQueue();
-        std::this_thread::sleep_for(kServiceInterval);
+        std::chrono::milliseconds wait = ServiceQueue();
+        std::unique_lock<std::mutex> lock(wakeLock);
+        auto woken = [this] { return wakeRequested || stopStreaming; };
+        if (wait < std::chrono::milliseconds::zero()) {
+            wakeSignal.wait(lock, woken);
+        } else {
+            wakeSignal.wait_for(lock, wait, woken);
+        }
+        wakeRequested = false;
     }
 }
 
-void OALMusic::ServiceQueue() {
+std::chrono::milliseconds OALMusic::ServiceQueue() {
+    bool ranDry = false;
     {
         std::lock_guard<std::mutex> guard(sourceLock);
+        // A stopped or paused source keeps its queue: it reports every queued buffer as
+        // processed, though none of them was heard.
+        if (!playing || paused) return kUntilWoken;
+        ALint state = AL_INITIAL;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
         UnqueueProcessedBuffers();
+        ranDry = state != AL_PLAYING;
     }
     FillIdleBuffers();
-
     std::lock_guard<std::mutex> guard(sourceLock);
-    if (!playing || paused) return;
-    ALint state = AL_INITIAL;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) return;
+    return ranDry ? Restart() : TimeUntilCurrentBufferPlayed();
+}
+
+std::chrono::milliseconds OALMusic::Restart() {
     // Stopped: it played all it had, or the main thread stopped it before this Play. What it
-    // has played must leave the queue first, as a restart begins at the head of the queue.
-    UnqueueProcessedBuffers();
+    // played has left the queue, as a restart begins at the head of the queue.
+    if (!playing || paused) return kUntilWoken;
     ALint queued = 0;
     alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
     if (queued > 0) {
         alSourcePlay(source);
         CheckALError("Failed to restart music");
-    } else if (endReached) {
-        finished = true;
+        return kWakeMargin;
     }
+    // Nothing queued and nothing to decode: the track has played out.
+    if (endReached) finished = true;
+    return kLongestWait;
+}
+
+std::chrono::milliseconds OALMusic::TimeUntilCurrentBufferPlayed() {
+    if (frequency <= 0 || channels <= 0) return kLongestWait;
+    ALint offset = 0;
+    ALint current = 0;
+    ALint bytes = static_cast<ALint>(BUFFER_SIZE_BYTES);
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    alGetSourcei(source, AL_BUFFER, &current);
+    if (current != 0) alGetBufferi(static_cast<ALuint>(current), AL_SIZE, &bytes);
+    CheckALError("Failed to read music position");
+    long framesLeft = bytes / (channels * kBytesPerSample) - offset;
+    if (framesLeft < 0) framesLeft = 0;
+    std::chrono::milliseconds wait(framesLeft * 1000 / frequency);
+    return std::min(wait + kWakeMargin, kLongestWait);
 }
 
 void OALMusic::UnqueueProcessedBuffers() {
@@ -278,6 +333,7 @@ void OALMusic::FillIdleBuffers() {
         alSourceQueueBuffers(source, 1, &buffer);
         if (CheckALError("Failed to queue music buffer")) return;
         idleBuffers.pop_back();
+        decodedBytes += length;
     }
 }
 

@@ -2,6 +2,9 @@
 #define OALMUSIC_H
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,7 +17,9 @@ typedef struct OggVorbis_File OggVorbis_File;
 
 // A music track streamed from an Ogg Vorbis file through one OpenAL source: three buffers of
 // BUFFER_SIZE_BYTES rotate through the source's queue, refilled by an audio thread as they play,
-// so a track is never decoded whole. A looping track rewinds inside the buffer being filled and
+// so a track is never decoded whole and is decoded only as fast as it plays. The thread sleeps
+// until the current buffer has played out, or while the track is stopped or paused until the main
+// thread plays it again; a stopped or paused track keeps its queue. A looping track rewinds inside the buffer being filled and
 // plays on without a gap.
 //
 // The track plays on a source of its own at its own volume; the effects volume does not reach
@@ -52,6 +57,8 @@ public:
     unsigned GetSource() const { return source; }
     int GetChannels() const { return channels; }
     int GetFrequency() const { return frequency; }
+    // Bytes of samples decoded into the queue since the last Load, priming included.
+    std::uint64_t GetDecodedBytes() const { return decodedBytes.load(); }
 
     static const unsigned BUFFER_SIZE_BYTES = 65536;
     static const int BUFFER_COUNT = 3;
@@ -70,11 +77,15 @@ private:
 
     // Audio thread (and Load before the thread starts).
     void Stream();
-    void ServiceQueue();
-    // Callers hold sourceLock.
-    void UnqueueProcessedBuffers();
+    // Returns how long the thread may sleep before the queue needs it again.
+    std::chrono::milliseconds ServiceQueue();
+    void Wake();
     void FillIdleBuffers();
     unsigned Decode(char* destination, unsigned size);
+    // Callers hold sourceLock.
+    std::chrono::milliseconds Restart();
+    std::chrono::milliseconds TimeUntilCurrentBufferPlayed();
+    void UnqueueProcessedBuffers();
 
     std::unique_ptr<OggVorbis_File> stream;
     int channels = 0;
@@ -98,6 +109,12 @@ private:
     std::atomic<bool> finished{false};
     std::atomic<bool> stopStreaming{false};
     std::atomic<bool> damageReported{false};
+    std::atomic<std::uint64_t> decodedBytes{0};
+
+    // Wakes the audio thread when the main thread plays, pauses, stops or disposes of the track.
+    std::mutex wakeLock;
+    std::condition_variable wakeSignal;
+    bool wakeRequested = false;
 };
 
 #endif

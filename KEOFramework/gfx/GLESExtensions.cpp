@@ -13,12 +13,46 @@ PFNGLFRAMEBUFFERTEXTURE2DOESPROC framebufferTexture2D = nullptr;
 PFNGLCHECKFRAMEBUFFERSTATUSOESPROC checkFramebufferStatus = nullptr;
 bool looked = false;
 
+enum class Answer { UNKNOWN, NO, YES };
+Answer npotOffered = Answer::UNKNOWN;
+bool npotAllowed = true;
+// Each lifts the power-of-two rule for textures that clamp, are not mipmapped and sample the
+// nearest texel.
+const char* const kNPOTExtensions[] = {"GL_OES_texture_npot", "GL_ARB_texture_non_power_of_two",
+                                       "GL_APPLE_texture_2D_limited_npot", "GL_IMG_texture_npot"};
+
+bool HasExtension(const char* extensions, const char* name) {
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + length, name)) {
+        const bool starts = at == extensions || at[-1] == ' ';
+        const bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
 template <typename T>
 void Lookup(T& function, const char* name) {
     function = reinterpret_cast<T>(eglGetProcAddress(name));
 }
 
 }  // namespace
+
+bool GLESExtensions::HasTextureNPOT() {
+    if (!npotAllowed) return false;
+    if (npotOffered == Answer::UNKNOWN) {
+        const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+        // Without a current context there is nothing to ask yet; try again on the next call.
+        if (!extensions) return false;
+        npotOffered = Answer::NO;
+        for (const char* name : kNPOTExtensions) {
+            if (HasExtension(reinterpret_cast<const char*>(extensions), name)) npotOffered = Answer::YES;
+        }
+    }
+    return npotOffered == Answer::YES;
+}
+
+void GLESExtensions::AllowTextureNPOT(bool allow) { npotAllowed = allow; }
 
 bool GLESExtensions::LoadFramebufferFunctions() {
     if (looked) return HasFramebufferObjects();

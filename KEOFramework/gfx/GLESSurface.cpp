@@ -29,8 +29,11 @@ bool GLESSurface::Load() {
 bool GLESSurface::CreateTexture(GLESImageData& data) {
     if (!data.data) return false;
     Free();
-    textureWidth = static_cast<float>(pow2(data.width));
-    textureHeight = static_cast<float>(pow2(data.height));
+    // Padding a picture to powers of two costs up to three times its own memory; only a driver
+    // that needs it gets it.
+    const bool exact = GLESExtensions::HasTextureNPOT();
+    textureWidth = static_cast<float>(exact ? data.width : pow2(data.width));
+    textureHeight = static_cast<float>(exact ? data.height : pow2(data.height));
     u = data.width / textureWidth;
     v = data.height / textureHeight;
 

@@ -8,8 +8,9 @@
 struct GLESImageData;
 class TiXmlElement;
 
-// A surface backed by an OpenGL ES texture. The texture is stored at power-of-two size; (u, v)
-// is the texture-coordinate extent that covers exactly the picture.
+// A surface backed by an OpenGL ES texture. The texture is stored at power-of-two size, except a
+// loaded picture on a driver that takes any size, which is stored at its own; (u, v) is the
+// texture-coordinate extent that covers exactly the picture.
 //
 // Deleting a surface does not release its texture: resources are freed with Free(), off-screen
 // surfaces go back through the renderer's FreeSurface().

@@ -4,6 +4,7 @@
 #include "KEOLogger.h"
 #include "KEOResource.h"
 #include "KEOStringUtil.h"
+#include "KEOTextureFile.h"
 #include "PVRUtil.h"
 
 #include <GLES/gl.h>
@@ -15,20 +16,6 @@
 namespace {
 
 const char* const kPVRExtension = ".pvr";
-
-void PremultiplyRGBA(unsigned char* pixels, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        unsigned char* p = pixels + i * 4;
-        unsigned alpha = p[3];
-        // Most pixels of the art are fully opaque or fully clear; both have an exact answer.
-        if (alpha == 255) continue;
-        if (alpha == 0) {
-            p[0] = p[1] = p[2] = 0;
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned char>((p[c] * alpha + 127) / 255);
-    }
-}
 
 }  // namespace
 
@@ -61,7 +48,59 @@ void GLESUtil::CheckGLESError(const std::string& message, bool quiet) {
 
 GLESImageData GLESUtil::LoadImageData(const std::string& name) {
     if (KEOStringUtil::EndsWith(kPVRExtension, name)) return LoadPVRData(name);
+    if (KEOStringUtil::EndsWith(KEOTextureFile::EXTENSION, name)) return LoadTextureData(name);
     return LoadPictureData(name);
+}
+
+// The same picture as LoadPictureData makes of the PNG file it was baked from, field by field.
+GLESImageData GLESUtil::LoadTextureData(const std::string& name) {
+    std::string path = KEOResource::FindFile(name);
+    std::string bytes;
+    if (path.empty() || !KEOFile::ReadWholeFile(path, &bytes)) {
+        KEO_LOG_WARN("Could not read picture '%s'.", name.c_str());
+        return GLESImageData();
+    }
+    return TextureDataFromMemory(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+GLESImageData GLESUtil::TextureDataFromMemory(const std::string& name, const unsigned char* bytes, std::size_t length) {
+    GLESImageData data;
+    KEOTextureFile::Header header;
+    std::string problem;
+    if (!KEOTextureFile::ReadHeader(bytes, length, &header, &problem)) {
+        KEO_LOG_WARN("Could not read picture '%s': a texture file %s.", name.c_str(), problem.c_str());
+        return data;
+    }
+    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(header.pixelBytes));
+    if (!pixels || !KEOTextureFile::Unpack(bytes, header, pixels, &problem)) {
+        KEO_LOG_WARN("Could not read picture '%s': a texture file %s.", name.c_str(),
+                     pixels ? problem.c_str() : "too large for memory");
+        std::free(pixels);
+        return data;
+    }
+    data.width = header.width;
+    data.height = header.height;
+    data.data = pixels;
+    switch (header.layout) {
+        case KEOTextureFile::LAYOUT_RGBA8_PREMULTIPLIED:
+            data.format = GL_RGBA;
+            data.type = GL_UNSIGNED_BYTE;
+            data.bitsPerPixel = 32;
+            data.hasAlpha = true;
+            data.premultiplied = true;
+            break;
+        case KEOTextureFile::LAYOUT_RGB565:
+            data.format = GL_RGB;
+            data.type = GL_UNSIGNED_SHORT_5_6_5;
+            data.bitsPerPixel = 16;
+            break;
+        case KEOTextureFile::LAYOUT_ALPHA8:
+            data.format = GL_ALPHA;
+            data.type = GL_UNSIGNED_BYTE;
+            data.bitsPerPixel = 32;
+            break;
+    }
+    return data;
 }
 
 GLESImageData GLESUtil::LoadPVRData(const std::string& name) {
@@ -108,7 +147,7 @@ GLESImageData GLESUtil::LoadPictureData(const std::string& name) {
     } else if (alpha) {
         data.format = GL_RGBA;
         data.premultiplied = true;
-        PremultiplyRGBA(pixels, data.width * static_cast<std::size_t>(data.height));
+        KEOTextureFile::PremultiplyRGBA(pixels, data.width * static_cast<std::size_t>(data.height));
     } else {
         data.format = GL_RGB;
         Convert888To565(&data);
@@ -121,12 +160,9 @@ bool GLESUtil::Convert888To565(GLESImageData* data) {
     if (!data || data->format != GL_RGB || !data->data) return false;
     std::size_t count = data->width * static_cast<std::size_t>(data->height);
     std::size_t stride = data->bitsPerPixel >= 32 ? 4 : 3;
-    unsigned short* packed = static_cast<unsigned short*>(std::malloc(count * 2));
+    std::uint16_t* packed = static_cast<std::uint16_t*>(std::malloc(count * 2));
     if (!packed) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* p = data->data + i * stride;
-        packed[i] = static_cast<unsigned short>(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
-    }
+    KEOTextureFile::PackRGB565(data->data, stride, count, packed);
     data->Release();
     data->data = reinterpret_cast<unsigned char*>(packed);
     data->type = GL_UNSIGNED_SHORT_5_6_5;

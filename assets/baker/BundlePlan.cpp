@@ -1,6 +1,7 @@
 #include "BundlePlan.h"
 
 #include "BakeOutput.h"
+#include "KEOTextureFile.h"
 
 namespace {
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -9,10 +10,14 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }  // namespace
 
 std::string BundlePlan::FileNameForImage(const std::string& id, ImageFile file) {
-    if (file != ImageFile::Png) {
-        return id + ".pvr";
+    const std::string stem = EndsWith(id, ".png") ? id.substr(0, id.size() - 4) : id;
+    switch (file) {
+        case ImageFile::Texture: return stem + KEOTextureFile::EXTENSION;
+        case ImageFile::Png: return stem + ".png";
+        case ImageFile::PvrRgb565:
+        case ImageFile::PvrRgba8888: break;
     }
-    return EndsWith(id, ".png") ? id : id + ".png";
+    return id + ".pvr";
 }
 
 void BundlePlan::AddImage(const std::string& id, const std::string& group, int width, int height, bool opaque,
@@ -31,8 +36,10 @@ void BundlePlan::AddImage(const std::string& id, const std::string& group, int w
             out.Write(fileName, canvas.EncodePvr(PvrPixelType::RGB565));
         } else if (file == ImageFile::PvrRgba8888) {
             out.Write(fileName, canvas.EncodePvr(PvrPixelType::RGBA8888));
-        } else {
+        } else if (file == ImageFile::Png) {
             out.Write(fileName, canvas.EncodePng());
+        } else {
+            out.Write(fileName, canvas.EncodeTexture());
         }
     });
 }

@@ -13,7 +13,8 @@ class BakeOutput;
 
 using DrawFunction = std::function<void(cairo_t* cr, int width, int height)>;
 
-enum class ImageFile { Png, PvrRgb565, PvrRgba8888 };
+// Texture: the game's own texture file; Png where a reader of the picture needs that format.
+enum class ImageFile { Texture, Png, PvrRgb565, PvrRgba8888 };
 
 struct BakeJob {
     std::string name;
@@ -29,7 +30,7 @@ public:
 
     // An image resource drawn by `draw` into a picture of the given size.
     void AddImage(const std::string& id, const std::string& group, int width, int height, bool opaque,
-                  DrawFunction draw, ImageFile file = ImageFile::Png);
+                  DrawFunction draw, ImageFile file = ImageFile::Texture);
     void AddEntry(CatalogueEntry entry);
     void AddJob(std::string name, std::function<void(BakeOutput&)> run);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "KEOTextureFile.h"
 #include "PngEncoder.h"
 
 Canvas::Canvas(int width, int height, bool opaque)
@@ -17,9 +18,21 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface);
 }
 
+std::vector<unsigned char> Canvas::EncodePng() const {
+    int channels = 0;
+    const std::vector<unsigned char> pixels = StraightPixels(&channels);
+    return PngEncoder::Encode(width, height, channels, pixels);
+}
+
+std::vector<unsigned char> Canvas::EncodeTexture() const {
+    int channels = 0;
+    const std::vector<unsigned char> pixels = StraightPixels(&channels);
+    return KEOTextureFile::Encode(width, height, channels, pixels, KEOTextureFile::COMPRESSION_LZ4);
+}
+
 // A picture whose every pixel is opaque loses its alpha channel, as cairo's own PNG writer does,
 // so the game keeps such a picture as a 16-bit texture.
-std::vector<unsigned char> Canvas::EncodePng() const {
+std::vector<unsigned char> Canvas::StraightPixels(int* channelCount) const {
     cairo_surface_flush(surface);
     bool allOpaque = true;
     for (int y = 0; y < height && allOpaque && !opaque; ++y) {
@@ -28,6 +41,7 @@ std::vector<unsigned char> Canvas::EncodePng() const {
         }
     }
     const int channels = opaque || allOpaque ? 3 : 4;
+    *channelCount = channels;
     std::vector<unsigned char> pixels;
     pixels.reserve(static_cast<std::size_t>(width) * height * channels);
     for (int y = 0; y < height; ++y) {
@@ -42,7 +56,7 @@ std::vector<unsigned char> Canvas::EncodePng() const {
             }
         }
     }
-    return PngEncoder::Encode(width, height, channels, pixels);
+    return pixels;
 }
 
 Canvas::Pixel Canvas::ReadPixel(int x, int y) const {

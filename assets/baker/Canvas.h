@@ -23,9 +23,13 @@ public:
     bool IsOpaque() const { return opaque; }
 
     std::vector<unsigned char> EncodePng() const;
+    // The texture file the game uploads as it stands (premultiplied or 5-6-5, LZ4-compressed).
+    std::vector<unsigned char> EncodeTexture() const;
     std::vector<unsigned char> EncodePvr(PvrPixelType type) const;
 
 private:
+    // The rows of pixels, colour not premultiplied; 3 channels for an opaque picture, else 4.
+    std::vector<unsigned char> StraightPixels(int* channelCount) const;
     // One pixel, colour not premultiplied, channels 0..255.
     struct Pixel {
         unsigned char r, g, b, a;

@@ -170,7 +170,7 @@ void AddEffects(BundlePlan& plan) {
                 Painter::SetColor(cr, Palette::WHITE);
                 cairo_stroke(cr);
             },
-            i == 0 ? ImageFile::PvrRgba8888 : ImageFile::Png);
+            i == 0 ? ImageFile::PvrRgba8888 : ImageFile::Texture);
     }
 }
 

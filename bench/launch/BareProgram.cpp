@@ -1,10 +1,13 @@
-// bench_launch_bare launch | frame N
+// bench_launch_bare launch | launch-textured | frame N
 //
 // The smallest program of the game's kind, the yardstick of the launch benchmark: an SDL window
 // of the game's size with a GLES 1.1 context, an OpenAL device with a context, and frames drawn
 // straight into the window.
-//   launch   draws one cleared frame and reports when it was presented ("first-frame NANOS")
-//            and the processor time used until then ("first-frame-cpu MICROS").
+//   launch           draws one cleared frame and reports when it was presented ("first-frame
+//                    NANOS"), the processor time of all threads until then ("first-frame-cpu
+//                    MICROS") and of the main thread ("first-frame-thread-cpu MICROS").
+//   launch-textured  the same with one textured quad in the frame, so the driver builds its
+//                    shaders as any program that shows a picture must (the memory yardstick).
 //   frame N  draws N frames of a clear, one window-sized textured quad and the swap, and reports
 //            the median time of one ("frame-us MICROS") and the mean processor time of one
 //            ("frame-cpu-us MICROS").
@@ -100,7 +103,7 @@ void DrawTexturedFrame(SDL_Window* window) {
     glFinish();
 }
 
-void MeasureFrames(SDL_Window* window, int frames) {
+GLuint PrepareTexturedFrames() {
     glViewport(0, 0, kWindowWidth, kWindowHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     GLuint texture = MakeScreenTexture();
@@ -108,6 +111,11 @@ void MeasureFrames(SDL_Window* window, int frames) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    return texture;
+}
+
+void MeasureFrames(SDL_Window* window, int frames) {
+    GLuint texture = PrepareTexturedFrames();
     for (int i = 0; i < 10; ++i) DrawTexturedFrame(window);  // the shaders of this state are built
     std::vector<double> times;
     const double cpuBefore = LaunchClock::CpuMicros();
@@ -124,7 +132,7 @@ void MeasureFrames(SDL_Window* window, int frames) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: bench_launch_bare launch | frame N\n");
+    std::fprintf(stderr, "usage: bench_launch_bare launch | launch-textured | frame N\n");
     return 2;
 }
 
@@ -133,8 +141,9 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const bool launch = std::strcmp(argv[1], "launch") == 0;
+    const bool textured = std::strcmp(argv[1], "launch-textured") == 0;
     const bool frame = std::strcmp(argv[1], "frame") == 0 && argc > 2;
-    if (!launch && !frame) return Usage();
+    if (!launch && !textured && !frame) return Usage();
     LaunchClock::UseHeadlessDrivers();
 
     BareProgram program;
@@ -145,8 +154,12 @@ int main(int argc, char** argv) {
     }
     if (launch) {
         PresentClearedFrame(program.window);
-        LaunchClock::ReportNanos("first-frame", LaunchClock::MonotonicNanos());
-        LaunchClock::Report("first-frame-cpu", LaunchClock::CpuMicros());
+        LaunchClock::ReportFirstFrame();
+    } else if (textured) {
+        GLuint texture = PrepareTexturedFrames();
+        DrawTexturedFrame(program.window);
+        LaunchClock::ReportFirstFrame();
+        glDeleteTextures(1, &texture);
     } else {
         MeasureFrames(program.window, std::max(1, std::atoi(argv[2])));
     }

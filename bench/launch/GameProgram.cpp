@@ -46,8 +46,7 @@ int RunToMainMenu(unsigned stayMillis) {
     while (Game() && Game()->GetGameState() != GAME_STATE_MENU && !harness.IsTerminated()) harness.StepFrames(1);
     if (!Game() || harness.IsTerminated()) return 1;
     glFinish();
-    LaunchClock::ReportNanos("first-frame", LaunchClock::MonotonicNanos());
-    LaunchClock::Report("first-frame-cpu", LaunchClock::CpuMicros());
+    LaunchClock::ReportFirstFrame();
     harness.Wait(stayMillis);
     harness.Quit();
     return harness.GetExitStatus();

@@ -2,13 +2,16 @@
 //
 // Starts a bare SDL + GLES 1.1 + OpenAL program (bench_launch_bare) and the game
 // (bench_launch_game) side by side, N times each (5 by default), alternating which goes first,
-// and prints for each figure the minimum and the median of both and the ratio of the medians:
+// and prints for each figure the minimum and the median of both, and the median, minimum and
+// maximum of the ratios (or differences) of the pairs: a pair shares the machine's load of its
+// moment, so its ratio is fairer than a ratio of two medians taken at different moments.
 //   - launch to the first presented frame: the bare program's one frame, the game's first
-//     main-menu frame;
+//     main-menu frame, as wall time, processor time of all threads and of the main thread;
 //   - launch to the first board frame of a match, played by the driver script FILE (by default
 //     to_board.script beside this program's source, copied next to the executables);
 //   - peak resident memory (the kernel's figure for the finished process) through the main menu
-//     and through a match;
+//     and through a match, against the bare program and against the bare program that draws one
+//     textured frame (and so loads the driver's shader compiler, as the game must);
 //   - the empty frame: the framework with an application that draws nothing, against a bare
 //     clear, one window-sized textured quad and swap.
 // The programs keep their profile in a folder of their own, emptied before every run, so the
@@ -108,24 +111,46 @@ struct Series {
         size_t n = sorted.size();
         return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
     }
+
+    double Max() const { return *std::max_element(values.begin(), values.end()); }
 };
 
-void PrintRatio(const char* title, const Series& bare, const Series& game, const char* unit, const char* goal) {
-    if (bare.Empty() || game.Empty()) {
-        std::printf("%-34s no figures (a program failed; run it by hand to see why)\n", title);
-        return;
+// The figures of the two programs, run by run; a pair is kept only when both gave a figure.
+struct Pairs {
+    Series bare;
+    Series game;
+    Series ratios;
+    Series differences;
+    void Add(double bareValue, double gameValue) {
+        if (bareValue <= 0.0 || gameValue < 0.0) return;
+        bare.Add(bareValue);
+        game.Add(gameValue);
+        ratios.Add(gameValue / bareValue);
+        differences.values.push_back(gameValue - bareValue);
     }
-    std::printf("%-34s bare min %8.2f median %8.2f %s | game min %8.2f median %8.2f %s | ratio %.2f (goal %s)\n", title,
-                bare.Min(), bare.Median(), unit, game.Min(), game.Median(), unit, game.Median() / bare.Median(), goal);
+    bool Empty() const { return ratios.Empty(); }
+};
+
+bool ReportMissing(const char* title, const Pairs& pairs) {
+    if (!pairs.Empty()) return false;
+    std::printf("%-34s no figures (a program failed; run it by hand to see why)\n", title);
+    return true;
 }
 
-void PrintMemory(const char* title, const Series& bare, const Series& game) {
-    if (bare.Empty() || game.Empty()) {
-        std::printf("%-34s no figures (a program failed; run it by hand to see why)\n", title);
-        return;
-    }
-    std::printf("%-34s bare min %8.1f median %8.1f MB | game min %8.1f median %8.1f MB | +%.1f MB (goal +30 MB)\n",
-                title, bare.Min(), bare.Median(), game.Min(), game.Median(), game.Median() - bare.Median());
+void PrintRatio(const char* title, const Pairs& pairs, const char* unit, const char* goal) {
+    if (ReportMissing(title, pairs)) return;
+    std::printf("%-34s bare min %8.2f median %8.2f %s | game min %8.2f median %8.2f %s | pair ratio median %.2f "
+                "(min %.2f max %.2f, goal %s)\n",
+                title, pairs.bare.Min(), pairs.bare.Median(), unit, pairs.game.Min(), pairs.game.Median(), unit,
+                pairs.ratios.Median(), pairs.ratios.Min(), pairs.ratios.Max(), goal);
+}
+
+void PrintMemory(const char* title, const Pairs& pairs, const char* goal) {
+    if (ReportMissing(title, pairs)) return;
+    std::printf("%-34s bare min %8.1f median %8.1f MB | game min %8.1f median %8.1f MB | pair difference median "
+                "%+.1f MB (min %+.1f max %+.1f, goal %s)\n",
+                title, pairs.bare.Min(), pairs.bare.Median(), pairs.game.Min(), pairs.game.Median(),
+                pairs.differences.Median(), pairs.differences.Min(), pairs.differences.Max(), goal);
 }
 
 int Usage() {
@@ -158,60 +183,61 @@ int main(int argc, char** argv) {
     const std::string game = (here / "bench_launch_game").string();
     const std::string frameCount = std::to_string(frames);
 
-    Series bareLaunch, gameMenu, gameBoard, bareMemory, menuMemory, matchMemory, bareFrame, gameFrame;
-    Series bareLaunchCpu, gameMenuCpu, bareFrameCpu, gameFrameCpu;
+    Pairs launchWall, launchCpu, launchThreadCpu, boardWall, menuMemory, menuMemoryTextured, matchMemory;
+    Pairs frameWall, frameCpu;
     bool boardSeen = false;
+    const std::vector<std::string> bareCommand{bare, "launch"};
+    const std::vector<std::string> texturedCommand{bare, "launch-textured"};
+    const std::vector<std::string> gameCommand{game, "menu"};
     for (int run = 0; run < runs; ++run) {
         // Alternate the order so that neither program always finds the caches warmer.
         const bool bareFirst = run % 2 == 0;
-        Outcome first =
-            Run(bareFirst ? std::vector<std::string>{bare, "launch"} : std::vector<std::string>{game, "menu"});
-        Outcome second =
-            Run(bareFirst ? std::vector<std::string>{game, "menu"} : std::vector<std::string>{bare, "launch"});
+        Outcome first = Run(bareFirst ? bareCommand : gameCommand);
+        Outcome second = Run(bareFirst ? gameCommand : bareCommand);
         const Outcome& b = bareFirst ? first : second;
         const Outcome& g = bareFirst ? second : first;
+        Outcome textured = Run(texturedCommand);
         if (b.ok && g.ok) {
-            bareLaunch.Add(b.MillisTo("first-frame"));
-            bareLaunchCpu.Add(b.Number("first-frame-cpu") / 1000.0);
-            bareMemory.Add(b.peakMegabytes);
-            gameMenu.Add(g.MillisTo("first-frame"));
-            gameMenuCpu.Add(g.Number("first-frame-cpu") / 1000.0);
-            menuMemory.Add(g.peakMegabytes);
+            launchWall.Add(b.MillisTo("first-frame"), g.MillisTo("first-frame"));
+            launchCpu.Add(b.Number("first-frame-cpu") / 1000.0, g.Number("first-frame-cpu") / 1000.0);
+            launchThreadCpu.Add(b.Number("first-frame-thread-cpu") / 1000.0, g.Number("first-frame-thread-cpu") / 1000.0);
+            menuMemory.Add(b.peakMegabytes, g.peakMegabytes);
+            if (textured.ok) menuMemoryTextured.Add(textured.peakMegabytes, g.peakMegabytes);
         }
         Outcome match = Run({game, "board", script});
-        if (match.ok && match.MillisTo("board-frame") >= 0.0) {
+        if (b.ok && match.ok && match.MillisTo("board-frame") >= 0.0) {
             boardSeen = true;
-            gameBoard.Add(match.MillisTo("board-frame"));
-            matchMemory.Add(match.peakMegabytes);
+            boardWall.Add(b.MillisTo("first-frame"), match.MillisTo("board-frame"));
+            matchMemory.Add(b.peakMegabytes, match.peakMegabytes);
         }
         Outcome bareFrames = Run({bare, "frame", frameCount});
         Outcome gameFrames = Run({game, "frame", frameCount});
         if (bareFrames.ok && gameFrames.ok) {
-            bareFrame.Add(bareFrames.Number("frame-us"));
-            bareFrameCpu.Add(bareFrames.Number("frame-cpu-us"));
-            gameFrame.Add(gameFrames.Number("frame-us"));
-            gameFrameCpu.Add(gameFrames.Number("frame-cpu-us"));
+            frameWall.Add(bareFrames.Number("frame-us"), gameFrames.Number("frame-us"));
+            frameCpu.Add(bareFrames.Number("frame-cpu-us"), gameFrames.Number("frame-cpu-us"));
         }
     }
 
     std::printf("%d paired runs; the empty frame is the median of %d frames per run\n", runs, frames);
-    PrintRatio("launch to first main-menu frame", bareLaunch, gameMenu, "ms", "<= 2");
-    PrintRatio("  processor time until then", bareLaunchCpu, gameMenuCpu, "ms", "<= 2");
+    PrintRatio("launch to first main-menu frame", launchWall, "ms", "none");
+    PrintRatio("  main-thread time until then", launchThreadCpu, "ms", "<= 1.5");
+    PrintRatio("  processor time until then", launchCpu, "ms", "<= 2");
     if (boardSeen) {
-        PrintRatio("launch to first board frame", bareLaunch, gameBoard, "ms", "none");
+        PrintRatio("launch to first board frame", boardWall, "ms", "none");
     } else {
         std::printf("%-34s skipped: no board came up in this build\n", "launch to first board frame");
     }
-    PrintMemory("peak memory through the main menu", bareMemory, menuMemory);
+    PrintMemory("peak memory through the main menu", menuMemory, "+20 MB");
+    PrintMemory("  against a textured bare frame", menuMemoryTextured, "+10 MB");
     if (boardSeen) {
-        PrintMemory("peak memory through a match", bareMemory, matchMemory);
+        PrintMemory("peak memory through a match", matchMemory, "none");
     } else {
         std::printf("%-34s skipped: no board came up in this build\n", "peak memory through a match");
     }
-    PrintRatio("empty frame", bareFrame, gameFrame, "us", "<= 1.5");
-    PrintRatio("  processor time of one", bareFrameCpu, gameFrameCpu, "us", "<= 1.5");
+    PrintRatio("empty frame", frameWall, "us", "<= 1.5");
+    PrintRatio("  processor time of one", frameCpu, "us", "<= 1.5");
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
-    const bool complete = !gameMenu.Empty() && !menuMemory.Empty() && !gameFrame.Empty();
+    const bool complete = !launchWall.Empty() && !menuMemory.Empty() && !frameWall.Empty();
     return complete ? 0 : 1;
 }

@@ -28,6 +28,21 @@ inline double CpuMicros() {
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
 }
 
+// Processor time of the calling thread alone: the main thread's path to its mark, without the
+// rasteriser's and the audio mixer's threads.
+inline double ThreadCpuMicros() {
+    timespec now;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return -1.0;
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// The three figures of a program's first frame.
+inline void ReportFirstFrame() {
+    std::printf("first-frame %lld\nfirst-frame-cpu %.3f\nfirst-frame-thread-cpu %.3f\n", MonotonicNanos(), CpuMicros(),
+                ThreadCpuMicros());
+    std::fflush(stdout);
+}
+
 inline double MicrosSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }

@@ -119,6 +119,7 @@ void QuillabeeApplication::Start() {
 }
 
 void QuillabeeApplication::Update() {
+    if (menuMusicDue) StartMenuMusic();
     if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
     if (keoWidgetManager) keoWidgetManager->UpdateAll();
     if (soundPlayer) soundPlayer->Update();
@@ -139,12 +140,19 @@ void QuillabeeApplication::Update() {
 
 void QuillabeeApplication::StartUpDone() {
     Resources()->ReleaseGroup("startup");
+    // The menus show one animal at a time and play few effects: those load when first shown or
+    // played, so the first menu frame waits for the menu's own pictures only.
     LoadGroup("menu");
-    LoadGroup("animations");
-    LoadGroup("audio");
     OpenMainMenu();
-    if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
+    // Opening the track decodes its first buffers; the main menu shows first, and the music
+    // follows one frame later.
+    menuMusicDue = true;
     SetGameState(GAME_STATE_MENU);
+}
+
+void QuillabeeApplication::StartMenuMusic() {
+    menuMusicDue = false;
+    if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
 }
 
 void QuillabeeApplication::OpenMainMenu() {
@@ -210,6 +218,10 @@ void QuillabeeApplication::StartBoard() {
     tutorialManager = KEONEW TutorialManager();
     Resources()->ReleaseGroup("menu");
     LoadGroup("game");
+    // A match shows every animal and plays every effect: they load behind the loading screen,
+    // never in the middle of a turn.
+    LoadGroup("animations");
+    LoadGroup("audio");
     if (!gameSetup->DoSave()) KEO_LOG_WARN("The profile could not be saved before the game.");
     SetGameState(GAME_STATE_GAME);
     Resources()->ReleaseResource(START_SCREEN);

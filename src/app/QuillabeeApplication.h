@@ -68,6 +68,7 @@ public:
 
 protected:
     void StartUpDone();
+    void StartMenuMusic();
     void StartBoard();
     void CloseBoard();
     // Builds, sizes, starts and adds the board, and gives it the focus; null when none can be
@@ -96,6 +97,8 @@ private:
     int loadingEventID;
     UIEventManager eventManager;
     SpriteManager* spriteManager;
+    // The menu music starts in the frame after the main menu's first one.
+    bool menuMusicDue = false;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BundleCatalogue.h"
+#include "BundlePicture.h"
 
 namespace {
 
@@ -96,12 +97,10 @@ struct Sheet {
 
 Sheet ReadSheet(const std::string& file) {
     Sheet sheet;
-    const std::vector<unsigned char> bytes = BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(file));
-    int channels = 0;
-    if (bytes.empty() ||
-        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &sheet.width, &sheet.height, &channels)) {
-        return Sheet{};
-    }
+    BundlePicture picture;
+    if (!BundlePicture::Read(BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(file)), &picture)) return Sheet{};
+    sheet.width = picture.width;
+    sheet.height = picture.height;
     return sheet;
 }
 

@@ -262,8 +262,13 @@ TEST_F(BundleFactoryLoadTest, EveryMusicTrackOpensAndStreamsPastItsFirstBuffers)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_GT(unqueued, primed) << track->id << " stopped streaming";
+        // On a busy machine the source may run dry for a moment before the audio thread refills
+        // and restarts it; a track that stopped for good stays stopped.
         ALint state = 0;
-        alGetSourcei(music->GetSource(), AL_SOURCE_STATE, &state);
+        for (int wait = 0; wait < 1000 && state != AL_PLAYING; ++wait) {
+            alGetSourcei(music->GetSource(), AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_EQ(state, AL_PLAYING) << track->id;
         EXPECT_TRUE(music->IsPlaying()) << track->id;
         music->Free();

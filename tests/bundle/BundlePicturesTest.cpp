@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "BundleCatalogue.h"
+#include "BundlePicture.h"
+#include "KEOTextureFile.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ std::string PvrProblem(const std::vector<unsigned char>& bytes) {
     return "";
 }
 
-TEST(BundlePicturesTest, EveryImageDecodesAsAPictureOrAnUncompressedPvr) {
+TEST(BundlePicturesTest, EveryImageIsATextureFileOrAnUncompressedPvr) {
     BundleCatalogue catalogue;
     ASSERT_TRUE(catalogue.Load(BundleCatalogue::BundlePath("resources.xml")));
     int pvrFiles = 0;
@@ -58,22 +60,20 @@ TEST(BundlePicturesTest, EveryImageDecodesAsAPictureOrAnUncompressedPvr) {
         const std::vector<unsigned char> bytes =
             BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(image->filename));
         ASSERT_FALSE(bytes.empty()) << image->filename;
-        if (image->filename.size() > 4 && image->filename.substr(image->filename.size() - 4) == ".pvr") {
+        const std::string extension = image->filename.substr(image->filename.find_last_of('.'));
+        if (extension == ".pvr") {
             ++pvrFiles;
             EXPECT_EQ(PvrProblem(bytes), "") << image->filename;
             continue;
         }
-        int width = 0, height = 0, channels = 0;
-        unsigned char* pixels =
-            stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 0);
-        ASSERT_NE(pixels, nullptr) << image->filename << ": " << stbi_failure_reason();
-        stbi_image_free(pixels);
-        // Stored, not deflated: the game copies the rows at start-up instead of inflating them.
-        EXPECT_GE(bytes.size(), static_cast<size_t>(width) * height * channels) << image->filename;
-        EXPECT_GT(width, 0) << image->filename;
-        EXPECT_GT(height, 0) << image->filename;
-        // Grey pictures would load as alpha-only textures; every picture is colour.
-        EXPECT_TRUE(channels == 3 || channels == 4) << image->filename;
+        // The game uploads these as they stand, with no PNG to decode at start-up.
+        EXPECT_EQ(extension, KEOTextureFile::EXTENSION) << image->filename;
+        BundlePicture picture;
+        ASSERT_TRUE(BundlePicture::Read(bytes, &picture)) << image->filename;
+        EXPECT_GT(picture.width, 0) << image->filename;
+        EXPECT_GT(picture.height, 0) << image->filename;
+        // Alpha-only textures are for masks; every picture is colour.
+        EXPECT_TRUE(picture.channels == 3 || picture.channels == 4) << image->filename;
     }
     EXPECT_GE(pvrFiles, 1) << "the PVR path of the texture loader is never used";
 }

@@ -4,9 +4,9 @@
 // colour leaves when colour and coverage are mixed up) shows as a coloured halo on the board.
 
 #include "BundleCatalogue.h"
+#include "BundlePicture.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,20 +30,7 @@ const int EDGE_COLOUR_DISTANCE = 96;
 // edge pixels blend the shadow's colour with the feet; the outline above it is judged.
 const int GROUND_ROW = 44;
 
-struct Sheet {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-bool LoadSheet(const std::string& path, Sheet& sheet) {
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &sheet.width, &sheet.height, &channels, 4);
-    if (!pixels) return false;
-    sheet.rgba.assign(pixels, pixels + static_cast<size_t>(sheet.width) * sheet.height * 4);
-    stbi_image_free(pixels);
-    return true;
-}
+using Sheet = BundlePicture;
 
 int Distance(const unsigned char* a, const unsigned char* b) {
     int d = 0;
@@ -85,8 +72,10 @@ TEST(BundleSheetEdgesTest, NoCellHasAnEdgePixelFarFromTheAnimalsColours) {
     for (const std::string& file : sheets) {
         SCOPED_TRACE(file);
         Sheet sheet;
-        // The catalogue names a sheet without its extension.
-        ASSERT_TRUE(LoadSheet(BundleCatalogue::BundlePath(file + ".png"), sheet));
+        // An animation names its sheet by the sheet's image id.
+        const BundleResource* image = catalogue.Find(file);
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(BundlePicture::Read(BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(image->filename)), &sheet));
         ASSERT_EQ(0, sheet.width % CELL);
         size_t count = 0;
         std::string examples;

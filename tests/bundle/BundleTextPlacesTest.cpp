@@ -4,6 +4,7 @@
 // under the text's ink (and one pixel around it) must lie inside the picture and be nearly one
 // colour, so no border, ruled line, icon or animal runs through the text.
 
+#include "BundlePicture.h"
 #include "TextsSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,11 @@ struct Picture {
     std::vector<unsigned char> rgba;
 
     bool Load(const std::string& path) {
-        int channels = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-        if (!pixels) return false;
-        rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
-        stbi_image_free(pixels);
+        BundlePicture picture;
+        if (!BundlePicture::ReadFile(path, &picture)) return false;
+        width = picture.width;
+        height = picture.height;
+        rgba = std::move(picture.rgba);
         return true;
     }
     // The largest spread of any channel over the box, 0 for a box of one colour.

@@ -398,6 +398,11 @@ bool Catalogue::ImageSize(const std::string& id, int& width, int& height) const 
         height = static_cast<int>(ReadBigEndian32(bytes, 20));
         return true;
     }
+    if (bytes.size() >= 20 && bytes.compare(0, 4, "KEOT") == 0) {  // the game's texture file
+        width = static_cast<int>(ReadLittleEndian32(bytes, 12));
+        height = static_cast<int>(ReadLittleEndian32(bytes, 16));
+        return true;
+    }
     if (bytes.size() >= 52 && bytes.compare(44, 4, "PVR!") == 0) {
         height = static_cast<int>(ReadLittleEndian32(bytes, 4));
         width = static_cast<int>(ReadLittleEndian32(bytes, 8));

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Board.h"
+#include "BundlePicture.h"
 #include "HeadlessApp.h"
+#include "KEOAnimatedSurface.h"
 #include "KEOInput.h"
 #include "KEOMemory.h"
 #include "KEOMenuManager.h"
@@ -20,6 +22,7 @@
 #include "KEOResourceManager.h"
 #include "KEOSoundPlayer.h"
 #include "KEOSurface.h"
+#include "KEOTextureFile.h"
 #include "KEOTimer.h"
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
@@ -35,16 +38,21 @@
 
 namespace {
 
-// A picture of the bundle, decoded independently of the game.
+// A picture of the bundle by its image id, decoded independently of the game.
 struct Picture {
-    explicit Picture(const std::string& file) {
-        std::string path = std::string(KEO_TEST_BUNDLE) + "/" + file;
-        data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    explicit Picture(const std::string& id) {
+        const std::string stem = id.size() > 4 && id.compare(id.size() - 4, 4, ".png") == 0 ? id.substr(0, id.size() - 4) : id;
+        if (BundlePicture::ReadFile(std::string(KEO_TEST_BUNDLE) + "/" + stem + KEOTextureFile::EXTENSION, &picture)) {
+            data = picture.rgba.data();
+            width = picture.width;
+            height = picture.height;
+            channels = picture.channels;
+        }
     }
-    ~Picture() { stbi_image_free(data); }
     const unsigned char* At(int x, int y) const { return data + (static_cast<size_t>(y) * width + x) * 4; }
 
-    unsigned char* data = nullptr;
+    BundlePicture picture;
+    const unsigned char* data = nullptr;
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -267,6 +275,31 @@ TEST_F(ApplicationTest, ShowsTheLogoThenTheMainMenuWithMusicAndAnimals) {
     }
     EXPECT_EQ(167, sprites[0]->GetPosX());
     EXPECT_EQ(10, sprites[0]->GetPosY());
+}
+
+// The main menu loads its animals as it builds them, so they are in its very first frame; the
+// music, whose opening decodes, starts one frame later.
+TEST_F(ApplicationTest, TheFirstMenuFrameShowsItsAnimalsAndTheMusicStartsInTheNext) {
+    ASSERT_TRUE(LaunchGame());
+    for (int frame = 0; frame < 30 && App()->GetGameState() != GAME_STATE_MENU; ++frame) harness->StepFrames(1);
+    ASSERT_EQ(GAME_STATE_MENU, App()->GetGameState());
+    const std::vector<SpriteBase*>& sprites = App()->GetSpriteManager()->GetDrawList();
+    ASSERT_EQ(3u, sprites.size());
+    for (SpriteBase* sprite : sprites) {
+        SpriteZooObject* animal = dynamic_cast<SpriteZooObject*>(sprite);
+        ASSERT_NE(nullptr, animal);
+        KEOAnimatedSurface* animation = animal->GetAnimations().at(0);
+        ASSERT_NE(nullptr, animation);
+        EXPECT_TRUE(animation->IsLoaded());
+        ASSERT_NE(nullptr, animation->GetSheet());
+        EXPECT_TRUE(animation->GetSheet()->IsLoaded());
+    }
+    EXPECT_EQ(nullptr, App()->GetMusicPlayer()->GetCurrentMusic());
+    harness->StepFrames(1);
+    const KEOMusicInfo* music = App()->GetMusicPlayer()->GetCurrentMusic();
+    ASSERT_NE(nullptr, music);
+    EXPECT_EQ("MusicMenu", music->id);
+    EXPECT_TRUE(music->loop);
 }
 
 TEST_F(ApplicationTest, APressPlaysTheClickAndSlidesTheMenuOutOnce) {

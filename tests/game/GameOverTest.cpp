@@ -71,8 +71,12 @@ class GameOverTest : public SetupTestApp {
 protected:
     void SetUp() override {
         SetupTestApp::SetUp();
-        ASSERT_TRUE(LaunchToMainMenu());
+        // Seeded, so that the main menu under the screen, and with it the captures, are the same
+        // on every run.
+        ASSERT_TRUE(LaunchToMainMenu(MAIN_MENU_SEED));
     }
+
+    static const unsigned MAIN_MENU_SEED = 5;
 
     // Registers the screen as the board does and opens it over the main menu.
     void OpenGameOver() {

@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "KEOMenuBase.h"
 #include "KEOMenuManager.h"
+#include "KEORandom.h"
 #include "KEOWidgetButton.h"
 #include "KEOWidgetManager.h"
 #include "MenuMain.h"
@@ -111,6 +112,13 @@ std::string SetupTestApp::OpenMenus() const {
         names += (names.empty() ? "" : ", ") + menu->GetName() + " (state " + std::to_string(menu->GetMenuState()) + ")";
     }
     return names.empty() ? "none" : names;
+}
+
+bool SetupTestApp::LaunchToMainMenu(unsigned seed) {
+    if (!Launch([] { return new QuillabeeApplication(); })) return false;
+    // The application seeds from the clock when it is made; the main menu comes only after the logo.
+    KEO_RandomSeed(seed);
+    return WaitForMainMenu();
 }
 
 void SetupTestApp::OpenSetupScreen() {

@@ -27,6 +27,9 @@ protected:
     bool MainMenuOpen() const;
     // The open menus among the top-level widgets, with their states, for failure messages.
     std::string OpenMenus() const;
+    // The same, with the random numbers seeded before the main menu is built, so that its animal
+    // and everything after it are the same on every run.
+    bool LaunchToMainMenu(unsigned seed);
     // Presses the main menu's play button and waits until the setup screen rests.
     void OpenSetupScreen();
     // From the main menu, starts a match of the owner (seat 0) and the next `computers` seats

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -195,6 +196,65 @@ TEST_F(OALMusicTest, StreamingThreadMakesNoHeapAllocationOnceRunning) {
     KEOMemorySetAllocationHook(nullptr);
     EXPECT_EQ(gOtherThreadAllocations.load(), 0);
     EXPECT_TRUE(track.IsPlaying());
+}
+
+// What the thread decodes is what the source has played plus the queue ahead of it: a track
+// decodes at the pace it plays, however long it runs.
+TEST_F(OALMusicTest, DecodesOnlyWhatHasPlayedPlusTheQueue) {
+    std::string path = WriteSine("pace.ogg", 13200, 0.5f);
+    OALMusic track("MusicMenu", path);
+    ASSERT_TRUE(track.Load());
+    track.SetLoop(true);
+    const std::uint64_t queue = std::uint64_t{OALMusic::BUFFER_SIZE_BYTES} * OALMusic::BUFFER_COUNT;
+    EXPECT_EQ(13200u * kChannels * 2, track.GetDecodedBytes()) << "Load primes what a track not yet looping holds";
+    track.Play();
+
+    const std::uint64_t bytesPerFrame = kChannels * 2;
+    long playedFrames = 0;
+    for (long frames : {1000L, 16384L, 40000L, 100000L}) {
+        Record(track, static_cast<int>(frames));
+        playedFrames += frames;
+        ASSERT_TRUE(WaitForFullQueue(track));
+        std::uint64_t played = static_cast<std::uint64_t>(playedFrames) * bytesPerFrame;
+        EXPECT_GE(track.GetDecodedBytes(), played) << "after " << playedFrames << " frames";
+        EXPECT_LE(track.GetDecodedBytes(), played + queue) << "after " << playedFrames << " frames";
+    }
+}
+
+// A stopped or a paused source reports its queued buffers as processed or keeps them; either way
+// none of them was heard, so the thread leaves the queue as it is until the track plays again.
+TEST_F(OALMusicTest, StoppedOrPausedTrackKeepsItsQueueUnrefilled) {
+    struct Case {
+        const char* name;
+        void (OALMusic::*halt)();
+    } cases[] = {{"stopped", &OALMusic::Stop}, {"paused", &OALMusic::Pause}};
+    std::string path = WriteSine("halt.ogg", 13200, 0.5f);
+    for (const Case& c : cases) {
+        OALMusic track("MusicMenu", path);
+        ASSERT_TRUE(track.Load()) << c.name;
+        track.SetLoop(true);
+        track.Play();
+        Record(track, 20000);
+        ASSERT_TRUE(WaitForFullQueue(track)) << c.name;
+        (track.*c.halt)();
+        std::uint64_t decodedWhenHalted = track.GetDecodedBytes();
+
+        std::vector<float> recorded;
+        loopback.Render(20000, &recorded);
+        // Time for many wakes of the audio thread, had it still been polling.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_EQ(decodedWhenHalted, track.GetDecodedBytes()) << c.name;
+        ALint queued = 0;
+        alGetSourcei(track.GetSource(), AL_BUFFERS_QUEUED, &queued);
+        const ALint wholeQueue = OALMusic::BUFFER_COUNT;
+        EXPECT_EQ(wholeQueue, queued) << c.name;
+
+        track.Play();
+        Record(track, 20000);
+        EXPECT_GT(track.GetDecodedBytes(), decodedWhenHalted) << c.name << " track plays on";
+        EXPECT_TRUE(track.IsPlaying()) << c.name;
+        track.Free();
+    }
 }
 
 TEST_F(OALMusicTest, TrackKeepsItsVolumeWhateverTheEffectsVolume) {

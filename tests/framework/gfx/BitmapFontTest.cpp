@@ -111,6 +111,7 @@ TEST_F(BitmapFontTest, GlyphsAreDrawnAtThePenPlusTheirOffset) {
 }
 
 TEST_F(BitmapFontTest, FreeAndReloadRestoreGlyphsAndPage) {
+    PaddedTextures padded;
     KEOBitmapFont font("tiny", folder->Path("tiny.fnt"));
     ASSERT_TRUE(LoadFont(font));
     unsigned size = font.Size();

@@ -1,6 +1,7 @@
 #ifndef GFXTESTSUPPORT_H
 #define GFXTESTSUPPORT_H
 
+#include "GLESExtensions.h"
 #include "GLESRenderer.h"
 #include "HeadlessGL.h"
 #include "KEOColor.h"
@@ -54,6 +55,14 @@ protected:
     std::unique_ptr<TempFolder> folder;
     std::vector<KEOSurface*> owned;
     int pictures = 0;
+};
+
+// While it lives, pictures take power-of-two storage as on a driver that needs it.
+struct PaddedTextures {
+    PaddedTextures() { GLESExtensions::AllowTextureNPOT(false); }
+    ~PaddedTextures() { GLESExtensions::AllowTextureNPOT(true); }
+    PaddedTextures(const PaddedTextures&) = delete;
+    PaddedTextures& operator=(const PaddedTextures&) = delete;
 };
 
 // Channels that differ by at most tolerance.

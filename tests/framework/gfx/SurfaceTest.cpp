@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -66,6 +67,7 @@ TEST(Convert888To565, PacksTheTopBitsOfEachChannel) {
 }
 
 TEST_F(SurfaceTest, TextureIsAPowerOfTwoWithTheExtentOfThePicture) {
+    PaddedTextures padded;
     struct Case {
         int width, height, channels;
         float textureWidth, textureHeight, u, v;
@@ -89,6 +91,63 @@ TEST_F(SurfaceTest, TextureIsAPowerOfTwoWithTheExtentOfThePicture) {
         EXPECT_EQ(s.GetBitsPerPixel(), c.bits);
         EXPECT_EQ(s.Size(), c.size);
         EXPECT_EQ(s.GetBounds().width, c.width);
+        s.Free();
+    }
+}
+
+TEST_F(SurfaceTest, PictureTakesTextureOfItsOwnSizeWhereTheDriverAllows) {
+    if (!GLESExtensions::HasTextureNPOT()) GTEST_SKIP() << "the driver takes only powers of two";
+    struct Case {
+        int width, height, channels;
+        int bits;
+        unsigned size;
+    } cases[] = {
+        {100, 30, 3, 16, 6000},
+        {100, 30, 4, 32, 12000},
+        {64, 64, 3, 16, 8192},
+        {1, 1, 4, 32, 4},
+    };
+    for (const Case& c : cases) {
+        GLESSurface s("pic", Write("p.png", c.width, c.height, c.channels, Pixel{1, 2, 3, 255}));
+        ASSERT_TRUE(s.Load());
+        EXPECT_FLOAT_EQ(s.GetTextureWidth(), static_cast<float>(c.width)) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(s.GetTextureHeight(), static_cast<float>(c.height)) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(s.GetU(), 1.0f);
+        EXPECT_FLOAT_EQ(s.GetV(), 1.0f);
+        EXPECT_EQ(s.GetBitsPerPixel(), c.bits);
+        EXPECT_EQ(s.Size(), c.size);
+        s.Free();
+    }
+}
+
+// Every texel of a picture of odd sides keeps its place in the texture and on the screen, drawn
+// whole and in part, with its own storage as with padded storage.
+TEST_F(SurfaceTest, PictureOfOddSidesReadsBackAndDrawsItsExactPixels) {
+    const int width = 37, height = 21;
+    auto colorAt = [](int x, int y) { return Pixel{x * 6, y * 11, (x + y) * 4, 255}; };
+    for (bool npot : {true, false}) {
+        SCOPED_TRACE(npot ? "own size" : "powers of two");
+        std::unique_ptr<PaddedTextures> padded(npot ? nullptr : new PaddedTextures());
+        std::string path = folder->Path(npot ? "odd-npot.png" : "odd-pow2.png");
+        ASSERT_TRUE(WritePicture(path, width, height, 4, colorAt));
+        GLESSurface s("odd", path);
+        ASSERT_TRUE(s.Load());
+        const std::vector<unsigned char> texels = ReadSurfacePixels(&s);
+        BeginFrame();
+        KEOGraphics g(nullptr);
+        g.DrawImage(&s, 10, 10);
+        g.DrawSubImage(&s, TKEORect<int>(5, 3, 20, 9), 100, 100);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!(PixelAt(texels, width, x, y) == colorAt(x, y))) ++wrong;
+                if (!(At(10 + x, 10 + y) == colorAt(x, y))) ++wrong;
+            }
+        }
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (!(At(100 + x, 100 + y) == colorAt(5 + x, 3 + y))) ++wrong;
+        EXPECT_EQ(0, wrong);
         s.Free();
     }
 }
@@ -122,7 +181,7 @@ TEST_F(SurfaceTest, GreyPictureIsAMaskDrawnInTheCurrentColour) {
     ASSERT_TRUE(mask.Load());
     EXPECT_EQ(mask.GetBitsPerPixel(), 32);
     EXPECT_FALSE(mask.HasAlpha());
-    EXPECT_EQ(mask.Size(), 4u * 16 * 16);
+    EXPECT_EQ(mask.Size(), 4u * static_cast<unsigned>(mask.GetTextureWidth() * mask.GetTextureHeight()));
     BeginFrame();
     KEOGraphics g(nullptr);
     g.SetColor(KEOColor::GREEN);
