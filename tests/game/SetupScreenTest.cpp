@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "DialogConfirm.h"
+#include "GameData.h"
 #include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
 #include "MenuGameSetup.h"
@@ -288,5 +292,109 @@ TEST_F(SetupScreenTest, TouchesWhileTheScreenSlidesInAreIgnored) {
     EXPECT_FALSE(Screen()->ButtonPress(MenuGameSetup::BUTTON_SEAT_1 + SEAT_2));
     EXPECT_EQ(PLAYERSTATE_CPU, Setup()->GetPlayerState(SEAT_2));
 }
+
+}  // namespace
+
+namespace {
+
+// From the same start, match after match: the seats that play are the ones the screen shows,
+// never one more.
+TEST_F(SetupScreenTest, EveryMatchFromAnUntouchedScreenHasTheShownSeats) {
+    Setup()->SetAskTutorial(false);
+    Setup()->SetHasSeenBarnTutorial(true);
+    for (int match = 0; match < 6; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match + 1));
+        OpenSetupScreen();
+        ASSERT_NE(nullptr, Screen());
+        ExpectSeatShows(SEAT_4, PLAYERSTATE_CLOSED);
+        TapPlay();
+        ASSERT_TRUE(App()->IsStartGameFlagRaised());
+        for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i)
+            harness->StepFrames(1);
+        ASSERT_NE(nullptr, App()->GetBoard());
+        harness->Wait(1500);
+        EXPECT_EQ(3, App()->GetBoard()->GetGameData()->GetPlayerCount());
+        EXPECT_EQ(3u, App()->GetBoard()->GetZooPages().size());
+        App()->RaiseQuitGameFlag();
+        harness->Wait(1500);
+        ASSERT_TRUE(Menu("Main") && Menu("Main")->IsOpen());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// How seats 4 and 5 look on screen, for each state they can hold, whether the state was set on
+// a new profile or read from one saved earlier.
+struct SeatLookCase {
+    const char* name;
+    PlayerState state;
+    bool saved;
+};
+
+void PrintTo(const SeatLookCase& c, std::ostream* os) { *os << c.name; }
+
+class SetupSeatLookTest : public SetupTestApp, public testing::WithParamInterface<SeatLookCase> {
+protected:
+    void SaveProfile(const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(documents) / "quillabee");
+        std::ofstream(std::filesystem::path(documents) / "quillabee" / "GameSetup.profile") << text;
+    }
+};
+
+// A point inside the picture of seat 4 and of seat 5: the padlock of a closed seat, the grey
+// portrait of a seat switched off, the coloured portrait of a seat that plays.
+const int LOOK_POINTS[][2] = {{165, 235}, {304, 234}};
+
+struct Look {
+    unsigned char red, green, blue;
+};
+
+Look ExpectedLook(PlayerState state) {
+    switch (state) {
+        case PLAYERSTATE_CLOSED: return {226, 166, 16};
+        case PLAYERSTATE_OFF: return {150, 149, 147};
+        default: return {121, 85, 72};
+    }
+}
+
+TEST_P(SetupSeatLookTest, SeatsFourAndFiveShowTheirState) {
+    const SeatLookCase& c = GetParam();
+    const std::string state = std::to_string(static_cast<int>(c.state));
+    if (c.saved) SaveProfile("PlayerName_0 = Anna\nPlayerState_3 = " + state + "\nPlayerState_4 = " + state + "\n");
+    ASSERT_TRUE(LaunchToMainMenu());
+    if (!c.saved) {
+        Setup()->SetPlayerState(3, c.state);
+        Setup()->SetPlayerState(4, c.state);
+    }
+    OpenSetupScreen();
+    auto* screen = dynamic_cast<MenuGameSetup*>(Menu("GameSetup"));
+    ASSERT_NE(nullptr, screen);
+    Capture(std::string("setup-seat-look-") + c.name + ".png");
+    const Look expected = ExpectedLook(c.state);
+    for (unsigned short seat = 3; seat <= 4; ++seat) {
+        SCOPED_TRACE("seat index " + std::to_string(seat));
+        EXPECT_EQ(c.state, Setup()->GetPlayerState(seat));
+        KEOWidgetButton* button = FindButton(screen, MenuGameSetup::BUTTON_SEAT_1 + seat);
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(c.state == PLAYERSTATE_CLOSED, button->GetDisabled());
+        const KEOSDLHarness::Pixel p = harness->ReadPixel(LOOK_POINTS[seat - 3][0], LOOK_POINTS[seat - 3][1]);
+        EXPECT_NEAR(expected.red, p.red, 14);
+        EXPECT_NEAR(expected.green, p.green, 14);
+        EXPECT_NEAR(expected.blue, p.blue, 14);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SetupSeatLookTest,
+    testing::Values(SeatLookCase{"ClosedNew", PLAYERSTATE_CLOSED, false},
+                    SeatLookCase{"ClosedSaved", PLAYERSTATE_CLOSED, true},
+                    SeatLookCase{"OffNew", PLAYERSTATE_OFF, false}, SeatLookCase{"OffSaved", PLAYERSTATE_OFF, true},
+                    SeatLookCase{"HumanNew", PLAYERSTATE_HUMAN, false},
+                    SeatLookCase{"HumanSaved", PLAYERSTATE_HUMAN, true},
+                    SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false},
+                    SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true}),
+    [](const testing::TestParamInfo<SeatLookCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InGameFixture.h"
 #include "WidgetZoo.h"
 #include "ZooOverviewContainer.h"
@@ -117,6 +119,34 @@ TEST_F(ZooPagingTest, TheFingerDragsThePagesToTheNextZooAndBack) {
     harness->Wait(700);
     EXPECT_EQ(0, TheBoard()->GetViewedZoo());
     EXPECT_EQ(0, PageContainerX());
+}
+
+// A finger on the board while the match goes on by itself: the computer seats' turns turn the
+// pages, and a slow drag must not be taken for the quick downward swipe that opens the overview.
+TEST_F(ZooPagingTest, ASlowDragDownNeverRollsTheOverviewDown) {
+    Board* board = TheBoard();
+    struct Case {
+        const char* name;
+        std::function<bool()> moment;
+        unsigned ms;
+        bool overview;
+    };
+    const Case cases[] = {
+        {"on the owner's quiet turn", [&] { return OwnerIdle(); }, 1050, false},
+        {"during a computer's turn", [&] { return !board->IsOwnerTurn(); }, 1050, false},
+        {"while the pages slide", [&] { return board->GetPageContainer()->IsMoving(); }, 1050, false},
+        {"a quick swipe on the owner's turn", [&] { return OwnerIdle(); }, 300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(PlayUntil(c.moment));
+        harness->Drag(240, 70, 240, 230, c.ms);
+        EXPECT_EQ(c.overview, OverviewRollingDown());
+        if (OverviewRollingDown()) {
+            board->GetZooOverview()->Hide();
+            harness->Wait(800);
+        }
+    }
 }
 
 }  // namespace
