@@ -8,6 +8,8 @@
 #include "SpriteBase.h"
 #include "WidgetZoo.h"
 #include "ZooData.h"
+#include "ZooOverview.h"
+#include "ZooOverviewContainer.h"
 
 namespace {
 
@@ -29,6 +31,11 @@ protected:
             Enclosure* enclosure = OwnersZoo().GetEnclosure(e);
             for (short s = 0; s < enclosure->GetAnimalSlotsCount(); ++s)
                 enclosure->GetAnimalSlot(s)->SetUp(Pad::Animal(species, ANIMAL_GENDER_MALE), nullptr);
+        }
+        for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
+            Enclosure* enclosure = OwnersZoo().GetEnclosure(e);
+            for (unsigned short s = 0; s < enclosure->GetMarketplaceSlotsCount(); ++s)
+                enclosure->GetMarketplaceSlot(s)->SetUp(Pad::Marketplace(MARKETPLACE_TYPE_2), nullptr);
         }
         OwnersPage()->DoExtraEnclosureUnlock(0);
         OwnersPage()->SyncWithZoo();
@@ -67,6 +74,42 @@ TEST_F(ZooSlotPlacesTest, EveryAnimalStandsAtItsOwnSlot) {
         EXPECT_EQ(place.x - WidgetZoo::ANIMAL_OFFSET_X, static_cast<int>(sprite->GetPosX()));
         EXPECT_EQ(place.y - WidgetZoo::ANIMAL_OFFSET_Y, static_cast<int>(sprite->GetPosY()));
     }
+}
+
+// The small places of the owner's zoo in the overview, from the first seat's zoo origin (21, 9).
+struct OverviewPlace {
+    int enclosure;
+    short slot;
+    bool stall;
+    int x, y;
+};
+
+const OverviewPlace OVERVIEW_PLACES[] = {
+    {0, 0, false, 124, 9},  {0, 1, false, 82, 29},  {0, 2, false, 103, 29}, {0, 3, false, 124, 29},
+    {0, 0, true, 82, 9},    {0, 1, true, 103, 9},   {1, 0, false, 51, 29},  {1, 1, false, 51, 49},
+    {1, 2, false, 51, 69},  {1, 3, false, 51, 89},  {1, 4, false, 51, 109}, {1, 0, true, 51, 9},
+    {2, 0, false, 82, 59},  {2, 1, false, 101, 59}, {2, 2, false, 124, 59}, {2, 3, false, 82, 79},
+    {2, 4, false, 103, 79}, {2, 5, false, 124, 79}, {2, 0, true, 82, 99},   {3, 0, false, 20, 9},
+    {3, 1, false, 20, 29},  {3, 2, false, 20, 49},  {3, 3, false, 20, 69},  {3, 4, false, 20, 89},
+    {3, 0, true, 20, 110},
+};
+
+TEST_F(ZooSlotPlacesTest, TheOverviewShowsEveryPadOfAZooAtItsOwnPlace) {
+    ASSERT_NO_FATAL_FAILURE(FillEveryAnimalSlot(ANIMAL_TYPE_ZEBRA));
+    std::vector<OverviewItem> icons;
+    for (const OverviewItem& item : ZooOverview::Compose(*TheBoard()->GetGameData(), false, false))
+        if (item.kind == OverviewItem::PAD && item.x < 160 && item.y < 160) icons.push_back(item);
+    ASSERT_EQ(sizeof(OVERVIEW_PLACES) / sizeof(OVERVIEW_PLACES[0]), icons.size());
+    for (const OverviewPlace& place : OVERVIEW_PLACES) {
+        SCOPED_TRACE("enclosure " + std::to_string(place.enclosure) + (place.stall ? " stall " : " slot ") +
+                     std::to_string(place.slot));
+        int found = 0;
+        for (const OverviewItem& icon : icons) found += icon.x == place.x && icon.y == place.y ? 1 : 0;
+        EXPECT_EQ(1, found);
+    }
+    TheBoard()->GetZooOverview()->Show();
+    harness->Wait(700);
+    Capture("zoo-overview-every-place.png");
 }
 
 }  // namespace
