@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -12,9 +13,11 @@
 #include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
 #include "MenuGameSetup.h"
+#include "MenuMain.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
+#include "SideMenuKit.h"
 #include "SetupTestApp.h"
 #include "TutorialManager.h"
 #include "UIEventManager.h"
@@ -396,5 +399,69 @@ INSTANTIATE_TEST_SUITE_P(
                     SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false},
                     SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true}),
     [](const testing::TestParamInfo<SeatLookCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Seats 4 and 5 that were never bought look and act closed, however the player comes back to the
+// setup screen: from the screen itself, from the shop, from the options, after a match.
+TEST_F(SetupScreenTest, UnboughtSeatsStayClosedOnEveryWayBackToTheScreen) {
+    Setup()->SetHasSeenBarnTutorial(true);
+    Setup()->SetAskTutorial(false);
+    auto viaMainButton = [&](unsigned mainButton) {
+        TapWidget(FindButton(Menu("Main"), mainButton));
+        harness->Wait(800);
+        KEOMenuBase* side = Menu(MenuMain::TargetMenu(mainButton));
+        ASSERT_NE(nullptr, side);
+        TapWidget(FindButton(side, SideMenuKit::BUTTON_BACK));
+        harness->Wait(900);
+    };
+    struct Trip {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Trip trips[] = {
+        {"the first opening", [] {}},
+        {"back from the screen",
+         [&] {
+             OpenSetupScreen();
+             TapWidget(FindButton(Screen(), MenuGameSetup::BUTTON_BACK));
+             harness->Wait(900);
+         }},
+        {"the shop", [&] { viaMainButton(MenuMain::BUTTON_SHOP); }},
+        {"the options", [&] { viaMainButton(MenuMain::BUTTON_OPTIONS); }},
+        {"a match",
+         [&] {
+             OpenSetupScreen();
+             TapPlay();
+             for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i)
+                 harness->StepFrames(1);
+             harness->Wait(1500);
+             App()->RaiseQuitGameFlag();
+             harness->Wait(1500);
+         }},
+    };
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.name);
+        trip.go();
+        ASSERT_TRUE(Menu("Main") && Menu("Main")->IsOpen());
+        OpenSetupScreen();
+        ASSERT_NE(nullptr, Screen());
+        for (unsigned short seat : {SEAT_4, SEAT_5}) {
+            SCOPED_TRACE("seat index " + std::to_string(seat));
+            EXPECT_EQ(PLAYERSTATE_CLOSED, Setup()->GetPlayerState(seat));
+            ASSERT_NE(nullptr, SeatButton(seat));
+            EXPECT_TRUE(SeatButton(seat)->GetDisabled());
+            const int x = seat == SEAT_4 ? 165 : 304;
+            const KEOSDLHarness::Pixel p = harness->ReadPixel(x, seat == SEAT_4 ? 235 : 234);
+            EXPECT_NEAR(226, p.red, 14);
+            EXPECT_NEAR(166, p.green, 14);
+            EXPECT_NEAR(16, p.blue, 14);
+        }
+        TapWidget(FindButton(Screen(), MenuGameSetup::BUTTON_BACK));
+        harness->Wait(900);
+    }
+}
 
 }  // namespace
