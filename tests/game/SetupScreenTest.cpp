@@ -55,7 +55,10 @@ protected:
     // The dialog slides in for 200 ms.
     void WaitForDialog() { harness->Wait(250); }
     // Seats 4 and 5 become usable once bought: the shop leaves them off.
-    void Buy(unsigned short seat) { Setup()->SetPlayerState(seat, PLAYERSTATE_OFF); }
+    void Buy(unsigned short seat) {
+        Setup()->SetShopItemBought(seat == SEAT_4 ? QGameSetup::SHOP_ITEM_SLOT4 : QGameSetup::SHOP_ITEM_SLOT5, true);
+        Setup()->SetPlayerState(seat, PLAYERSTATE_OFF);
+    }
     void SetSeats(const std::vector<PlayerState>& seats2to5) {
         for (unsigned short i = 0; i < seats2to5.size(); ++i) Setup()->SetPlayerState(i + 1, seats2to5[i]);
     }
@@ -329,11 +332,13 @@ TEST_F(SetupScreenTest, EveryMatchFromAnUntouchedScreenHasTheShownSeats) {
 namespace {
 
 // How seats 4 and 5 look on screen, for each state they can hold, whether the state was set on
-// a new profile or read from one saved earlier.
+// a new profile or read from one saved earlier. A seat never bought in the shop is closed,
+// whatever state the profile gives it.
 struct SeatLookCase {
     const char* name;
     PlayerState state;
     bool saved;
+    bool bought;
 };
 
 void PrintTo(const SeatLookCase& c, std::ostream* os) { *os << c.name; }
@@ -365,23 +370,28 @@ Look ExpectedLook(PlayerState state) {
 TEST_P(SetupSeatLookTest, SeatsFourAndFiveShowTheirState) {
     const SeatLookCase& c = GetParam();
     const std::string state = std::to_string(static_cast<int>(c.state));
-    if (c.saved) SaveProfile("PlayerName_0 = Anna\nPlayerState_3 = " + state + "\nPlayerState_4 = " + state + "\n");
+    const std::string bought = c.bought ? "Bought_Slot4 = true\nBought_Slot5 = true\n" : "";
+    if (c.saved)
+        SaveProfile("PlayerName_0 = Anna\nPlayerState_3 = " + state + "\nPlayerState_4 = " + state + "\n" + bought);
     ASSERT_TRUE(LaunchToMainMenu());
     if (!c.saved) {
         Setup()->SetPlayerState(3, c.state);
         Setup()->SetPlayerState(4, c.state);
+        Setup()->SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT4, c.bought);
+        Setup()->SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT5, c.bought);
     }
     OpenSetupScreen();
     auto* screen = dynamic_cast<MenuGameSetup*>(Menu("GameSetup"));
     ASSERT_NE(nullptr, screen);
     Capture(std::string("setup-seat-look-") + c.name + ".png");
-    const Look expected = ExpectedLook(c.state);
+    const PlayerState shown = c.bought ? c.state : PLAYERSTATE_CLOSED;
+    const Look expected = ExpectedLook(shown);
     for (unsigned short seat = 3; seat <= 4; ++seat) {
         SCOPED_TRACE("seat index " + std::to_string(seat));
-        EXPECT_EQ(c.state, Setup()->GetPlayerState(seat));
+        EXPECT_EQ(shown, Setup()->GetPlayerState(seat));
         KEOWidgetButton* button = FindButton(screen, MenuGameSetup::BUTTON_SEAT_1 + seat);
         ASSERT_NE(nullptr, button);
-        EXPECT_EQ(c.state == PLAYERSTATE_CLOSED, button->GetDisabled());
+        EXPECT_EQ(shown == PLAYERSTATE_CLOSED, button->GetDisabled());
         const KEOSDLHarness::Pixel p = harness->ReadPixel(LOOK_POINTS[seat - 3][0], LOOK_POINTS[seat - 3][1]);
         EXPECT_NEAR(expected.red, p.red, 14);
         EXPECT_NEAR(expected.green, p.green, 14);
@@ -391,13 +401,17 @@ TEST_P(SetupSeatLookTest, SeatsFourAndFiveShowTheirState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, SetupSeatLookTest,
-    testing::Values(SeatLookCase{"ClosedNew", PLAYERSTATE_CLOSED, false},
-                    SeatLookCase{"ClosedSaved", PLAYERSTATE_CLOSED, true},
-                    SeatLookCase{"OffNew", PLAYERSTATE_OFF, false}, SeatLookCase{"OffSaved", PLAYERSTATE_OFF, true},
-                    SeatLookCase{"HumanNew", PLAYERSTATE_HUMAN, false},
-                    SeatLookCase{"HumanSaved", PLAYERSTATE_HUMAN, true},
-                    SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false},
-                    SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true}),
+    testing::Values(SeatLookCase{"ClosedNew", PLAYERSTATE_CLOSED, false, false},
+                    SeatLookCase{"ClosedSaved", PLAYERSTATE_CLOSED, true, false},
+                    SeatLookCase{"OffNew", PLAYERSTATE_OFF, false, true},
+                    SeatLookCase{"OffSaved", PLAYERSTATE_OFF, true, true},
+                    SeatLookCase{"HumanNew", PLAYERSTATE_HUMAN, false, true},
+                    SeatLookCase{"HumanSaved", PLAYERSTATE_HUMAN, true, true},
+                    SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false, true},
+                    SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true, true},
+                    SeatLookCase{"OffNeverBoughtNew", PLAYERSTATE_OFF, false, false},
+                    SeatLookCase{"OffNeverBoughtSaved", PLAYERSTATE_OFF, true, false},
+                    SeatLookCase{"ComputerNeverBoughtSaved", PLAYERSTATE_CPU, true, false}),
     [](const testing::TestParamInfo<SeatLookCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
