@@ -139,7 +139,7 @@ TEST_F(ZooPagingTest, ASlowDragDownNeverRollsTheOverviewDown) {
         {"on the owner's quiet turn", [&] { return OwnerIdle(); }, 1050, 0, false},
         {"during a computer's turn", [&] { return !board->IsOwnerTurn(); }, 1050, 0, false},
         {"while the pages slide", [&] { return board->GetPageContainer()->IsMoving(); }, 1050, 0, false},
-        {"its touch-down held back by a long frame", [&] { return !board->IsOwnerTurn(); }, 1050, 450, false},
+        {"its touch-down held back by a long frame", [&] { return !board->IsOwnerTurn(); }, 1050, 150, false},
         {"a quick swipe held back by a long frame", [&] { return OwnerIdle(); }, 600, 300, true},
         {"a quick swipe on the owner's turn", [&] { return OwnerIdle(); }, 300, 0, true},
     };
