@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Takes the menu screenshots under docs/menus/ and the board's notices, event animations, the
-# tutorial's boxes and the manual under docs/ through the real game, in English and German:
-# a new player's profile through the walkthrough script, and a seasoned player's (a long name,
-# an eight-digit star count) on the main menu and the setup screen. The game-over screens come
-# from the game-over test's captures, run once per language.
+# Takes the menu screenshots under docs/menus/ and the board's notices, event animations, zoo
+# overview, the tutorial's boxes and the manual under docs/ through the real game, in English and
+# German: a new player's profile through the walkthrough script, and a seasoned player's (a long
+# name, an eight-digit star count) on the main menu and the setup screen. The game-over screens
+# come from the game-over test's captures, run once per language.
 #   bash tools/docs-screenshots.sh [BUILD_DIR]   (default build-dev; needs quillabee_driver, test_game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,6 +65,11 @@ for lang in en de; do
     run_script board_events "$lang"
     cp "$work/board_events-$lang/truck-coin.png" "docs/board-events-coin-$lang.png"
     cp "$work/board_events-$lang/placed-2.png" "docs/board-events-clouds-$lang.png"
+
+    # The zoo overview at the start of a match, then with its barns and visitor points.
+    run_script overview "$lang"
+    cp "$work/overview-$lang/overview.png" "docs/zoo-overview-$lang.png"
+    cp "$work/overview-$lang/overview-barns-visitors.png" "docs/zoo-overview-barns-$lang.png"
 
     # The tutorial's first game: its boxes and floating texts.
     run_script tutorial "$lang"

@@ -11,6 +11,7 @@
 #include "KEOWidgetButton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 KEOWidgetManager* keoWidgetManager = nullptr;
@@ -33,6 +34,15 @@ bool IsTouch(const KEOInputEvent* e) {
 bool IsButtonType(int type) { return type == KEO_WIDGET_TYPE_BUTTON || type == KEO_WIDGET_TYPE_CHECKBOX; }
 
 TKEORect<int> ButtonHitRect(const KEOWidgetContainer* c) { return c->clickBoxSet ? c->clickBox : c->GetRectAbs(); }
+
+// The moment the finger touched, lifted or moved, on the millisecond clock. The queue is drained
+// once per frame, and a frame in which a computer player thinks can hold a touch back for a long
+// while; a swipe's duration counts from the touch itself, not from the frame that handled it.
+// An event without a time stamp counts at the moment it is handled.
+unsigned TouchMillis(const KEOInputEvent* e) {
+    if (e->timestamp <= 0.0) return KEOTimerGetSystemMillis();
+    return static_cast<unsigned>(std::llround(e->timestamp * 1000.0));
+}
 }  // namespace
 
 KEOWidgetManager::KEOWidgetManager(unsigned managerId)
@@ -177,7 +187,7 @@ bool KEOWidgetManager::HandleKeyboardInput(KEOWidgetContainer* c, KEOInputEvent*
 void KEOWidgetManager::HandleGestureInput(KEOWidgetContainer* c, KEOInputEvent* e) {
     KEOMouseMoveListener* listener = c->mouseMoveListener;
     if (!listener || !IsTouch(e)) return;
-    unsigned now = KEOTimerGetSystemMillis();
+    unsigned now = TouchMillis(e);
     unsigned ms = now - touchStartTime;
     TKEOPoint<int> p(static_cast<int>(e->x), static_cast<int>(e->y));
     switch (e->type) {

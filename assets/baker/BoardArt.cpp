@@ -441,9 +441,126 @@ void AddBarn(BundlePlan& plan) {
     });
 }
 
-// One seat's zoo in miniature, as the zoo overview shows it.
+// The zoo overview shows every seat's zoo in miniature on a panel of 160 x 160: the places of its
+// pads are fixed, 20 x 20 icons relative to the seat's zoo origin at (21, 9) of the panel. The
+// yards below are drawn around those places, so every animal stands inside its own fence.
+constexpr double MINI_ZOO_X = 21;
+constexpr double MINI_ZOO_Y = 9;
+constexpr double MINI_ICON = 20;
+
+// A miniature fenced yard around a block of icon places: a patch of meadow inside a wooden fence
+// with posts, as the yards of the zoo page look from far away.
+void MiniYard(cairo_t* cr, double x, double y, double w, double h, const Color& ground) {
+    Painter::RoundedRectPath(cr, x, y + 1.5, w, h, 7);
+    Painter::SetColor(cr, Palette::SHADOW.WithAlpha(0.18));
+    cairo_fill(cr);
+    Painter::RoundedRectPath(cr, x, y, w, h, 7);
+    Painter::SetColor(cr, ground);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    Painter::SetColor(cr, Palette::WOOD);
+    cairo_stroke(cr);
+    Painter::SetColor(cr, Palette::WOOD_DARK);
+    for (double px = x + 5; px < x + w - 3; px += 11) {
+        cairo_rectangle(cr, px - 1, y - 2, 2, 4);
+        cairo_rectangle(cr, px - 1, y + h - 2, 2, 4);
+    }
+    for (double py = y + 8; py < y + h - 5; py += 11) {
+        cairo_rectangle(cr, x - 2, py - 1, 4, 2);
+        cairo_rectangle(cr, x + w - 2, py - 1, 4, 2);
+    }
+    cairo_fill(cr);
+}
+
+// The spot of one animal: a trodden patch under the icon that stands there.
+void MiniSlot(cairo_t* cr, double x, double y) {
+    EllipsePath(cr, x + MINI_ICON / 2, y + MINI_ICON - 4, 8.5, 3.5);
+    Painter::SetColor(cr, Palette::DIRT.WithAlpha(0.45));
+    cairo_fill(cr);
+}
+
+// The sand place of a market stall.
+void MiniStallPlace(cairo_t* cr, double x, double y) {
+    Painter::RoundedRectPath(cr, x, y, MINI_ICON + 2, MINI_ICON + 2, 8);
+    Painter::SetColor(cr, Palette::SAND.Darker(0.1));
+    cairo_fill(cr);
+    Painter::RoundedRectPath(cr, x + 1, y, MINI_ICON, MINI_ICON, 7);
+    Painter::SetColor(cr, Palette::SAND);
+    cairo_fill(cr);
+}
+
+// A little red barn with its white cross, seen from the front.
+void MiniBarn(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_move_to(cr, x, y + h);
+    cairo_line_to(cr, x, y + h * 0.42);
+    cairo_line_to(cr, x + w / 2, y);
+    cairo_line_to(cr, x + w, y + h * 0.42);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_close_path(cr);
+    Painter::SetColor(cr, Palette::RED);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    Painter::SetColor(cr, Palette::RED_DARK);
+    cairo_stroke(cr);
+    const double door = w * 0.42;
+    const double dx = x + (w - door) / 2;
+    const double dy = y + h - door;
+    cairo_rectangle(cr, dx, dy, door, door);
+    Painter::SetColor(cr, Palette::WHITE);
+    cairo_fill(cr);
+    cairo_move_to(cr, dx, dy);
+    cairo_line_to(cr, dx + door, dy + door);
+    cairo_move_to(cr, dx + door, dy);
+    cairo_line_to(cr, dx, dy + door);
+    cairo_set_line_width(cr, 1.2);
+    Painter::SetColor(cr, Palette::RED_DARK);
+    cairo_stroke(cr);
+}
+
+// One seat's meadow: mown grass, a sand path and a tree, the barn at the bottom left and a
+// sand place for the portrait at the bottom right. The yards come with "overview_marks", which
+// is drawn only for the seats in the match, so a seat that does not play shows an empty meadow.
 void MiniZoo(cairo_t* cr, double x, double y) {
-    Painter::Panel(cr, x, y, 160, 160, 16, Palette::GRASS.Lighter(0.15), Palette::GRASS, Palette::WOOD, 3);
+    Painter::Panel(cr, x, y, 160, 160, 16, Palette::GRASS.Lighter(0.12), Palette::GRASS, Palette::WOOD, 3);
+    cairo_save(cr);
+    Painter::RoundedRectPath(cr, x + 3, y + 3, 154, 154, 13);
+    cairo_clip(cr);
+    for (double sy = y + 12; sy < y + 160; sy += 18) {
+        cairo_rectangle(cr, x, sy, 160, 9);
+    }
+    Painter::SetColor(cr, Palette::GRASS.Lighter(0.07));
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 9);
+    Painter::SetColor(cr, Palette::SAND);
+    cairo_move_to(cr, x - 5, y + 150);
+    cairo_curve_to(cr, x + 40, y + 150, x + 60, y + 140, x + 78, y + 128);
+    cairo_curve_to(cr, x + 92, y + 118, x + 120, y + 104, x + 165, y + 104);
+    cairo_stroke(cr);
+    Painter::Emoji(cr, 0x1F333, x + 150, y + 146, 16);
+    cairo_restore(cr);
+    MiniBarn(cr, x + 6, y + 134, 30, 22);
+    EllipsePath(cr, x + 123, y + 124, 19, 17);
+    Painter::SetColor(cr, Palette::SAND.WithAlpha(0.85));
+    cairo_fill(cr);
+}
+
+// The panel of the trucks and the overview's buttons: a yard with a lane for each truck.
+void TruckYard(cairo_t* cr, double x, double y) {
+    Painter::Panel(cr, x, y, 160, 160, 16, Palette::CREAM, Palette::CREAM_SHADE, Palette::WOOD, 3);
+    Painter::RoundedRectPath(cr, x + 64, y + 45, 92, 109, 9);
+    Painter::SetColor(cr, Palette::GREY.Lighter(0.25));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    Painter::SetColor(cr, Palette::WHITE.WithAlpha(0.8));
+    const double dashes[] = {5, 4};
+    cairo_set_dash(cr, dashes, 2, 0);
+    for (int lane = 1; lane < 5; ++lane) {
+        cairo_move_to(cr, x + 68, y + 50 + 21 * lane - 0.5);
+        cairo_line_to(cr, x + 152, y + 50 + 21 * lane - 0.5);
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void AddOverview(BundlePlan& plan) {
@@ -455,36 +572,33 @@ void AddOverview(BundlePlan& plan) {
             for (int seat = 0; seat < 5; ++seat) {
                 MiniZoo(cr, (seat % 3) * 160, (seat / 3) * 160);
             }
-            Painter::Panel(cr, 320, 160, 160, 160, 16, Palette::CREAM, Palette::CREAM_SHADE, Palette::WOOD, 3);
+            TruckYard(cr, 320, 160);
         },
         ImageFile::PvrRgb565);
+    // The three yards of a seat, drawn at the seat's zoo origin + (31, 0); in this picture the
+    // icon places lie at the zoo origin's offsets less (31, 0).
     plan.AddImage("overview_marks", GAME, 96, 124, false, [](cairo_t* cr, int, int) {
-        const double boxes[][4] = {{-1, 18, 24, 104}, {28, -2, 68, 44}, {28, 48, 68, 44}};
-        for (const auto& b : boxes) {
-            Painter::RoundedRectPath(cr, b[0] + 1, b[1] + 2, b[2], b[3], 6);
-            Painter::SetColor(cr, Palette::GRASS_DARK.WithAlpha(0.55));
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 1.5);
-            Painter::SetColor(cr, Palette::WOOD);
-            cairo_stroke(cr);
-        }
-        const double stalls[][2] = {{-1, -2}, {30, 88}};
-        for (const auto& s : stalls) {
-            Painter::RoundedRectPath(cr, s[0] + 1, s[1] + 2, 22, 22, 6);
-            Painter::SetColor(cr, Palette::SAND.WithAlpha(0.9));
-            cairo_fill(cr);
-        }
+        const double ox = -31;
+        const Color ground = Palette::GRASS_DARK.Lighter(0.2);
+        // enclosure 0: four animals, two stalls in its top row
+        MiniYard(cr, ox + 58, 1, 68, 44, ground);
+        // enclosure 1: five animals in a column, its stall above
+        MiniYard(cr, 0.5, 20, 20, 102, ground);
+        // enclosure 2: six animals in two rows
+        MiniYard(cr, ox + 58, 50, 68, 43, ground);
+        const double animals[][2] = {{103, 0},  {61, 20}, {82, 20}, {103, 20}, {30, 20}, {30, 40}, {30, 60},
+                                     {30, 80},  {30, 100}, {61, 50}, {80, 50}, {103, 50}, {61, 70}, {82, 70},
+                                     {103, 70}};
+        for (const auto& a : animals) MiniSlot(cr, ox + a[0], a[1]);
+        const double stalls[][2] = {{61, 0}, {82, 0}, {30, 0}, {61, 90}};
+        for (const auto& st : stalls) MiniStallPlace(cr, ox + st[0] - 1, st[1] - 1);
     });
-    plan.AddImage("overview_marks_extra", GAME, 22, 124, false, [](cairo_t* cr, int w, int) {
-        Painter::RoundedRectPath(cr, 0.5, 0.5, w - 1, 102, 6);
-        Painter::SetColor(cr, Palette::SAND.Mix(Palette::GRASS_DARK, 0.35).WithAlpha(0.8));
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1.5);
-        Painter::SetColor(cr, Palette::WOOD);
-        cairo_stroke(cr);
-        Painter::RoundedRectPath(cr, 0.5, 101, w - 1, 22, 6);
-        Painter::SetColor(cr, Palette::SAND.WithAlpha(0.9));
-        cairo_fill(cr);
+    // The bought enclosure, drawn at the seat's zoo origin: five animals in a column, its stall
+    // below them.
+    plan.AddImage("overview_marks_extra", GAME, 22, 124, false, [](cairo_t* cr, int, int) {
+        MiniYard(cr, 1, 1, 20, 99, Palette::SAND.Mix(Palette::GRASS_DARK, 0.35));
+        for (int k = 0; k < 5; ++k) MiniSlot(cr, 0, 20 * k);
+        MiniStallPlace(cr, 0, 101);
     });
     for (bool empty : {false, true}) {
         plan.AddImage(empty ? "overview_barn_empty" : "overview_barn", GAME, 160, 160, false,

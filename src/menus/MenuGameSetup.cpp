@@ -2,6 +2,7 @@
 
 #include "DialogConfirm.h"
 #include "KEOGraphics.h"
+#include "KEOLogger.h"
 #include "KEOMenuManager.h"
 #include "KEOResourceManager.h"
 #include "KEOSurface.h"
@@ -57,6 +58,11 @@ const char* ComputerNameKey(unsigned short seat) {
 }
 
 bool CanBeClosed(unsigned short seat) { return seat >= 3; }
+
+// The shop item that opens a seat that starts closed.
+const char* ShopItemOf(unsigned short seat) {
+    return seat == 3 ? QGameSetup::SHOP_ITEM_SLOT4 : QGameSetup::SHOP_ITEM_SLOT5;
+}
 
 }  // namespace
 
@@ -128,6 +134,7 @@ void MenuGameSetup::Open(unsigned mode) {
         MakeButton(BUTTON_PLAY, playNormal, MenuServices::Image("main_button2_hi"), 383, 250, playNormal);
     play->SetText(MenuServices::Text("GameSetup.Play"));
     AddWidget(play);
+    CloseUnboughtSeats();
     AddOwnerSeat();
     for (unsigned short seat = 1; seat < QGameSetup::SEAT_COUNT; ++seat) AddSeat(seat);
     for (unsigned short seat = 3; seat < QGameSetup::SEAT_COUNT; ++seat) {
@@ -135,6 +142,19 @@ void MenuGameSetup::Open(unsigned mode) {
     }
     DoMove(TKEOPoint<float>(480.0f, 0.0f), TKEOPoint<float>(0.0f, 0.0f), SLIDE_IN_MS, 0);
     KEOMenuBase::Open(0);
+}
+
+// Only the shop opens seats 4 and 5. A profile that holds one of them open although it was never
+// bought (written by hand, or by an earlier version) would show it as free and let it join a
+// match; the seat is closed again, so that what the screen shows is what the match gets.
+void MenuGameSetup::CloseUnboughtSeats() {
+    if (!gameSetup) return;
+    for (unsigned short seat = 3; seat < QGameSetup::SEAT_COUNT; ++seat) {
+        if (gameSetup->GetPlayerState(seat) == PLAYERSTATE_CLOSED || gameSetup->IsShopItemBought(ShopItemOf(seat)))
+            continue;
+        KEO_LOG_WARN("Seat %d was never bought in the shop; it is closed again.", seat + 1);
+        gameSetup->SetPlayerState(seat, PLAYERSTATE_CLOSED);
+    }
 }
 
 void MenuGameSetup::AddOwnerSeat() {

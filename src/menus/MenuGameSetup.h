@@ -55,6 +55,7 @@ private:
     void AddOwnerSeat();
     // seat is the profile index, 1 to 4.
     void AddSeat(unsigned short seat);
+    void CloseUnboughtSeats();
     KEOWidgetButton*& SeatButton(unsigned short seat);
     KEOWidgetButton*& ComputerMarker(unsigned short seat);
     void ShowSeatState(unsigned short seat);

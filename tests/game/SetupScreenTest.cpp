@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "DialogConfirm.h"
+#include "GameData.h"
 #include "KEOMenuManager.h"
 #include "KEOWidgetButton.h"
 #include "MenuGameSetup.h"
+#include "MenuMain.h"
 #include "MenuServices.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
+#include "SideMenuKit.h"
 #include "SetupTestApp.h"
 #include "TutorialManager.h"
 #include "UIEventManager.h"
@@ -48,7 +55,10 @@ protected:
     // The dialog slides in for 200 ms.
     void WaitForDialog() { harness->Wait(250); }
     // Seats 4 and 5 become usable once bought: the shop leaves them off.
-    void Buy(unsigned short seat) { Setup()->SetPlayerState(seat, PLAYERSTATE_OFF); }
+    void Buy(unsigned short seat) {
+        Setup()->SetShopItemBought(seat == SEAT_4 ? QGameSetup::SHOP_ITEM_SLOT4 : QGameSetup::SHOP_ITEM_SLOT5, true);
+        Setup()->SetPlayerState(seat, PLAYERSTATE_OFF);
+    }
     void SetSeats(const std::vector<PlayerState>& seats2to5) {
         for (unsigned short i = 0; i < seats2to5.size(); ++i) Setup()->SetPlayerState(i + 1, seats2to5[i]);
     }
@@ -287,6 +297,185 @@ TEST_F(SetupScreenTest, TouchesWhileTheScreenSlidesInAreIgnored) {
     ASSERT_EQ(KEO_MENU_OPENING, Screen()->GetMenuState());
     EXPECT_FALSE(Screen()->ButtonPress(MenuGameSetup::BUTTON_SEAT_1 + SEAT_2));
     EXPECT_EQ(PLAYERSTATE_CPU, Setup()->GetPlayerState(SEAT_2));
+}
+
+}  // namespace
+
+namespace {
+
+// From the same start, match after match: the seats that play are the ones the screen shows,
+// never one more.
+TEST_F(SetupScreenTest, EveryMatchFromAnUntouchedScreenHasTheShownSeats) {
+    Setup()->SetAskTutorial(false);
+    Setup()->SetHasSeenBarnTutorial(true);
+    for (int match = 0; match < 6; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match + 1));
+        OpenSetupScreen();
+        ASSERT_NE(nullptr, Screen());
+        ExpectSeatShows(SEAT_4, PLAYERSTATE_CLOSED);
+        TapPlay();
+        ASSERT_TRUE(App()->IsStartGameFlagRaised());
+        for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i)
+            harness->StepFrames(1);
+        ASSERT_NE(nullptr, App()->GetBoard());
+        harness->Wait(1500);
+        EXPECT_EQ(3, App()->GetBoard()->GetGameData()->GetPlayerCount());
+        EXPECT_EQ(3u, App()->GetBoard()->GetZooPages().size());
+        App()->RaiseQuitGameFlag();
+        harness->Wait(1500);
+        ASSERT_TRUE(Menu("Main") && Menu("Main")->IsOpen());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// How seats 4 and 5 look on screen, for each state they can hold, whether the state was set on
+// a new profile or read from one saved earlier. A seat never bought in the shop is closed,
+// whatever state the profile gives it.
+struct SeatLookCase {
+    const char* name;
+    PlayerState state;
+    bool saved;
+    bool bought;
+};
+
+void PrintTo(const SeatLookCase& c, std::ostream* os) { *os << c.name; }
+
+class SetupSeatLookTest : public SetupTestApp, public testing::WithParamInterface<SeatLookCase> {
+protected:
+    void SaveProfile(const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(documents) / "quillabee");
+        std::ofstream(std::filesystem::path(documents) / "quillabee" / "GameSetup.profile") << text;
+    }
+};
+
+// A point inside the picture of seat 4 and of seat 5: the padlock of a closed seat, the grey
+// portrait of a seat switched off, the coloured portrait of a seat that plays.
+const int LOOK_POINTS[][2] = {{165, 235}, {304, 234}};
+
+struct Look {
+    unsigned char red, green, blue;
+};
+
+Look ExpectedLook(PlayerState state) {
+    switch (state) {
+        case PLAYERSTATE_CLOSED: return {226, 166, 16};
+        case PLAYERSTATE_OFF: return {150, 149, 147};
+        default: return {121, 85, 72};
+    }
+}
+
+TEST_P(SetupSeatLookTest, SeatsFourAndFiveShowTheirState) {
+    const SeatLookCase& c = GetParam();
+    const std::string state = std::to_string(static_cast<int>(c.state));
+    const std::string bought = c.bought ? "Bought_Slot4 = true\nBought_Slot5 = true\n" : "";
+    if (c.saved)
+        SaveProfile("PlayerName_0 = Anna\nPlayerState_3 = " + state + "\nPlayerState_4 = " + state + "\n" + bought);
+    ASSERT_TRUE(LaunchToMainMenu());
+    if (!c.saved) {
+        Setup()->SetPlayerState(3, c.state);
+        Setup()->SetPlayerState(4, c.state);
+        Setup()->SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT4, c.bought);
+        Setup()->SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT5, c.bought);
+    }
+    OpenSetupScreen();
+    auto* screen = dynamic_cast<MenuGameSetup*>(Menu("GameSetup"));
+    ASSERT_NE(nullptr, screen);
+    Capture(std::string("setup-seat-look-") + c.name + ".png");
+    const PlayerState shown = c.bought ? c.state : PLAYERSTATE_CLOSED;
+    const Look expected = ExpectedLook(shown);
+    for (unsigned short seat = 3; seat <= 4; ++seat) {
+        SCOPED_TRACE("seat index " + std::to_string(seat));
+        EXPECT_EQ(shown, Setup()->GetPlayerState(seat));
+        KEOWidgetButton* button = FindButton(screen, MenuGameSetup::BUTTON_SEAT_1 + seat);
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(shown == PLAYERSTATE_CLOSED, button->GetDisabled());
+        const KEOSDLHarness::Pixel p = harness->ReadPixel(LOOK_POINTS[seat - 3][0], LOOK_POINTS[seat - 3][1]);
+        EXPECT_NEAR(expected.red, p.red, 14);
+        EXPECT_NEAR(expected.green, p.green, 14);
+        EXPECT_NEAR(expected.blue, p.blue, 14);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SetupSeatLookTest,
+    testing::Values(SeatLookCase{"ClosedNew", PLAYERSTATE_CLOSED, false, false},
+                    SeatLookCase{"ClosedSaved", PLAYERSTATE_CLOSED, true, false},
+                    SeatLookCase{"OffNew", PLAYERSTATE_OFF, false, true},
+                    SeatLookCase{"OffSaved", PLAYERSTATE_OFF, true, true},
+                    SeatLookCase{"HumanNew", PLAYERSTATE_HUMAN, false, true},
+                    SeatLookCase{"HumanSaved", PLAYERSTATE_HUMAN, true, true},
+                    SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false, true},
+                    SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true, true},
+                    SeatLookCase{"OffNeverBoughtNew", PLAYERSTATE_OFF, false, false},
+                    SeatLookCase{"OffNeverBoughtSaved", PLAYERSTATE_OFF, true, false},
+                    SeatLookCase{"ComputerNeverBoughtSaved", PLAYERSTATE_CPU, true, false}),
+    [](const testing::TestParamInfo<SeatLookCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Seats 4 and 5 that were never bought look and act closed, however the player comes back to the
+// setup screen: from the screen itself, from the shop, from the options, after a match.
+TEST_F(SetupScreenTest, UnboughtSeatsStayClosedOnEveryWayBackToTheScreen) {
+    Setup()->SetHasSeenBarnTutorial(true);
+    Setup()->SetAskTutorial(false);
+    auto viaMainButton = [&](unsigned mainButton) {
+        TapWidget(FindButton(Menu("Main"), mainButton));
+        harness->Wait(800);
+        KEOMenuBase* side = Menu(MenuMain::TargetMenu(mainButton));
+        ASSERT_NE(nullptr, side);
+        TapWidget(FindButton(side, SideMenuKit::BUTTON_BACK));
+        harness->Wait(900);
+    };
+    struct Trip {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Trip trips[] = {
+        {"the first opening", [] {}},
+        {"back from the screen",
+         [&] {
+             OpenSetupScreen();
+             TapWidget(FindButton(Screen(), MenuGameSetup::BUTTON_BACK));
+             harness->Wait(900);
+         }},
+        {"the shop", [&] { viaMainButton(MenuMain::BUTTON_SHOP); }},
+        {"the options", [&] { viaMainButton(MenuMain::BUTTON_OPTIONS); }},
+        {"a match",
+         [&] {
+             OpenSetupScreen();
+             TapPlay();
+             for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i)
+                 harness->StepFrames(1);
+             harness->Wait(1500);
+             App()->RaiseQuitGameFlag();
+             harness->Wait(1500);
+         }},
+    };
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.name);
+        trip.go();
+        ASSERT_TRUE(Menu("Main") && Menu("Main")->IsOpen());
+        OpenSetupScreen();
+        ASSERT_NE(nullptr, Screen());
+        for (unsigned short seat : {SEAT_4, SEAT_5}) {
+            SCOPED_TRACE("seat index " + std::to_string(seat));
+            EXPECT_EQ(PLAYERSTATE_CLOSED, Setup()->GetPlayerState(seat));
+            ASSERT_NE(nullptr, SeatButton(seat));
+            EXPECT_TRUE(SeatButton(seat)->GetDisabled());
+            const int x = seat == SEAT_4 ? 165 : 304;
+            const KEOSDLHarness::Pixel p = harness->ReadPixel(x, seat == SEAT_4 ? 235 : 234);
+            EXPECT_NEAR(226, p.red, 14);
+            EXPECT_NEAR(166, p.green, 14);
+            EXPECT_NEAR(16, p.blue, 14);
+        }
+        TapWidget(FindButton(Screen(), MenuGameSetup::BUTTON_BACK));
+        harness->Wait(900);
+    }
 }
 
 }  // namespace

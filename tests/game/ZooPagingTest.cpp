@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InGameFixture.h"
+#include "KEOTimer.h"
 #include "WidgetZoo.h"
 #include "ZooOverviewContainer.h"
 
@@ -117,6 +120,49 @@ TEST_F(ZooPagingTest, TheFingerDragsThePagesToTheNextZooAndBack) {
     harness->Wait(700);
     EXPECT_EQ(0, TheBoard()->GetViewedZoo());
     EXPECT_EQ(0, PageContainerX());
+}
+
+// A finger on the board while the match goes on by itself: the computer seats' turns turn the
+// pages, and a slow drag must not be taken for the quick downward swipe that opens the overview.
+// A computer player may think for a long frame, so the touch-down can wait in the queue before it
+// is handled; the drag still lasts from the moment the finger landed.
+TEST_F(ZooPagingTest, ASlowDragDownNeverRollsTheOverviewDown) {
+    Board* board = TheBoard();
+    struct Case {
+        const char* name;
+        std::function<bool()> moment;
+        unsigned ms;
+        unsigned heldBackMs;
+        bool overview;
+    };
+    const Case cases[] = {
+        {"on the owner's quiet turn", [&] { return OwnerIdle(); }, 1050, 0, false},
+        {"during a computer's turn", [&] { return !board->IsOwnerTurn(); }, 1050, 0, false},
+        {"while the pages slide", [&] { return board->GetPageContainer()->IsMoving(); }, 1050, 0, false},
+        {"its touch-down held back by a long frame", [&] { return !board->IsOwnerTurn(); }, 1050, 150, false},
+        {"a quick swipe held back by a long frame", [&] { return OwnerIdle(); }, 600, 300, true},
+        {"a quick swipe on the owner's turn", [&] { return OwnerIdle(); }, 300, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(PlayUntil(c.moment));
+        harness->Press(240, 70);
+        KEOTimerAdvanceVirtualClock(c.heldBackMs);
+        harness->StepFrames(1);
+        // The finger moves down once per frame for the rest of the drag and lifts.
+        const int frames = static_cast<int>((c.ms - c.heldBackMs) * 60 / 1000);
+        for (int i = 1; i <= frames; ++i) {
+            harness->Move(240, 70 + 160 * i / frames);
+            harness->StepFrames(1);
+        }
+        harness->Release(240, 230);
+        harness->StepFrames(1);
+        EXPECT_EQ(c.overview, OverviewRollingDown());
+        if (OverviewRollingDown()) {
+            board->GetZooOverview()->Hide();
+            harness->Wait(800);
+        }
+    }
 }
 
 }  // namespace

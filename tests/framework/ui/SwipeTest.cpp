@@ -111,6 +111,31 @@ TEST_F(SwipeTest, CancelledTouchEndsDragAtLastPointAndLeavesDraggingSet) {
     EXPECT_EQ((CallLog{"dragEnded 30,30->30,30 0"}), log);
 }
 
+// A touch that waited in the queue through a long frame still counts from the moment it happened:
+// the platform stamps every touch, and the swipe lasts from the landing to the lift.
+TEST_F(SwipeTest, ATimeStampedTouchCountsFromItsOwnMomentNotFromItsFrame) {
+    auto stamped = [&](int type, double px, double py) {
+        KEOInputEvent* e = new KEOInputEvent();
+        e->type = type;
+        e->timestamp = KEOTimerGetMillis() / 1000.0;
+        e->x = px;
+        e->y = py;
+        keoInput->AddInputEvent(e);
+    };
+    KEOTimerAdvanceVirtualClock(5000);
+    stamped(KEO_INPUT_TOUCH_BEGAN, 200, 100);
+    // The frame that handles the landing comes 150 ms late.
+    KEOTimerAdvanceVirtualClock(150);
+    Frame();
+    KEOTimerAdvanceVirtualClock(450);
+    stamped(KEO_INPUT_TOUCH_MOVED, 200, 150);
+    Frame();
+    KEOTimerAdvanceVirtualClock(450);
+    stamped(KEO_INPUT_TOUCH_ENDED, 200, 260);
+    Frame();
+    EXPECT_EQ((CallLog{"drag 200,100 200,100->200,150 600", "swipe:2 200,100->200,260 1050"}), log);
+}
+
 TEST_F(SwipeTest, DisabledWidgetGetsNoGestures) {
     board->SetDisabled(true);
     Stroke(-120, 0, true);
