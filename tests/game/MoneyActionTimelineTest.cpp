@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "KEOMemory.h"
 #include "KEOSoundPlayer.h"
+#include "MenuInGame.h"
 #include "SpriteCard.h"
 #include "SpriteManager.h"
 
@@ -71,6 +73,31 @@ TEST_F(MoneyActionTimelineTest, AnExpandHoldsTheNextTurnUntilTheNewEnclosureHasF
     // 3000 ms are 180 frames; the next player's page then slides in before the answer.
     EXPECT_GE(answered, 179);
     EXPECT_TRUE(TheBoard()->GetZooPages()[OWNER]->IsExtraEnclosureUnlocked());
+}
+
+// The pick of a buy or a move leaves downwards in 300 ms of game time; a pause holds it.
+TEST_F(MoneyActionTimelineTest, ABarnPickLeavesInItsTimeAndWaitsOutAPause) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Board* board = TheBoard();
+    BarnPickButton* pick = KEONEW BarnPickButton(board);
+    pick->Resize(BarnPickButton::REST_X, BarnPickButton::REST_Y, BarnPickButton::WIDTH, BarnPickButton::HEIGHT);
+    board->AddWidget(pick, "leaving pick");
+    const auto present = [&] { return FindChild(board, BarnPickButton::ID) != nullptr; };
+    pick->StartRemove();
+    ASSERT_TRUE(board->ButtonPress(BoardLayout::ID_PAUSE_BUTTON));
+    ASSERT_TRUE(WaitMenuOpen("InGame"));
+    harness->Wait(1000);
+    EXPECT_TRUE(present()) << "the pause holds the pick";
+    MenuNamed("InGame")->ButtonPress(MenuInGame::BUTTON_CONTINUE);
+    ASSERT_TRUE(RunUntil([&] { return App()->GetGameState() == GAME_STATE_GAME; }, 120));
+    int gone = -1;
+    for (int frame = 0; frame < 60 && gone < 0; ++frame) {
+        harness->StepFrames(1);
+        if (!present()) gone = frame;
+    }
+    ASSERT_GE(gone, 0) << "the pick never left";
+    // What the pause left of its 300 ms, and at most 18 frames.
+    EXPECT_LE(gone, 19);
 }
 
 }  // namespace

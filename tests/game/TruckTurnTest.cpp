@@ -638,3 +638,41 @@ TEST_F(TruckTurnTest, AYoungAnimalAppearsAfterItsDelayAndItsParentsStayAsTheySta
     EXPECT_EQ(fatherID, father->GetID());
     EXPECT_EQ(madeBefore + 2, page->GetSpriteManager()->GetNextID()) << "only the mother and the young are made";
 }
+
+// A zoo page's figures: the stalls stand 20 px up and left of their place, the animals are drawn
+// in the order of their slots through the zoo, and only the page in view is heard.
+TEST_F(TruckTurnTest, APagesFiguresStandAtTheirPlacesInSlotOrderAndOnlyThePageInViewIsHeard) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) {
+        ZooData& owners = *data.GetPlayersZooData(0);
+        Fill(owners, 2, ZEBRA, 3);
+        Fill(owners, 0, PANDA, 2);
+        owners.GetEnclosure(1)->GetMarketplaceSlot(0)->SetUp(STALL, nullptr);
+        Fill(*data.GetPlayersZooData(1), 0, PANDA, 1);
+    });
+    TheBoard()->MessageApplied(0);
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    const EnclosureSlot& place = *OwnersEnclosure(1).GetMarketplaceSlot(0);
+    SpriteBase* stall = page->GetShownSprite(1, 0, true);
+    ASSERT_NE(nullptr, stall);
+    EXPECT_DOUBLE_EQ(place.GetPosX() - 20, stall->GetPosX());
+    EXPECT_DOUBLE_EQ(place.GetPosY() - 20, stall->GetPosY());
+    // The animals of the small enclosure come before those of the large one, whatever their height.
+    std::vector<int> drawnSlots;
+    for (SpriteBase* sprite : page->GetSpriteManager()->GetDrawList()) {
+        for (int e : {0, 2}) {
+            for (short s = 0; s < OwnersEnclosure(e).GetAnimalSlotsCount(); ++s) {
+                if (page->GetShownSprite(e, s, false) != sprite) continue;
+                EXPECT_EQ(static_cast<unsigned>(OwnersEnclosure(e).GetAnimalSlot(s)->GetSlotID()),
+                          sprite->GetDrawOderID());
+                drawnSlots.push_back(OwnersEnclosure(e).GetAnimalSlot(s)->GetSlotID());
+            }
+        }
+    }
+    ASSERT_EQ(5u, drawnSlots.size());
+    EXPECT_TRUE(std::is_sorted(drawnSlots.begin(), drawnSlots.end()));
+    EXPECT_TRUE(page->GetShownSprite(2, 0, false)->GetSoundsEnabledFlag()) << "the page in view";
+    SpriteBase* elsewhere = TheBoard()->GetZooPages()[1]->GetShownSprite(0, 0, false);
+    ASSERT_NE(nullptr, elsewhere);
+    EXPECT_FALSE(elsewhere->GetSoundsEnabledFlag()) << "a page out of view";
+}
