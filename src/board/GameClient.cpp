@@ -299,12 +299,12 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     duties.YoungPlaced(placed.destEncID, placed.destSlotID);
     if (!BroadcastRules::PlaceYoung(data, placed, &placement)) return;
-    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
     // The young animal stays hidden until its parents' hearts are over.
     if (board && placement.enclosure >= 0 && data.currentPlayer < board->GetZooPages().size()) {
         board->GetZooPages()[data.currentPlayer]->DelayNextSprite(placement.enclosure, placement.slot,
                                                                  BoardEffects::YOUNG_ARRIVES_AFTER_MS);
     }
+    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
@@ -333,10 +333,11 @@ void GameClient::OnBuy(const GMMABuy& buy) {
     const bool placed = BroadcastRules::Buy(data, buy, &placement);
     BoardEffects::ShowPurchase(Events(), data, before, buy.playerID, sellerCoins);
     if (placed) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
-    if (board && state == CLIENT_STATE_BUY_CHOSEN) {
-        SetState(CLIENT_STATE_BUY_APPLIED);
-        board->GetMoneyActions().Buy_RemoveBarnPick();
-    }
+    // Whoever bought, the draw pile and the trucks give way until the next turn; only the
+    // owner's own buy has a pick to take away.
+    const bool ownPick = state == CLIENT_STATE_BUY_CHOSEN;
+    SetState(CLIENT_STATE_BUY_APPLIED);
+    if (board && ownPick) board->GetMoneyActions().Buy_RemoveBarnPick();
     if (placed) duties.PadPlaced(data, placement.enclosure);
 }
 
@@ -349,7 +350,7 @@ void GameClient::OnRelease(const GMMARelease& release) {
     if (board && released) board->BarnShowRemovePad(*released);
     BroadcastRules::Release(data, release);
     BoardEffects::ShowPayment(Events(), data, before);
-    if (state == CLIENT_STATE_RELEASE_CHOSEN) SetState(CLIENT_STATE_RELEASE_APPLIED);
+    SetState(CLIENT_STATE_RELEASE_APPLIED);
 }
 
 void GameClient::OnMove(const GMMAMove& move) {
@@ -363,10 +364,9 @@ void GameClient::OnMove(const GMMAMove& move) {
     const bool moved = BroadcastRules::Move(data, move, &placement);
     BoardEffects::ShowPayment(Events(), data, before);
     if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
-    if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
-        SetState(CLIENT_STATE_MOVE_APPLIED);
-        if (move.moveFromBarn) board->GetMoneyActions().Move_RemoveBarnPick();
-    }
+    const bool ownPick = state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn;
+    SetState(CLIENT_STATE_MOVE_APPLIED);
+    if (board && ownPick) board->GetMoneyActions().Move_RemoveBarnPick();
     // Any seat's stall move is shown flying.
     if (board && !move.moveFromBarn) board->GetMoneyActions().Move_MarketExecute(move.selectedEnc1, move.selectedEnc2);
     if (moved) duties.PadPlaced(data, placement.enclosure);
