@@ -340,6 +340,10 @@ void Board::RefreshViews() {
     UpdateGameUI();
 }
 
+void Board::SyncZooPage(unsigned short player) {
+    if (player < zooPages.size()) zooPages[player]->SyncWithZoo();
+}
+
 void Board::UncoverPad(const Pad& pad) {
     // The card becomes draggable once it has turned over.
     SetBigButtonDragable(false);

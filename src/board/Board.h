@@ -172,6 +172,8 @@ public:
     BoardLayout* GetLayout() const { return layout; }
     ZooOverviewContainer* GetZooOverview() const { return zooOverview; }
     const std::vector<WidgetZoo*>& GetZooPages() const { return zooPages; }
+    // The player's page makes the figures its zoo has gained and drops those it has lost.
+    void SyncZooPage(unsigned short player);
     KEOWidget* GetPageContainer() const { return pageContainer; }
     bool IsSwitchPending() const { return switchPending; }
     unsigned short GetPendingNotices() const { return pendingNotices; }

@@ -1,5 +1,7 @@
 #include "BoardEffects.h"
 
+#include "Board.h"
+
 #include "Enclosure.h"
 #include "EnclosureSlot.h"
 #include "GameData.h"
@@ -97,6 +99,8 @@ void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const Z
         }
         ShowEnclosurePanel(events, data, *enclosure, placement, before);
     }
+    // The new figure stands on its page before the placement is reported finished.
+    if (Board* board = Board::Shared()) board->SyncZooPage(static_cast<unsigned short>(data.currentPlayer));
     std::printf("finished: player %d encl: %d %s\n", static_cast<int>(data.currentPlayer), placement.enclosure,
                 description.c_str());
 }

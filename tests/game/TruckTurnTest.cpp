@@ -676,3 +676,23 @@ TEST_F(TruckTurnTest, APagesFiguresStandAtTheirPlacesInSlotOrderAndOnlyThePageIn
     ASSERT_NE(nullptr, elsewhere);
     EXPECT_FALSE(elsewhere->GetSoundsEnabledFlag()) << "a page out of view";
 }
+
+// At the start of the owner's turn a truck press is the owner's, also on an empty truck, which
+// takes nothing; a truck with pads is taken and turns the board to the owner's own zoo.
+TEST_F(TruckTurnTest, ATruckPressAtTheStartOfTheTurnIsTakenAndViewsTheOwnersZoo) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    Board* board = TheBoard();
+    ASSERT_TRUE(Shown().trucks[1].IsEmpty());
+    EXPECT_TRUE(board->ButtonPress(BoardLayout::ID_TRUCK_FIRST + 1)) << "an empty truck";
+    EXPECT_EQ(CLIENT_STATE_IDLE, Client()->GetState());
+    EXPECT_TRUE(Client()->IsFinished()) << "nothing was sent";
+    ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, STALL, PANDA));
+    board->ViewZoo(2, true);
+    ASSERT_TRUE(WaitFor([&] { return !board->GetPageContainer()->IsMoving(); }, 60));
+    ASSERT_EQ(2, board->GetViewedZoo());
+    EXPECT_TRUE(board->ButtonPress(BoardLayout::ID_TRUCK_FIRST)) << "a truck with pads";
+    EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
+    EXPECT_EQ(0, board->GetViewedZoo()) << "the owner's own zoo";
+    ASSERT_TRUE(WaitFor([&] { return !board->IsViewPending() && !board->GetPageContainer()->IsMoving(); }, 120));
+    EXPECT_EQ(0, board->GetPageContainer()->x);
+}
