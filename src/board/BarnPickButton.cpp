@@ -8,16 +8,17 @@
 #include "KEOWidgetButton.h"
 #include "MenuServices.h"
 #include "ResHelperFuctions.h"
+#include "SceneHost.h"
 
 namespace {
 
-const unsigned SLIDE_MS = 500;
-const int HIDDEN_Y = 420;
+const unsigned SLIDE_MS = 300;
+const int HIDDEN_Y = 330;
 
 }  // namespace
 
 BarnPickButton::BarnPickButton(KEOButtonListener* listener)
-    : KEOWidget(ID), character(CHARACTER_NONE), removing(false) {
+    : KEOWidget(ID), character(CHARACTER_NONE), removing(false), removeAt(0) {
     buffered = false;
     Resize(REST_X, HIDDEN_Y, WIDTH, HEIGHT);
     KEOWidgetButton* close = new KEOWidgetButton(ID_CLOSE, listener);
@@ -67,7 +68,8 @@ void BarnPickButton::ObjectDragEndedCallback(unsigned) {}
 void BarnPickButton::Update() {
     KEOWidget::Update();
     FollowPickRect();
-    if (removing && !IsMoving()) {
+    // The removal runs on the game clock, so a pause holds the pick where it is.
+    if (removing && SceneHost::GetGameTime() >= removeAt) {
         removing = false;
         // The pick and its close button are deleted once they leave the tree.
         SetRemoveRequest(true, false);
@@ -96,6 +98,7 @@ void BarnPickButton::Draw(KEOGraphics* g) {
 void BarnPickButton::StartRemove() {
     if (removing) return;
     removing = true;
+    removeAt = SceneHost::GetGameTime() + SLIDE_MS;
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(static_cast<float>(x), static_cast<float>(HIDDEN_Y)), SLIDE_MS, 0, 0, 0);
 }

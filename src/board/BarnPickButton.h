@@ -56,6 +56,8 @@ private:
     Pad pad;
     CHARACTER character;
     bool removing;
+    // When the leaving pick is removed, on the game clock.
+    unsigned removeAt;
 };
 
 #endif

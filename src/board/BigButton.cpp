@@ -42,6 +42,8 @@ BigButton::~BigButton() {
 }
 
 void BigButton::SetUncovered(const Pad& pad) {
+    // A card still turning over is not turned again.
+    if (animating) return;
     uncoveredPad = pad;
     uncovered = true;
     ComposeCard(pad);

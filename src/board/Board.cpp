@@ -34,6 +34,8 @@
 #include "QGameSetup.h"
 #include "SceneHost.h"
 #include "SelectedTruck.h"
+#include "ResHelperFuctions.h"
+#include "SpriteCard.h"
 #include "SpriteLayer.h"
 #include "SpriteManager.h"
 #include "TGMData.h"
@@ -55,9 +57,21 @@ namespace {
 
 Board* sharedBoard = nullptr;
 
-// While a counted animation runs, a page view is tried again this much later.
-const unsigned VIEW_RETRY_MS = 100;
+// A page view held back by a running animation is tried again this much later; one held by the
+// tutorial or by messages still waiting sooner.
+const unsigned VIEW_RETRY_ANIMATION_MS = 200;
+const unsigned VIEW_RETRY_SHORT_MS = 100;
+// The announcement of the next player turns to its page at once, the turn itself a little later.
+const unsigned ANNOUNCED_VIEW_DELAY_MS = 200;
+const unsigned SWITCH_VIEW_DELAY_MS = 500;
 const TKEOPoint<int> BARN_TARGET(95, 250);
+const TKEOPoint<int> RELEASED_CARD_START(60, 270);
+const TKEOPoint<int> RELEASED_CARD_END(150, -70);
+const unsigned RELEASED_CARD_MOVE_MS = 750;
+const unsigned RELEASED_CARD_DELAY_MS = 500;
+const short RELEASED_CARD_SIDEWAYS = 120;
+const short RELEASED_CARD_ARC = 30;
+const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
 SceneHost* Host() { return SceneHost::Shared(); }
 
@@ -212,7 +226,7 @@ void Board::StartGame() {
     AddWidget(KEONEW SpriteLayer());
     layout->CreateGameUI(*gameData);
     dropTargets->Install(*layout);
-    ViewZoo(gameData->currentPlayer, true);
+    ViewZoo(gameData->currentPlayer, false);
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(zooOverview, "Overview Container");
     zooOverviewAdded = true;
@@ -258,7 +272,8 @@ void Board::UpdateTurnSwitch() {
         return;
     }
     switchPending = false;
-    if (viewedZoo != nextPlayer) ViewZoo(nextPlayer, false);
+    // The new player's page came with the switch itself; a page the player has turned to since stays.
+    if (gameData->currentPlayer != nextPlayer) ViewZoo(nextPlayer, false);
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
     UpdateGameUI();
 }
@@ -329,6 +344,10 @@ void Board::RefreshViews() {
     UpdateGameUI();
 }
 
+void Board::SyncZooPage(unsigned short player) {
+    if (player < zooPages.size()) zooPages[player]->SyncWithZoo();
+}
+
 void Board::UncoverPad(const Pad& pad) {
     // The card becomes draggable once it has turned over.
     SetBigButtonDragable(false);
@@ -361,50 +380,69 @@ bool Board::IsCardDragged() const {
     return IsCardDragable() && keoWidgetManager && keoWidgetManager->GetDraggedWidget() == this;
 }
 
-void Board::TruckAddPad(unsigned short truck) {
+void Board::TruckAddPad(unsigned short truck, bool landed) {
     ClearUncovered();
-    BoardGates::ReportPadOnTruck(truck);
+    if (landed) BoardGates::ReportPadOnTruck(truck);
 }
 
+// The next player's page starts to slide in while the announcement waits for its answer, which
+// leaves only once the page stands still.
 void Board::RaiseNextPlayerMessageFlag(short seat) {
+    if (seat >= 0) ViewZooDelayed(static_cast<unsigned short>(seat), ANNOUNCED_VIEW_DELAY_MS);
     noticePlayer = seat;
     ++pendingNotices;
 }
 
 void Board::SwitchPlayer(short seat) {
+    if (seat >= 0) ViewZooDelayed(static_cast<unsigned short>(seat), SWITCH_VIEW_DELAY_MS);
+    if (layout->playerDisplay) layout->playerDisplay->Refresh();
     nextPlayer = static_cast<unsigned short>(seat);
     switchPending = true;
     switchCountdown = SWITCH_COUNTDOWN_FRAMES;
-    if (layout->playerDisplay) layout->playerDisplay->Refresh();
     BoardGates::ReportNextPlayer(seat);
 }
 
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
 
-void Board::ViewZoo(unsigned short player, bool immediately) {
+void Board::ViewZooDelayed(unsigned short player, unsigned delayMs) {
+    if (player >= zooPages.size()) return;
+    MarkViewed(player);
+    viewPending = true;
+    pendingView = player;
+    viewDueTime = SceneHost::GetGameTime() + delayMs;
+}
+
+void Board::MarkViewed(unsigned short player) {
+    viewedZoo = player;
+    for (unsigned i = 0; i < zooPages.size(); ++i) zooPages[i]->SetViewed(i == player);
+}
+
+void Board::ViewZoo(unsigned short player, bool force) {
     viewPending = false;
     if (player >= zooPages.size()) return;
-    UIEventManager* events = Events();
-    if (!immediately && ((events && events->IsUIEventActive()) || BoardGates::PreventViewZoo())) {
-        viewPending = true;
-        pendingView = player;
-        viewedZoo = player;
-        viewDueTime = SceneHost::GetGameTime() + VIEW_RETRY_MS;
-        return;
+    if (!force) {
+        UIEventManager* events = Events();
+        if (events && events->IsUIEventActive()) {
+            ViewZooDelayed(player, VIEW_RETRY_ANIMATION_MS);
+            return;
+        }
+        if (BoardGates::PreventViewZoo() || (gameClient && !gameClient->IsFinished())) {
+            ViewZooDelayed(player, VIEW_RETRY_SHORT_MS);
+            return;
+        }
     }
-    viewedZoo = player;
     for (unsigned i = 0; i < zooPages.size(); ++i) {
-        zooPages[i]->SetViewed(i == player);
+        zooPages[i]->SetVisible(true);
         zooPages[i]->GetSpriteManager()->SetSpritesSoundsEnabled(i == player);
     }
-    const float target = -static_cast<float>(player * PAGE_STEP);
-    if (immediately) {
-        pageContainer->Move(static_cast<int>(target), 0);
-    } else {
+    MarkViewed(player);
+    const int target = -static_cast<int>(player * PAGE_STEP);
+    // A page that already stands on screen has nowhere to slide; the controls stay at hand.
+    if (pageContainer->IsMoving() || pageContainer->x != target) {
         pageContainer->DoMove(TKEOPoint<float>(static_cast<float>(pageContainer->x), 0.0f),
-                              TKEOPoint<float>(target, 0.0f), PAGE_SLIDE_MS, 0, 0, 0);
-        pagesNeedShowing = true;
+                              TKEOPoint<float>(static_cast<float>(target), 0.0f), PAGE_SLIDE_MS, 0, 0, 0);
     }
+    pagesNeedShowing = true;
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
 }
 
@@ -512,17 +550,16 @@ void Board::MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned m
 CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState() : CLIENT_STATE_NOT_STARTED; }
 
 bool Board::ButtonPress(unsigned id) {
-    if (id == BoardLayout::ID_PAUSE_BUTTON) {
-        if (keoMenuManager) keoMenuManager->Open("InGame", true, 0);
-        return true;
-    }
+    if (id == BoardLayout::ID_PAUSE_BUTTON) return OpenPauseMenu();
     if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
     if (moneyActions.ButtonPress(id)) return true;
     if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
     if (id == BoardLayout::ID_VISITOR_BUTTON) return ShowVisitorOverlay();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
-        return PutDrawnPadOnTruck(truck) || TakeTruck(truck);
+        // At the start of the owner's turn the press is the owner's, even on an empty or refused truck.
+        const bool turnBegun = gameClient && IsOwnerTurn() && gameClient->GetState() == CLIENT_STATE_IDLE;
+        return PutDrawnPadOnTruck(truck) || TakeTruck(truck) || turnBegun;
     }
     return BeginFieldTap(id);
 }
@@ -564,6 +601,15 @@ bool Board::EndFieldTap(unsigned field) {
     if (field >= BoardLayout::ID_STALL_FIELD_FIRST)
         return PlaceOnField(static_cast<short>(field - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
     return PlaceOnField(static_cast<short>(field - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
+}
+
+// Outside the running game the press is left to others; an open menu is not opened again.
+bool Board::OpenPauseMenu() {
+    if (!Host() || Host()->GetGameState() != GAME_STATE_GAME) return false;
+    if (!keoMenuManager || keoMenuManager->IsOpen("InGame")) return true;
+    MenuServices::PlaySound("SFX_04_Button_Click");
+    keoMenuManager->Open("InGame", true, 0);
+    return true;
 }
 
 bool Board::PressCoinButton() {
@@ -689,10 +735,28 @@ void Board::ResetTruckButtons() {
 
 void Board::UpdateSelectedTruckStatus() {
     if (!gameData || !selectedTruck || gameData->selectedTruck < 0 || !selectedTruck->IsOpen()) return;
-    if (selectedTruck->HasPadsToSelect()) return;
+    // A truck of coins only closes by itself once its countdown has run.
+    if (selectedTruck->HasPadsToSelect() || selectedTruck->IsClosingByItself()) return;
     HideAvailableEnclosures();
-    layout->UpdateTruckButtonPositions(*gameData, false);
     selectedTruck->Hide();
+}
+
+void Board::SelectedTruckHidden() {
+    if (gameClient) gameClient->TruckBarClosed();
+    if (gameData) layout->RefreshTrucks(*gameData);
+}
+
+// A released pad's card leaves the barn upwards off the screen.
+void Board::BarnShowRemovePad(Pad pad) {
+    MenuServices::PlaySound("SFX_37_Barn_Add");
+    SpriteCard* card = spriteManager ? dynamic_cast<SpriteCard*>(spriteManager->AddInstance(ST_CARD)) : nullptr;
+    if (!card) return;
+    card->RotateStart(0.0);
+    card->SetPadImage(GetMediumSurface(pad));
+    card->SetPos(RELEASED_CARD_START.x, RELEASED_CARD_START.y);
+    card->MoveTo(RELEASED_CARD_END.x, RELEASED_CARD_END.y, RELEASED_CARD_MOVE_MS, RELEASED_CARD_DELAY_MS,
+                 RELEASED_CARD_SIDEWAYS, RELEASED_CARD_ARC);
+    card->SetRemoveRequest(RELEASED_CARD_LIFETIME_MS);
 }
 
 void Board::TruckPadDragStarted(unsigned dragId) {
@@ -761,6 +825,7 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!truck || !truck->available || truck->IsEmpty()) return false;
     if (!BoardGates::TruckSelect(truckIndex)) return false;
     BoardGates::ReportSelectTruck(truckIndex);
+    ViewZoo(static_cast<unsigned short>(gameData->currentPlayer), false);
     placedSlot = -1;
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
@@ -830,6 +895,7 @@ bool Board::ShowVisitorOverlay() {
     if (!gameData) return false;
     SceneHost* app = SceneHost::Shared();
     visitorOverlay.Show(*gameData, viewedZoo, app ? app->GetEventManager() : nullptr);
+    MenuServices::PlaySound("SFX_04_Button_Click");
     return true;
 }
 

@@ -83,8 +83,9 @@ public:
 
     void UncoverPad(const Pad& pad);
     void ClearUncovered();
-    // The echo of a drawn pad put onto that truck has been applied: the card leaves the button.
-    void TruckAddPad(unsigned short truck);
+    // The echo of a drawn pad put onto that truck has been applied: the card leaves the button;
+    // the tutorial hears of it when the pad went on.
+    void TruckAddPad(unsigned short truck, bool landed);
     // The drawn card can be picked up from the big button and dragged onto a truck, or not.
     void SetBigButtonDragable(bool on);
     bool IsCardDragable() const;
@@ -94,8 +95,11 @@ public:
     void RaiseNextPlayerMessageFlag(short seat);
     // Message 28 applied: the turn switch completes after its countdown.
     void SwitchPlayer(short seat);
-    // Shows the zoo page of the player with a slide; postponed while animations run.
-    void ViewZoo(unsigned short player, bool immediately);
+    // Shows the zoo page of the player with a slide. Unless forced it is postponed while a counted
+    // animation runs, the tutorial holds the view, or the owner's client still has messages waiting.
+    void ViewZoo(unsigned short player, bool force);
+    // Marks the page viewed now and slides to it once the delay has run.
+    void ViewZooDelayed(unsigned short player, unsigned delayMs);
     unsigned short GetViewedZoo() const { return viewedZoo; }
     void SetMouseDragEnabled(bool enabled) { mouseDragEnabled = enabled; }
     bool IsMouseDragEnabled() const { return mouseDragEnabled; }
@@ -108,6 +112,8 @@ public:
     bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot);
     // Flies the coin to the middle and opens the money actions, or back.
     bool PressCoinButton();
+    // The pause button: the pause menu opens with a click while the game runs.
+    bool OpenPauseMenu();
 
     // Message 6 applied, before the coins leave the truck: the taken truck comes down in its bar.
     void SelectTruckID(short truck);
@@ -116,6 +122,10 @@ public:
     // Closes the bar once the taken truck has nothing left to place; nothing while no truck is
     // taken or the bar is closed.
     void UpdateSelectedTruckStatus();
+    // The taken truck's bar has closed: the truck is reported emptied.
+    void SelectedTruckHidden();
+    // Message 22: the released pad's card flies out of the barn on the board's own sprite layer.
+    void BarnShowRemovePad(Pad pad);
     void TruckPadDragStarted(unsigned dragId);
     void TruckPadDragEnded();
     // The fields where the pad may be dropped light up (null: the pad of the taken truck being
@@ -167,6 +177,8 @@ public:
     BoardLayout* GetLayout() const { return layout; }
     ZooOverviewContainer* GetZooOverview() const { return zooOverview; }
     const std::vector<WidgetZoo*>& GetZooPages() const { return zooPages; }
+    // The player's page makes the figures its zoo has gained and drops those it has lost.
+    void SyncZooPage(unsigned short player);
     KEOWidget* GetPageContainer() const { return pageContainer; }
     bool IsSwitchPending() const { return switchPending; }
     unsigned short GetPendingNotices() const { return pendingNotices; }
@@ -189,6 +201,7 @@ public:
 private:
     void CreateMenus();
     void UpdateTurnSwitch();
+    void MarkViewed(unsigned short player);
     void AnswerNextPlayer();
     void RefreshViews();
     // While the owner unloads a truck, the fields where its next pad fits are offered.

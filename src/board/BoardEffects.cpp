@@ -1,5 +1,7 @@
 #include "BoardEffects.h"
 
+#include "Board.h"
+
 #include "Enclosure.h"
 #include "EnclosureSlot.h"
 #include "GameData.h"
@@ -14,6 +16,10 @@
 #include "UIEventMoneyChange.h"
 #include "UIEventRemoveMoney.h"
 #include "ZooData.h"
+#include "ResHelperFuctions.h"
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -30,7 +36,10 @@ void ShowEnclosurePanel(UIEventManager* events, GameData& data, Enclosure& enclo
                         const ZooRules::Placement& placement, const BoardEffects::Before& before) {
     const short missing = static_cast<short>(enclosure.GetAnimalSlotsCount() - enclosure.GetAnimalCount());
     const unsigned player = data.currentPlayer;
-    if (placement.coinsPaid > 0) {
+    // An enclosure filled for the first time shows its bonus flight, also when it pays nothing.
+    const Enclosure* was = before.zoo.GetEnclosure(placement.enclosure);
+    const bool filledNow = placement.coinsPaid > 0 || (was && !was->coinsGiven && enclosure.coinsGiven);
+    if (filledNow) {
         // The panel shows the bonus as it stood before this placement paid it.
         Enclosure unpaid = enclosure;
         unpaid.coinsGiven = false;
@@ -75,20 +84,25 @@ void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const Z
                                  const Pad& pad, const Before& before, int arrivalDelayMs) {
     Player* current = data.GetCurrentPlayer();
     if (!events || !current || !placement.placed) return;
+    Pad described = pad;
+    const std::string description = GetPadDescription(described);
+    std::printf("player %d encl: %d %s\n", static_cast<int>(data.currentPlayer), placement.enclosure, description.c_str());
     events->AddEvent(KEONEW UIEventEndOfTurn(PLACEMENT_PAUSE_MS));
     if (placement.enclosure < 0) {
         events->AddEvent(
             KEONEW UIEventBarnInfo(BarnDeduction(before.zoo.barn), BarnDeductionAdded(before.zoo.barn, pad)));
-        return;
+    } else if (Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure)) {
+        if (pad.IsAnimal()) {
+            events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot), arrivalDelayMs);
+        } else if (pad.IsMarketplace()) {
+            ShowStallKind(events, data, pad);
+        }
+        ShowEnclosurePanel(events, data, *enclosure, placement, before);
     }
-    Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure);
-    if (!enclosure) return;
-    if (pad.IsAnimal()) {
-        events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot), arrivalDelayMs);
-    } else if (pad.IsMarketplace()) {
-        ShowStallKind(events, data, pad);
-    }
-    ShowEnclosurePanel(events, data, *enclosure, placement, before);
+    // The new figure stands on its page before the placement is reported finished.
+    if (Board* board = Board::Shared()) board->SyncZooPage(static_cast<unsigned short>(data.currentPlayer));
+    std::printf("finished: player %d encl: %d %s\n", static_cast<int>(data.currentPlayer), placement.enclosure,
+                description.c_str());
 }
 
 short BoardEffects::BirthEnclosure(GameData& data, const Pad& young) {

@@ -160,7 +160,12 @@ void BoardLayout::UpdateTruckButtonPositions(GameData& data, bool trucksShown) {
 
 void BoardLayout::RefreshTrucks(GameData& data) {
     for (unsigned t = 0; t < truckButtons.size(); ++t) {
-        if (Truck* truck = data.GetTruck(static_cast<int>(t))) truckButtons[t]->Refresh(*truck);
+        Truck* truck = data.GetTruck(static_cast<int>(t));
+        if (!truck) continue;
+        truckButtons[t]->Refresh(*truck);
+        // A truck out of this round is neither shown nor pressed.
+        truckButtons[t]->SetVisible(truck->available);
+        truckButtons[t]->SetDisabled(!truck->available);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "GMFactory.h"
 #include "GMMABuy.h"
 #include "GMMAMove.h"
+#include "GMMARelease.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
 #include "GameMessageID.h"
@@ -26,6 +27,7 @@
 #include "UIEventFlyingText.h"
 #include "UIEventHearts.h"
 #include "UIEventManager.h"
+#include "WidgetZoo.h"
 
 int GameClient::evtID = -1;
 
@@ -39,6 +41,8 @@ const unsigned NEW_ROUND_NOTICE_DELAY_MS = 1500;
 const unsigned GAME_OVER_NOTICE_DELAY_MS = 3500;
 // The coins of a taken truck start once its pads have been put aside.
 const int COINS_WON_DELAY_MS = 500;
+// An expand holds the next turn while the new enclosure fades in.
+const int EXPAND_HOLD_MS = 3000;
 
 UIEventManager* Events() {
     SceneHost* host = SceneHost::Shared();
@@ -63,6 +67,8 @@ GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
       endedWhileHeld(false),
       gameOver(false),
       shownEventID(-1) {
+    // On the board the taken truck is reported emptied once its bar has closed.
+    duties.SetTruckReportWaitsForBar(board != nullptr);
     SetState(CLIENT_STATE_NOT_STARTED);
 }
 
@@ -226,19 +232,28 @@ void GameClient::OnPadDrawn(const GMPadDrawn& drawn) {
 
 void GameClient::OnPlacePad(const TruckMessage& message) {
     MenuServices::PlaySound("SFX_04_Button_Click");
-    BroadcastRules::PutDrawnPadOnTruck(data, message.value, nullptr);
-    if (board) board->TruckAddPad(message.value);
+    bool landed = false;
+    BroadcastRules::PutDrawnPadOnTruck(data, message.value, &landed);
+    if (board) board->TruckAddPad(message.value, landed);
     duties.PadPutOnTruck();
 }
 
 void GameClient::OnGetTruck(const TruckMessage& message) {
     Truck* truck = BroadcastRules::TakeTruck(data, message.value);
     if (!truck) return;
-    if (board && board->IsOwnerTurn()) SetState(CLIENT_STATE_TRUCK_TAKEN);
+    // Whoever unloads, the draw pile and the trucks on offer give way to the taken truck.
+    SetState(CLIENT_STATE_TRUCK_TAKEN);
     // The bar takes the truck's pads, coins included, before the duties credit the coins.
     if (board) board->SelectTruckID(static_cast<short>(message.value));
     // The tutorial's script ends its seats' trucks itself.
     if (!IsCurrentSeatScripted()) duties.TruckTaken(data, *truck);
+    if (board) board->ViewZoo(board->GetViewedZoo(), false);
+}
+
+void GameClient::TruckBarClosed() {
+    if (Truck* truck = data.GetTruck(data.selectedTruck)) truck->available = false;
+    SetState(CLIENT_STATE_TRUCK_EMPTY);
+    duties.TruckBarClosed(data);
 }
 
 bool GameClient::IsCurrentSeatScripted() const { return board && board->IsScriptedSeat(data.currentPlayer); }
@@ -283,14 +298,20 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     ZooRules::Placement placement;
     const BoardEffects::Before before = BoardEffects::Capture(data);
     duties.YoungPlaced(placed.destEncID, placed.destSlotID);
-    if (BroadcastRules::PlaceYoung(data, placed, &placement))
-        BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
+    if (!BroadcastRules::PlaceYoung(data, placed, &placement)) return;
+    // The young animal stays hidden until its parents' hearts are over.
+    if (board && placement.enclosure >= 0 && data.currentPlayer < board->GetZooPages().size()) {
+        board->GetZooPages()[data.currentPlayer]->DelayNextSprite(placement.enclosure, placement.slot,
+                                                                 BoardEffects::YOUNG_ARRIVES_AFTER_MS);
+    }
+    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Expand(data);
     BoardEffects::ShowPayment(Events(), data, before);
+    if (UIEventManager* events = Events()) events->AddEvent(KEONEW UIEventEndOfTurn(EXPAND_HOLD_MS));
 }
 
 void GameClient::OnSwap(const GMMASwap& swap) {
@@ -312,18 +333,24 @@ void GameClient::OnBuy(const GMMABuy& buy) {
     const bool placed = BroadcastRules::Buy(data, buy, &placement);
     BoardEffects::ShowPurchase(Events(), data, before, buy.playerID, sellerCoins);
     if (placed) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
-    if (board && state == CLIENT_STATE_BUY_CHOSEN) {
-        SetState(CLIENT_STATE_BUY_APPLIED);
-        board->GetMoneyActions().Buy_RemoveBarnPick();
-    }
+    // Whoever bought, the draw pile and the trucks give way until the next turn; only the
+    // owner's own buy has a pick to take away.
+    const bool ownPick = state == CLIENT_STATE_BUY_CHOSEN;
+    SetState(CLIENT_STATE_BUY_APPLIED);
+    if (board && ownPick) board->GetMoneyActions().Buy_RemoveBarnPick();
     if (placed) duties.PadPlaced(data, placement.enclosure);
 }
 
 void GameClient::OnRelease(const GMMARelease& release) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
+    const Player* releaser = data.GetCurrentPlayer();
+    const Pad* released = releaser && release.barnItemID >= 0
+                              ? releaser->zooData.barn.GetPad(static_cast<unsigned short>(release.barnItemID))
+                              : nullptr;
+    if (board && released) board->BarnShowRemovePad(*released);
     BroadcastRules::Release(data, release);
     BoardEffects::ShowPayment(Events(), data, before);
-    if (state == CLIENT_STATE_RELEASE_CHOSEN) SetState(CLIENT_STATE_RELEASE_APPLIED);
+    SetState(CLIENT_STATE_RELEASE_APPLIED);
 }
 
 void GameClient::OnMove(const GMMAMove& move) {
@@ -337,10 +364,9 @@ void GameClient::OnMove(const GMMAMove& move) {
     const bool moved = BroadcastRules::Move(data, move, &placement);
     BoardEffects::ShowPayment(Events(), data, before);
     if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
-    if (board && state == CLIENT_STATE_MOVE_CHOSEN) {
-        SetState(CLIENT_STATE_MOVE_APPLIED);
-        if (move.moveFromBarn) board->GetMoneyActions().Move_RemoveBarnPick();
-    }
+    const bool ownPick = state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn;
+    SetState(CLIENT_STATE_MOVE_APPLIED);
+    if (board && ownPick) board->GetMoneyActions().Move_RemoveBarnPick();
     // Any seat's stall move is shown flying.
     if (board && !move.moveFromBarn) board->GetMoneyActions().Move_MarketExecute(move.selectedEnc1, move.selectedEnc2);
     if (moved) duties.PadPlaced(data, placement.enclosure);
@@ -390,12 +416,16 @@ void GameClient::ShowParentHearts(short enclosureIndex) {
     Player* current = data.GetCurrentPlayer();
     Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
     if (!events || !enclosure) return;
-    for (ANIMAL_GENDER gender : {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}) {
-        for (short i = 0; i < enclosure->GetAnimalSlotsCount(); ++i) {
-            const EnclosureSlot* slot = enclosure->GetAnimalSlot(i);
-            if (!slot || !slot->IsUsed() || slot->GetPad()->animalGender != gender) continue;
-            events->AddEvent(KEONEW UIEventHearts(enclosureIndex, i));
-            break;
-        }
+    // The first male and the first female, in the order of their slots.
+    bool male = false;
+    bool female = false;
+    for (short i = 0; i < enclosure->GetAnimalSlotsCount() && !(male && female); ++i) {
+        const EnclosureSlot* slot = enclosure->GetAnimalSlot(i);
+        if (!slot || !slot->IsUsed()) continue;
+        const ANIMAL_GENDER gender = slot->GetPad()->animalGender;
+        bool& taken = gender == ANIMAL_GENDER_MALE ? male : female;
+        if (gender == ANIMAL_GENDER_NONE || taken) continue;
+        taken = true;
+        events->AddEvent(KEONEW UIEventHearts(enclosureIndex, i));
     }
 }

@@ -67,6 +67,8 @@ public:
     bool IsWaiting() const { return waiting; }
     bool IsGameOver() const { return gameOver; }
     const SeatDuties& GetDuties() const { return duties; }
+    // The bar of the taken truck has closed: the truck is emptied (state 6) and reported with 9.
+    void TruckBarClosed();
 
     // The repeating thought bubble of a thinking participant; -1 for none.
     static int evtID;

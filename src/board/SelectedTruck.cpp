@@ -188,7 +188,10 @@ void SelectedTruck::Hide() {
     SetDisabled(true);
     hideCountdown = 0;
     draggingSlot = -1;
-    if (Board* board = Board::Shared()) board->HideAvailableEnclosures();
+    if (Board* board = Board::Shared()) {
+        board->HideAvailableEnclosures();
+        board->SelectedTruckHidden();
+    }
 }
 
 void SelectedTruck::Update() {

@@ -60,10 +60,12 @@ public:
     bool HasCoinAt(unsigned slot) const { return slot < SLOT_COUNT && coinFlags[slot]; }
 
     void Display();
-    // Slides out; a second call while the bar is closed does nothing.
+    // Slides out and reports the truck emptied; a second call while the bar is closed does nothing.
     void Hide();
     // Shown and not yet closing: placements still reach it.
     bool IsOpen() const { return !neverShown && !GetDisabled(); }
+    // A truck of coins only is counting down to its own close.
+    bool IsClosingByItself() const { return hideCountdown > 0; }
 
     void SetDraggingSlotID(int slot) { draggingSlot = slot; }
     int GetDraggingSlotID() const { return draggingSlot; }

@@ -36,6 +36,8 @@ public:
     int GetStripWidth() const { return stripRect.width; }
     bool HasCoinBackground() const { return coinBackgroundWanted; }
     bool HasCoin() const { return coinShown; }
+    // Whether the bonus is to fly to the player's card (also a bonus of no coins).
+    bool HasCoinFlight() const { return coinFlight; }
     const std::string& GetOneShortText() const { return oneShortText; }
     const std::string& GetFullText() const { return fullText; }
 

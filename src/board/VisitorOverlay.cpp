@@ -26,14 +26,15 @@ void VisitorOverlay::Show(GameData& data, unsigned short player, UIEventManager*
     ZooData* zoo = data.GetPlayersZooData(player);
     if (!events || !zoo) return;
     RefreshStallKinds(*zoo);
+    // The stall panel comes first, so the enclosure panels are drawn over it.
+    auto* stalls = KEONEW UIEventMarketplaceUpdate(player, MARKETPLACE_TYPE_NONE, &data, events);
+    stalls->SetKeepAlive(true);
+    panelIDs[PANELS - 1] = events->AddEvent(stalls);
     for (int e = 0; e < ZooData::ENCLOSURE_COUNT && e < PANELS - 1; ++e) {
         auto* panel = KEONEW UIEventEnclosureUpdate(zoo->GetEnclosure(e), player, 0, false, &data, events);
         panel->SetKeepAlive(true);
         panelIDs[e] = events->AddEvent(panel);
     }
-    auto* stalls = KEONEW UIEventMarketplaceUpdate(player, MARKETPLACE_TYPE_NONE, &data, events);
-    stalls->SetKeepAlive(true);
-    panelIDs[PANELS - 1] = events->AddEvent(stalls);
     shown = true;
 }
 

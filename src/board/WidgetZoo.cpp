@@ -11,9 +11,12 @@
 #include "KEOGraphics.h"
 #include "KEOMemory.h"
 #include "MenuServices.h"
+#include "ResHelperFuctions.h"
 #include "SpriteManager.h"
 #include "SpriteZooObject.h"
 #include "ZooData.h"
+
+#include <cstdio>
 
 WidgetZoo::WidgetZoo()
     : KEOWidget(0),
@@ -24,6 +27,9 @@ WidgetZoo::WidgetZoo()
       playerID(-1),
       synced(false),
       shownBarnPads(0),
+      delayedEnclosure(-1),
+      delayedSlot(-1),
+      delayedMs(0),
       fadeRunning(false),
       fadeStart(0),
       fadeOpacity(0.0f),
@@ -117,30 +123,69 @@ void WidgetZoo::Draw(KEOGraphics* g) {
     spriteManager->Draw(g);
 }
 
-void WidgetZoo::SyncSlot(ShownPad& entry, const Pad* pad, bool used, int x, int y, bool stall) {
+namespace {
+
+// The same animal or stall, whatever its gender mark: a birth takes the parents' gender, and the
+// parents stay as they stand.
+bool SameFigure(const Pad& a, const Pad& b) {
+    return a.type == b.type && a.animalType == b.animalType && a.animalChild == b.animalChild &&
+           a.marketplaceType == b.marketplaceType;
+}
+
+}  // namespace
+
+void WidgetZoo::DelayNextSprite(short enclosure, short slot, unsigned delayMs) {
+    delayedEnclosure = enclosure;
+    delayedSlot = slot;
+    delayedMs = delayMs;
+}
+
+void WidgetZoo::SyncSlot(ShownPad& entry, const Pad* pad, bool used, const SlotPlace& place) {
     const Pad wanted = used && pad ? *pad : Pad();
     if (entry.pad == wanted && (entry.sprite != nullptr) == (wanted.type != PAD_TYPE_NONE)) return;
+    if (entry.sprite && SameFigure(entry.pad, wanted)) {
+        entry.pad = wanted;
+        if (auto* animal = dynamic_cast<SpriteZooObject*>(entry.sprite)) animal->SetAnimalGender(wanted.animalGender);
+        return;
+    }
     if (entry.sprite) entry.sprite->SetRemoveRequest(0);
     entry.sprite = nullptr;
     entry.pad = wanted;
     if (wanted.type == PAD_TYPE_NONE) return;
+    entry.sprite = MakeSprite(wanted, place);
+}
+
+SpriteBase* WidgetZoo::MakeSprite(const Pad& pad, const SlotPlace& place) {
+    Pad described = pad;
     SpriteZooObject* sprite = dynamic_cast<SpriteZooObject*>(spriteManager->AddInstance(ST_ZOO_OBJECT));
-    if (!sprite) return;
-    if (stall) {
-        sprite->SetMarketplaceType(wanted.marketplaceType);
-        sprite->SetPos(x - STALL_OFFSET_X, y - STALL_OFFSET_Y);
-        if (synced) MenuServices::PlaySound("SFX_26_Market_Drop");
-    } else {
-        sprite->SetAnimalType(wanted.animalType, wanted.animalChild);
-        sprite->SetAnimalGender(wanted.animalGender);
-        sprite->SetPos(x - ANIMAL_OFFSET_X, y - ANIMAL_OFFSET_Y);
-        sprite->PlayAnimation(0);
-        // A newly placed animal sounds its calls once it is shown on a page in view.
-        if (synced) sprite->RaisePlayCreateSfx();
+    if (!sprite) {
+        if (!place.stall) std::printf("cant create ST_ZOO_OBJECT\n");
+        return nullptr;
     }
-    // Lower on the page is nearer, and drawn later.
-    sprite->SetDrawOrderID(static_cast<unsigned>(y + 100));
-    entry.sprite = sprite;
+    sprite->SetSoundsEnabled(IsViewed());
+    if (place.stall) {
+        sprite->SetMarketplaceType(pad.marketplaceType);
+        sprite->SetPos(place.x - STALL_OFFSET_X, place.y - STALL_OFFSET_Y);
+        if (synced) MenuServices::PlaySound("SFX_26_Market_Drop");
+        return sprite;
+    }
+    sprite->SetAnimalType(pad.animalType, pad.animalChild);
+    sprite->SetAnimalGender(pad.animalGender);
+    sprite->SetPos(place.x - ANIMAL_OFFSET_X, place.y - ANIMAL_OFFSET_Y);
+    sprite->PlayAnimation(0);
+    // The animals stand in the order of their slots through the zoo.
+    sprite->SetDrawOrderID(static_cast<unsigned>(place.slotID < 0 ? 0 : place.slotID));
+    if (place.enclosure == delayedEnclosure && place.slot == delayedSlot) {
+        sprite->SetCreateDelay(delayedMs);
+        delayedEnclosure = -1;
+        delayedSlot = -1;
+    }
+    if (synced) {
+        // A newly placed animal sounds its calls once it is shown on a page in view.
+        sprite->RaisePlayCreateSfx();
+        std::printf("done creating sprite for %s in slot %i\n", GetPadDescription(described).c_str(), place.slot);
+    }
+    return sprite;
 }
 
 void WidgetZoo::SyncWithZoo() {
@@ -159,8 +204,9 @@ void WidgetZoo::SyncWithZoo() {
             const EnclosureSlot* slot = stall ? enclosure->GetMarketplaceSlot(static_cast<unsigned short>(s - animals))
                                               : enclosure->GetAnimalSlot(static_cast<short>(s));
             if (!slot) continue;
-            SyncSlot(shown[index], slot->GetPad(), slot->IsUsed() && IsShown(e), slot->GetPosX(), slot->GetPosY(),
-                     stall);
+            const SlotPlace place{slot->GetPosX(), slot->GetPosY(), slot->GetSlotID(), static_cast<short>(e),
+                                  static_cast<short>(stall ? s - animals : s), stall};
+            SyncSlot(shown[index], slot->GetPad(), slot->IsUsed() && IsShown(e), place);
         }
     }
     spriteManager->UpdateDrawOrder();

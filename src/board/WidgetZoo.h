@@ -18,11 +18,11 @@ class ZooData;
 // and the barn button with the first pads of the barn.
 class WidgetZoo : public KEOWidget, public KEOButtonListener {
 public:
-    // Animal sprites stand this far up and left of their slot, stalls a little less.
+    // Animal sprites stand this far up and left of their slot, stalls a little further.
     static const int ANIMAL_OFFSET_X = 19;
     static const int ANIMAL_OFFSET_Y = 17;
-    static const int STALL_OFFSET_X = 12;
-    static const int STALL_OFFSET_Y = 22;
+    static const int STALL_OFFSET_X = 20;
+    static const int STALL_OFFSET_Y = 20;
     static const unsigned BARN_BUTTON_ID = 2;
     // The bought extra enclosure fades in over this long, after the delay its purchase shows.
     static const unsigned EXTRA_FADE_MS = 500;
@@ -58,6 +58,9 @@ public:
     // shows; null for an empty or unknown slot.
     SpriteBase* GetShownSprite(int enclosure, short slot, bool stall, Pad* shownPad = nullptr) const;
     BarnButton* GetBarnButton() const { return barnButton; }
+    // The next sprite made for that animal slot stays hidden for this long: a young animal
+    // appears once its parents' hearts are over.
+    void DelayNextSprite(short enclosure, short slot, unsigned delayMs);
     // How many animal and stall sprites the page shows.
     size_t GetShownCount() const;
 
@@ -66,7 +69,16 @@ private:
         Pad pad;
         SpriteBase* sprite;
     };
-    void SyncSlot(ShownPad& shown, const Pad* pad, bool used, int x, int y, bool stall);
+    struct SlotPlace {
+        int x;
+        int y;
+        int slotID;
+        short enclosure;
+        short slot;
+        bool stall;
+    };
+    void SyncSlot(ShownPad& shown, const Pad* pad, bool used, const SlotPlace& place);
+    SpriteBase* MakeSprite(const Pad& pad, const SlotPlace& place);
     void UpdateExtraEnclosureFade();
     // Whether the enclosure's animals and marks are shown: the extra one only once it has faded in.
     bool IsShown(int enclosure) const;
@@ -80,6 +92,10 @@ private:
     std::vector<ShownPad> shown;
     bool synced;
     unsigned shownBarnPads;
+    // The animal slot whose next sprite is held back, and for how long; -1 for none.
+    short delayedEnclosure;
+    short delayedSlot;
+    unsigned delayedMs;
     bool fadeRunning;
     unsigned fadeStart;
     float fadeOpacity;

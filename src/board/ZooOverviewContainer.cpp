@@ -23,8 +23,8 @@ ZooOverviewContainer::ZooOverviewContainer(GameData* data)
 ZooOverviewContainer::~ZooOverviewContainer() {}
 
 bool ZooOverviewContainer::IsBlocked() const {
-    // The owner places the pads of a taken truck first; the overview would hide where they go.
-    // A computer seat's unloading does not hold the overview back.
+    // The pads of a taken truck are placed first, whoever unloads it; the overview would hide
+    // where they go.
     Board* board = Board::Shared();
     if (board && board->GetClientState() != CLIENT_STATE_TRUCK_TAKEN) return false;
     return gameData && SelectedTruck::NextSlotToPlace(*gameData) >= 0;

@@ -14,7 +14,12 @@
 #include "ZooRules.h"
 
 SeatDuties::SeatDuties(GameMessageSender& messageSender)
-    : sender(messageSender), truckReported(true), pendingEchoes(0), announcedSeat(-1) {
+    : sender(messageSender),
+      truckReported(true),
+      truckReportWaitsForBar(false),
+      truckBarClosed(false),
+      pendingEchoes(0),
+      announcedSeat(-1) {
     for (unsigned short& announced : announcedBirths) announced = 0;
     for (unsigned& promised : promisedSlots) promised = 0;
 }
@@ -44,6 +49,7 @@ void SeatDuties::PadPutOnTruck() { Send(GameMessageID::EndTurn); }
 
 void SeatDuties::TruckTaken(GameData& data, Truck& truck) {
     truckReported = false;
+    truckBarClosed = false;
     for (unsigned short slot = 0; slot < Truck::SLOT_COUNT; ++slot) {
         if (!truck.GetPad(slot)->IsCoin()) continue;
         Send(GameMessageID::CollectedCoin);
@@ -61,10 +67,15 @@ void SeatDuties::TruckPadPlaced(GameData& data, short enclosure) {
 
 void SeatDuties::ReportTruckEmptyIfDone(GameData& data) {
     Truck* truck = data.GetTruck(data.selectedTruck);
-    if (truckReported || !truck || !truck->IsEmpty()) return;
+    if (truckReported || (truckReportWaitsForBar && !truckBarClosed) || !truck || !truck->IsEmpty()) return;
     truckReported = true;
     truck->available = false;
     Send(GameMessageID::TruckEmpty);
+}
+
+void SeatDuties::TruckBarClosed(GameData& data) {
+    truckBarClosed = true;
+    ReportTruckEmptyIfDone(data);
 }
 
 void SeatDuties::AnnounceBirthIfDue(GameData& data, short enclosureIndex) {

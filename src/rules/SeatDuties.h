@@ -59,8 +59,14 @@ public:
     // Sends 10 for a couple in the current player's enclosure unless its birth is already
     // announced: the parents keep their gender until the echo of 10 comes back.
     void AnnounceBirthIfDue(GameData& data, short enclosure);
-    // Sends 9 once the taken truck holds nothing more to place.
+    // Sends 9 once the taken truck holds nothing more to place (and, where a bar shows the truck,
+    // once that bar has closed).
     void ReportTruckEmptyIfDone(GameData& data);
+    // A client that shows the taken truck in a bar reports it emptied only when the bar closes:
+    // a truck of coins only then ends the turn after its coins have flown, not at once.
+    void SetTruckReportWaitsForBar(bool waits) { truckReportWaitsForBar = waits; }
+    // The bar of the taken truck has closed.
+    void TruckBarClosed(GameData& data);
 
     bool IsSettled() const { return pendingEchoes == 0; }
     short GetAnnouncedSeat() const { return announcedSeat; }
@@ -75,6 +81,8 @@ public:
 private:
     GameMessageSender& sender;
     bool truckReported;
+    bool truckReportWaitsForBar;
+    bool truckBarClosed;
     unsigned short announcedBirths[ZooData::ENCLOSURE_COUNT];
     // Per enclosure, one bit for each animal slot given to a young animal whose 11 is on its way.
     unsigned promisedSlots[ZooData::ENCLOSURE_COUNT];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@
 #include "InGameFixture.h"
 #include "KEOSoundPlayer.h"
 #include "KEOTimer.h"
+#include "ResHelperFuctions.h"
 #include "SceneHost.h"
 #include "SpriteBase.h"
 #include "UIEventAnimalInEnclosure.h"
 #include "UIEventBabyToBarn.h"
 #include "UIEventBarnInfo.h"
 #include "UIEventEndOfTurn.h"
+#include "UIEventEnclosureUpdate.h"
 #include "UIEventHearts.h"
 #include "UIEventMoneyChange.h"
 #include "UIEventRemoveMoney.h"
@@ -323,6 +326,120 @@ TEST_F(BoardEffectsTest, AYoungAnimalCriesOnce1550MsAfterItsBirthAndNotOnItsWayT
         }
     }
     player->SetStartListener(nullptr);
+}
+
+// The lines a placement writes on the console: its start, the figure made for an animal, and its
+// end once the figure stands on the page.
+TEST_F(BoardEffectsTest, APlacementWritesItsStartTheNewFigureAndItsEndOnTheConsole) {
+    struct Case {
+        const char* name;
+        Pad pad;
+        short enclosure;
+        short slot;
+        std::vector<std::string> lines;
+    };
+    Pad zebra = Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE);
+    Pad stall = Pad::Marketplace(MARKETPLACE_TYPE_3);
+    const std::string z = GetPadDescription(zebra);
+    const std::string st = GetPadDescription(stall);
+    const std::vector<Case> cases = {
+        {"an animal into an enclosure",
+         zebra,
+         1,
+         2,
+         {"player 0 encl: 1 " + z, "done creating sprite for " + z + " in slot 2", "finished: player 0 encl: 1 " + z}},
+        {"a stall", stall, 0, 0, {"player 0 encl: 0 " + st, "finished: player 0 encl: 0 " + st}},
+        {"an animal into the barn", zebra, -1, 0, {"player 0 encl: -1 " + z, "finished: player 0 encl: -1 " + z}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        TheBoard()->SyncZooPage(OWNER);
+        Data().selectedTruck = 0;
+        Truck* truck = Data().GetTruck(0);
+        truck->RemoveAllPads();
+        truck->AddPad(c.pad, 1);
+        testing::internal::CaptureStdout();
+        Apply(new GMTruckSlotPlaced(1, c.enclosure, c.slot));
+        std::istringstream out(testing::internal::GetCapturedStdout());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(out, line);) {
+            for (const char* start : {"player ", "done creating sprite", "finished: ", "cant create"}) {
+                if (line.rfind(start, 0) == 0) lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(c.lines, lines);
+    }
+}
+
+// An enclosure filled for the first time shows its panel with the bonus flying to the card, also
+// the enclosure of six that pays nothing; one short of full shows the panel alone.
+TEST_F(BoardEffectsTest, AnEnclosureFilledForTheFirstTimeSendsItsBonusEvenOfNoCoins) {
+    struct Case {
+        const char* name;
+        int enclosure;
+        int animalsBefore;
+        bool coinFlight;
+        int coinsPaid;
+    };
+    const std::vector<Case> cases = {
+        {"the enclosure of six filled", 2, 5, true, 0},
+        {"the enclosure of five filled", 1, 4, true, 2},
+        {"the enclosure of six one short", 2, 4, false, 0},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        Seat(OWNER).coins = 1;
+        Enclosure* target = Seat(OWNER).zooData.GetEnclosure(c.enclosure);
+        target->coinsGiven = false;
+        Fill(Seat(OWNER), c.enclosure, std::vector<ANIMAL_GENDER>(c.animalsBefore, ANIMAL_GENDER_NONE),
+             ANIMAL_TYPE_CAMEL);
+        Data().selectedTruck = 0;
+        Truck* truck = Data().GetTruck(0);
+        truck->RemoveAllPads();
+        truck->AddPad(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE), 0);
+        Apply(new GMTruckSlotPlaced(0, static_cast<short>(c.enclosure), static_cast<short>(c.animalsBefore)));
+        ASSERT_EQ(c.animalsBefore + 1, target->GetAnimalCount()) << "the animal was not placed";
+        const std::vector<UIEventEnclosureUpdate*> panels = Added<UIEventEnclosureUpdate>();
+        ASSERT_EQ(1u, panels.size());
+        EXPECT_EQ(c.coinFlight, panels[0]->HasCoinFlight());
+        EXPECT_EQ(1 + c.coinsPaid, Seat(OWNER).coins);
+    }
+}
+
+// The hearts rise over the first male and the first female, in the order of their slots.
+TEST_F(BoardEffectsTest, TheParentsHeartsRiseInTheOrderOfTheirSlots) {
+    struct Case {
+        const char* name;
+        std::vector<ANIMAL_GENDER> zoo;
+        std::vector<short> hearts;
+    };
+    const ANIMAL_GENDER M = ANIMAL_GENDER_MALE;
+    const ANIMAL_GENDER F = ANIMAL_GENDER_FEMALE;
+    const ANIMAL_GENDER N = ANIMAL_GENDER_NONE;
+    const std::vector<Case> cases = {
+        {"a female before a male", {F, M}, {0, 1}},
+        {"a young animal, two females and a male", {N, F, F, M}, {1, 3}},
+        {"a male before a female", {M, N, F}, {0, 2}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        Fill(Seat(OWNER), 1, c.zoo, ANIMAL_TYPE_ZEBRA);
+        Apply(new GMChildBorn(1));
+        const std::vector<UIEventHearts*> hearts = Added<UIEventHearts>();
+        ASSERT_EQ(c.hearts.size(), hearts.size());
+        for (size_t i = 0; i < hearts.size(); ++i) {
+            TKEOPoint<int> place(0, 0);
+            ASSERT_TRUE(ZooSlotPlace(1, c.hearts[i], &place));
+            EXPECT_EQ(place.x, hearts[i]->GetOrigin().x) << "hearts " << i;
+            EXPECT_EQ(place.y, hearts[i]->GetOrigin().y) << "hearts " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "InGameFixture.h"
 #include "MenuMoneyAction.h"
 #include "SelectedTruck.h"
+#include "GameMessageID.h"
+#include "TGMData.h"
 #include "QAIClient.h"
 #include "TutorialBase.h"
 #include "TutorialConditionButtonPress.h"
+#include "TutorialConditionPadOnTruck.h"
 #include "TutorialGates.h"
 #include "TutorialManager.h"
 #include "ZooOverviewContainer.h"
@@ -273,6 +276,17 @@ public:
     void OnConditionsFulfilled() override {}
 };
 
+// A step that waits for a pad on one truck.
+class WaitForPadOnTruck : public TutorialBase {
+public:
+    explicit WaitForPadOnTruck(int truck) : TutorialBase(TUTORIAL_TYPE_ID_PAD_ON_TRUCK, "wait for a pad"), truck(truck) {}
+    void StartTutorial() override { AddTutorialCondition(new TutorialConditionPadOnTruck(truck)); }
+    void OnConditionsFulfilled() override {}
+
+private:
+    int truck;
+};
+
 class BoardTutorialTest : public InGameFixture {};
 
 TEST_F(BoardTutorialTest, ARunningStepHoldsTheComputerSeatsUntilThePressItWaitsFor) {
@@ -291,6 +305,44 @@ TEST_F(BoardTutorialTest, ARunningStepHoldsTheComputerSeatsUntilThePressItWaitsF
     EXPECT_TRUE(board->ButtonPress(BoardLayout::ID_BIG_BUTTON));
     EXPECT_EQ(nullptr, tutorial->GetActiveTutorial()) << "the press was reported and ended the step";
     EXPECT_TRUE(board->GetAIClient()->IsSwitchedOn());
+}
+
+// The step waiting for a pad on a truck hears of it only when the drawn pad went on; a full truck
+// takes nothing and tells nothing.
+TEST_F(BoardTutorialTest, AStepHearsOfAPadOnATruckOnlyWhenThePadWentOn) {
+    struct Case {
+        const char* name;
+        unsigned short padsBefore;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"a full truck", 3, false},
+        {"a truck with room", 2, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    Board* board = TheBoard();
+    ASSERT_TRUE(PlayUntil([&] {
+        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE && board->IsSettled();
+    }));
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    ASSERT_NE(nullptr, tutorial);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData& data = *board->GetGameData();
+        Truck& truck = data.trucks[1];
+        truck.RemoveAllPads();
+        for (unsigned short s = 0; s < c.padsBefore; ++s) truck.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_1), s);
+        data.drawnPad = Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE);
+        tutorial->AddTutorial(new WaitForPadOnTruck(1));
+        tutorial->ActivateNextTutorial();
+        ASSERT_NE(nullptr, tutorial->GetActiveTutorial());
+        TGMData<unsigned short> placed(GameMessageID::PlacePad, 1);
+        board->GetGameClient()->HandleMsg(&placed);
+        EXPECT_EQ(3u, truck.GetUsedPadCount());
+        EXPECT_EQ(c.heard, tutorial->GetActiveTutorial() == nullptr);
+        // What is still waiting is dropped before the next case.
+        while (tutorial->GetActiveTutorial()) tutorial->ConditionHappened(new TutorialConditionPadOnTruck(1));
+    }
 }
 
 }  // namespace

@@ -173,11 +173,19 @@ TEST_F(CardSurfaceTest, ALaterCardShowsNothingOfTheCardBefore) {
         BigButton fresh(BoardLayout::ID_BIG_BUTTON, nullptr);
         fresh.Resize(0, 0, 70, 71);
         fresh.SetUncovered(pad);
+        // The card before has landed: a card still turning over is not turned again.
+        reused.ClearUncovered(false);
         reused.SetUncovered(pad);
         ASSERT_NE(nullptr, reused.GetCardSurface());
         EXPECT_EQ(ReadSurfacePixels(fresh.GetCardSurface()), ReadSurfacePixels(reused.GetCardSurface()))
             << "pad of type " << pad.type << " gender " << pad.animalGender;
     }
+    // A second draw arriving while the card still turns over leaves the card as it is.
+    reused.ClearUncovered(false);
+    reused.SetUncovered(male);
+    const auto turning = ReadSurfacePixels(reused.GetCardSurface());
+    reused.SetUncovered(stall);
+    EXPECT_EQ(turning, ReadSurfacePixels(reused.GetCardSurface()));
 }
 
 }  // namespace

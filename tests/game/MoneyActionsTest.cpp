@@ -1,5 +1,10 @@
 #include "MoneyActionsFixture.h"
 
+#include "BigButton.h"
+#include "GMMABuy.h"
+#include "GMMARelease.h"
+#include "TruckButton.h"
+
 using namespace moneytest;
 
 namespace {
@@ -407,6 +412,53 @@ TEST_F(MoneyActionsTest, ASwapThatBreaksTheSlotLimitsIsRefusedAndLosesNoBarnAnim
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
     EXPECT_EQ(before, Owner());
     ExpectCopiesAgree();
+}
+
+// A money action of another participant clears the controls exactly as the owner's own: the
+// draw pile leaves, and for a buy or a move the trucks on offer too, until the next turn.
+TEST_F(MoneyActionsTest, AnotherParticipantsMoneyActionClearsTheControlsAsTheOwnersOwnWould) {
+    struct Case {
+        const char* name;
+        Position position;
+        std::function<GameMessage*()> message;
+        CLIENT_STATE state;
+        bool trucksAway;
+    };
+    const std::vector<Case> cases = {
+        {"a release",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 2;
+             d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_CAMEL));
+         },
+         [] { return new GMMARelease(0); }, CLIENT_STATE_RELEASE_APPLIED, false},
+        {"a buy",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 2;
+             d.GetPlayer(1)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_ZEBRA));
+         },
+         [] { return new GMMABuy(1, 0, 0, 0); }, CLIENT_STATE_BUY_APPLIED, true},
+        {"a move from the barn",
+         [](GameData& d) {
+             d.GetPlayer(0)->coins = 1;
+             d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_PANDA));
+         },
+         [] { return new GMMAMove(GMMAMove::FromBarn(0, 1, 0)); }, CLIENT_STATE_MOVE_APPLIED, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntil([&] { return OwnersTurnSettled(); })) << "the owner's turn never came";
+        Arrange(c.position);
+        ASSERT_EQ(CLIENT_STATE_IDLE, State());
+        TheBoard()->GetAIClient()->SendMessage(c.message());
+        ASSERT_TRUE(RunUntil([&] { return State() == c.state; }, 600)) << "state " << State();
+        BoardLayout* layout = TheBoard()->GetLayout();
+        EXPECT_FLOAT_EQ(490.0f, layout->bigButton->moveTo.x) << "the draw pile leaves";
+        for (unsigned t = 0; t < layout->truckButtons.size(); ++t) {
+            EXPECT_EQ(c.trucksAway, layout->truckButtons[t]->moveTo.x >= 480.0f) << "truck " << t;
+        }
+        ExpectCopiesAgree();
+    }
 }
 
 }  // namespace

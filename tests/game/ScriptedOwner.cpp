@@ -32,6 +32,8 @@ bool ScriptedOwner::Act(Board& board) {
     GameClient* client = board.GetGameClient();
     GameData* data = board.GetGameData();
     if (!client || !data || !board.IsOwnerTurn() || client->HasPendingMessage()) return false;
+    // The owner plays once the own page has come to the screen.
+    if (board.IsViewPending() || board.GetPageContainer()->IsMoving()) return false;
     bool moved = false;
     switch (client->GetState()) {
         case CLIENT_STATE_IDLE:

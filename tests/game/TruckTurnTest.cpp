@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "BigButton.h"
 #include "BoardLayout.h"
 #include "DropTargets.h"
 #include "Enclosure.h"
 #include "FieldSelectionButton.h"
 #include "GameClient.h"
+#include "GameMessageID.h"
 #include "GameServer.h"
 #include "InGameFixture.h"
 #include "KEOSDLHarness.h"
@@ -18,6 +20,8 @@
 #include "MouseOwner.h"
 #include "QAIClient.h"
 #include "SelectedTruck.h"
+#include "SpriteBase.h"
+#include "SpriteManager.h"
 #include "TruckButton.h"
 #include "TruckSlotButton.h"
 #include "UIEventCoinsToPlayer.h"
@@ -497,3 +501,198 @@ TEST_F(TruckTurnTest, ThePagesBarnButtonOpensTheBarnOnlyOnTheOwnersTurn) {
 }
 
 }  // namespace
+
+// Whoever unloads a taken truck, the draw pile and the trucks on offer make way for it; once the
+// truck is emptied the trucks come back until the next turn.
+TEST_F(TruckTurnTest, TheClientStateFollowsTheTakenTruckAndTheControlsMakeWayForIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        CLIENT_STATE state;
+        // The trucks on offer make way; the draw pile stays away until the next turn.
+        bool trucksAway;
+    };
+    const auto owners = [&] {
+        ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+        ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, STALL, PANDA));
+        ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    };
+    const auto emptied = [&] {
+        for (unsigned s = 0; s < 3; ++s) ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), s)) << s;
+        EXPECT_FALSE(Bar()->IsOpen());
+    };
+    const auto computers = [&] {
+        const auto computerTakes = [&] {
+            return !TheBoard()->IsOwnerTurn() && Client()->GetPendingID() == GameMessageID::GetTruck;
+        };
+        ASSERT_TRUE(WaitFor(computerTakes, 30000)) << "no computer seat took a truck";
+        ASSERT_TRUE(WaitFor([&] { return !Client()->HasPendingMessage(); }, 300));
+    };
+    const Case cases[] = {
+        {"the owner's taken truck", owners, CLIENT_STATE_TRUCK_TAKEN, true},
+        {"the owner's truck emptied", emptied, CLIENT_STATE_TRUCK_EMPTY, false},
+        {"a computer seat's taken truck", computers, CLIENT_STATE_TRUCK_TAKEN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(c.reach());
+        EXPECT_EQ(c.state, Client()->GetState());
+        // The controls slide for half a second.
+        harness->StepFrames(35);
+        EXPECT_EQ(c.state, Client()->GetState());
+        BoardLayout* layout = TheBoard()->GetLayout();
+        EXPECT_EQ(490, layout->bigButton->x);
+        int trucksOnOffer = 0;
+        for (unsigned t = 0; t < layout->truckButtons.size(); ++t) {
+            const bool away = layout->truckButtons[t]->x >= 480;
+            if (c.trucksAway) {
+                EXPECT_TRUE(away) << "truck " << t;
+            }
+            trucksOnOffer += away ? 0 : 1;
+        }
+        if (!c.trucksAway) {
+            EXPECT_GT(trucksOnOffer, 0) << "the trucks come back";
+        }
+    }
+}
+
+// A truck of coins only: the coins fly, the bar closes by itself, and only then is the truck
+// reported emptied and the next turn let in.
+TEST_F(TruckTurnTest, ATruckOfCoinsOnlyEndsTheTurnOnceItsBarHasClosed) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ASSERT_NO_FATAL_FAILURE(RigTruck(Pad::Coin(), Pad::Coin(), Pad::Coin()));
+    const unsigned answers = TheBoard()->GetAnswersSent();
+    TruckButton* truck = TheBoard()->GetLayout()->truckButtons[0];
+    harness->Tap((truck->x + 480) / 2, truck->y + truck->GetHeight() / 2);
+    ASSERT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
+    const GameData& server = *TheBoard()->GetServer()->GetGameData();
+    int flightID = -1;
+    int landed = -1;
+    int closed = -1;
+    int reported = -1;
+    int answered = -1;
+    for (int frame = 0; frame < 900 && answered < 0; ++frame) {
+        harness->StepFrames(1);
+        for (int id = 1; flightID < 0 && id < 3000; ++id) {
+            if (dynamic_cast<UIEventCoinsToPlayer*>(Events()->GetEvent(id))) flightID = id;
+        }
+        if (flightID >= 0 && landed < 0 && !Events()->GetEvent(flightID)) landed = frame;
+        if (closed < 0 && !Bar()->IsOpen()) {
+            closed = frame;
+            EXPECT_EQ(CLIENT_STATE_TRUCK_EMPTY, Client()->GetState()) << "emptied as the bar closes";
+        }
+        if (closed < 0) {
+            EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState()) << "frame " << frame;
+        }
+        if (reported < 0 && !server.players[0].inRound) reported = frame;
+        if (TheBoard()->GetAnswersSent() != answers) answered = frame;
+    }
+    ASSERT_GE(flightID, 0) << "the coins never flew";
+    ASSERT_GE(landed, 0);
+    ASSERT_GE(closed, 0) << "the bar never closed";
+    ASSERT_GE(reported, 0) << "the truck was never reported emptied";
+    ASSERT_GE(answered, 0) << "the next turn never came";
+    // The bar slides in (300 ms), the coins leave and the bar waits 200 updates before it closes.
+    EXPECT_GE(closed, 18 + SelectedTruck::HIDE_COUNTDOWN_UPDATES - 2);
+    EXPECT_GE(reported, closed) << "the truck is reported only when its bar has closed";
+    EXPECT_GT(answered, reported);
+    EXPECT_GT(answered, landed) << "the next turn waits for the coins to land";
+}
+
+// A couple's young animal stays hidden until the parents' hearts are over, and the parents keep
+// the sprites they stand as.
+TEST_F(TruckTurnTest, AYoungAnimalAppearsAfterItsDelayAndItsParentsStayAsTheyStand) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) { Fill(*data.GetPlayersZooData(0), 1, MALE_ZEBRA, 1); });
+    ASSERT_NO_FATAL_FAILURE(RigTruck(FEMALE_ZEBRA, Pad::Coin(), Pad::Coin()));
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    SpriteBase* father = page->GetShownSprite(1, 0, false);
+    ASSERT_NE(nullptr, father);
+    const unsigned fatherID = father->GetID();
+    const unsigned madeBefore = page->GetSpriteManager()->GetNextID();
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    const EnclosureSlot& aim = *OwnersEnclosure(1).GetAnimalSlot(3);
+    const TKEOPoint<int> from = MouseOwner::Centre(Bar()->GetSlotWidget(0));
+    harness->Drag(from.x, from.y, aim.GetPosX() + 2, aim.GetPosY() + 2, 300);
+    int made = -1;
+    int shown = -1;
+    SpriteBase* young = nullptr;
+    for (int frame = 0; frame < 400 && shown < 0; ++frame) {
+        harness->StepFrames(1);
+        for (short s = 0; !young && s < OwnersEnclosure(1).GetAnimalSlotsCount(); ++s) {
+            Pad pad;
+            SpriteBase* sprite = page->GetShownSprite(1, s, false, &pad);
+            if (sprite && pad.animalChild) {
+                young = sprite;
+                made = frame;
+            }
+        }
+        if (young && young->IsVisible()) shown = frame;
+    }
+    ASSERT_NE(nullptr, young) << "no young animal";
+    ASSERT_GE(shown, 0) << "the young animal never appeared";
+    // 1550 ms are 93 frames.
+    EXPECT_GE(shown - made, 92);
+    EXPECT_LE(shown - made, 95);
+    EXPECT_EQ(father, page->GetShownSprite(1, 0, false)) << "the father keeps his sprite";
+    EXPECT_EQ(fatherID, father->GetID());
+    EXPECT_EQ(madeBefore + 2, page->GetSpriteManager()->GetNextID()) << "only the mother and the young are made";
+}
+
+// A zoo page's figures: the stalls stand 20 px up and left of their place, the animals are drawn
+// in the order of their slots through the zoo, and only the page in view is heard.
+TEST_F(TruckTurnTest, APagesFiguresStandAtTheirPlacesInSlotOrderAndOnlyThePageInViewIsHeard) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ForEveryCopy([](GameData& data) {
+        ZooData& owners = *data.GetPlayersZooData(0);
+        Fill(owners, 2, ZEBRA, 3);
+        Fill(owners, 0, PANDA, 2);
+        owners.GetEnclosure(1)->GetMarketplaceSlot(0)->SetUp(STALL, nullptr);
+        Fill(*data.GetPlayersZooData(1), 0, PANDA, 1);
+    });
+    TheBoard()->MessageApplied(0);
+    WidgetZoo* page = TheBoard()->GetZooPages()[0];
+    const EnclosureSlot& place = *OwnersEnclosure(1).GetMarketplaceSlot(0);
+    SpriteBase* stall = page->GetShownSprite(1, 0, true);
+    ASSERT_NE(nullptr, stall);
+    EXPECT_DOUBLE_EQ(place.GetPosX() - 20, stall->GetPosX());
+    EXPECT_DOUBLE_EQ(place.GetPosY() - 20, stall->GetPosY());
+    // The animals of the small enclosure come before those of the large one, whatever their height.
+    std::vector<int> drawnSlots;
+    for (SpriteBase* sprite : page->GetSpriteManager()->GetDrawList()) {
+        for (int e : {0, 2}) {
+            for (short s = 0; s < OwnersEnclosure(e).GetAnimalSlotsCount(); ++s) {
+                if (page->GetShownSprite(e, s, false) != sprite) continue;
+                EXPECT_EQ(static_cast<unsigned>(OwnersEnclosure(e).GetAnimalSlot(s)->GetSlotID()),
+                          sprite->GetDrawOderID());
+                drawnSlots.push_back(OwnersEnclosure(e).GetAnimalSlot(s)->GetSlotID());
+            }
+        }
+    }
+    ASSERT_EQ(5u, drawnSlots.size());
+    EXPECT_TRUE(std::is_sorted(drawnSlots.begin(), drawnSlots.end()));
+    EXPECT_TRUE(page->GetShownSprite(2, 0, false)->GetSoundsEnabledFlag()) << "the page in view";
+    SpriteBase* elsewhere = TheBoard()->GetZooPages()[1]->GetShownSprite(0, 0, false);
+    ASSERT_NE(nullptr, elsewhere);
+    EXPECT_FALSE(elsewhere->GetSoundsEnabledFlag()) << "a page out of view";
+}
+
+// At the start of the owner's turn a truck press is the owner's, also on an empty truck, which
+// takes nothing; a truck with pads is taken and turns the board to the owner's own zoo.
+TEST_F(TruckTurnTest, ATruckPressAtTheStartOfTheTurnIsTakenAndViewsTheOwnersZoo) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    Board* board = TheBoard();
+    ASSERT_TRUE(Shown().trucks[1].IsEmpty());
+    EXPECT_TRUE(board->ButtonPress(BoardLayout::ID_TRUCK_FIRST + 1)) << "an empty truck";
+    EXPECT_EQ(CLIENT_STATE_IDLE, Client()->GetState());
+    EXPECT_TRUE(Client()->IsFinished()) << "nothing was sent";
+    ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, STALL, PANDA));
+    board->ViewZoo(2, true);
+    ASSERT_TRUE(WaitFor([&] { return !board->GetPageContainer()->IsMoving(); }, 60));
+    ASSERT_EQ(2, board->GetViewedZoo());
+    EXPECT_TRUE(board->ButtonPress(BoardLayout::ID_TRUCK_FIRST)) << "a truck with pads";
+    EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
+    EXPECT_EQ(0, board->GetViewedZoo()) << "the owner's own zoo";
+    ASSERT_TRUE(WaitFor([&] { return !board->IsViewPending() && !board->GetPageContainer()->IsMoving(); }, 120));
+    EXPECT_EQ(0, board->GetPageContainer()->x);
+}

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "BoardLayout.h"
 #include "InGameFixture.h"
+#include "KEOSoundPlayer.h"
 
 namespace {
 
@@ -50,6 +52,42 @@ TEST_F(VisitorButtonTest, ThePanelsEndWithTheTouchHoweverItEnds) {
         harness->Wait(300);
     }
     EXPECT_TRUE(board->IsOwnerTurn() && Quiet()) << "nothing else happened meanwhile";
+}
+
+}  // namespace
+
+namespace {
+
+// The board's own buttons click once as they are pressed; the pause button opens its menu only
+// while the game runs, so a second press while paused is left to others and opens nothing.
+TEST_F(VisitorButtonTest, ThePauseAndVisitorPressesClickAndThePauseMenuOpensOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    ASSERT_TRUE(PlayUntil([&] { return OwnerIdle(); }));
+    Board* board = TheBoard();
+    int clicks = 0;
+    App()->GetSoundPlayer()->SetStartListener([&](const std::string& id) { clicks += id == "SFX_04_Button_Click"; });
+    struct Press {
+        const char* name;
+        unsigned id;
+        int clicks;
+        bool taken;
+        bool pauseOpen;
+    };
+    const Press presses[] = {
+        {"the visitor button", BoardLayout::ID_VISITOR_BUTTON, 1, true, false},
+        {"the pause button", BoardLayout::ID_PAUSE_BUTTON, 1, true, true},
+        {"the pause button again while the game is paused", BoardLayout::ID_PAUSE_BUTTON, 0, false, true},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        clicks = 0;
+        EXPECT_EQ(p.taken, board->ButtonPress(p.id));
+        EXPECT_EQ(p.clicks, clicks);
+        if (p.id == BoardLayout::ID_VISITOR_BUTTON) board->ButtonDepress(p.id);
+        harness->StepFrames(2);
+        EXPECT_EQ(p.pauseOpen, keoMenuManager->IsOpen("InGame"));
+    }
+    App()->GetSoundPlayer()->SetStartListener(nullptr);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartMatch(2));
         ASSERT_TRUE(PlayUntil([&] { return OwnerIdle(); }));
     }
-    // Shows the page at once and lets everything come to rest.
+    // Shows the page with a forced view, which still slides, and lets everything come to rest.
     void ShowPage(unsigned short page) {
         TheBoard()->ViewZoo(page, true);
-        harness->StepFrames(2);
+        harness->Wait(Board::PAGE_SLIDE_MS + 100);
         ASSERT_EQ(page, TheBoard()->GetViewedZoo());
     }
     int PageContainerX() const { return TheBoard()->GetPageContainer()->x; }

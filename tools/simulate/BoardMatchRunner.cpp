@@ -9,6 +9,7 @@
 #include "KEOSDLHarness.h"
 #include "KEOTimer.h"
 #include "QAIClient.h"
+#include "SelectedTruck.h"
 #include "QGameSetup.h"
 #include "QuillabeeApplication.h"
 #include "ScriptedOwner.h"
@@ -113,9 +114,10 @@ bool BoardMatchRunner::Run() {
         ++checks;
         GameData& shown = *board->GetGameData();
         // While a taken truck is unloaded the computer players' copy has already marked it as
-        // gone and the table's copy marks it once it is empty; the copies meet again after it.
+        // gone and the table's copy marks it once its bar has closed; the copies meet again after it.
         const Truck* taken = shown.GetTruck(shown.selectedTruck);
-        const bool unloading = taken && taken->available && !taken->IsEmpty();
+        const SelectedTruck* bar = board->GetSelectedTruck();
+        const bool unloading = taken && taken->available && (!taken->IsEmpty() || (bar && bar->IsOpen()));
         std::string breach = unloading ? std::string() : StateChecker::CompareClients(shown, computer->GetGameData());
         if (breach.empty()) breach = StateChecker::CheckZoos(shown);
         if (!breach.empty()) {
