@@ -72,13 +72,15 @@ protected:
         }
         return -1;
     }
+    // Every seat's client is in the taken-truck state while that seat unloads; only the owner's
+    // own truck can be picked up.
     bool TruckTaken() const {
-        return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_TRUCK_TAKEN &&
+        return TheBoard()->IsOwnerTurn() && TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_TRUCK_TAKEN &&
                TheBoard()->GetGameData()->selectedTruck >= 0;
     }
     bool BarDown() const {
         SelectedTruck* bar = TheBoard()->GetSelectedTruck();
-        return TheBoard()->GetGameClient()->GetState() == CLIENT_STATE_TRUCK_TAKEN && bar && bar->IsOpen() &&
+        return TruckTaken() && bar && bar->IsOpen() &&
                !bar->IsMoving() && TheBoard()->GetGameData()->selectedTruck >= 0;
     }
     // Picks the slot's pad up from the bar; the drag is still under way afterwards.
