@@ -166,6 +166,61 @@ TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
     ExpectCopiesAgree();
 }
 
+// An empty enclosure is no partner: its field stays hidden after the first choice, pressing it
+// chooses nothing, and during the whole swap no field marks free slots.
+TEST_F(MoneyActionsTest, AnEmptyEnclosureIsNeverOfferedAsASwapPartner) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA);
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    BoardLayout* layout = TheBoard()->GetLayout();
+    for (FieldSelectionButton* field : layout->enclosureFields) EXPECT_FALSE(field->IsSlotsDrawEnabled());
+    EXPECT_FALSE(layout->enclosureFields[2]->IsVisible());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+    EXPECT_TRUE(layout->enclosureFields[1]->IsVisible());
+    EXPECT_FALSE(layout->enclosureFields[2]->IsVisible()) << "the empty enclosure is offered after the first choice";
+    TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 2);
+    EXPECT_EQ(-1, Actions().GetSwapSelectedEnc2());
+    EXPECT_FALSE(MenuNamed("DialogConfirm") && MenuNamed("DialogConfirm")->IsOpen());
+
+    // Cancelled, the fields mark free slots again for the next placement.
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
+    EXPECT_EQ(CLIENT_STATE_IDLE, State());
+    for (FieldSelectionButton* field : layout->enclosureFields) EXPECT_TRUE(field->IsSlotsDrawEnabled());
+}
+
+// A choice that no longer holds when the player says yes is not sent: the server would refuse it
+// and send nothing back. The player's own client cancels instead, so the turn goes on and every
+// copy of the match stays as it was.
+TEST_F(MoneyActionsTest, ASwapTheRulesRefuseIsNotSentAndTheTurnGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA);
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    // Enclosure 1 is emptied in every copy while the confirmation is open.
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+    });
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_TRUE(RunUntil([&] { return State() == CLIENT_STATE_IDLE; }, 120));
+    RunUntil([] { return false; }, 60);  // time for an echo that must not come
+    EXPECT_EQ(OWNER, TheBoard()->GetGameData()->currentPlayer);
+    EXPECT_EQ(1, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_CAMEL * 10 + 3, Owner().animals[0]);
+    EXPECT_FALSE(TheBoard()->GetLayout()->bigButton->GetDisabled()) << "the player may still draw";
+    ExpectCopiesAgree();
+}
+
 TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     Arrange([](GameData& d) {
@@ -402,11 +457,16 @@ TEST_F(MoneyActionsTest, ASwapThatBreaksTheSlotLimitsIsRefusedAndLosesNoBarnAnim
     });
     const Holdings before = Owner();
     EXPECT_FALSE(Actions().SwapHelper_AnimalTypeSwapPossible(0, ANIMAL_TYPE_ZEBRA));
+    // Sent past the board's own check, the server refuses it: nothing goes out, nothing changes
+    // in any copy, and the owner is still on turn.
     TheBoard()->GetGameClient()->SetState(CLIENT_STATE_SWAP_CHOSEN);
     TheBoard()->GetGameClient()->SendMsg(new GMMASwap(0, -1, true, ANIMAL_TYPE_ZEBRA));
-    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    RunUntil([] { return false; }, 120);
+    EXPECT_EQ(OWNER, TheBoard()->GetGameData()->currentPlayer);
     EXPECT_EQ(before, Owner());
     ExpectCopiesAgree();
+    Actions().Swap_Cancel();
+    EXPECT_EQ(CLIENT_STATE_IDLE, State());
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ protected:
     void ForEveryCopy(const std::function<void(GameData&)>& change) {
         change(Shown());
         change(*TheBoard()->GetServer()->GetGameData());
+        change(TheBoard()->GetServer()->GetRecord());
         change(TheBoard()->GetAIClient()->GetGameData());
     }
     // The owner's zoo and purse as the board and the computer client hold them, and the round as
