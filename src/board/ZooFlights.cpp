@@ -22,6 +22,9 @@ const short BARN_HOP = 110;
 const unsigned STALL_MS = 500;
 const unsigned STALL_DELAY_MS = 50;
 const short STALL_HOP = 120;
+// A moved stall flies to this point up and left of its new place.
+const int STALL_LANDING_OFFSET_X = 20;
+const int STALL_LANDING_OFFSET_Y = 18;
 
 // An animal or stall as the page shows it before the change.
 struct ShownPad {
@@ -161,6 +164,6 @@ void ZooFlights::StallMove(WidgetZoo& page, ZooData& zoo, short from, short to) 
     const EnclosureSlot* slot = target->GetMarketplaceSlot(static_cast<unsigned short>(arrived));
     if (!sprite || !slot) return;
     sprite->SetPos(startX, startY);
-    sprite->MoveTo(slot->GetPosX() - WidgetZoo::STALL_OFFSET_X, slot->GetPosY() - WidgetZoo::STALL_OFFSET_Y, STALL_MS,
+    sprite->MoveTo(slot->GetPosX() - STALL_LANDING_OFFSET_X, slot->GetPosY() - STALL_LANDING_OFFSET_Y, STALL_MS,
                    STALL_DELAY_MS, 0, STALL_HOP);
 }
