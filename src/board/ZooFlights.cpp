@@ -22,9 +22,6 @@ const short BARN_HOP = 110;
 const unsigned STALL_MS = 500;
 const unsigned STALL_DELAY_MS = 50;
 const short STALL_HOP = 120;
-// A moved stall flies to this point up and left of its new place.
-const int STALL_LANDING_OFFSET_X = 20;
-const int STALL_LANDING_OFFSET_Y = 18;
 
 // An animal or stall as the page shows it before the change.
 struct ShownPad {

@@ -15,6 +15,9 @@ public:
     static const int BARN_TARGET_Y = 250;
     static const int BARN_DOOR_X = 60;
     static const int BARN_DOOR_Y = 280;
+    // A moved stall flies to this point up and left of its new place, and stays there.
+    static const int STALL_LANDING_OFFSET_X = 20;
+    static const int STALL_LANDING_OFFSET_Y = 18;
 
     // The animals of enclosures a and b have changed places.
     static void EnclosureSwap(WidgetZoo& page, ZooData& zoo, short a, short b);
