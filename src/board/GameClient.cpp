@@ -10,6 +10,7 @@
 #include "GMFactory.h"
 #include "GMMABuy.h"
 #include "GMMAMove.h"
+#include "GMMASwap.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
 #include "GameMessageID.h"
@@ -62,7 +63,9 @@ GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
       waiting(false),
       endedWhileHeld(false),
       gameOver(false),
-      shownEventID(-1) {
+      shownEventID(-1),
+      swapBirthEnclosure(-1),
+      youngDelayMs(0) {
     SetState(CLIENT_STATE_NOT_STARTED);
 }
 
@@ -271,6 +274,8 @@ void GameClient::OnTruckEmpty(const GameMessage&) {
 void GameClient::OnChildBorn(const GMChildBorn& born) {
     // The hearts find the parents by their gender, which the birth takes from them.
     ShowParentHearts(born.encID);
+    youngDelayMs = born.encID == swapBirthEnclosure ? SWAP_BIRTH_DELAY_MS : 0;
+    swapBirthEnclosure = -1;
     Pad young;
     const bool bred = BroadcastRules::ChildBorn(data, born, &young);
     short youngSlot = -1;
@@ -283,8 +288,10 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     ZooRules::Placement placement;
     const BoardEffects::Before before = BoardEffects::Capture(data);
     duties.YoungPlaced(placed.destEncID, placed.destSlotID);
+    const int delayMs = youngDelayMs;
+    youngDelayMs = 0;
     if (BroadcastRules::PlaceYoung(data, placed, &placement))
-        BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
+        BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before, delayMs);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
@@ -298,7 +305,8 @@ void GameClient::OnSwap(const GMMASwap& swap) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Swap(data, swap, &birthEnclosure);
     BoardEffects::ShowPayment(Events(), data, before);
-    if (board) board->GetMoneyActions().Swap_DoExecute(swap);
+    if (board) board->GetMoneyActions().Swap_DoExecute(swap, before.zoo.barn);
+    swapBirthEnclosure = swap.swapWithBarn ? birthEnclosure : -1;
     duties.Swapped(data, birthEnclosure);
 }
 

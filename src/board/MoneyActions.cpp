@@ -285,13 +285,15 @@ void MoneyActions::Swap_Reset() {
     HideFields();
 }
 
-void MoneyActions::Swap_DoExecute(const GMMASwap& swap) {
+void MoneyActions::Swap_DoExecute(const GMMASwap& swap, const Barn& barnBefore) {
     ZooData* zoo = CurrentZoo();
     WidgetZoo* page = CurrentPage();
     if (zoo && page) {
         if (swap.swapWithBarn) {
             const short enclosure = swap.selectedEncID1 != -1 ? swap.selectedEncID1 : swap.selectedEncID2;
-            ZooFlights::BarnSwap(*page, *zoo, enclosure);
+            unsigned short first = 0, end = 0;
+            barnBefore.GetBarnItemRange(swap.barnAnimalType, first, end);
+            ZooFlights::BarnSwap(*page, *zoo, enclosure, first);
         } else {
             ZooFlights::EnclosureSwap(*page, *zoo, swap.selectedEncID1, swap.selectedEncID2);
         }

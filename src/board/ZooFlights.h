@@ -21,8 +21,10 @@ public:
 
     // The animals of enclosures a and b have changed places.
     static void EnclosureSwap(WidgetZoo& page, ZooData& zoo, short a, short b);
-    // The animals of the enclosure went to the barn, and a species of the barn came in.
-    static void BarnSwap(WidgetZoo& page, ZooData& zoo, short enclosure);
+    // The animals of the enclosure went to the barn, and a species of the barn came in. The
+    // newcomers leave the barn door one after the other in the order the barn held them, the first
+    // of them at firstBarnIndex (its place in the barn before the swap).
+    static void BarnSwap(WidgetZoo& page, ZooData& zoo, short enclosure, unsigned firstBarnIndex);
     // A stall went from one enclosure's stall place to another's.
     static void StallMove(WidgetZoo& page, ZooData& zoo, short from, short to);
 };

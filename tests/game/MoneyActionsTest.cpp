@@ -1,5 +1,9 @@
 #include "MoneyActionsFixture.h"
 
+#include "SceneHost.h"
+#include "SpriteBase.h"
+#include "ZooFlights.h"
+
 using namespace moneytest;
 
 namespace {
@@ -247,6 +251,43 @@ TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     EXPECT_EQ(ANIMAL_TYPE_ZEBRA * 10 + 1, Owner().animals[0]);
     EXPECT_EQ((std::vector<int>{ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, 100 + MARKETPLACE_TYPE_3}), Owner().barn);
     ExpectCopiesAgree();
+}
+
+// The newcomers of a barn swap leave the barn door 20 ms apart by their places in the barn: with
+// two flamingos ahead of them in the barn, the zebras wait 40 and 60 ms before they set off.
+TEST_F(MoneyActionsTest, BarnSwapNewcomersLeaveTheDoorByTheirPlaceInTheBarn) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 1, 1, ANIMAL_TYPE_CAMEL);
+        for (ANIMAL_TYPE species : {ANIMAL_TYPE_ZEBRA, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_ZEBRA, ANIMAL_TYPE_FLAMINGO})
+            d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(species, ANIMAL_GENDER_NONE));
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    Actions().Swap_SelectBarn(ANIMAL_TYPE_ZEBRA);
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    WidgetZoo* page = TheBoard()->GetZooPages()[OWNER];
+    auto newcomer = [&](short slot) {
+        Pad shown;
+        SpriteBase* sprite = page->GetShownSprite(1, slot, false, &shown);
+        return shown.animalType == ANIMAL_TYPE_ZEBRA ? sprite : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return newcomer(0) && newcomer(1); }, 600));
+    const unsigned landed = SceneHost::GetGameTime();
+    auto atTheDoor = [&](short slot) {
+        SpriteBase* sprite = newcomer(slot);
+        return sprite && sprite->GetPosX() == ZooFlights::BARN_DOOR_X && sprite->GetPosY() == ZooFlights::BARN_DOOR_Y;
+    };
+    const unsigned delays[] = {40, 60};
+    while (SceneHost::GetGameTime() - landed <= delays[1] + 20) {
+        const unsigned elapsed = SceneHost::GetGameTime() - landed;
+        for (short slot = 0; slot < 2; ++slot) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << " at " << elapsed << " ms");
+            EXPECT_EQ(elapsed <= delays[slot], atTheDoor(slot));
+        }
+        harness->StepFrames(1);
+    }
 }
 
 TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
