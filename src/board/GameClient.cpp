@@ -364,6 +364,8 @@ void GameClient::OnNextPlayerAnnounce(const SeatMessage& message) {
 void GameClient::OnNextPlayer(const SeatMessage& message) {
     if (!BroadcastRules::NextPlayer(data, message.value)) return;
     duties.TurnChanged();
+    swapBirthEnclosure = -1;
+    youngDelayMs = 0;
     SetState(CLIENT_STATE_IDLE);
     if (board) board->SwitchPlayer(message.value);
 }

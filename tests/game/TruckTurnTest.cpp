@@ -483,6 +483,26 @@ TEST_F(TruckTurnTest, ABoughtExtraEnclosureFadesInAfterItsDelayAndThenShowsItsSl
     EXPECT_TRUE(page->IsExtraEnclosureUnlocked());
 }
 
+// The barn icons show the first five pads of the barn in its order; a refill without a zoo keeps
+// what they show.
+TEST_F(TruckTurnTest, TheBarnIconsShowTheBarnsFirstPadsAndARefillWithoutAZooKeepsThem) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    auto* barn = dynamic_cast<BarnButton*>(TheBoard()->GetZooPages()[0]->GetBarnButton());
+    ASSERT_NE(nullptr, barn);
+    ZooData zoo;
+    for (int i = 0; i < BarnButton::ICON_COUNT; ++i) zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
+    zoo.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
+    zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_MALE));
+    barn->UpdateBarnInfo(&zoo);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "refilled from the zoo" : "refilled without a zoo");
+        EXPECT_EQ(ANIMAL_TYPE_FLAMINGO, barn->GetIcon(0).animalType);
+        for (int i = 1; i < BarnButton::ICON_COUNT; ++i) EXPECT_EQ(ANIMAL_TYPE_ZEBRA, barn->GetIcon(i).animalType);
+        barn->UpdateBarnInfo(nullptr);
+    }
+    barn->UpdateBarnInfo(&TheBoard()->GetGameData()->GetPlayer(0)->zooData);
+}
+
 TEST_F(TruckTurnTest, ThePagesBarnButtonOpensTheBarnOnlyOnTheOwnersTurn) {
     ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
     WidgetZoo* page = TheBoard()->GetZooPages()[0];
