@@ -14,7 +14,6 @@ void BarnButton::DrawSurface(KEOGraphics*) {}
 
 void BarnButton::UpdateBarnInfo(const ZooData* zoo) {
     // Without a zoo there is nothing to show instead: the icons stay as they were.
-    MarkDirty();
     if (!zoo) return;
     for (int i = 0; i < ICON_COUNT; ++i) {
         const Pad* pad = zoo->barn.GetPad(static_cast<unsigned short>(i));
