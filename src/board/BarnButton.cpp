@@ -13,8 +13,10 @@ void BarnButton::Update() { KEOWidgetButton::Update(); }
 void BarnButton::DrawSurface(KEOGraphics*) {}
 
 void BarnButton::UpdateBarnInfo(const ZooData* zoo) {
+    // Without a zoo there is nothing to show instead: the icons stay as they were.
+    if (!zoo) return;
     for (int i = 0; i < ICON_COUNT; ++i) {
-        const Pad* pad = zoo ? zoo->barn.GetPad(static_cast<unsigned short>(i)) : nullptr;
+        const Pad* pad = zoo->barn.GetPad(static_cast<unsigned short>(i));
         pads[i] = pad ? *pad : Pad();
     }
 }

@@ -20,7 +20,7 @@ public:
     void DrawSurface(KEOGraphics* g) override;
     void Draw(KEOGraphics* g) override;
 
-    // Copies the first pads of the zoo's barn; the others are cleared.
+    // Copies the first pads of the zoo's barn; the others are cleared. Null keeps the icons.
     void UpdateBarnInfo(const ZooData* zoo);
     const Pad& GetIcon(int index) const { return pads[index]; }
 

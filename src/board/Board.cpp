@@ -865,15 +865,6 @@ int Board::GetNextFreeTruckSlot(unsigned short truckIndex) const {
     return free < 0 ? 2 : free;
 }
 
-TKEOPoint<int> Board::GetTruckSlotScreenPos(int truckIndex, int slot) const {
-    if (truckIndex < 0 || static_cast<size_t>(truckIndex) >= layout->truckButtons.size())
-        return TKEOPoint<int>(445, 10);
-    const TruckButton* truck = layout->truckButtons[truckIndex];
-    // A truck that has slid away is shown at the place it stands when it holds one pad.
-    const int x = truck->x >= 480 ? BoardLayout::TruckTargetX(true, 0) : truck->x;
-    return TKEOPoint<int>(x + 35 + 30 * slot, truck->y + 2);
-}
-
 TKEOPoint<int> Board::GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const {
     Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
     if (!current || enclosure < 0) return BARN_TARGET;
@@ -887,8 +878,7 @@ TKEOPoint<int> Board::GetZooTargetScreenPos(short enclosure, unsigned short slot
         place = target->GetAnimalSlot(static_cast<short>(slot));
     }
     if (!place) return BARN_TARGET;
-    const int pageX = pageContainer->x + (viewedZoo < zooPages.size() ? zooPages[viewedZoo]->x : 0);
-    return TKEOPoint<int>(pageX + place->GetPosX() - 10, place->GetPosY() - 10);
+    return TKEOPoint<int>(place->GetPosX(), place->GetPosY());
 }
 
 bool Board::ShowVisitorOverlay() {

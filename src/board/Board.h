@@ -188,8 +188,10 @@ public:
 
     // Screen positions for the animations of other players' moves.
     TKEOPoint<int> GetBigButtonCardPos() const;
-    TKEOPoint<int> GetTruckSlotScreenPos(int truck, int slot) const;
     int GetNextFreeTruckSlot(unsigned short truck) const;
+    // Where an unloaded pad lands: the slot's own position on the current player's zoo page, which
+    // stands at the screen's origin while that zoo is shown. A stall names no slot of its own, so
+    // it lands on the next free stall place, where it is put.
     TKEOPoint<int> GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const;
 
     // The visitor button shows the viewed zoo's scoring while it is held.

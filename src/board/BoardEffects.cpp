@@ -116,14 +116,15 @@ short BoardEffects::BirthEnclosure(GameData& data, const Pad& young) {
 }
 
 void BoardEffects::ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                   const Pad& young, const Before& before) {
+                                   const Pad& young, const Before& before, int delayMs) {
     if (!events || !placement.placed || before.player != data.currentPlayer) return;
     if (placement.enclosure < 0) {
-        events->AddEvent(KEONEW UIEventBabyToBarn(BirthEnclosure(data, young), young), YOUNG_TO_BARN_DELAY_MS);
+        events->AddEvent(KEONEW UIEventBabyToBarn(BirthEnclosure(data, young), young),
+                         YOUNG_TO_BARN_DELAY_MS + delayMs);
         return;
     }
-    events->AddEvent(KEONEW UIEventEndOfTurn(BIRTH_PAUSE_MS));
-    ShowPlacement(events, data, placement, young, before, YOUNG_ARRIVES_AFTER_MS);
+    events->AddEvent(KEONEW UIEventEndOfTurn(BIRTH_PAUSE_MS + delayMs));
+    ShowPlacement(events, data, placement, young, before, YOUNG_ARRIVES_AFTER_MS + delayMs);
 }
 
 void BoardEffects::ShowPayment(UIEventManager* events, GameData& data, const Before& before) {

@@ -37,9 +37,10 @@ public:
     static void ShowPlacement(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
                               const Pad& pad, const Before& before, int arrivalDelayMs = 0);
     // A young animal placed (message 11): it arrives in its slot after the parents' hearts, or,
-    // when its enclosure had no room, waits over that enclosure and flies to the barn.
+    // when its enclosure had no room, waits over that enclosure and flies to the barn. delayMs
+    // holds the whole arrival back (a birth among animals still on their way).
     static void ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                const Pad& young, const Before& before);
+                                const Pad& young, const Before& before, int delayMs = 0);
     // The full enclosure of the player on turn that holds the young animal's species; -1 for none.
     static short BirthEnclosure(GameData& data, const Pad& young);
     // The price of a money action leaving the card of the player on turn for the bank.

@@ -1,6 +1,5 @@
 #include "BoardTutorial.h"
 
-#include <climits>
 
 #include "BigButton.h"
 #include "Board.h"
@@ -89,7 +88,7 @@ void BoardTutorial::ReleaseVisitorOverlay(int eventId) {
 }
 
 int BoardTutorial::HoldMatch(int ms, QUIEvent::EndedCallback ended) {
-    auto* hold = KEONEW UIEventEndOfTurn(ms == FOREVER ? UINT_MAX : static_cast<unsigned>(ms));
+    auto* hold = KEONEW UIEventEndOfTurn(ms == FOREVER ? UIEventEndOfTurn::UNTIL_KILLED : ms);
     hold->SetEventEndedCallback(ended);
     return Add(hold);
 }

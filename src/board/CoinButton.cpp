@@ -1,7 +1,9 @@
 #include "CoinButton.h"
 
 #include "Board.h"
+#include "KEOColor.h"
 #include "KEOGraphics.h"
+#include "KEORenderer.h"
 #include "KEOMenuManager.h"
 #include "MenuServices.h"
 
@@ -20,11 +22,13 @@ CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string&
       opening(false),
       closing(false),
       idle(true) {
+    buffered = true;
     KEOSurface* picture = MenuServices::Image(image);
     imageNormal = picture;
     imagePressed = picture;
     imageDisabled = picture;
-    Resize(x, y, MenuServices::ImageWidth(picture, 60), MenuServices::ImageHeight(picture, 60));
+    KEOSurface* frame = MenuServices::Image("big_button_back");
+    Resize(x, y, MenuServices::ImageWidth(frame, 60), MenuServices::ImageHeight(frame, 60));
 }
 
 CoinButton::~CoinButton() {}
@@ -86,10 +90,19 @@ void CoinButton::Update() {
     }
 }
 
+void CoinButton::DrawSurface(KEOGraphics* g) {
+    if (!g) return;
+    if (g->GetRenderer()) g->GetRenderer()->Clear(KEOColor(0, 0, 0, 0));
+    g->DrawImage(MenuServices::Image("big_button_back"), 0, 0);
+    const bool held = !disabled && pressed;
+    g->DrawImage(MenuServices::Image(held ? "coin_button_hi" : "coin_button_norm"), FACE_X, 0);
+}
+
 void CoinButton::Draw(KEOGraphics* g) {
-    if (!g || disabled || !imageNormal || idle) {
-        KEOWidgetButton::Draw(g);
+    if (!g || !buffer) return;
+    if (disabled) {
+        g->DrawImage(buffer, 0, 0);
         return;
     }
-    g->DrawImageTransform(imageNormal, 0, 0, static_cast<unsigned short>(angle % 360), scale, scale);
+    g->DrawImageTransform(buffer, 0, 0, static_cast<unsigned short>(angle % 360), scale, scale);
 }

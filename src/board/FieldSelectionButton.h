@@ -31,6 +31,7 @@ public:
     void SetButtonImage(KEOSurface* image) { imageNormal = image; }
     void SetSelected(bool value) { selected = value; }
     void SetSlotsDrawEnabled(bool value) { slotsDrawEnabled = value; }
+    bool IsSlotsDrawEnabled() const { return slotsDrawEnabled; }
     KEOSurface* GetMouseOverImage() const { return mouseOverImage; }
     bool IsSelected() const { return selected; }
     // The free animal slot nearest the finger, -1 for none.

@@ -11,6 +11,7 @@
 #include "GMMABuy.h"
 #include "GMMAMove.h"
 #include "GMMARelease.h"
+#include "GMMASwap.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
 #include "GameMessageID.h"
@@ -66,7 +67,9 @@ GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
       waiting(false),
       endedWhileHeld(false),
       gameOver(false),
-      shownEventID(-1) {
+      shownEventID(-1),
+      swapBirthEnclosure(-1),
+      youngDelayMs(0) {
     // On the board the taken truck is reported emptied once its bar has closed.
     duties.SetTruckReportWaitsForBar(board != nullptr);
     SetState(CLIENT_STATE_NOT_STARTED);
@@ -286,6 +289,8 @@ void GameClient::OnTruckEmpty(const GameMessage&) {
 void GameClient::OnChildBorn(const GMChildBorn& born) {
     // The hearts find the parents by their gender, which the birth takes from them.
     ShowParentHearts(born.encID);
+    youngDelayMs = born.encID == swapBirthEnclosure ? SWAP_BIRTH_DELAY_MS : 0;
+    swapBirthEnclosure = -1;
     Pad young;
     const bool bred = BroadcastRules::ChildBorn(data, born, &young);
     short youngSlot = -1;
@@ -298,13 +303,16 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     ZooRules::Placement placement;
     const BoardEffects::Before before = BoardEffects::Capture(data);
     duties.YoungPlaced(placed.destEncID, placed.destSlotID);
+    const int delayMs = youngDelayMs;
+    youngDelayMs = 0;
     if (!BroadcastRules::PlaceYoung(data, placed, &placement)) return;
-    // The young animal stays hidden until its parents' hearts are over.
+    // The young animal stays hidden until its parents' hearts are over, and after a barn swap
+    // until the newcomers have flown in as well.
     if (board && placement.enclosure >= 0 && data.currentPlayer < board->GetZooPages().size()) {
         board->GetZooPages()[data.currentPlayer]->DelayNextSprite(placement.enclosure, placement.slot,
-                                                                 BoardEffects::YOUNG_ARRIVES_AFTER_MS);
+                                                                 BoardEffects::YOUNG_ARRIVES_AFTER_MS + delayMs);
     }
-    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before);
+    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before, delayMs);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
@@ -319,7 +327,8 @@ void GameClient::OnSwap(const GMMASwap& swap) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Swap(data, swap, &birthEnclosure);
     BoardEffects::ShowPayment(Events(), data, before);
-    if (board) board->GetMoneyActions().Swap_DoExecute(swap);
+    if (board) board->GetMoneyActions().Swap_DoExecute(swap, before.zoo.barn);
+    swapBirthEnclosure = swap.swapWithBarn ? birthEnclosure : -1;
     duties.Swapped(data, birthEnclosure);
 }
 
@@ -382,6 +391,8 @@ void GameClient::OnNextPlayerAnnounce(const SeatMessage& message) {
 void GameClient::OnNextPlayer(const SeatMessage& message) {
     if (!BroadcastRules::NextPlayer(data, message.value)) return;
     duties.TurnChanged();
+    swapBirthEnclosure = -1;
+    youngDelayMs = 0;
     SetState(CLIENT_STATE_IDLE);
     if (board) board->SwitchPlayer(message.value);
 }

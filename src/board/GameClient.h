@@ -22,6 +22,9 @@ class GameServer;
 // on screen and a simulated one cannot disagree.
 class GameClient : public KEOLocalClient, private GameMessageHandler, private GameMessageSender {
 public:
+    // How long a young animal born right after a barn swap waits for the newcomers to fly in.
+    static const int SWAP_BIRTH_DELAY_MS = 2000;
+
     // The board and its data must outlive the client; the client registers with the server.
     GameClient(GameServer* server, Board* board, GameData& data);
     // Deletes a message still pending.
@@ -115,6 +118,11 @@ private:
     bool endedWhileHeld;
     bool gameOver;
     int shownEventID;
+    // A birth among the newcomers of a barn swap waits until they have flown in from the barn:
+    // the enclosure of such a birth until its message 10 is applied, then the young animal's delay
+    // until its message 11 is.
+    short swapBirthEnclosure;
+    int youngDelayMs;
 };
 
 #endif

@@ -33,8 +33,9 @@ const Row ROWS[MenuMoneyAction::ROW_COUNT] = {
 const int ROW_X = 17;
 const int FIRST_ROW_Y = 43;
 const int ROW_STEP = 42;
-// The labels stand right of the icons; the menu is drawn at its own origin.
-const int LABEL_X = 95;
+// The labels stand right of the icons, in the font the frame is drawn with; the menu is drawn at
+// its own origin.
+const int LABEL_X = 120;
 const int LABEL_DY = 12;
 const int FIRST_LABEL_DY = 9;
 const int LAST_COIN_X = 239;
@@ -83,8 +84,6 @@ void MenuMoneyAction::Open(unsigned mode) {
 void MenuMoneyAction::Draw(KEOGraphics* g) {
     if (!g) return;
     if (KEOSurface* back = MenuServices::Image("dialog_coin")) g->DrawImage(back, 0, 0);
-    g->PushState();
-    g->SetFont(MenuServices::Font("default_font"));
     KEOSurface* rowImage = MenuServices::Image("moneyaction_button_norm");
     KEOSurface* coin = MenuServices::Image("overview_coin");
     for (int i = 0; i < ROW_COUNT; ++i) {
@@ -99,7 +98,6 @@ void MenuMoneyAction::Draw(KEOGraphics* g) {
         }
     }
     g->SetOpacity(1.0f);
-    g->PopState();
 }
 
 void MenuMoneyAction::Update() {

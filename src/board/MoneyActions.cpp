@@ -12,6 +12,7 @@
 #include "GameClient.h"
 #include "GameData.h"
 #include "GameMessageID.h"
+#include "KEOLogger.h"
 #include "KEOMemory.h"
 #include "KEOMenuManager.h"
 #include "MarketSelectionButton.h"
@@ -191,6 +192,13 @@ void MoneyActions::StartActionSwap(Player*) {
     swapSelectedEnc1 = swapSelectedEnc2 = -1;
     swapWithBarn = false;
     swapBarnAnimalType = static_cast<ANIMAL_TYPE>(0);
+    // A swap places nothing into a free slot, so no field marks them.
+    if (board && board->GetLayout()) {
+        for (FieldSelectionButton* field : board->GetLayout()->enclosureFields) {
+            field->SetSelected(false);
+            field->SetSlotsDrawEnabled(false);
+        }
+    }
     ShowHint("ingame.SwapAnimals");
     SetState(CLIENT_STATE_SWAP_CHOSEN);
     Send(GameMessageID::MoneyActionSwapStart);
@@ -244,6 +252,18 @@ void MoneyActions::Swap_CheckForExecuteDlg() {
 
 void MoneyActions::Swap_Execute() {
     KillHint();
+    Player* player = Current();
+    const ZooLegality::Refusal refusal =
+        player ? ZooLegality::CheckSwap(*player, swapSelectedEnc1, swapSelectedEnc2, swapWithBarn, swapBarnAnimalType)
+               : ZooLegality::NO_SUCH_SEAT;
+    if (refusal != ZooLegality::ALLOWED) {
+        // The server would refuse it and send nothing back: waiting for its echo would hold the
+        // turn for good. The player chooses again instead.
+        KEO_LOG_WARN("Swap of enclosures %d and %d not sent: %s.", swapSelectedEnc1, swapSelectedEnc2,
+                     ZooLegality::Describe(refusal));
+        Swap_Cancel();
+        return;
+    }
     if (board && board->GetGameClient()) {
         board->GetGameClient()->SendMsg(
             KEONEW GMMASwap(swapSelectedEnc1, swapSelectedEnc2, swapWithBarn, swapBarnAnimalType));
@@ -265,13 +285,15 @@ void MoneyActions::Swap_Reset() {
     HideFields();
 }
 
-void MoneyActions::Swap_DoExecute(const GMMASwap& swap) {
+void MoneyActions::Swap_DoExecute(const GMMASwap& swap, const Barn& barnBefore) {
     ZooData* zoo = CurrentZoo();
     WidgetZoo* page = CurrentPage();
     if (zoo && page) {
         if (swap.swapWithBarn) {
             const short enclosure = swap.selectedEncID1 != -1 ? swap.selectedEncID1 : swap.selectedEncID2;
-            ZooFlights::BarnSwap(*page, *zoo, enclosure);
+            unsigned short first = 0, end = 0;
+            barnBefore.GetBarnItemRange(swap.barnAnimalType, first, end);
+            ZooFlights::BarnSwap(*page, *zoo, enclosure, first);
         } else {
             ZooFlights::EnclosureSwap(*page, *zoo, swap.selectedEncID1, swap.selectedEncID2);
         }
@@ -573,6 +595,7 @@ void MoneyActions::HideFields() {
     for (size_t e = 0; e < layout->enclosureFields.size(); ++e) {
         Offer(layout->enclosureFields[e], false);
         if (e < 4) ShowChosen(layout->enclosureFields[e], ENCLOSURE_LOOKS[e], false);
+        layout->enclosureFields[e]->SetSlotsDrawEnabled(true);
     }
     for (auto* field : layout->stallFields) {
         Offer(field, false);

@@ -6,6 +6,7 @@
 
 class Board;
 class BarnPickButton;
+class Barn;
 class GMMASwap;
 class WidgetZoo;
 class Player;
@@ -69,7 +70,8 @@ public:
     void Swap_Reset();
     // The echo of a swap of any seat has been applied to the game data: the animals fly to their
     // new places and an own swap ends.
-    void Swap_DoExecute(const GMMASwap& swap);
+    // barnBefore: the current player's barn as it was before the swap was applied.
+    void Swap_DoExecute(const GMMASwap& swap, const Barn& barnBefore);
 
     void StartActionBuy(Player* player);
     void Buy_SelectPadFromBarn(unsigned short player, unsigned short barnIndex);

@@ -1,13 +1,12 @@
 #include "UIEventAIBigButton.h"
 
+#include "BigButton.h"
 #include "Board.h"
 #include "BoardLayout.h"
 #include "EventSound.h"
 #include "TruckButton.h"
-#include "GameData.h"
-#include "ResHelperFuctions.h"
 #include "SceneHost.h"
-#include "SpriteCard.h"
+#include "SpriteBase.h"
 #include "SpriteManager.h"
 #include "UIEventManager.h"
 
@@ -23,10 +22,11 @@ void UIEventAIBigButton::SetUp() {
     Board* board = Board::Shared();
     SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
     if (!board || !sprites) return;
-    SpriteCard* sprite = dynamic_cast<SpriteCard*>(sprites->AddInstance(ST_CARD));
+    SpriteBase* sprite = sprites->AddInstance(ST_BASE);
     if (!sprite) return;
-    Pad pad = board->GetGameData()->drawnPad;
-    sprite->SetPadImage(GetLargeSurface(pad));
+    // The card as the button shows it, gender mark and all.
+    const BigButton* button = board->GetLayout()->bigButton;
+    if (KEOSurface* face = button ? button->GetCardSurface() : nullptr) sprite->AddSurface(face);
     const std::vector<TruckButton*>& trucks = board->GetLayout()->truckButtons;
     // A truck without a button keeps the card where it is.
     const int truckY = truck < trucks.size() && trucks[truck] ? trucks[truck]->GetPosAbs().y - 11 : START_Y;

@@ -2,20 +2,21 @@
 
 #include "Board.h"
 #include "GameData.h"
-#include "ResHelperFuctions.h"
 #include "SceneHost.h"
-#include "SpriteCard.h"
+#include "SelectedTruck.h"
+#include "SpriteBase.h"
 #include "SpriteManager.h"
 #include "UIEventManager.h"
 
 const TKEOPoint<int> UIEventAITruckUnload::BARN_CORNER(50, 260);
+const TKEOPoint<int> UIEventAITruckUnload::FIRST_SLOT_OFFSET(43, 5);
 
 UIEventAITruckUnload::UIEventAITruckUnload(unsigned short truckSlotID, short destEnclosure, unsigned short destSlot,
-                                           bool startsOnTruck)
+                                           bool disableBarSlot)
     : truckSlot(truckSlotID),
       enclosure(destEnclosure),
       slot(destSlot),
-      fromTruck(startsOnTruck),
+      disableSlot(disableBarSlot),
       icon(nullptr),
       begin(0) {}
 
@@ -28,16 +29,17 @@ void UIEventAITruckUnload::SetUp() {
     begin = SceneHost::GetGameTime();
     Board* board = Board::Shared();
     SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
-    if (!board || !sprites) return;
+    SelectedTruck* bar = board ? board->GetSelectedTruck() : nullptr;
+    if (!bar || !sprites) return;
     GameData* data = board->GetGameData();
     if (data->selectedTruck < 0) return;
-    Pad pad = data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck), truckSlot);
-    SpriteCard* sprite = dynamic_cast<SpriteCard*>(sprites->AddInstance(ST_CARD));
+    const Pad pad = data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck), truckSlot);
+    SpriteBase* sprite = sprites->AddInstance(ST_BASE);
     if (!sprite) return;
-    sprite->SetPadImage(GetMediumSurface(pad));
-    // Without a truck on screen the icon starts where the taken truck's bar shows it.
-    const TKEOPoint<int> from = fromTruck ? board->GetTruckSlotScreenPos(data->selectedTruck, truckSlot)
-                                          : TKEOPoint<int>(175 + 45 * truckSlot, 4);
+    if (KEOSurface* picture = bar->GetSlotSurface(truckSlot)) sprite->AddSurface(picture);
+    const TKEOPoint<int> corner = bar->GetPosAbs();
+    const TKEOPoint<int> from(corner.x + FIRST_SLOT_OFFSET.x + SLOT_STEP_X * truckSlot,
+                              corner.y + FIRST_SLOT_OFFSET.y);
     // Only an animal or a stall has a place to fly to; anything else stays where it is.
     const bool placeable = pad.IsAnimal() || pad.IsMarketplace() || enclosure < 0;
     const TKEOPoint<int> to = enclosure < 0 ? BARN_CORNER
@@ -46,6 +48,7 @@ void UIEventAITruckUnload::SetUp() {
     sprite->SetPos(from.x, from.y);
     sprite->MoveTo(to.x, to.y, MOVE_END_MS, MOVE_DELAY_MS, 35, 15);
     sprite->AutoRotate(0, 360, TURN_MS, MOVE_DELAY_MS);
+    if (disableSlot) bar->DisableSlot(truckSlot);
     icon = sprite;
 }
 

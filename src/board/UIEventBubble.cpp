@@ -146,8 +146,9 @@ void UIEventBubble::Update() {
     SetZombie();
 }
 
+// The small bubble shows from the moment the bubble is queued, before its cycle starts.
 void UIEventBubble::DrawBeforeSprites(KEOGraphics* g) {
-    if (!g || !initialized) return;
+    if (!g) return;
     g->DrawImage(smallImage, smallPos);
     if (mediumShown) g->DrawImage(mediumImage, mediumPos);
     if (!largeShown) return;

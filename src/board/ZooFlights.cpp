@@ -114,7 +114,7 @@ void ZooFlights::EnclosureSwap(WidgetZoo& page, ZooData& zoo, short a, short b) 
     FlyIn(page, *first, a, wasInSecond);
 }
 
-void ZooFlights::BarnSwap(WidgetZoo& page, ZooData& zoo, short index) {
+void ZooFlights::BarnSwap(WidgetZoo& page, ZooData& zoo, short index, unsigned firstBarnIndex) {
     Enclosure* enclosure = zoo.GetEnclosure(index);
     if (!enclosure) {
         page.SyncWithZoo();
@@ -125,9 +125,9 @@ void ZooFlights::BarnSwap(WidgetZoo& page, ZooData& zoo, short index) {
     page.SyncWithZoo();
     if (!changed) return;
     for (const ShownPad& animal : leaving) FlyToBarn(page, animal);
-    ForEachAnimal(page, *enclosure, index, [](SpriteBase& sprite, const EnclosureSlot& slot, unsigned n) {
+    ForEachAnimal(page, *enclosure, index, [firstBarnIndex](SpriteBase& sprite, const EnclosureSlot& slot, unsigned n) {
         sprite.SetPos(BARN_DOOR_X, BARN_DOOR_Y);
-        MoveToSlot(sprite, slot, FROM_BARN_MS, FROM_BARN_DELAY_STEP_MS * n, BARN_HOP);
+        MoveToSlot(sprite, slot, FROM_BARN_MS, FROM_BARN_DELAY_STEP_MS * (firstBarnIndex + n), BARN_HOP);
     });
     page.GetSpriteManager()->UpdateDrawOrder();
 }
@@ -161,6 +161,6 @@ void ZooFlights::StallMove(WidgetZoo& page, ZooData& zoo, short from, short to) 
     const EnclosureSlot* slot = target->GetMarketplaceSlot(static_cast<unsigned short>(arrived));
     if (!sprite || !slot) return;
     sprite->SetPos(startX, startY);
-    sprite->MoveTo(slot->GetPosX() - WidgetZoo::STALL_OFFSET_X, slot->GetPosY() - WidgetZoo::STALL_OFFSET_Y, STALL_MS,
+    sprite->MoveTo(slot->GetPosX() - STALL_LANDING_OFFSET_X, slot->GetPosY() - STALL_LANDING_OFFSET_Y, STALL_MS,
                    STALL_DELAY_MS, 0, STALL_HOP);
 }

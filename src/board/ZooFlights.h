@@ -15,11 +15,16 @@ public:
     static const int BARN_TARGET_Y = 250;
     static const int BARN_DOOR_X = 60;
     static const int BARN_DOOR_Y = 280;
+    // A moved stall flies to this point up and left of its new place, and stays there.
+    static const int STALL_LANDING_OFFSET_X = 20;
+    static const int STALL_LANDING_OFFSET_Y = 18;
 
     // The animals of enclosures a and b have changed places.
     static void EnclosureSwap(WidgetZoo& page, ZooData& zoo, short a, short b);
-    // The animals of the enclosure went to the barn, and a species of the barn came in.
-    static void BarnSwap(WidgetZoo& page, ZooData& zoo, short enclosure);
+    // The animals of the enclosure went to the barn, and a species of the barn came in. The
+    // newcomers leave the barn door one after the other in the order the barn held them, the first
+    // of them at firstBarnIndex (its place in the barn before the swap).
+    static void BarnSwap(WidgetZoo& page, ZooData& zoo, short enclosure, unsigned firstBarnIndex);
     // A stall went from one enclosure's stall place to another's.
     static void StallMove(WidgetZoo& page, ZooData& zoo, short from, short to);
 };

@@ -37,13 +37,12 @@ void ZooOverviewContainer::RollTo(int targetY) {
 
 void ZooOverviewContainer::Show() {
     if (IsBlocked() || !BoardGates::Overview()) return;
-    // A roll-up that is turned around keeps the overview it is still showing.
-    if (!overview || !hiding) {
-        if (overview) overview->SetRemoveRequest(true, false);
-        overview = new ZooOverview(0);
-        overview->Init(gameData);
-        AddWidget(overview, "ZooOverview");
-    }
+    // Every roll-down brings a fresh overview with fresh toggles, also one that turns a roll-up
+    // around; that roll-up no longer ends in a removal, or the blind would come down empty.
+    if (overview) overview->SetRemoveRequest(true, false);
+    overview = new ZooOverview(0);
+    overview->Init(gameData);
+    AddWidget(overview, "ZooOverview");
     hiding = false;
     RollTo(0);
     MenuServices::PlaySound("SFX_28_Menu_Down");

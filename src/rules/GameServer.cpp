@@ -17,6 +17,7 @@
 #include "KEORandom.h"
 #include "QGameSetup.h"
 #include "TGMData.h"
+#include "ZooLegality.h"
 #include "ZooRules.h"
 
 namespace {
@@ -167,6 +168,7 @@ void GameServer::SendMsg(const GameMessage* message) {
     KEOPacket packet(message->GetID(), lastOriginator);
     packet.SetPacketData(*message);
     SendPacket(packet);
+    record.Apply(*message);
 }
 
 bool GameServer::IsValidTruck(int truck, const char* what) const {
@@ -239,7 +241,23 @@ void GameServer::OnChildBorn(const GMChildBorn& born) { SendMsg(&born); }
 
 void GameServer::OnChildPlaced(const GMChildPlaced& placed) { SendMsg(&placed); }
 
-void GameServer::OnSwap(const GMMASwap& swap) { SendMsg(&swap); }
+// The one move the server checks: a swap into an empty enclosure or over the slots would move a
+// whole enclosure for one coin. Nothing goes out, so every copy stays as it was, and the seat is
+// still on turn to choose again.
+void GameServer::OnSwap(const GMMASwap& swap) {
+    const Player* seat = record.GetGameData().GetCurrentPlayer();
+    const ZooLegality::Refusal refusal =
+        seat ? ZooLegality::CheckSwap(*seat, swap.selectedEncID1, swap.selectedEncID2, swap.swapWithBarn,
+                                      swap.barnAnimalType)
+             : ZooLegality::NO_SUCH_SEAT;
+    if (refusal != ZooLegality::ALLOWED) {
+        KEO_LOG_WARN("Swap of enclosures %d and %d%s from client %d refused: %s; nothing is applied.",
+                     swap.selectedEncID1, swap.selectedEncID2, swap.swapWithBarn ? " with the barn" : "",
+                     lastOriginator, ZooLegality::Describe(refusal));
+        return;
+    }
+    SendMsg(&swap);
+}
 
 void GameServer::OnNextPlayer(const SeatMessage& message) { SendMsg(&message); }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "BroadcastRecord.h"
 #include "Deck.h"
 #include "GameMessageHandler.h"
 #include "KEOPacket.h"
@@ -15,7 +16,8 @@ class QGameSetup;
 
 // The referee of a match: deals the deck, hands out drawn pads, keeps the trucks, the turn order
 // and the rounds, and declares the end of the game. What happens inside the zoos is applied by
-// the clients to their own copies; the server trusts them, apart from truck indices.
+// the clients to their own copies; the server trusts them, apart from truck indices and swaps,
+// which it checks on a record of the zoos kept from its own broadcasts.
 class GameServer : public KEOServer, private GameMessageHandler {
 public:
     // The setup gives the seats; it is not owned and must outlive Init.
@@ -49,6 +51,9 @@ public:
     Deck* GetTutorialDeck() { return tutorialDeck.get(); }
     // Null before Init.
     GameData* GetGameData() { return gameData.get(); }
+    // The zoos as every client holds them, from the server's own broadcasts.
+    GameData& GetRecord() { return record.GetGameData(); }
+    const GameData& GetRecord() const { return record.GetGameData(); }
     int GetLastOriginator() const { return lastOriginator; }
 
     static unsigned short SpeciesCount(unsigned short playerCount);
@@ -82,6 +87,7 @@ private:
     std::unique_ptr<Deck> deck;
     std::unique_ptr<Deck> tutorialDeck;
     std::unique_ptr<GameData> gameData;
+    BroadcastRecord record;
 };
 
 #endif

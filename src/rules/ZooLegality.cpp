@@ -23,6 +23,7 @@ const char* ZooLegality::Describe(Refusal refusal) {
         case NO_STALL_TO_MOVE: return "the enclosure has no stall to move";
         case NOT_PLACEABLE: return "the pad cannot be placed";
         case NOTHING_TO_MOVE: return "it moves nothing";
+        case ENCLOSURE_EMPTY: return "the enclosure holds no animal to exchange";
     }
     return "refused";
 }
@@ -50,25 +51,36 @@ ZooLegality::Refusal ZooLegality::CheckExpand(const Player& player) {
     return extra->IsActive() ? ALREADY_EXPANDED : ALLOWED;
 }
 
+ZooLegality::Refusal ZooLegality::CheckExchange(const Enclosure& a, const Enclosure& b) {
+    if (&a == &b) return SAME_ENCLOSURE;
+    if (!a.IsActive() || !b.IsActive()) return ENCLOSURE_INACTIVE;
+    if (a.AnimalSlotsEmpty() || b.AnimalSlotsEmpty()) return ENCLOSURE_EMPTY;
+    if (a.GetAnimalCount() > b.GetAnimalSlotsCount() || b.GetAnimalCount() > a.GetAnimalSlotsCount())
+        return ANIMALS_DO_NOT_FIT;
+    return ALLOWED;
+}
+
+ZooLegality::Refusal ZooLegality::CheckBarnExchange(const Barn& barn, const Enclosure& enclosure,
+                                                    ANIMAL_TYPE species) {
+    if (!enclosure.IsActive()) return ENCLOSURE_INACTIVE;
+    if (enclosure.AnimalSlotsEmpty()) return ENCLOSURE_EMPTY;
+    if (barn.GetAnimalCount(species) > enclosure.GetAnimalSlotsCount()) return ANIMALS_DO_NOT_FIT;
+    return ALLOWED;
+}
+
 ZooLegality::Refusal ZooLegality::CheckSwapEnclosures(const Player& player, short enclosure1, short enclosure2) {
     if (NeedCoins(player, MONEY_ACTION_SWAP) != ALLOWED) return TOO_FEW_COINS;
     const Enclosure* a = player.zooData.GetEnclosure(enclosure1);
     const Enclosure* b = player.zooData.GetEnclosure(enclosure2);
     if (!a || !b) return NO_SUCH_ENCLOSURE;
-    if (a == b) return SAME_ENCLOSURE;
-    if (!a->IsActive() || !b->IsActive()) return ENCLOSURE_INACTIVE;
-    if (a->GetAnimalCount() > b->GetAnimalSlotsCount() || b->GetAnimalCount() > a->GetAnimalSlotsCount())
-        return ANIMALS_DO_NOT_FIT;
-    return ALLOWED;
+    return CheckExchange(*a, *b);
 }
 
 ZooLegality::Refusal ZooLegality::CheckSwapWithBarn(const Player& player, short enclosure, ANIMAL_TYPE species) {
     if (NeedCoins(player, MONEY_ACTION_SWAP) != ALLOWED) return TOO_FEW_COINS;
     const Enclosure* target = player.zooData.GetEnclosure(enclosure);
     if (!target) return NO_SUCH_ENCLOSURE;
-    if (!target->IsActive()) return ENCLOSURE_INACTIVE;
-    if (player.zooData.barn.GetAnimalCount(species) > target->GetAnimalSlotsCount()) return ANIMALS_DO_NOT_FIT;
-    return ALLOWED;
+    return CheckBarnExchange(player.zooData.barn, *target, species);
 }
 
 ZooLegality::Refusal ZooLegality::CheckSwap(const Player& player, short enclosure1, short enclosure2, bool withBarn,
@@ -154,20 +166,17 @@ bool ZooLegality::TakesPad(const ZooData& zoo, const Pad& pad, short enclosure) 
 
 bool ZooLegality::SwapPossible(const ZooData& zoo, short index) {
     const Enclosure* a = zoo.GetEnclosure(index);
-    if (!a || a->AnimalSlotsEmpty()) return false;
+    if (!a) return false;
     for (short other = 0; other < ZooData::ENCLOSURE_COUNT; ++other) {
         const Enclosure* b = zoo.GetEnclosure(other);
-        if (other == index || !b || b->AnimalSlotsEmpty()) continue;
-        if (b->GetAnimalCount() <= a->GetAnimalSlotsCount() && a->GetAnimalCount() <= b->GetAnimalSlotsCount())
-            return true;
+        if (other != index && b && CheckExchange(*a, *b) == ALLOWED) return true;
     }
     return false;
 }
 
 bool ZooLegality::AnimalTypeSwapPossible(const ZooData& zoo, short index, ANIMAL_TYPE species) {
     const Enclosure* target = zoo.GetEnclosure(index);
-    if (!target || target->AnimalSlotsEmpty()) return false;
-    return static_cast<int>(zoo.barn.GetAnimalsOfType(species).size()) <= target->GetAnimalSlotsCount();
+    return target && CheckBarnExchange(zoo.barn, *target, species) == ALLOWED;
 }
 
 bool ZooLegality::BarnSwapPossible(const ZooData& zoo, short index) {

@@ -4,6 +4,7 @@
 #include "MoneyActionType.h"
 #include "Pad.h"
 
+class Barn;
 class Enclosure;
 class GameData;
 class Player;
@@ -38,7 +39,8 @@ public:
         ANIMALS_DO_NOT_FIT,
         NO_STALL_TO_MOVE,
         NOT_PLACEABLE,
-        NOTHING_TO_MOVE
+        NOTHING_TO_MOVE,
+        ENCLOSURE_EMPTY
     };
     static const char* Describe(Refusal refusal);
 
@@ -49,6 +51,12 @@ public:
     static Refusal CheckExpand(const Player& player);
     static Refusal CheckSwapEnclosures(const Player& player, short enclosure1, short enclosure2);
     static Refusal CheckSwapWithBarn(const Player& player, short enclosure, ANIMAL_TYPE species);
+    // The exchange itself, whoever pays for it: both enclosures active and holding animals, each
+    // side's animals fitting into the other's animal slots. A whole enclosure moved into an empty
+    // one would be a placement for one coin, which the game does not sell.
+    static Refusal CheckExchange(const Enclosure& a, const Enclosure& b);
+    // The enclosure is active, holds animals and has a slot for every barn animal of the species.
+    static Refusal CheckBarnExchange(const Barn& barn, const Enclosure& enclosure, ANIMAL_TYPE species);
     // As the swap message names it: with the barn, the enclosure is the first of the two that is set.
     static Refusal CheckSwap(const Player& player, short enclosure1, short enclosure2, bool withBarn,
                              ANIMAL_TYPE species);

@@ -6,6 +6,7 @@
 #include "Enclosure.h"
 #include "KEOLogger.h"
 #include "Player.h"
+#include "ZooLegality.h"
 
 bool ZooRules::TakesAnimal(const Enclosure& enclosure, const Pad& pad) {
     if (!pad.IsAnimal() || !enclosure.IsActive() || enclosure.AnimalSlotsFull()) return false;
@@ -171,12 +172,9 @@ void FillSlots(Enclosure& enclosure, const std::vector<Pad>& animals) {
 }  // namespace
 
 bool ZooRules::SwapEnclosures(Enclosure& a, Enclosure& b) {
-    if (!a.IsActive() || !b.IsActive()) {
-        KEO_LOG_WARN("Swap of enclosures %d and %d refused: both must be active.", a.id, b.id);
-        return false;
-    }
-    if (a.GetAnimalCount() > b.GetAnimalSlotsCount() || b.GetAnimalCount() > a.GetAnimalSlotsCount()) {
-        KEO_LOG_WARN("Swap of enclosures %d and %d refused: the animals do not fit.", a.id, b.id);
+    const ZooLegality::Refusal refusal = ZooLegality::CheckExchange(a, b);
+    if (refusal != ZooLegality::ALLOWED) {
+        KEO_LOG_WARN("Swap of enclosures %d and %d refused: %s.", a.id, b.id, ZooLegality::Describe(refusal));
         return false;
     }
     const std::vector<Pad> fromA = TakeAnimals(a);
@@ -190,16 +188,13 @@ bool ZooRules::SwapEnclosures(Enclosure& a, Enclosure& b) {
 }
 
 bool ZooRules::SwapWithBarn(Barn& barn, Enclosure& enclosure, ANIMAL_TYPE species) {
-    if (!enclosure.IsActive()) {
-        KEO_LOG_WARN("Barn swap refused: enclosure %d is not active.", enclosure.id);
+    const ZooLegality::Refusal refusal = ZooLegality::CheckBarnExchange(barn, enclosure, species);
+    if (refusal != ZooLegality::ALLOWED) {
+        KEO_LOG_WARN("Barn swap of species %d with enclosure %d refused: %s.", species, enclosure.id,
+                     ZooLegality::Describe(refusal));
         return false;
     }
     const std::vector<Pad> incoming = barn.GetAnimalsOfType(species);
-    if (static_cast<int>(incoming.size()) > enclosure.GetAnimalSlotsCount()) {
-        KEO_LOG_WARN("Barn swap refused: %d animals of species %d do not fit into enclosure %d.",
-                     static_cast<int>(incoming.size()), species, enclosure.id);
-        return false;
-    }
     const std::vector<Pad> outgoing = TakeAnimals(enclosure);
     FillSlots(enclosure, incoming);
     enclosure.coinsGiven = false;

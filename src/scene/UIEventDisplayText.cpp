@@ -16,26 +16,24 @@ KEOResource* Resource(const char* id) { return KEOResourceManager::SharedResourc
 }  // namespace
 
 UIEventDisplayText::UIEventDisplayText(std::string shownText, TKEOPoint<int> at, int durationMs)
-    : text(std::move(shownText)), position(at), duration(durationMs), begin(0) {
+    : text(std::move(shownText)), position(at), duration(durationMs), begin(SceneHost::GetGameTime()) {
     if (duration == KEEP_UNTIL_KILLED) SetIgnoreActive(true);
 }
 
 void UIEventDisplayText::Update() {
     const unsigned now = SceneHost::GetGameTime();
-    if (!initialized) {
-        initialized = true;
-        begin = now;
-    }
+    initialized = true;
     if (duration < 0) return;
     if (now - begin >= static_cast<unsigned>(duration)) SetZombie();
 }
 
-void UIEventDisplayText::DrawAfterSprites(KEOGraphics* g) {
+void UIEventDisplayText::DrawBeforeSprites(KEOGraphics* g) {
     if (!g || zombie) return;
     KEOSurface* panel = dynamic_cast<KEOSurface*>(Resource(PANEL_IMAGE));
     g->DrawImage(panel, position);
     int wrapWidth = panel ? static_cast<int>(panel->GetWidth()) - TEXT_MARGINS : 0;
     if (wrapWidth <= 0) return;
+    // The font is the box's own: the text drawn after it keeps the font it set.
     g->PushState();
     if (KEOFont* font = dynamic_cast<KEOFont*>(Resource(TEXT_FONT))) g->SetFont(font);
     g->DrawTextWrapped(text, position.x + TEXT_X, position.y + TEXT_Y, static_cast<unsigned>(wrapWidth));

@@ -7,8 +7,9 @@
 #include "TKEOPoint.h"
 
 // A floating hint over the board: the picture "dialoginfo_ingame" at a screen position with a
-// text wrapped inside it. It ends by itself once its duration has passed in game time, which
-// stands still while the game is paused. With KEEP_UNTIL_KILLED it stays until it is killed, and
+// text wrapped inside it, under the event sprites. It ends by itself once its duration has passed
+// in game time, which stands still while the game is paused, counted from its making: a box added
+// with a delay loses the delay from its time on screen. With KEEP_UNTIL_KILLED it stays until it is killed, and
 // it does not count as a running animation, so it holds no game message back.
 class UIEventDisplayText : public QUIEvent {
 public:
@@ -21,7 +22,7 @@ public:
     UIEventDisplayText(std::string text, TKEOPoint<int> position, int durationMs);
 
     void Update() override;
-    void DrawAfterSprites(KEOGraphics* g) override;
+    void DrawBeforeSprites(KEOGraphics* g) override;
 
     const std::string& GetText() const { return text; }
     TKEOPoint<int> GetPosition() const { return position; }

@@ -184,6 +184,8 @@ TEST_F(QAIClientTest, MoneyActions) {
         {"barn swap uses the first enclosure",
          [](GameData& d) {
              d.players[0].zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
+             d.players[0].zooData.enclosures[0].animalSlots[0].SetUp(Pad::Animal(ANIMAL_TYPE_PANDA, ANIMAL_GENDER_NONE),
+                                                                     nullptr);
              d.players[0].zooData.enclosures[1].animalSlots[0].SetUp(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE),
                                                                      nullptr);
          },
@@ -191,6 +193,7 @@ TEST_F(QAIClientTest, MoneyActions) {
          [](GameData& d) {
              EXPECT_EQ(d.players[0].zooData.enclosures[0].GetAnimalType(), ANIMAL_TYPE_ZEBRA);
              EXPECT_EQ(d.players[0].zooData.enclosures[1].GetAnimalType(), ANIMAL_TYPE_CAMEL);
+             EXPECT_EQ(d.players[0].zooData.barn.GetAnimalCount(ANIMAL_TYPE_PANDA), 1);
              EXPECT_EQ(d.players[0].coins, 1);
          }},
         {"buy from a seller the match lacks", [](GameData&) {}, [] { return new GMMABuy(7, 0, 0, 0); },

@@ -270,6 +270,56 @@ TEST_F(BoardEffectsTest, AYoungAnimalAppearsInItsSlotOrFliesToTheBarnAfterTheHea
     }
 }
 
+// A pair that came in from the barn by a swap breeds only once the newcomers have flown in: its
+// young animal's arrival waits 2000 ms longer, in a free slot as on its way to the barn. The next
+// birth is not held back.
+TEST_F(BoardEffectsTest, AYoungAnimalOfABarnSwapWaitsUntilTheNewcomersHaveFlownIn) {
+    const int wait = GameClient::SWAP_BIRTH_DELAY_MS;
+    struct Case {
+        const char* name;
+        short enclosure;
+        unsigned short youngSlot;
+        std::vector<ANIMAL_GENDER> barn;
+    };
+    const std::vector<Case> cases = {
+        {"a free slot", 1, 2, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}},
+        {"no room", 0, 0, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyZoo(Seat(OWNER));
+        Seat(OWNER).coins = 1;
+        Fill(Seat(OWNER), c.enclosure, {ANIMAL_GENDER_NONE}, ANIMAL_TYPE_CAMEL);
+        for (ANIMAL_GENDER gender : c.barn) Seat(OWNER).zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, gender));
+        Apply(new GMMASwap(c.enclosure, -1, true, ANIMAL_TYPE_ZEBRA));
+        ASSERT_EQ(static_cast<int>(c.barn.size()), Seat(OWNER).zooData.GetEnclosure(c.enclosure)->GetAnimalCount());
+        Apply(new GMChildBorn(c.enclosure));
+        const bool room = c.barn.size() < 4;
+        Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_ZEBRA), room ? c.enclosure : -1, c.youngSlot));
+        if (room) {
+            const std::vector<UIEventAnimalInEnclosure*> clouds = Added<UIEventAnimalInEnclosure>();
+            ASSERT_EQ(1u, clouds.size());
+            EXPECT_EQ(BoardEffects::YOUNG_ARRIVES_AFTER_MS + wait, DelayOf(clouds[0]));
+            std::vector<int> pauses;
+            for (UIEventEndOfTurn* pause : Added<UIEventEndOfTurn>()) pauses.push_back(pause->GetDuration());
+            EXPECT_NE(pauses.end(), std::find(pauses.begin(), pauses.end(), BoardEffects::BIRTH_PAUSE_MS + wait));
+        } else {
+            const std::vector<UIEventBabyToBarn*> flights = Added<UIEventBabyToBarn>();
+            ASSERT_EQ(1u, flights.size());
+            EXPECT_EQ(BoardEffects::YOUNG_TO_BARN_DELAY_MS + wait, DelayOf(flights[0]));
+        }
+        // A later birth in the same zoo is shown at its usual pace.
+        EmptyZoo(Seat(OWNER));
+        Fill(Seat(OWNER), 1, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}, ANIMAL_TYPE_PANDA);
+        Apply(new GMChildBorn(1));
+        Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_PANDA), 1, 3));
+        const std::vector<UIEventAnimalInEnclosure*> later = Added<UIEventAnimalInEnclosure>();
+        ASSERT_EQ(1u, later.size());
+        EXPECT_EQ(BoardEffects::YOUNG_ARRIVES_AFTER_MS, DelayOf(later[0]));
+    }
+}
+
 // The young animal's cry sounds once, 1550 ms after its birth, as it arrives in its slot; it does
 // not sound when its sprite is made, nor for a young animal that goes to the barn.
 TEST_F(BoardEffectsTest, AYoungAnimalCriesOnce1550MsAfterItsBirthAndNotOnItsWayToTheBarn) {

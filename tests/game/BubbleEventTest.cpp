@@ -8,6 +8,8 @@
 #include "HeadlessGL.h"
 #include "InGameFixture.h"
 #include "KEOMemory.h"
+#include "KEOGraphics.h"
+#include "KEORenderer.h"
 #include "KEOSurface.h"
 #include "MenuServices.h"
 #include "UIEventBubble.h"
@@ -92,6 +94,51 @@ TEST_F(BubbleLayoutTest, TheBubblesStandBesideTheCardOfThePlayerOnTurn) {
                   bubble->GetIconPosition());
         delete bubble;
     }
+}
+
+// A bubble waiting for its first update (queued with a delay, or added after the events' update
+// of the frame) already shows its small bubble, and nothing more.
+TEST_F(BubbleLayoutTest, TheSmallBubbleShowsBeforeTheCycleStarts) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    KEORenderer* renderer = KEORenderer::SharedRenderer();
+    ASSERT_NE(nullptr, renderer);
+    KEOSurface* small = MenuServices::Image("bubble_small");
+    ASSERT_NE(nullptr, small);
+    UIEventBubble* bubble = BubbleFor(0, UIEventBubble::EXPAND);
+    KEOSurface* canvas = renderer->CreateSurface(480, 320, 32, true);
+    ASSERT_NE(nullptr, canvas);
+    KEOGraphics* g = canvas->GetGraphics();
+    ASSERT_NE(nullptr, g);
+    bubble->DrawBeforeSprites(g);
+    delete g;
+    const std::vector<unsigned char> drawn = ReadSurfacePixels(canvas);
+    const std::vector<unsigned char> picture = ReadSurfacePixels(small);
+    renderer->FreeSurface(canvas);
+    const TKEOPoint<int> at = bubble->GetSmallPosition();
+    const TKEOPoint<int> large = bubble->GetLargePosition();
+    delete bubble;
+    const int w = static_cast<int>(small->GetWidth()), h = static_cast<int>(small->GetHeight());
+    int covered = 0, shown = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (PixelAt(picture, w, x, y).a < 255) continue;
+            ++covered;
+            if (PixelAt(drawn, 480, at.x + x, at.y + y).a > 0) ++shown;
+        }
+    }
+    ASSERT_GT(covered, 0);
+    EXPECT_EQ(covered, shown) << "the small bubble is drawn whole";
+    KEOSurface* big = MenuServices::Image("bubble_large");
+    ASSERT_NE(nullptr, big);
+    const std::vector<unsigned char> bigPicture = ReadSurfacePixels(big);
+    const int bw = static_cast<int>(big->GetWidth()), bh = static_cast<int>(big->GetHeight());
+    int bigShown = 0;
+    for (int y = 0; y < bh; ++y) {
+        for (int x = 0; x < bw; ++x) {
+            if (PixelAt(bigPicture, bw, x, y).a == 255 && PixelAt(drawn, 480, large.x + x, large.y + y).a > 0) ++bigShown;
+        }
+    }
+    EXPECT_EQ(0, bigShown) << "the large bubble waits for its time";
 }
 
 // The truck bubble shows the pads still on the truck being taken side by side, whichever slots

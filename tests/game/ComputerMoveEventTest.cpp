@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "BigButton.h"
 #include "BoardLayout.h"
 #include "EventSound.h"
 #include "GameData.h"
@@ -12,6 +15,7 @@
 #include "SceneHost.h"
 #include "SpriteBase.h"
 #include "SpriteManager.h"
+#include "SelectedTruck.h"
 #include "TruckButton.h"
 #include "UIEventAIBigButton.h"
 #include "UIEventAITruckUnload.h"
@@ -50,12 +54,17 @@ TEST_F(ComputerMoveEventTest, TheDrawnCardFliesFromTheBigButtonToTheTruck) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     const unsigned short truck = 1;
     const int truckY = TheBoard()->GetLayout()->truckButtons[truck]->GetPosAbs().y - 11;
+    TheBoard()->UncoverPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE));
+    gHeard.clear();
     auto* move = KEONEW UIEventAIBigButton(truck);
     const int id = manager.AddEvent(move);
     manager.UpdateUIEvents();
     const unsigned start = Now();
     SpriteBase* card = move->GetCard();
     ASSERT_NE(nullptr, card);
+    // The card as the button shows it, with its gender mark.
+    ASSERT_EQ(1u, card->GetSurfaces().size());
+    EXPECT_EQ(TheBoard()->GetLayout()->bigButton->GetCardSurface(), card->GetSurfaces()[0]);
     EXPECT_EQ(std::vector<std::string>{"SFX_02_Drop_Card"}, gHeard);
     bool bowed = false;
     while (manager.GetEvent(id)) {
@@ -116,6 +125,80 @@ TEST_F(ComputerMoveEventTest, AnUnloadedPadForTheBarnFliesToItsCornerInItsTime) 
     }
     EXPECT_GT(Now() - start, UIEventAITruckUnload::LIFETIME_MS);
     EXPECT_TRUE(gHeard.empty());
+}
+
+// A computer seat unloads its truck in a real match: each pad takes off from its own slot of the
+// taken truck's bar, with the bar's picture of it, and the bar stops showing it from the first
+// frame of the flight, so the pad is never seen twice.
+TEST_F(ComputerMoveEventTest, AComputerSeatsPadTakesOffFromItsSlotInTheBar) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    struct TakeOff {
+        TKEOPoint<int> at;
+        TKEOPoint<int> bar;
+        bool samePicture;
+        bool slotShown;
+    };
+    std::map<unsigned short, TakeOff> firstFrames;
+    std::set<int> seen;
+    SelectedTruck* bar = TheBoard()->GetSelectedTruck();
+    const bool allSlots = PlayUntil(
+        [&] {
+            for (QUIEvent* event : Events()->GetEvents()) {
+                auto* unload = dynamic_cast<UIEventAITruckUnload*>(event);
+                if (!unload || !unload->GetIcon() || !seen.insert(unload->GetID()).second) continue;
+                SpriteBase* icon = unload->GetIcon();
+                const unsigned short slot = unload->GetTruckSlot();
+                const bool samePicture =
+                    icon->GetSurfaces().size() == 1 && icon->GetSurfaces()[0] == bar->GetSlotSurface(slot);
+                firstFrames.emplace(slot, TakeOff{TKEOPoint<int>(static_cast<int>(icon->GetPosX()),
+                                                                 static_cast<int>(icon->GetPosY())),
+                                                  bar->GetPosAbs(), samePicture, bar->IsSlotShown(slot)});
+            }
+            return firstFrames.size() == SelectedTruck::SLOT_COUNT;
+        },
+        60000);
+    ASSERT_TRUE(allSlots) << firstFrames.size() << " of the bar's slots were seen to take off";
+    for (unsigned short slot = 0; slot < SelectedTruck::SLOT_COUNT; ++slot) {
+        SCOPED_TRACE(slot);
+        const TakeOff& takeOff = firstFrames.at(slot);
+        EXPECT_EQ(takeOff.bar.x + 43 + 45 * slot, takeOff.at.x);
+        EXPECT_EQ(takeOff.bar.y + 5, takeOff.at.y);
+        EXPECT_EQ(static_cast<int>(SelectedTruck::SHOWN_Y), takeOff.bar.y) << "the bar stands down while it is unloaded";
+        EXPECT_TRUE(takeOff.samePicture);
+        EXPECT_FALSE(takeOff.slotShown);
+    }
+}
+
+// An animal lands on the raw position of its slot in the player's zoo; without the flag the bar
+// keeps showing the pad (the tutorial's demonstration).
+TEST_F(ComputerMoveEventTest, AnUnloadedAnimalLandsOnItsSlot) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    GameData& data = *TheBoard()->GetGameData();
+    const int16_t taken = data.selectedTruck;
+    Truck* truck = data.GetTruck(1);
+    const Truck kept = *truck;
+    data.selectedTruck = 1;
+    truck->RemoveAllPads();
+    truck->AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE), 0);
+    SelectedTruck* bar = TheBoard()->GetSelectedTruck();
+    bar->SetPadImage(0, *truck->GetPad(0));
+    const EnclosureSlot* target = data.GetCurrentPlayer()->zooData.GetEnclosure(1)->GetAnimalSlot(3);
+    auto* move = KEONEW UIEventAITruckUnload(0, 1, 3, false);
+    const int id = manager.AddEvent(move);
+    manager.UpdateUIEvents();
+    *truck = kept;
+    data.selectedTruck = taken;
+    SpriteBase* icon = move->GetIcon();
+    ASSERT_NE(nullptr, icon);
+    EXPECT_TRUE(bar->IsSlotShown(0));
+    double x = 0, y = 0;
+    while (manager.GetEvent(id)) {
+        x = icon->GetPosX();
+        y = icon->GetPosY();
+        Frame();
+    }
+    EXPECT_DOUBLE_EQ(static_cast<double>(target->GetPosX()), x);
+    EXPECT_DOUBLE_EQ(static_cast<double>(target->GetPosY()), y);
 }
 
 }  // namespace

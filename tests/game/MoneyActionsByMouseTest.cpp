@@ -3,6 +3,7 @@
 #include "MenuServices.h"
 #include "SpriteBase.h"
 #include "SpriteManager.h"
+#include "ZooFlights.h"
 
 using namespace moneytest;
 
@@ -181,6 +182,8 @@ struct MouseCase {
     bool flies;
     // Whether the server's barns follow the action.
     bool serverBarns;
+    // The enclosure a moved stall flew to: it stays at its landing point there.
+    short stallLandsIn = -1;
 };
 
 const std::vector<MouseCase>& MouseCases() {
@@ -231,7 +234,7 @@ const std::vector<MouseCase>& MouseCases() {
              s[0].stalls[0] -= 1;
              s[0].stalls[2] += 1;
          },
-         true, true},
+         true, true, 2},
     };
     return cases;
 }
@@ -240,8 +243,10 @@ class MoneyActionsCarriedOutByMouseTest : public MoneyActionsMouseCases, public 
 public:
     const MouseCase& Case() const { return MouseCases()[static_cast<size_t>(GetParam())]; }
 
-    // Every animal and stall of the owner's zoo stands at its place, and nothing else is left.
-    void ExpectZooAtRest() {
+    // Every animal and stall of the owner's zoo stands at its place, and nothing else is left; a
+    // stall that flew into enclosure stallLandsIn stands where its flight ended.
+    void ExpectZooAtRest(short stallLandsIn = -1) {
+        int landed = 0;
         WidgetZoo* page = TheBoard()->GetZooPages()[OWNER];
         ZooData& zoo = *TheBoard()->GetGameData()->GetPlayersZooData(OWNER);
         size_t pads = 0;
@@ -262,10 +267,16 @@ public:
                 ++pads;
                 SpriteBase* sprite = page->GetShownSprite(e, s, true);
                 ASSERT_NE(nullptr, sprite) << "stall place " << e << " slot " << s;
+                if (e == stallLandsIn && sprite->GetPosX() == slot->GetPosX() - ZooFlights::STALL_LANDING_OFFSET_X &&
+                    sprite->GetPosY() == slot->GetPosY() - ZooFlights::STALL_LANDING_OFFSET_Y) {
+                    ++landed;
+                    continue;
+                }
                 EXPECT_DOUBLE_EQ(slot->GetPosX() - WidgetZoo::STALL_OFFSET_X, sprite->GetPosX());
                 EXPECT_DOUBLE_EQ(slot->GetPosY() - WidgetZoo::STALL_OFFSET_Y, sprite->GetPosY());
             }
         }
+        EXPECT_EQ(stallLandsIn >= 0 ? 1 : 0, landed) << "the moved stall is not where its flight ended";
         EXPECT_EQ(pads, page->GetSpriteManager()->GetUpdateList().size()) << "a sprite of the flight was left behind";
         for (SpriteBase* sprite : page->GetSpriteManager()->GetUpdateList()) EXPECT_FALSE(sprite->IsMoving());
     }
@@ -296,7 +307,7 @@ TEST_P(MoneyActionsCarriedOutByMouseTest, TheOwnerCarriesOutTheActionWithTapsAnd
     EXPECT_EQ(nullptr, Actions().GetBarnPick());
     EXPECT_EQ(-1, Actions().GetHintEventID());
     harness->Wait(1500);
-    ExpectZooAtRest();
+    ExpectZooAtRest(c.stallLandsIn);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, MoneyActionsCarriedOutByMouseTest,

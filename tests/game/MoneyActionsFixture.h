@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "BarnPickButton.h"
+#include "BigButton.h"
 #include "Board.h"
 #include "BoardLayout.h"
 #include "CoinButton.h"
@@ -139,8 +140,8 @@ protected:
     // The same position in the server's, the board's and the computers' copy of the game data.
     void Arrange(const Position& position) {
         Board* board = TheBoard();
-        for (GameData* data :
-             {board->GetServer()->GetGameData(), board->GetGameData(), &board->GetAIClient()->GetGameData()}) {
+        for (GameData* data : {board->GetServer()->GetGameData(), &board->GetServer()->GetRecord(), board->GetGameData(),
+                               &board->GetAIClient()->GetGameData()}) {
             for (unsigned short seat = 0; seat < data->GetPlayerCount(); ++seat) {
                 EmptyZoo(*data->GetPlayer(seat));
                 data->GetPlayer(seat)->coins = 0;
@@ -206,6 +207,8 @@ protected:
         for (unsigned short seat = 0; seat < board->GetGameData()->GetPlayerCount(); ++seat) {
             EXPECT_EQ(HoldingsOf(*board->GetGameData(), seat), HoldingsOf(board->GetAIClient()->GetGameData(), seat))
                 << "seat " << seat;
+            EXPECT_EQ(HoldingsOf(*board->GetGameData(), seat), HoldingsOf(board->GetServer()->GetRecord(), seat))
+                << "the server's record of seat " << seat;
         }
     }
     // The server keeps the barns that buy and release take pads out of.

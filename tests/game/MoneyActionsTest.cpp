@@ -3,7 +3,10 @@
 #include "BigButton.h"
 #include "GMMABuy.h"
 #include "GMMARelease.h"
+#include "SceneHost.h"
+#include "SpriteBase.h"
 #include "TruckButton.h"
+#include "ZooFlights.h"
 
 using namespace moneytest;
 
@@ -171,6 +174,61 @@ TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
     ExpectCopiesAgree();
 }
 
+// An empty enclosure is no partner: its field stays hidden after the first choice, pressing it
+// chooses nothing, and during the whole swap no field marks free slots.
+TEST_F(MoneyActionsTest, AnEmptyEnclosureIsNeverOfferedAsASwapPartner) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA);
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    BoardLayout* layout = TheBoard()->GetLayout();
+    for (FieldSelectionButton* field : layout->enclosureFields) EXPECT_FALSE(field->IsSlotsDrawEnabled());
+    EXPECT_FALSE(layout->enclosureFields[2]->IsVisible());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+    EXPECT_TRUE(layout->enclosureFields[1]->IsVisible());
+    EXPECT_FALSE(layout->enclosureFields[2]->IsVisible()) << "the empty enclosure is offered after the first choice";
+    TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 2);
+    EXPECT_EQ(-1, Actions().GetSwapSelectedEnc2());
+    EXPECT_FALSE(MenuNamed("DialogConfirm") && MenuNamed("DialogConfirm")->IsOpen());
+
+    // Cancelled, the fields mark free slots again for the next placement.
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
+    EXPECT_EQ(CLIENT_STATE_IDLE, State());
+    for (FieldSelectionButton* field : layout->enclosureFields) EXPECT_TRUE(field->IsSlotsDrawEnabled());
+}
+
+// A choice that no longer holds when the player says yes is not sent: the server would refuse it
+// and send nothing back. The player's own client cancels instead, so the turn goes on and every
+// copy of the match stays as it was.
+TEST_F(MoneyActionsTest, ASwapTheRulesRefuseIsNotSentAndTheTurnGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+        Fill(*d.GetPlayer(0), 1, 2, ANIMAL_TYPE_PANDA);
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    // Enclosure 1 is emptied in every copy while the confirmation is open.
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
+    });
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_TRUE(RunUntil([&] { return State() == CLIENT_STATE_IDLE; }, 120));
+    RunUntil([] { return false; }, 60);  // time for an echo that must not come
+    EXPECT_EQ(OWNER, TheBoard()->GetGameData()->currentPlayer);
+    EXPECT_EQ(1, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_CAMEL * 10 + 3, Owner().animals[0]);
+    EXPECT_FALSE(TheBoard()->GetLayout()->bigButton->GetDisabled()) << "the player may still draw";
+    ExpectCopiesAgree();
+}
+
 TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     Arrange([](GameData& d) {
@@ -197,6 +255,43 @@ TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     EXPECT_EQ(ANIMAL_TYPE_ZEBRA * 10 + 1, Owner().animals[0]);
     EXPECT_EQ((std::vector<int>{ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, 100 + MARKETPLACE_TYPE_3}), Owner().barn);
     ExpectCopiesAgree();
+}
+
+// The newcomers of a barn swap leave the barn door 20 ms apart by their places in the barn: with
+// two flamingos ahead of them in the barn, the zebras wait 40 and 60 ms before they set off.
+TEST_F(MoneyActionsTest, BarnSwapNewcomersLeaveTheDoorByTheirPlaceInTheBarn) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) {
+        d.GetPlayer(0)->coins = 1;
+        Fill(*d.GetPlayer(0), 1, 1, ANIMAL_TYPE_CAMEL);
+        for (ANIMAL_TYPE species : {ANIMAL_TYPE_ZEBRA, ANIMAL_TYPE_FLAMINGO, ANIMAL_TYPE_ZEBRA, ANIMAL_TYPE_FLAMINGO})
+            d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(species, ANIMAL_GENDER_NONE));
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    Actions().Swap_SelectBarn(ANIMAL_TYPE_ZEBRA);
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    WidgetZoo* page = TheBoard()->GetZooPages()[OWNER];
+    auto newcomer = [&](short slot) {
+        Pad shown;
+        SpriteBase* sprite = page->GetShownSprite(1, slot, false, &shown);
+        return shown.animalType == ANIMAL_TYPE_ZEBRA ? sprite : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return newcomer(0) && newcomer(1); }, 600));
+    const unsigned landed = SceneHost::GetGameTime();
+    auto atTheDoor = [&](short slot) {
+        SpriteBase* sprite = newcomer(slot);
+        return sprite && sprite->GetPosX() == ZooFlights::BARN_DOOR_X && sprite->GetPosY() == ZooFlights::BARN_DOOR_Y;
+    };
+    const unsigned delays[] = {40, 60};
+    while (SceneHost::GetGameTime() - landed <= delays[1] + 20) {
+        const unsigned elapsed = SceneHost::GetGameTime() - landed;
+        for (short slot = 0; slot < 2; ++slot) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << " at " << elapsed << " ms");
+            EXPECT_EQ(elapsed <= delays[slot], atTheDoor(slot));
+        }
+        harness->StepFrames(1);
+    }
 }
 
 TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
@@ -407,11 +502,16 @@ TEST_F(MoneyActionsTest, ASwapThatBreaksTheSlotLimitsIsRefusedAndLosesNoBarnAnim
     });
     const Holdings before = Owner();
     EXPECT_FALSE(Actions().SwapHelper_AnimalTypeSwapPossible(0, ANIMAL_TYPE_ZEBRA));
+    // Sent past the board's own check, the server refuses it: nothing goes out, nothing changes
+    // in any copy, and the owner is still on turn.
     TheBoard()->GetGameClient()->SetState(CLIENT_STATE_SWAP_CHOSEN);
     TheBoard()->GetGameClient()->SendMsg(new GMMASwap(0, -1, true, ANIMAL_TYPE_ZEBRA));
-    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    RunUntil([] { return false; }, 120);
+    EXPECT_EQ(OWNER, TheBoard()->GetGameData()->currentPlayer);
     EXPECT_EQ(before, Owner());
     ExpectCopiesAgree();
+    Actions().Swap_Cancel();
+    EXPECT_EQ(CLIENT_STATE_IDLE, State());
 }
 
 // A money action of another participant clears the controls exactly as the owner's own: the

@@ -55,6 +55,19 @@ TEST_F(NoticeEventTest, ABannerWithoutDelayFliesInAtOnce) {
     EXPECT_EQ(-55, banner->GetBoxPosition().x);
 }
 
+// The box's time runs from its making: added with a delay of 1000 ms, a box of 3000 ms shows for
+// the 2000 ms that are left.
+TEST_F(NoticeEventTest, ADelayedInfoBoxLosesItsDelayFromItsTime) {
+    const unsigned start = Elapsed();
+    const int id = manager.AddEvent(KEONEW UIEventDisplayText("Choose a target", TKEOPoint<int>(70, 5), 3000), 1000);
+    RunTo(start + 1100);
+    EXPECT_NE(nullptr, manager.GetEvent(id));
+    RunTo(start + 2990);
+    EXPECT_NE(nullptr, manager.GetEvent(id));
+    RunTo(start + 3000 + FRAME_MS);
+    EXPECT_EQ(nullptr, manager.GetEvent(id));
+}
+
 TEST_F(NoticeEventTest, InfoBoxesEndAfterTheirTimeOrWhenKilled) {
     const struct {
         int duration;

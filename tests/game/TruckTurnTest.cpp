@@ -192,6 +192,7 @@ protected:
     void ForEveryCopy(const std::function<void(GameData&)>& change) {
         change(Shown());
         change(*TheBoard()->GetServer()->GetGameData());
+        change(TheBoard()->GetServer()->GetRecord());
         change(TheBoard()->GetAIClient()->GetGameData());
     }
     // The owner's zoo and purse as the board and the computer client hold them, and the round as
@@ -484,6 +485,26 @@ TEST_F(TruckTurnTest, ABoughtExtraEnclosureFadesInAfterItsDelayAndThenShowsItsSl
     harness->Wait(WidgetZoo::EXTRA_FADE_MS);
     EXPECT_FALSE(page->IsExtraEnclosureFading());
     EXPECT_TRUE(page->IsExtraEnclosureUnlocked());
+}
+
+// The barn icons show the first five pads of the barn in its order; a refill without a zoo keeps
+// what they show.
+TEST_F(TruckTurnTest, TheBarnIconsShowTheBarnsFirstPadsAndARefillWithoutAZooKeepsThem) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    auto* barn = dynamic_cast<BarnButton*>(TheBoard()->GetZooPages()[0]->GetBarnButton());
+    ASSERT_NE(nullptr, barn);
+    ZooData zoo;
+    for (int i = 0; i < BarnButton::ICON_COUNT; ++i) zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
+    zoo.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
+    zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_MALE));
+    barn->UpdateBarnInfo(&zoo);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "refilled from the zoo" : "refilled without a zoo");
+        EXPECT_EQ(ANIMAL_TYPE_FLAMINGO, barn->GetIcon(0).animalType);
+        for (int i = 1; i < BarnButton::ICON_COUNT; ++i) EXPECT_EQ(ANIMAL_TYPE_ZEBRA, barn->GetIcon(i).animalType);
+        barn->UpdateBarnInfo(nullptr);
+    }
+    barn->UpdateBarnInfo(&TheBoard()->GetGameData()->GetPlayer(0)->zooData);
 }
 
 TEST_F(TruckTurnTest, ThePagesBarnButtonOpensTheBarnOnlyOnTheOwnersTurn) {

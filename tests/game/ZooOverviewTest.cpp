@@ -244,6 +244,25 @@ TEST_F(ZooOverviewTest, ASlowUpwardSwipeLeavesItOpenAndTogglesStartAfreshEachTim
     EXPECT_FALSE(Blind()->GetOverview()->IsShowingVisitorPoints());
 }
 
+// Rolled down again while it rolls up, the blind comes down with a fresh overview that stays.
+TEST_F(ZooOverviewTest, ARollDownDuringARollUpBringsAFreshOverview) {
+    StartMatch(2);
+    RollDown(0);
+    ASSERT_TRUE(IsDown());
+    TapWidget(Blind()->GetOverview()->GetBarnToggle());
+    ASSERT_TRUE(Blind()->GetOverview()->IsShowingBarns());
+    TapWidget(FindChild(Blind()->GetOverview(), ZooOverview::BUTTON_CLOSE));
+    harness->Wait(200);
+    ASSERT_TRUE(Blind()->IsMoving()) << "the blind is on its way up";
+    Blind()->Show();
+    harness->Wait(700);
+    ASSERT_TRUE(IsDown());
+    EXPECT_FALSE(Blind()->GetOverview()->IsShowingBarns()) << "the toggles start afresh";
+    EXPECT_EQ(Blind()->GetOverview(), keoWidgetManager->GetModalWidget());
+    harness->Wait(700);
+    EXPECT_TRUE(IsDown()) << "the turned-around roll-up removes nothing";
+}
+
 // While it is down the overview shows what the board's game data holds, and follows it live.
 TEST_F(ZooOverviewTest, ShowsEachZoosFiguresFromTheGameData) {
     StartMatch(2);

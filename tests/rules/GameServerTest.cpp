@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "Deck.h"
 #include "GMGameSetup.h"
 #include "GMMABuy.h"
+#include "GMMASwap.h"
 #include "GMPadDrawn.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
@@ -269,20 +271,29 @@ TEST_F(ServerTest, NextPlayerSkipsThoseOutOfTheRound) {
 }
 
 TEST_F(ServerTest, MoneyActionsEndTheTurnAfterTheirEcho) {
+    // The swap is checked on the server's record of the zoos: two enclosures hold a camel each.
+    const auto twoCamels = [](GameData& record) {
+        for (short e = 0; e < 2; ++e)
+            record.players[0].zooData.enclosures[e].animalSlots[0].SetUp(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE),
+                                                                         nullptr);
+    };
+    const auto nothing = [](GameData&) {};
     struct Case {
         const char* name;
         GameMessage* message;
+        std::function<void(GameData&)> arrange;
         Log sent;
     } cases[] = {
-        {"expand", GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand), {"12@1", "27@1"}},
-        {"swap", GMFactory::CreateGameMessage(GameMessageID::MoneyActionSwap), {"16@1"}},
-        {"buy", new GMMABuy(2, 0, 0, 0), {"19@1", "27@1"}},
-        {"release", GMFactory::CreateGameMessage(GameMessageID::MoneyActionRelease), {"22@1", "27@1"}},
-        {"move", GMFactory::CreateGameMessage(GameMessageID::MoneyActionMove), {"25@1", "27@1"}},
+        {"expand", GMFactory::CreateGameMessage(GameMessageID::MoneyActionExpand), nothing, {"12@1", "27@1"}},
+        {"swap", new GMMASwap(0, 1, false, ANIMAL_TYPE_NONE), twoCamels, {"16@1"}},
+        {"buy", new GMMABuy(2, 0, 0, 0), nothing, {"19@1", "27@1"}},
+        {"release", GMFactory::CreateGameMessage(GameMessageID::MoneyActionRelease), nothing, {"22@1", "27@1"}},
+        {"move", GMFactory::CreateGameMessage(GameMessageID::MoneyActionMove), nothing, {"25@1", "27@1"}},
     };
     for (const Case& c : cases) {
         TearDown();
         Start(3);
+        c.arrange(server->GetRecord());
         second->Send(c.message);
         EXPECT_EQ(first->TakeLog(), c.sent) << c.name;
     }

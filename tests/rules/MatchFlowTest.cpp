@@ -229,6 +229,7 @@ TEST_F(MatchFlowTest, EachMoneyAction) {
         seat->TakeLog();
 
         c.arrange(Table());
+        c.arrange(server->GetRecord());
         seat->Send(c.message());
         Pump();
         EXPECT_EQ(seat->TakeLog(), c.sent) << c.name;

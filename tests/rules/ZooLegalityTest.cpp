@@ -75,11 +75,13 @@ TEST(ZooLegalityTest, ChosenMoneyActionsAndPlacements) {
         // Swap with the barn: the first set enclosure of the message counts.
         {"barn swap that fits", 1,
          [](GameData& d) {
+             Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL);
              for (int i = 0; i < 4; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
          },
          [](GameData&, Player& p) { return L::CheckSwap(p, -1, 0, true, ANIMAL_TYPE_ZEBRA); }, L::ALLOWED},
         {"barn swap of 5 into 4 slots", 1,
          [](GameData& d) {
+             Fill(Enc(d, 0, 0), 1, ANIMAL_TYPE_CAMEL);
              for (int i = 0; i < 5; ++i) d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
          },
          [](GameData&, Player& p) { return L::CheckSwap(p, 0, -1, true, ANIMAL_TYPE_ZEBRA); }, L::ANIMALS_DO_NOT_FIT},

@@ -179,10 +179,21 @@ TEST(ZooRulesTest, Swaps) {
     // Barn camels of both genders make a couple; the enclosure named second is used when the
     // first is not set.
     player.zooData.barn.AddPad(Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_FEMALE));
+    e[1].animalSlots[0].SetUp(Animal(ANIMAL_TYPE_KANGAROO), nullptr);
     EXPECT_TRUE(ZooRules::Swap(player, -1, 1, true, ANIMAL_TYPE_CAMEL, &birth));
     EXPECT_EQ(birth, 1);
     EXPECT_EQ(e[1].GetAnimalCount(), 3);
-    EXPECT_EQ(player.zooData.barn.pads, (std::vector<Pad>{Animal(ANIMAL_TYPE_ZEBRA)}));
+    EXPECT_EQ(player.zooData.barn.pads, (std::vector<Pad>{Animal(ANIMAL_TYPE_ZEBRA), Animal(ANIMAL_TYPE_KANGAROO)}));
+
+    // An empty enclosure takes no part in a swap: the whole enclosure would move for one coin.
+    Player sparse = NewPlayer(1);
+    Fill(sparse.zooData.enclosures[0], 3, ANIMAL_TYPE_CAMEL);
+    sparse.zooData.barn.AddPad(Animal(ANIMAL_TYPE_ZEBRA));
+    CaptureLog([&] { EXPECT_FALSE(ZooRules::Swap(sparse, 0, 2, false, ANIMAL_TYPE_NONE, nullptr)); });
+    CaptureLog([&] { EXPECT_FALSE(ZooRules::Swap(sparse, 2, -1, true, ANIMAL_TYPE_ZEBRA, nullptr)); });
+    EXPECT_EQ(sparse.zooData.enclosures[0].GetAnimalCount(), 3);
+    EXPECT_EQ(sparse.zooData.barn.GetPadCount(), 1);
+    EXPECT_EQ(sparse.coins, 1);
 
     Player crowded = NewPlayer(1);
     for (int i = 0; i < 5; ++i) crowded.zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA));

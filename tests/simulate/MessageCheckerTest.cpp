@@ -10,6 +10,7 @@
 #include "GMChildPlaced.h"
 #include "GMMABuy.h"
 #include "GMMARelease.h"
+#include "GMMASwap.h"
 #include "GMTruckSlotPlaced.h"
 #include "GameData.h"
 #include "GameMessageID.h"
@@ -51,6 +52,12 @@ TEST(MessageCheckerTest, NamesTheBreachOfAnIllegalMessage) {
         {"a buy without the coins", std::make_shared<GMMABuy>(1, 0, 1, 0), [](GameData& d) { d.players[0].coins = 1; },
          "cannot pay"},
         {"a release of nothing", std::make_shared<GMMARelease>(0), [](GameData&) {}, "not there"},
+        {"a swap of two enclosures with animals", std::make_shared<GMMASwap>(0, 1, false, ANIMAL_TYPE_NONE),
+         [](GameData& d) { Fill(d.players[0].zooData.enclosures[1], 2, ANIMAL_TYPE_ZEBRA); }, ""},
+        {"a swap into an empty enclosure", std::make_shared<GMMASwap>(0, 1, false, ANIMAL_TYPE_NONE),
+         [](GameData&) {}, "swaps enclosures 0 and 1: the enclosure holds no animal"},
+        {"barn animals into an empty enclosure", std::make_shared<GMMASwap>(2, -1, true, ANIMAL_TYPE_PANDA),
+         [](GameData& d) { d.players[0].zooData.barn.AddPad(Animal(ANIMAL_TYPE_PANDA)); }, "no animal to exchange"},
         {"a birth without a couple", std::make_shared<GMChildBorn>(0), [](GameData&) {}, "without a couple"},
         {"an adult as young", std::make_shared<GMChildPlaced>(Animal(ANIMAL_TYPE_CAMEL), 0, 1), [](GameData&) {},
          "none"},

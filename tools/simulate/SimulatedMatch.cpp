@@ -133,6 +133,7 @@ void SimulatedMatch::MoveAtRandom() {
 
 void SimulatedMatch::TakeServerSnapshot() {
     serverSnapshot = *server->GetGameData();
+    recordSnapshot = server->GetRecord();
     deckSnapshot = *server->GetDeck();
 }
 
@@ -187,6 +188,11 @@ bool SimulatedMatch::CheckTurn() {
     if (breach.empty() && !validator.HasPendingBirths()) {
         if (tableHandled != computerHandled) breach = "the clients have handled different messages";
         if (breach.empty()) breach = StateChecker::CompareClients(tableData, computerData);
+        // The server refuses swaps on its record of the zoos, which must be every client's.
+        if (breach.empty()) {
+            const std::string drift = StateChecker::CompareZoos(recordSnapshot, computerData);
+            if (!drift.empty()) breach = "the server's record: " + drift;
+        }
         if (breach.empty()) breach = StateChecker::CompareWithServer(serverSnapshot, deckSnapshot.Size(), computerData);
         if (breach.empty()) breach = ledger.Check(deckSnapshot, serverSnapshot, computerData);
     }

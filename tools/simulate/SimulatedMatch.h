@@ -71,8 +71,8 @@ private:
     void MoveAtRandom();
     void NoteEndReason();
     void DrainAfterGameOver();
-    // The server as it stands when the computer client reaches the end of a turn: its decision
-    // then moves the server on before the clients learn of it.
+    // The server (and its record of the zoos) as it stands when the computer client reaches the
+    // end of a turn: its decision then moves the server on before the clients learn of it.
     void TakeServerSnapshot();
     bool CheckTurn();
     bool Violate(const std::string& what);
@@ -86,6 +86,7 @@ private:
     PadLedger ledger;
     CoinLedger coins;
     GameData serverSnapshot;
+    GameData recordSnapshot;
     Deck deckSnapshot;
     unsigned tableHandled;
     unsigned computerHandled;

@@ -126,6 +126,18 @@ std::string StateChecker::CompareClients(const GameData& table, const GameData& 
     return "";
 }
 
+std::string StateChecker::CompareZoos(const GameData& a, const GameData& b) {
+    if (a.currentPlayer != b.currentPlayer)
+        return Format("current player %d against %d", a.currentPlayer, b.currentPlayer);
+    if (a.players.size() != b.players.size())
+        return Format("%u players against %u", unsigned(a.players.size()), unsigned(b.players.size()));
+    for (unsigned p = 0; p < a.players.size(); ++p) {
+        const std::string difference = CompareZoo(p, a.players[p], b.players[p]);
+        if (!difference.empty()) return difference;
+    }
+    return "";
+}
+
 std::string StateChecker::CompareWithServer(const GameData& server, unsigned short deckSize, const GameData& client) {
     if (deckSize != static_cast<unsigned short>(client.padsLeft))
         return Format("the deck holds %d pads, the client counts %d", deckSize, client.padsLeft);

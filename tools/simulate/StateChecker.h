@@ -13,6 +13,8 @@ public:
     // The two clients agree on the trucks, the zoos slot by slot, the barns in order, the coins,
     // the round flags, the current player and the pads left.
     static std::string CompareClients(const GameData& table, const GameData& computer);
+    // Every seat's coins, barn and enclosures are the same in both, and so is the seat on turn.
+    static std::string CompareZoos(const GameData& a, const GameData& b);
     // The server keeps the trucks, the round flags, the current player and the deck; its zoos
     // stay empty, so only those are compared.
     static std::string CompareWithServer(const GameData& server, unsigned short deckSize, const GameData& client);
