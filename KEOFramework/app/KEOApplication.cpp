@@ -101,9 +101,10 @@ void KEOApplication::DoInit() {
 
     // Without its catalogue the game would run on in a black window; nothing can be shown.
     if (!KEOResourceManager::SharedResourceManager()->LoadResources(RESOURCE_CATALOGUE)) {
-        QuitWithStatus(BROKEN_INSTALL_STATUS, name + " cannot start: the installation is damaged. The resource "
-                                                    "catalogue '" + RESOURCE_CATALOGUE +
-                                                    "' is missing or cannot be read; install the game again.");
+        const std::string catalogue = RESOURCE_CATALOGUE;
+        QuitWithStatus(BROKEN_INSTALL_STATUS,
+                       name + " cannot start: the installation is damaged. The resource catalogue '" + catalogue +
+                           "' is missing or cannot be read; install the game again.");
         return;
     }
 

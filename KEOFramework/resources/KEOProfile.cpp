@@ -8,8 +8,7 @@
 const std::string KEOProfile::PROFILE_FILE_EXT = ".profile";
 const std::string KEOProfile::DAMAGED_FILE_EXT = ".damaged";
 
-KEOProfile::KEOProfile(const std::string& name)
-    : name(name), fileName(name + PROFILE_FILE_EXT), damagedOnDisk(false) {}
+KEOProfile::KEOProfile(const std::string& name) : name(name), fileName(name + PROFILE_FILE_EXT), damagedOnDisk(false) {}
 
 KEOProfile::~KEOProfile() {}
 
@@ -22,13 +21,15 @@ bool KEOProfile::IsKnownKey(const std::string&) const { return true; }
 bool KEOProfile::DoLoad() {
     if (!properties.Load(fileName)) return false;
     const unsigned leftOut = properties.GetSkippedBinaryLines() + RemoveUnknownKeys();
-    if (leftOut > 0) {
-        KEO_LOG_WARN("Profile '%s' is damaged: %u %s not text or %s an unknown key and %s left out; the file "
-                     "is kept beside it as '%s' before it is next saved.",
-                     properties.GetLoadedPath().c_str(), leftOut, leftOut == 1 ? "line is" : "lines are",
-                     leftOut == 1 ? "holds" : "hold", leftOut == 1 ? "is" : "are", (fileName + DAMAGED_FILE_EXT).c_str());
-        damagedOnDisk = true;
+    // The main menu reads the profile again each time it is built; the damage is told once.
+    if (leftOut > 0 && !damagedOnDisk) {
+        KEO_LOG_WARN(
+            "Profile '%s' is damaged: %u %s not text or %s an unknown key and %s left out; the file "
+            "is kept beside it as '%s' before it is next saved.",
+            properties.GetLoadedPath().c_str(), leftOut, leftOut == 1 ? "line is" : "lines are",
+            leftOut == 1 ? "holds" : "hold", leftOut == 1 ? "is" : "are", (fileName + DAMAGED_FILE_EXT).c_str());
     }
+    if (leftOut > 0) damagedOnDisk = true;
     return Load();
 }
 

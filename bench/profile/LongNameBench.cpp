@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
             times.push_back(millis);
         }
         medians.push_back(Median(times));
-        std::printf("name of %5d characters: processor time to the main menu and %u ms in it: min %8.1f median %8.1f ms\n",
-                    length, kMenuStayMillis, *std::min_element(times.begin(), times.end()), medians.back());
+        std::printf(
+            "name of %5d characters: processor time to the main menu and %u ms in it: min %8.1f median %8.1f ms\n",
+            length, kMenuStayMillis, *std::min_element(times.begin(), times.end()), medians.back());
     }
     std::printf("longest name against shortest: ratio %.2f (goal: within the noise of 1)\n",
                 medians.back() / medians.front());

@@ -110,12 +110,13 @@ std::vector<std::string> QuillabeeApplication::ChooseLanguage() {
                  locale.GetLanguage().c_str());
     KEOMessages* messages = KEOMessages::SharedMessages();
     messages->SetMessagesIdentifier(MESSAGES_IDENTIFIER);
-    const KEOLocale other = locale.GetLanguage() == KEOLocale::GERMAN.GetLanguage() ? KEOLocale::ENGLISH
-                                                                                   : KEOLocale::GERMAN;
+    const KEOLocale other =
+        locale.GetLanguage() == KEOLocale::GERMAN.GetLanguage() ? KEOLocale::ENGLISH : KEOLocale::GERMAN;
     std::vector<std::string> unread;
     for (const KEOLocale& candidate : {locale, other}) {
         if (messages->LoadMessages(candidate)) {
-            if (!unread.empty()) KEO_LOG_WARN("The texts are shown from '%s' instead.", messages->GetMessagesFileName().c_str());
+            if (!unread.empty())
+                KEO_LOG_WARN("The texts are shown from '%s' instead.", messages->GetMessagesFileName().c_str());
             return std::vector<std::string>();
         }
         unread.push_back(messages->GetMessagesFileName());

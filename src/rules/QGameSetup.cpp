@@ -215,8 +215,8 @@ int QGameSetup::GetPlayerCount() {
 void QGameSetup::ResetProfile() { properties.Clear(); }
 
 bool QGameSetup::IsKnownKey(const std::string& key) const {
-    static const char* const kNamedKeys[] = {kRunTutorial,   kAskTutorial,   kHasSeenBarnTutorial, kIsPlayerMale,
-                                             kEffectsVolume, kMusicVolume,   kMedalsGold,          kMedalsSilver,
+    static const char* const kNamedKeys[] = {kRunTutorial,   kAskTutorial, kHasSeenBarnTutorial, kIsPlayerMale,
+                                             kEffectsVolume, kMusicVolume, kMedalsGold,          kMedalsSilver,
                                              kMedalsBronce,  kPlayerStars};
     for (const char* named : kNamedKeys)
         if (key == named) return true;

@@ -313,6 +313,8 @@ TEST_F(GameSetupTest, DamagedProfilesKeepTheirGoodLinesAndACopyOfTheFile) {
         std::remove((folder + "/GameSetup.profile.damaged").c_str());
         testing::internal::CaptureStdout();
         QGameSetup setup;
+        // The main menu reads the profile again each time it is built.
+        setup.DoLoad();
         EXPECT_EQ(setup.GetStars(), c.stars) << c.name;
         EXPECT_EQ(setup.GetPlayerName(0), c.nameOfSeat0) << c.name;
         ASSERT_TRUE(setup.DoSave()) << c.name;
