@@ -18,9 +18,13 @@
 
 const std::string KEOApplication::DEFAULT_FONT_NAME = "default_font";
 KEOApplication* KEOApplication::sharedApplication = nullptr;
+int KEOApplication::errorExitStatus = -1;
 
 namespace {
 const float FPS_INTERVAL_MILLIS = 500.0f;
+const char* const RESOURCE_CATALOGUE = "resources.xml";
+// The exit status of an install that cannot run: a file of the bundle is missing or damaged.
+const int BROKEN_INSTALL_STATUS = 1;
 }
 
 KEOApplication::KEOApplication()
@@ -95,7 +99,14 @@ void KEOApplication::DoInit() {
     keoMenuManager = KEONEW KEOMenuManager();
     menuManager = keoMenuManager;
 
-    KEOResourceManager::SharedResourceManager()->LoadResources("resources.xml");
+    // Without its catalogue the game would run on in a black window; nothing can be shown.
+    if (!KEOResourceManager::SharedResourceManager()->LoadResources(RESOURCE_CATALOGUE)) {
+        const std::string catalogue = RESOURCE_CATALOGUE;
+        QuitWithStatus(BROKEN_INSTALL_STATUS,
+                       name + " cannot start: the installation is damaged. The resource catalogue '" + catalogue +
+                           "' is missing or cannot be read; install the game again.");
+        return;
+    }
 
     Init();
 }
@@ -189,7 +200,14 @@ void KEOApplication::DeleteSharedApplication() {
     sharedApplication = nullptr;
 }
 
-void KEOApplication::QuitWithError(int, const std::string& message) {
+void KEOApplication::QuitWithError(int, const std::string& message) { QuitWithStatus(-1, message); }
+
+void KEOApplication::QuitWithStatus(int status, const std::string& message) {
+    errorExitStatus = status;
+    // The alert may not show (no desktop, or the process ends before it is seen); standard error
+    // keeps the word.
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
     KEOFramework* platform = KEOFramework::GetInstance();
     if (platform) platform->ShowSystemAlertAndExit(message);
 }

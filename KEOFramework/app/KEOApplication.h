@@ -47,8 +47,14 @@ public:
 
     static KEOApplication* SharedApplication();
     static void DeleteSharedApplication();
-    // Shows message to the user and quits once it is dismissed; frames go on until then.
+    // Writes message to standard error, shows it to the user and quits once it is dismissed;
+    // frames go on until then. The process exits with -1; code is not used.
     static void QuitWithError(int code, const std::string& message);
+    // The same, with the process's exit status chosen by the caller (1 for a broken install, as
+    // when no window can be opened).
+    static void QuitWithStatus(int status, const std::string& message);
+    // The exit status of the last quit with an error, -1 before any.
+    static int GetErrorExitStatus() { return errorExitStatus; }
 
     // Read directly by the rest of the framework and the game.
     bool running;
@@ -77,6 +83,7 @@ private:
     float fpsAccumDelta;
 
     static KEOApplication* sharedApplication;
+    static int errorExitStatus;
 };
 
 // The game's entry hook: creates the one application object and returns 0.

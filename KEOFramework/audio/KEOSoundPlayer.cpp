@@ -50,7 +50,10 @@ void KEOSoundPlayer::Update() {
 }
 
 KEOSound* KEOSoundPlayer::GetSound(const std::string& id) {
-    KEOResource* resource = KEOResourceManager::SharedResourceManager()->GetResource(id);
+    KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
+    // A missing or damaged file stays so: it is tried and named in the log once, not on every play.
+    KEOResource* resource = unloadable.count(id) ? resources->FindResource(id) : resources->GetResource(id);
+    if (resource && !resource->IsLoaded()) unloadable.insert(id);
     // An id of another kind of resource must not be taken for an effect.
     if (!resource || resource->GetType() != KEO_RESOURCE_TYPE_AUDIO) {
         KEO_LOG_WARN("No audio with id '%s'", id.c_str());

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <list>
+#include <set>
 #include <string>
 
 #include "KEODelayedSound.h"
@@ -49,6 +50,8 @@ private:
     std::list<KEOSound*> playing;
     std::list<KEODelayedSound> delayed;
     TKEOKeyValueMap<unsigned> lastStart;
+    // Effects whose file could not be loaded: they are not tried again.
+    std::set<std::string> unloadable;
     StartListener startListener;
 };
 

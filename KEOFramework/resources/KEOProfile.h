@@ -16,9 +16,13 @@ public:
     virtual bool Load();
     virtual bool Save();
 
-    // Reads the file, then calls Load; the hook is not called when the file is missing.
+    // Reads the file, then calls Load; the hook is not called when the file is missing. Lines
+    // that are not text or whose key IsKnownKey refuses are left out, with one WARN naming the
+    // file.
     bool DoLoad();
-    // Calls Save, then writes the file; true only when both succeed.
+    // Calls Save, then writes the file; true only when both succeed. The first save after a load
+    // that left lines out first keeps the old file as DAMAGED_FILE_EXT beside it, unless an
+    // earlier copy is already there.
     bool DoSave();
 
     const std::string& GetName() const { return name; }
@@ -27,13 +31,23 @@ public:
     const KEOProperties& GetProperties() const { return properties; }
 
     static const std::string PROFILE_FILE_EXT;
+    // Added to the file name of the kept copy of a damaged profile.
+    static const std::string DAMAGED_FILE_EXT;
 
 protected:
+    // Whether a key belongs in this profile; every key does unless a profile says otherwise.
+    virtual bool IsKnownKey(const std::string& key) const;
+
     KEOProperties properties;
 
 private:
+    unsigned RemoveUnknownKeys();
+    bool KeepDamagedCopy();
+
     std::string name;
     std::string fileName;
+    // The file on disk held lines that the next save will not write back.
+    bool damagedOnDisk;
 };
 
 #endif

@@ -34,9 +34,20 @@ std::string& TrimFront(std::string& text) {
 }
 }  // namespace
 
-KEOProperties::KEOProperties() {}
+KEOProperties::KEOProperties() : skippedBinaryLines(0) {}
 
 KEOProperties::~KEOProperties() {}
+
+bool KEOProperties::IsTextLine(const std::string& line) {
+    std::string::size_type end = line.size();
+    if (end > 0 && line[end - 1] == '\n') --end;
+    if (end > 0 && line[end - 1] == '\r') --end;
+    for (std::string::size_type i = 0; i < end; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return false;
+    }
+    return true;
+}
 
 bool KEOProperties::ParseLine(const std::string& line, std::string* key, std::string* value) {
     std::string body = line;
@@ -88,10 +99,16 @@ bool KEOProperties::Load(const std::string& fileName) {
         return false;
     }
     unreadableFiles.erase(fileName);
+    loadedPath = path;
+    skippedBinaryLines = 0;
     std::string key;
     std::string value;
     for (const std::string& line : SplitLines(text)) {
-        if (ParseLine(line, &key, &value)) SetValue(key, value);
+        // Bytes that are not text are damage; read as an entry they would be written back.
+        if (!IsTextLine(line))
+            ++skippedBinaryLines;
+        else if (ParseLine(line, &key, &value))
+            SetValue(key, value);
     }
     return true;
 }

@@ -19,7 +19,8 @@ public:
     KEOProperties();
     ~KEOProperties();
 
-    // Adds the entries of the file (Documents copy first, else the bundle's); false, with the
+    // Adds the entries of the file (Documents copy first, else the bundle's), leaving out lines
+    // that are not text (counted in GetSkippedBinaryLines); false, with the
     // table unchanged, when there is no readable file. A file that is there but cannot be read
     // (not a regular file, a read error, absurdly large) is logged at ERROR and is never
     // replaced by a later Save.
@@ -45,6 +46,14 @@ public:
     Table::const_iterator begin() const { return table.begin(); }
     Table::const_iterator end() const { return table.end(); }
 
+    // Lines of the last Load that were not text (a NUL or another control byte) and were left out.
+    unsigned GetSkippedBinaryLines() const { return skippedBinaryLines; }
+    // The path the last successful Load read, empty before one.
+    const std::string& GetLoadedPath() const { return loadedPath; }
+
+    // A line that holds a control byte other than tab, carriage return and its line break is not
+    // text.
+    static bool IsTextLine(const std::string& line);
     // Parses one line; false when the line holds no entry.
     static bool ParseLine(const std::string& line, std::string* key, std::string* value);
     // The line that Save writes for an entry, line break included.
@@ -57,6 +66,8 @@ private:
 
     Table table;
     std::set<std::string> unreadableFiles;
+    unsigned skippedBinaryLines;
+    std::string loadedPath;
 };
 
 #endif

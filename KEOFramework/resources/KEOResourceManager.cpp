@@ -9,6 +9,8 @@
 
 #include <tinyxml.h>
 
+#include <set>
+
 KEOResourceManager* KEOResourceManager::sharedManager = nullptr;
 
 namespace {
@@ -58,6 +60,7 @@ bool KEOResourceManager::LoadResources(const std::string& path) {
     KEO_LOG_INFO("Start loading resources...");
     std::string fullPath = KEOResource::FindFile(path);
     TiXmlDocument document;
+    bool read = false;
     if (fullPath.empty()) {
         KEO_LOG_ERROR("Could not find the resource catalogue '%s'.", path.c_str());
     } else if (!KEOXmlFile::Load(fullPath, &document)) {
@@ -73,9 +76,10 @@ bool KEOResourceManager::LoadResources(const std::string& path) {
             LoadResources(child, group);
             AddGroup(group);
         }
+        read = true;
     }
     KEO_LOG_INFO("...done!");
-    return false;
+    return read;
 }
 
 bool KEOResourceManager::LoadResources(TiXmlElement* element, KEOResourceGroup* group) {
@@ -126,6 +130,16 @@ void KEOResourceManager::AddGroup(KEOResourceGroup* group) {
         return;
     }
     groups[group->GetName()] = group;
+}
+
+std::vector<KEOResource*> KEOResourceManager::GetUngroupedResources() const {
+    std::set<const KEOResource*> grouped;
+    for (const TKEOKeyValueMap<KEOResourceGroup*>::value_type& group : groups)
+        grouped.insert(group.second->GetResources().begin(), group.second->GetResources().end());
+    std::vector<KEOResource*> ungrouped;
+    for (const TKEOKeyValueMap<KEOResource*>::value_type& entry : resources)
+        if (entry.second && grouped.count(entry.second) == 0) ungrouped.push_back(entry.second);
+    return ungrouped;
 }
 
 bool KEOResourceManager::HasResource(const std::string& id) { return resources.find(id) != resources.end(); }

@@ -5,6 +5,7 @@
 #include "TKEOKeyValueMap.h"
 
 #include <string>
+#include <vector>
 
 class KEOResource;
 class KEOResourceGroup;
@@ -17,7 +18,8 @@ public:
     static KEOResourceManager* SharedResourceManager();
     static void DeleteResourceManager();
 
-    // Reads the catalogue. Always false; callers do not use the result.
+    // Reads the catalogue; false, with an ERROR naming it, when it is missing or cannot be parsed.
+    // Without it the game has nothing to show, so the application treats that as a broken install.
     bool LoadResources(const std::string& path);
     // Registers the resources declared by the children of element, also adding them to group
     // when it is not null. False for a null element.
@@ -34,6 +36,8 @@ public:
     void ReleaseResource(const std::string& id);
 
     KEOResourceGroup* GetGroup(const std::string& name);
+    // The declared resources that belong to no group, in no particular order.
+    std::vector<KEOResource*> GetUngroupedResources() const;
     bool LoadGroup(KEOResourceGroup* group);
     void ReleaseGroup(const std::string& name);
 

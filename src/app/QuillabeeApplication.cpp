@@ -1,6 +1,7 @@
 #include "QuillabeeApplication.h"
 
 #include "Board.h"
+#include "InstallCheck.h"
 #include "KEOAudioSystem.h"
 #include "KEOFont.h"
 #include "KEOGraphics.h"
@@ -37,6 +38,8 @@ const char* const GAME_FONT = "game_font";
 const char* const LOGO_IMAGE = "PublisherLogo";
 const char* const START_SCREEN = "startscreen.png";
 const unsigned MUSIC_FADE_MILLIS = 1000;
+// The exit status of an install that cannot run.
+const int BROKEN_INSTALL_STATUS = 1;
 
 KEOResourceManager* Resources() { return KEOResourceManager::SharedResourceManager(); }
 
@@ -83,22 +86,43 @@ KEOLocale QuillabeeApplication::ChooseMessagesLocale(const std::vector<std::stri
 }
 
 void QuillabeeApplication::Init() {
+    // A broken install says so and ends before anything is shown or saved.
+    std::vector<std::string> missing = InstallCheck::MissingNeededFiles(*Resources());
+    std::vector<std::string> unreadTexts = ChooseLanguage();
+    missing.insert(missing.end(), unreadTexts.begin(), unreadTexts.end());
+    if (!missing.empty()) {
+        QuitWithStatus(BROKEN_INSTALL_STATUS, InstallCheck::Report(missing));
+        return;
+    }
     gameFont = dynamic_cast<KEOFont*>(Resources()->GetResource(GAME_FONT));
     soundPlayer = KEONEW KEOSoundPlayer();
     musicPlayer = KEONEW KEOMusicPlayer();
     tutorialManager = nullptr;
-    ChooseLanguage();
     ApplyVolumes();
 }
 
-void QuillabeeApplication::ChooseLanguage() {
+// The texts of the preferred language, else those of the other shipped language, so that no
+// screen shows its raw text keys. Returns the text files tried when neither could be read.
+std::vector<std::string> QuillabeeApplication::ChooseLanguage() {
     std::vector<std::string> languages = PreferredLanguages::FromEnvironment();
     KEOLocale locale = ChooseMessagesLocale(languages);
     KEO_LOG_INFO("Preferred language '%s': texts in '%s'.", languages.empty() ? "" : languages.front().c_str(),
                  locale.GetLanguage().c_str());
     KEOMessages* messages = KEOMessages::SharedMessages();
     messages->SetMessagesIdentifier(MESSAGES_IDENTIFIER);
-    messages->LoadMessages(locale);
+    const KEOLocale other =
+        locale.GetLanguage() == KEOLocale::GERMAN.GetLanguage() ? KEOLocale::ENGLISH : KEOLocale::GERMAN;
+    std::vector<std::string> unread;
+    for (const KEOLocale& candidate : {locale, other}) {
+        if (messages->LoadMessages(candidate)) {
+            if (!unread.empty())
+                KEO_LOG_WARN("The texts are shown from '%s' instead.", messages->GetMessagesFileName().c_str());
+            return std::vector<std::string>();
+        }
+        unread.push_back(messages->GetMessagesFileName());
+        KEO_LOG_ERROR("Could not read the texts '%s'.", unread.back().c_str());
+    }
+    return unread;
 }
 
 // Levels outside 0 to 2 leave the volume as it stands.

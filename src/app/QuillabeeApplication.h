@@ -76,7 +76,7 @@ protected:
     virtual Board* CreateBoard();
 
 private:
-    void ChooseLanguage();
+    std::vector<std::string> ChooseLanguage();
     void ApplyVolumes();
     void OpenMainMenu();
     void RegisterSideMenus();

@@ -16,7 +16,6 @@
 #include "SceneHost.h"
 #include "SpriteManager.h"
 #include "SpriteZooObject.h"
-#include "TextFit.h"
 
 #include <climits>
 #include <cstdio>
@@ -322,9 +321,9 @@ void MenuMain::Draw(KEOGraphics* g) {
     int ay = static_cast<int>(statsPosition.y);
     if (statsBar) {
         g->DrawImage(statsBar, ax, ay);
-        std::string name = gameSetup ? gameSetup->GetPlayerName(0) : std::string();
-        name = TextFit::CutToWidth(MenuServices::Font("game_font"), name, NAME_WIDTH);
-        g->DrawText(name, static_cast<int>(avatarPosition.x) - 130, static_cast<int>(avatarPosition.y) + 94);
+        const std::string name = gameSetup ? gameSetup->GetPlayerName(0) : std::string();
+        g->DrawText(shownName.Fit(MenuServices::Font("game_font"), name, NAME_WIDTH),
+                    static_cast<int>(avatarPosition.x) - 130, static_cast<int>(avatarPosition.y) + 94);
     }
     KEOSurface* panel = MenuServices::Image(IMAGE_PANEL);
     int cx = static_cast<int>(panelPosition.x);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Encyclopedia.h"
+#include "FittedText.h"
 #include "KEOMenuBase.h"
 #include "TKEOPoint.h"
 
@@ -86,6 +87,7 @@ private:
     unsigned animalSpriteIDs[3];
     Encyclopedia encyclopedia;
     KEOSurface* statsBar;
+    FittedText shownName;
     std::string starsText;
     std::string goldText;
     std::string silverText;

@@ -24,6 +24,8 @@ const char* const kMedalsSilver = "MedalsSilver";
 const char* const kMedalsBronce = "MedalsBronce";
 const char* const kPlayerStars = "PlayerStars";
 const int kDefaultVolume = 2;
+// The word of the default names, "GameSetup.HumanPlayer", as shipped in every language.
+const char* const kShippedPlayerTitles[2] = {"Player", "Spieler"};
 
 // Earlier versions stored a purchase under the item's title in the language of the moment. Those
 // titles, as shipped in every language, are still recognised so that no purchase is lost.
@@ -54,6 +56,22 @@ std::string FormatSeatKey(const char* format, unsigned short seat) {
     char key[32];
     std::snprintf(key, sizeof(key), format, static_cast<int>(seat));
     return key;
+}
+
+std::string DefaultNameSuffix(unsigned short seat) { return FormatSeatKey("  %d", seat); }
+
+// The default names are longer than a typed name may be; in any shipped language they stay whole.
+bool IsShippedDefaultName(const std::string& name, unsigned short seat) {
+    const std::string suffix = DefaultNameSuffix(seat);
+    const std::string titles[] = {KEOMessages::SharedMessages()->GetMessage("GameSetup.HumanPlayer"),
+                                  kShippedPlayerTitles[0], kShippedPlayerTitles[1]};
+    for (const std::string& title : titles)
+        if (name == title + suffix) return true;
+    return false;
+}
+
+std::string DefaultPlayerName(unsigned short seat) {
+    return KEOMessages::SharedMessages()->GetMessage("GameSetup.HumanPlayer") + DefaultNameSuffix(seat);
 }
 
 // A strict decimal integer, so that a damaged value is noticed rather than read as 0.
@@ -121,11 +139,11 @@ void QGameSetup::SetPlayerState(unsigned short seat, PlayerState state) {
 
 std::string QGameSetup::GetPlayerName(unsigned short seat) {
     const std::string key = PlayerNameKey(seat);
-    if (IsMissing(key)) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof(suffix), "  %d", static_cast<int>(seat));
-        SetPlayerName(seat, KEOMessages::SharedMessages()->GetMessage("GameSetup.HumanPlayer") + suffix);
-    }
+    if (IsMissing(key)) SetPlayerName(seat, DefaultPlayerName(seat));
+    const std::string& name = properties.GetValue(key);
+    // A name longer than anyone can type came from a damaged file; every screen would measure it.
+    if (name.size() > NAME_MAX_CHARACTERS && !IsShippedDefaultName(name, seat))
+        SetPlayerName(seat, name.substr(0, NAME_MAX_CHARACTERS));
     return properties.GetValue(key);
 }
 
@@ -230,3 +248,15 @@ int QGameSetup::GetPlayerCount() {
 }
 
 void QGameSetup::ResetProfile() { properties.Clear(); }
+
+bool QGameSetup::IsKnownKey(const std::string& key) const {
+    static const char* const kNamedKeys[] = {kRunTutorial,   kAskTutorial, kHasSeenBarnTutorial, kIsPlayerMale,
+                                             kEffectsVolume, kMusicVolume, kMedalsGold,          kMedalsSilver,
+                                             kMedalsBronce,  kPlayerStars};
+    for (const char* named : kNamedKeys)
+        if (key == named) return true;
+    for (unsigned short seat = 0; seat < SEAT_COUNT; ++seat)
+        if (key == PlayerStateKey(seat) || key == PlayerNameKey(seat)) return true;
+    // Purchases made under earlier item titles are taken over when the shop asks for them.
+    return key.compare(0, ShopItemKey("").size(), ShopItemKey("")) == 0 && key.size() > ShopItemKey("").size();
+}

@@ -1,6 +1,7 @@
 #ifndef QGAMESETUP_H
 #define QGAMESETUP_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ enum PlayerState : int32_t { PLAYERSTATE_OFF = 0, PLAYERSTATE_HUMAN = 1, PLAYERS
 class QGameSetup : public KEOProfile {
 public:
     static const unsigned short SEAT_COUNT = 5;
+    // The longest name the owner can type, in characters (one byte each).
+    static const size_t NAME_MAX_CHARACTERS = 8;
     // The shop's items, named independently of the language.
     static const char* const SHOP_ITEM_SLOT4;
     static const char* const SHOP_ITEM_SLOT5;
@@ -58,6 +61,11 @@ public:
     static std::string PlayerStateKey(unsigned short seat);
     static std::string PlayerNameKey(unsigned short seat);
     static std::string ShopItemKey(const std::string& item);
+
+protected:
+    // The keys of the table above and purchases under any item name; a line with another key is
+    // damage, not a setting.
+    bool IsKnownKey(const std::string& key) const override;
 
 private:
     bool IsMissing(const std::string& key) const;

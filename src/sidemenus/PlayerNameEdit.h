@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "QGameSetup.h"
+
 // The owner's name while it is typed. Text is the framework's one-byte Latin-1, as the keyboard
 // delivers it, so a character is one byte and the delete key takes off a whole character. The
 // name never grows beyond MAX_CHARACTERS, even from one key event that carries several
 // characters, and keeps no control characters, which would break the profile's lines.
 class PlayerNameEdit {
 public:
-    static const size_t MAX_CHARACTERS = 8;
+    static const size_t MAX_CHARACTERS = QGameSetup::NAME_MAX_CHARACTERS;
 
     explicit PlayerNameEdit(std::string name = std::string());
 

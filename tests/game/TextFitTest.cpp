@@ -1,3 +1,4 @@
+#include "FittedText.h"
 #include "KEOFont.h"
 #include "TextFit.h"
 
@@ -18,6 +19,16 @@ public:
         for (unsigned char c : text) width += GetCharWidth(c);
         return width;
     }
+};
+
+// Counts how often a text is measured: the cost of a cut grows with it.
+class CountingFont : public FixedWidthFont {
+public:
+    int GetStringWidth(const std::string& text) override {
+        ++measured;
+        return FixedWidthFont::GetStringWidth(text);
+    }
+    int measured = 0;
 };
 
 struct FitCase {
@@ -47,6 +58,34 @@ TEST(TextFitTest, CutsTextsWiderThanTheirStripAndEndsThemWithAnEllipsis) {
         EXPECT_EQ(fitted, c.expected);
         EXPECT_LE(font.GetStringWidth(fitted), std::max(c.width, 0));
     }
+}
+
+TEST(TextFitTest, AVeryLongNameIsCutWithAFewMeasurements) {
+    const std::string e(1, TextFit::ELLIPSIS);
+    const FitCase cases[] = {
+        {"five thousand characters", std::string(5000, 'n'), 132, std::string(12, 'n') + e},
+        {"blanks at the cut", std::string(6, 'n') + std::string(4994, ' '), 132, std::string(6, 'n') + e},
+        {"blanks only in front", std::string(4999, ' ') + "n", 132, e},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingFont font;
+        EXPECT_EQ(TextFit::CutToWidth(&font, c.text, c.width), c.expected);
+        // One measurement per halving of the text, not one per character dropped.
+        EXPECT_LE(font.measured, 16);
+    }
+}
+
+TEST(TextFitTest, AFittedTextIsCutAgainOnlyWhenItChanges) {
+    CountingFont font;
+    FittedText shown;
+    const std::string e(1, TextFit::ELLIPSIS);
+    for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(shown.Fit(&font, "Alexandra", 52), "Alex" + e);
+    const int oneCut = font.measured;
+    EXPECT_LE(oneCut, 6);
+    EXPECT_EQ(shown.Fit(&font, "Bruno", 52), "Bruno");
+    EXPECT_EQ(shown.Fit(&font, "Bruno", 49), "Bru" + e);
+    EXPECT_EQ(shown.Fit(nullptr, "Bruno", 49), "Bruno");
 }
 
 TEST(TextFitTest, WithoutAFontTheTextStaysWhole) {

@@ -33,7 +33,10 @@ public:
     bool MoveFile(const std::string& from, const std::string& to, bool) override {
         return std::rename((root + from).c_str(), (root + to).c_str()) == 0;
     }
-    bool CopyFile(const std::string&, const std::string&, bool) override { return false; }
+    bool CopyFile(const std::string& from, const std::string& to, bool) override {
+        std::string content;
+        return KEOFile::ReadWholeFile(root + from, &content) && WriteWhole(root + to, content);
+    }
     bool DeleteFile(const std::string& name) override { return std::remove((root + name).c_str()) == 0; }
     bool ExistsFile(const std::string& path) override {
         struct stat info;
@@ -42,6 +45,13 @@ public:
     std::string GetBundlePath(const std::string&) override { return std::string(); }
 
 private:
+    static bool WriteWhole(const std::string& path, const std::string& content) {
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        if (!out) return false;
+        const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
+        return std::fclose(out) == 0 && written;
+    }
+
     std::string root;
 };
 

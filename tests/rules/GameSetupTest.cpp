@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,20 @@ protected:
     void WriteProfile(const std::string& text) const {
         std::ofstream out(folder + "/GameSetup.profile");
         out << text;
+    }
+
+    std::string FileText(const std::string& name) const {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    bool Exists(const std::string& name) const { return std::ifstream(folder + "/" + name).good(); }
+
+    void WriteFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream out(folder + "/" + name, std::ios::binary);
+        out << bytes;
     }
 
     std::string folder;
@@ -128,7 +143,7 @@ TEST_F(GameSetupTest, SavedValuesLoadAgainAndResetRestoresDefaults) {
     {
         QGameSetup setup;
         setup.SetPlayerState(3, PLAYERSTATE_CPU);
-        setup.SetPlayerName(1, "Bea & \"Co\"");
+        setup.SetPlayerName(1, "B & \"Co\"");
         setup.SetStars(17);
         setup.SetPlayerMale(true);
         setup.SetShopItemBought(QGameSetup::SHOP_ITEM_SLOT4, true);
@@ -139,7 +154,7 @@ TEST_F(GameSetupTest, SavedValuesLoadAgainAndResetRestoresDefaults) {
 
     QGameSetup loaded;
     EXPECT_EQ(loaded.GetPlayerState(3), PLAYERSTATE_CPU);
-    EXPECT_EQ(loaded.GetPlayerName(1), "Bea & \"Co\"");
+    EXPECT_EQ(loaded.GetPlayerName(1), "B & \"Co\"");
     EXPECT_EQ(loaded.GetStars(), 17);
     EXPECT_TRUE(loaded.IsPlayerMale());
     EXPECT_TRUE(loaded.IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
@@ -268,5 +283,118 @@ TEST_F(GameSetupTest, SeatsMapToPlayers) {
         }
         EXPECT_TRUE(data.trucks.empty());
         EXPECT_EQ(data.selectedTruck, -1);
+    }
+}
+
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Bytes as a damaged disk or a stray program leaves them: NULs, control bytes and text runs that
+// happen to hold " = ".
+std::string Garbage() {
+    std::string bytes;
+    unsigned state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes.push_back(static_cast<char>((state >> 16) & 0xff));
+        if (i % 300 == 0) bytes += "\nJunk\x01Key = \x02value\n";
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(GameSetupTest, DamagedProfilesKeepTheirGoodLinesAndACopyOfTheFile) {
+    struct Case {
+        const char* name;
+        std::string file;
+        bool damaged;
+        int stars;
+        const char* nameOfSeat0;
+    } cases[] = {
+        {"clean", "PlayerStars = 4\nPlayerName_0 = Ada\nBought_Fiona = true\n", false, 4, "Ada"},
+        {"cut inside its last line", "PlayerStars = 4\nPlayerName_0 = Ada\nMusicVol", false, 4, "Ada"},
+        {"random bytes around good lines", Garbage() + "\nPlayerStars = 4\nPlayerName_0 = Ada\n" + Garbage(), true,
+         4, "Ada"},
+        {"only NUL bytes", std::string(4096, '\0'), true, 0, "Player  0"},
+        {"a control byte inside a value", "PlayerStars = 4\nPlayerName_0 = A\x07" "da\n", true, 4, "Player  0"},
+        {"a key the profile does not know", "PlayerStars = 4\nColour = teal\nPlayerName_0 = Ada\n", true, 4,
+         "Ada"},
+    };
+    KEOMessages::SharedMessages()->SetValue("GameSetup.HumanPlayer", "Player");
+    for (const Case& c : cases) {
+        WriteFile("GameSetup.profile", c.file);
+        std::remove((folder + "/GameSetup.profile.damaged").c_str());
+        testing::internal::CaptureStdout();
+        QGameSetup setup;
+        // The main menu reads the profile again each time it is built.
+        setup.DoLoad();
+        EXPECT_EQ(setup.GetStars(), c.stars) << c.name;
+        EXPECT_EQ(setup.GetPlayerName(0), c.nameOfSeat0) << c.name;
+        ASSERT_TRUE(setup.DoSave()) << c.name;
+        const std::string log = testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(Count(log, "WARN"), c.damaged ? 1 : 0) << c.name << "\n" << log;
+        EXPECT_EQ(Count(log, folder + "/GameSetup.profile' is damaged"), c.damaged ? 1 : 0) << c.name << "\n" << log;
+        EXPECT_EQ(Exists("GameSetup.profile.damaged"), c.damaged) << c.name;
+        if (c.damaged) {
+            EXPECT_EQ(FileText("GameSetup.profile.damaged"), c.file) << c.name;
+        }
+        // What is written back is text of known keys only.
+        const std::string saved = ProfileText();
+        EXPECT_TRUE(saved.find("Junk") == std::string::npos && saved.find("Colour") == std::string::npos) << saved;
+        for (char byte : saved) EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << c.name;
+        EXPECT_FALSE(Exists("GameSetup.profile.tmp")) << c.name;
+    }
+}
+
+TEST_F(GameSetupTest, TheCopyOfADamagedProfileIsMadeOnceAndNeverReplaced) {
+    WriteFile("GameSetup.profile", "PlayerStars = 4\nColour = teal\n");
+    {
+        QGameSetup setup;
+        setup.SetStars(5);
+        ASSERT_TRUE(setup.DoSave());
+        // The file is whole again: the next saves of this run and the next run copy nothing.
+        setup.SetStars(6);
+        ASSERT_TRUE(setup.DoSave());
+        setup.DoLoad();
+        ASSERT_TRUE(setup.DoSave());
+    }
+    EXPECT_EQ(FileText("GameSetup.profile.damaged"), "PlayerStars = 4\nColour = teal\n");
+    EXPECT_NE(ProfileText().find("PlayerStars = 6\n"), std::string::npos) << ProfileText();
+
+    // A later damage finds the earlier copy there and leaves it; the save still goes ahead.
+    WriteFile("GameSetup.profile", std::string("PlayerStars = 9\n\0\0\0\n", 20));
+    QGameSetup again;
+    EXPECT_EQ(again.GetStars(), 9);
+    ASSERT_TRUE(again.DoSave());
+    EXPECT_EQ(FileText("GameSetup.profile.damaged"), "PlayerStars = 4\nColour = teal\n");
+    EXPECT_EQ(ProfileText().find('\0'), std::string::npos);
+}
+
+TEST_F(GameSetupTest, StoredNamesLongerThanATypedOneAreCutOnLoad) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string shown;
+    } cases[] = {
+        {"typed name", "Ada", "Ada"},
+        {"as long as a typed one may be", "Adelheid", "Adelheid"},
+        {"one character more", "Adelheidi", "Adelheid"},
+        {"five thousand characters", std::string(5000, 'x'), "xxxxxxxx"},
+        {"the default name", "Player  0", "Player  0"},
+        {"the default name of another language", "Spieler  0", "Spieler  0"},
+    };
+    KEOMessages::SharedMessages()->SetValue("GameSetup.HumanPlayer", "Player");
+    for (const Case& c : cases) {
+        WriteProfile("PlayerName_0 = " + c.stored + "\n");
+        QGameSetup setup;
+        EXPECT_EQ(setup.GetPlayerName(0), c.shown) << c.name;
+        EXPECT_EQ(setup.GetProperties().GetValue("PlayerName_0"), c.shown) << c.name;
     }
 }

@@ -99,6 +99,9 @@ int RunBoardMatches(const Arguments& args) {
         BoardMatchRunner::Options options;
         options.seed = args.seed + i;
         options.players = args.players ? args.players : static_cast<unsigned short>(3 + i % 3);
+        // Named before it runs, so that a match which kills the process is known by its seed.
+        std::cout << std::flush;
+        std::fprintf(stderr, "board match %u begins\n", options.seed);
         BoardMatchRunner match(options);
         if (!match.Run()) {
             std::cout << "violation in the board match of seed " << options.seed << " (" << options.players

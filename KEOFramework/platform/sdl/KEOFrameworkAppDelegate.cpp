@@ -124,7 +124,8 @@ void KEOFrameworkAppDelegate::ApplicationDidBecomeActive() {
     if (terminated || !app) return;
     if (!app->IsRunning()) {
         app->DoInit();
-        app->DoStart();
+        // An install found broken during the initialisation starts nothing; the exit follows.
+        if (!exitPending) app->DoStart();
     }
     StartTimer();
     SetAudioSessionActive(true);
@@ -168,7 +169,7 @@ void KEOFrameworkAppDelegate::FinishPendingExit() {
     if (app) app->DoQuit();
     KEOApplication::DeleteSharedApplication();
     SetAudioSessionActive(false);
-    exitStatus = -1;
+    exitStatus = KEOApplication::GetErrorExitStatus();
 }
 
 void KEOFrameworkAppDelegate::StartTimer() {

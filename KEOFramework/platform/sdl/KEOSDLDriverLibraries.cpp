@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KEO_LEAK_CHECKER 1
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KEO_KEEP_DRIVER_LIBRARIES 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KEO_LEAK_CHECKER 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KEO_KEEP_DRIVER_LIBRARIES 1
 #endif
 #endif
 
-#ifdef KEO_LEAK_CHECKER
+#ifdef KEO_KEEP_DRIVER_LIBRARIES
 namespace {
 
 bool IsDriverLibrary(const char* path) {
@@ -36,7 +36,7 @@ int CollectDriverLibrary(struct dl_phdr_info* info, size_t, void* data) {
 #endif
 
 void KEOSDLDriverLibraries::KeepLoadedUntilExit() {
-#ifdef KEO_LEAK_CHECKER
+#ifdef KEO_KEEP_DRIVER_LIBRARIES
     std::vector<std::string> paths;
     dl_iterate_phdr(&CollectDriverLibrary, &paths);
     // Loading a library that is already there again with RTLD_NODELETE only marks it.

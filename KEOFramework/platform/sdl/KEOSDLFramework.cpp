@@ -13,11 +13,25 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 const char* const KEOSDLFramework::PLATFORM_NAME = "Linux SDL2";
 
+namespace {
+
+// Mesa's software rasteriser hands each frame to worker threads, and the last of them signals
+// the frame's end through a mutex that the game's thread may already have freed once it saw the
+// frame done: the late unlock writes into a free heap block and malloc fails later, at some
+// unrelated allocation. The game's small screen draws fast enough on one thread, so the driver
+// is asked for no workers unless the player set a number. It reads the setting when it starts,
+// which is when the first window is made.
+void KeepSoftwareRasterOnTheCallingThread() { setenv("LP_NUM_THREADS", "0", 0); }
+
+}  // namespace
+
 KEOSDLFramework::KEOSDLFramework() : window(nullptr), renderer(nullptr), videoReady(false) {
+    KeepSoftwareRasterOnTheCallingThread();
     // Without a display the game still runs its loop (and logs what it cannot show), so only the
     // event subsystem is required.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {

@@ -22,11 +22,15 @@ public:
     ~FakeAudio() override;
 
     bool Load() override {
-        loaded = true;
-        return true;
+        ++loadCalls;
+        loaded = !failLoad;
+        return loaded;
     }
     KEOSound* GetSoundInstance() override;
 
+    // A file that is missing or damaged: every load fails.
+    bool failLoad = false;
+    int loadCalls = 0;
     bool failInitialize = false;
     int instancesMade = 0;
     // Instances that still exist.

@@ -120,6 +120,22 @@ TEST_F(SoundPlayerTest, InstanceThatCannotInitializeIsDroppedAndNotRecorded) {
     EXPECT_EQ(1u, player->GetPlayingCount());
 }
 
+TEST_F(SoundPlayerTest, AnEffectWhoseFileCannotBeLoadedIsTriedAndLoggedOnce) {
+    click->failLoad = true;
+    LogCapture log;
+    for (int press = 0; press < 7; ++press) {
+        player->Play("SFX_04_Button_Click", 0);
+        Advance(100);
+    }
+    player->Play("SFX_33_Baby", 0);
+    const std::string output = log.Take();
+    EXPECT_EQ(1, click->loadCalls);
+    EXPECT_EQ(1, CountOccurrences(output, "Could not load resource 'SFX_04_Button_Click'")) << output;
+    // The other effects load and play as before.
+    EXPECT_EQ(1, baby->loadCalls);
+    EXPECT_EQ(1, baby->instancesMade);
+}
+
 TEST_F(SoundPlayerTest, DelayedEffectsStartWhenDueInRequestOrder) {
     player->PlayDelayed("SFX_33_Baby", 300);
     Advance(100);

@@ -5,7 +5,11 @@
 #include <GLES/gl.h>
 #include <SDL.h>
 
+#include <dirent.h>
+
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GLESExtensions.h"
@@ -57,6 +61,20 @@ RGBA WindowPixel(int x, int y, int drawableHeight) {
     unsigned char p[4] = {0, 0, 0, 0};
     glReadPixels(x, drawableHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return RGBA{p[0], p[1], p[2]};
+}
+
+// The threads of this process whose name begins with prefix.
+int CountThreadsNamed(const std::string& prefix) {
+    int count = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks) return 0;
+    while (dirent* entry = readdir(tasks)) {
+        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+        std::string name;
+        if (std::getline(comm, name) && name.compare(0, prefix.size(), prefix) == 0) ++count;
+    }
+    closedir(tasks);
+    return count;
 }
 
 class WindowTest : public testing::Test {
@@ -209,6 +227,18 @@ TEST_F(WindowTest, FramebufferThatCannotBeMadeIsLoggedAndLeavesTheScreenBound) {
     EXPECT_FALSE(tooLarge.IsCreated());
     EXPECT_EQ(screen, GLESExtensions::GetBoundFramebuffer());
     while (glGetError() != GL_NO_ERROR) {}
+}
+
+// The software driver's rasteriser threads each signal the end of a frame through a mutex of its
+// own; the game's thread could free it while the last of them still unlocked it, which corrupted
+// the heap about once in a thousand board matches. With no rasteriser threads there is no such
+// moment.
+TEST_F(WindowTest, TheSoftwareDriverDrawsWithoutThreadsOfItsOwn) {
+    window->Initialize(480, 320, false, KEO_WINDOW_LANDSCAPE);
+    ASSERT_TRUE(window->InitializeContext());
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    EXPECT_EQ(0, CountThreadsNamed("llvmpipe-"));
 }
 
 TEST_F(WindowTest, WithoutAWindowThereIsNoContextAndNoCrash) {

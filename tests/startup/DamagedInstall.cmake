@@ -1,0 +1,121 @@
+# A damaged install: a broken one stops at once with a word on standard error naming what is
+# missing, while one that only lacks what the game can do without plays on and names it in the
+# log. In no case is the player's profile touched. Run as
+#   cmake -DGAME=<quillabee> -DDRIVER=<quillabee_driver> -DBUNDLE=<baked bundle>
+#         -DWORK_DIR=<scratch folder> -P DamagedInstall.cmake
+# Each case runs on a copy of the bundle of its own. The broken cases run the game itself; the
+# cases that play on run through the driver, which quits after a few seconds of virtual time.
+
+foreach(var GAME DRIVER BUNDLE WORK_DIR)
+  if(NOT ${var})
+    message(FATAL_ERROR "${var} is not set")
+  endif()
+endforeach()
+
+set(profile_text "PlayerName_0 = Ada\nPlayerStars = 7\nMusicVolume = 1\n")
+set(failures "")
+
+# Copies the bundle and applies the damage: "remove FILE...", or "cut FILE BYTES".
+function(prepare_case name damage)
+  set(bundle ${WORK_DIR}/${name}/bundle)
+  set(home ${WORK_DIR}/${name}/home)
+  file(REMOVE_RECURSE ${WORK_DIR}/${name})
+  file(COPY ${BUNDLE}/ DESTINATION ${bundle})
+  file(WRITE ${home}/quillabee/GameSetup.profile "${profile_text}")
+  list(GET damage 0 action)
+  list(REMOVE_AT damage 0)
+  if(action STREQUAL "remove")
+    foreach(file ${damage})
+      file(REMOVE ${bundle}/${file})
+    endforeach()
+  elseif(action STREQUAL "cut")
+    list(GET damage 0 file)
+    list(GET damage 1 bytes)
+    file(READ ${bundle}/${file} head LIMIT ${bytes})
+    file(WRITE ${bundle}/${file} "${head}")
+  else()
+    message(FATAL_ERROR "unknown damage '${action}'")
+  endif()
+endfunction()
+
+function(check_profile_untouched name)
+  set(folder ${WORK_DIR}/${name}/home/quillabee)
+  file(READ ${folder}/GameSetup.profile after)
+  if(NOT after STREQUAL profile_text)
+    set(failures "${failures}${name}: the profile was changed:\n${after}\n" PARENT_SCOPE)
+  endif()
+  file(GLOB others ${folder}/GameSetup.profile?*)
+  if(others)
+    set(failures "${failures}${name}: files beside the profile: ${others}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A broken install: exit status 1 and every expected word on standard error.
+function(expect_broken name damage)
+  prepare_case(${name} "${damage}")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+            QUILLABEE_BUNDLE=${WORK_DIR}/${name}/bundle XDG_DATA_HOME=${WORK_DIR}/${name}/home LANGUAGE=en ${GAME}
+    RESULT_VARIABLE status
+    ERROR_VARIABLE errors
+    OUTPUT_VARIABLE output
+    TIMEOUT 120)
+  if(NOT status STREQUAL "1")
+    set(failures "${failures}${name}: exit status '${status}', not 1\n${errors}\n" PARENT_SCOPE)
+    return()
+  endif()
+  foreach(words "installation is damaged" ${ARGN})
+    string(FIND "${errors}" "${words}" at)
+    if(at EQUAL -1)
+      set(failures "${failures}${name}: standard error does not say '${words}':\n${errors}\n" PARENT_SCOPE)
+    endif()
+  endforeach()
+  check_profile_untouched(${name})
+  set(failures "${failures}" PARENT_SCOPE)
+  message(STATUS "${name}: exit status 1")
+endfunction()
+
+# An install that can do without the file: the game plays on to the main menu and quits cleanly,
+# and its log names what is missing.
+function(expect_plays_on name damage)
+  prepare_case(${name} "${damage}")
+  file(WRITE ${WORK_DIR}/${name}/run.script "wait 4000\nquit\n")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+            QUILLABEE_BUNDLE=${WORK_DIR}/${name}/bundle XDG_DATA_HOME=${WORK_DIR}/${name}/home LANGUAGE=en
+            ${DRIVER} --script ${WORK_DIR}/${name}/run.script --out ${WORK_DIR}/${name}/out
+    RESULT_VARIABLE status
+    ERROR_VARIABLE errors
+    OUTPUT_VARIABLE output
+    TIMEOUT 120)
+  if(NOT status STREQUAL "0")
+    set(failures "${failures}${name}: exit status '${status}', not 0\n${errors}\n" PARENT_SCOPE)
+    return()
+  endif()
+  foreach(words ${ARGN})
+    string(FIND "${output}" "${words}" at)
+    if(at EQUAL -1)
+      set(failures "${failures}${name}: the log does not say '${words}':\n${output}\n" PARENT_SCOPE)
+    endif()
+  endforeach()
+  check_profile_untouched(${name})
+  set(failures "${failures}" PARENT_SCOPE)
+  message(STATUS "${name}: played on")
+endfunction()
+
+expect_broken(catalogue-missing "remove;resources.xml" "'resources.xml'")
+expect_broken(catalogue-cut-short "cut;resources.xml;6000" "'resources.xml'")
+expect_broken(menu-picture-missing "remove;main_button_norm.png" "'main_button_norm.png'")
+expect_broken(menu-pictures-missing "remove;main_button_norm.png;PublisherLogo.png;game_font.xml"
+              "'main_button_norm.png'" "'PublisherLogo.png'" "'game_font.xml'")
+expect_broken(no-language-file "remove;quillabee_en.messages;quillabee_de.messages"
+              "'quillabee_en.messages'" "'quillabee_de.messages'")
+expect_plays_on(language-file-missing "remove;quillabee_en.messages"
+                "ERROR  Could not read the texts 'quillabee_en.messages'" "quillabee_de.messages' instead")
+expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg"
+                "ERROR  Could not load resource 'SFX_04_Button_Click'")
+expect_plays_on(board-picture-missing "remove;wagon_norm.png")
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
