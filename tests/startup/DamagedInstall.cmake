@@ -105,16 +105,16 @@ endfunction()
 
 expect_broken(catalogue-missing "remove;resources.xml" "'resources.xml'")
 expect_broken(catalogue-cut-short "cut;resources.xml;6000" "'resources.xml'")
-expect_broken(menu-picture-missing "remove;main_button_norm.png" "'main_button_norm.png'")
-expect_broken(menu-pictures-missing "remove;main_button_norm.png;PublisherLogo.png;game_font.xml"
-              "'main_button_norm.png'" "'PublisherLogo.png'" "'game_font.xml'")
+expect_broken(menu-picture-missing "remove;main_button_norm.tex" "'main_button_norm.tex'")
+expect_broken(menu-pictures-missing "remove;main_button_norm.tex;PublisherLogo.tex;game_font.xml"
+              "'main_button_norm.tex'" "'PublisherLogo.tex'" "'game_font.xml'")
 expect_broken(no-language-file "remove;quillabee_en.messages;quillabee_de.messages"
               "'quillabee_en.messages'" "'quillabee_de.messages'")
 expect_plays_on(language-file-missing "remove;quillabee_en.messages"
                 "ERROR  Could not read the texts 'quillabee_en.messages'" "quillabee_de.messages' instead")
 expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg"
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")
-expect_plays_on(board-picture-missing "remove;wagon_norm.png")
+expect_plays_on(board-picture-missing "remove;wagon_norm.tex")
 
 if(failures)
   message(FATAL_ERROR "${failures}")
