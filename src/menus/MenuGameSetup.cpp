@@ -146,12 +146,14 @@ void MenuGameSetup::Open(unsigned mode) {
 
 // Only the shop opens seats 4 and 5. A profile that holds one of them open although it was never
 // bought (written by hand, or by an earlier version) would show it as free and let it join a
-// match; the seat is closed again, so that what the screen shows is what the match gets.
+// match; the seat is closed again, so that what the screen shows is what the match gets. Asking
+// whether it was bought comes first: that takes over an earlier version's purchase record, which
+// opens its seat.
 void MenuGameSetup::CloseUnboughtSeats() {
     if (!gameSetup) return;
     for (unsigned short seat = 3; seat < QGameSetup::SEAT_COUNT; ++seat) {
-        if (gameSetup->GetPlayerState(seat) == PLAYERSTATE_CLOSED || gameSetup->IsShopItemBought(ShopItemOf(seat)))
-            continue;
+        const bool bought = gameSetup->IsShopItemBought(ShopItemOf(seat));
+        if (bought || gameSetup->GetPlayerState(seat) == PLAYERSTATE_CLOSED) continue;
         KEO_LOG_WARN("Seat %d was never bought in the shop; it is closed again.", seat + 1);
         gameSetup->SetPlayerState(seat, PLAYERSTATE_CLOSED);
     }

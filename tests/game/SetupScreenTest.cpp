@@ -479,3 +479,23 @@ TEST_F(SetupScreenTest, UnboughtSeatsStayClosedOnEveryWayBackToTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase an earlier version recorded under the seat's name of its day is taken over when the
+// setup screen opens, so the bought seat is open there even before the shop has been visited.
+TEST_F(SetupScreenTest, AnEarlierVersionsPurchaseOpensItsSeatOnTheSetupScreen) {
+    KEOProperties& profile = Setup()->GetProperties();
+    profile.RemoveValue(QGameSetup::ShopItemKey(QGameSetup::SHOP_ITEM_SLOT5));
+    profile.SetValue("Bought_Theo", true);
+    Setup()->SetPlayerState(SEAT_5, PLAYERSTATE_CLOSED);
+    OpenSetupScreen();
+    ASSERT_NE(nullptr, Screen());
+    EXPECT_TRUE(Setup()->IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT5));
+    EXPECT_NE(PLAYERSTATE_CLOSED, Setup()->GetPlayerState(SEAT_5));
+    ASSERT_NE(nullptr, SeatButton(SEAT_5));
+    EXPECT_FALSE(SeatButton(SEAT_5)->GetDisabled());
+    EXPECT_EQ(PLAYERSTATE_CLOSED, Setup()->GetPlayerState(SEAT_4)) << "the other seat was never bought";
+}
+
+}  // namespace
