@@ -105,6 +105,12 @@ void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const Z
                 description.c_str());
 }
 
+bool BoardEffects::HoldsItsKind(GameData& data, short enclosure, const Pad& young) {
+    Player* current = data.GetCurrentPlayer();
+    const Enclosure* e = current && enclosure >= 0 ? current->zooData.GetEnclosure(enclosure) : nullptr;
+    return e && e->AnimalSlotsFull() && e->GetAnimalType() == young.animalType;
+}
+
 short BoardEffects::BirthEnclosure(GameData& data, const Pad& young) {
     Player* current = data.GetCurrentPlayer();
     if (!current) return -1;
@@ -116,10 +122,14 @@ short BoardEffects::BirthEnclosure(GameData& data, const Pad& young) {
 }
 
 void BoardEffects::ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                   const Pad& young, const Before& before, int delayMs) {
+                                   const Pad& young, const Before& before, int delayMs,
+                                   short bornIn) {
     if (!events || !placement.placed || before.player != data.currentPlayer) return;
     if (placement.enclosure < 0) {
-        events->AddEvent(KEONEW UIEventBabyToBarn(BirthEnclosure(data, young), young),
+        // The young animal waits over the enclosure it was born in; two full enclosures may hold its
+        // species.
+        const short enclosure = HoldsItsKind(data, bornIn, young) ? bornIn : BirthEnclosure(data, young);
+        events->AddEvent(KEONEW UIEventBabyToBarn(enclosure, young),
                          YOUNG_TO_BARN_DELAY_MS + delayMs);
         return;
     }

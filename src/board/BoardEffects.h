@@ -40,9 +40,12 @@ public:
     // when its enclosure had no room, waits over that enclosure and flies to the barn. delayMs
     // holds the whole arrival back (a birth among animals still on their way).
     static void ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                const Pad& young, const Before& before, int delayMs = 0);
+                                const Pad& young, const Before& before, int delayMs = 0,
+                                short bornIn = -1);
     // The full enclosure of the player on turn that holds the young animal's species; -1 for none.
     static short BirthEnclosure(GameData& data, const Pad& young);
+    // Whether the player on turn's enclosure is full of the young animal's species.
+    static bool HoldsItsKind(GameData& data, short enclosure, const Pad& young);
     // The price of a money action leaving the card of the player on turn for the bank.
     static void ShowPayment(UIEventManager* events, GameData& data, const Before& before);
     // A buy: one coin to the bank, then one to the seller once it has gone.

@@ -69,6 +69,7 @@ GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
       gameOver(false),
       shownEventID(-1),
       swapBirthEnclosure(-1),
+      birthEnclosure(-1),
       youngDelayMs(0) {
     // On the board the taken truck is reported emptied once its bar has closed.
     duties.SetTruckReportWaitsForBar(board != nullptr);
@@ -291,6 +292,7 @@ void GameClient::OnChildBorn(const GMChildBorn& born) {
     ShowParentHearts(born.encID);
     youngDelayMs = born.encID == swapBirthEnclosure ? SWAP_BIRTH_DELAY_MS : 0;
     swapBirthEnclosure = -1;
+    birthEnclosure = born.encID;
     Pad young;
     const bool bred = BroadcastRules::ChildBorn(data, born, &young);
     short youngSlot = -1;
@@ -305,6 +307,8 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     duties.YoungPlaced(placed.destEncID, placed.destSlotID);
     const int delayMs = youngDelayMs;
     youngDelayMs = 0;
+    const short bornIn = birthEnclosure;
+    birthEnclosure = -1;
     if (!BroadcastRules::PlaceYoung(data, placed, &placement)) return;
     // The young animal stays hidden until its parents' hearts are over, and after a barn swap
     // until the newcomers have flown in as well.
@@ -312,7 +316,7 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
         board->GetZooPages()[data.currentPlayer]->DelayNextSprite(placement.enclosure, placement.slot,
                                                                  BoardEffects::YOUNG_ARRIVES_AFTER_MS + delayMs);
     }
-    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before, delayMs);
+    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before, delayMs, bornIn);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
@@ -392,6 +396,7 @@ void GameClient::OnNextPlayer(const SeatMessage& message) {
     if (!BroadcastRules::NextPlayer(data, message.value)) return;
     duties.TurnChanged();
     swapBirthEnclosure = -1;
+    birthEnclosure = -1;
     youngDelayMs = 0;
     SetState(CLIENT_STATE_IDLE);
     if (board) board->SwitchPlayer(message.value);

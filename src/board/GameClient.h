@@ -122,6 +122,8 @@ private:
     // the enclosure of such a birth until its message 10 is applied, then the young animal's delay
     // until its message 11 is.
     short swapBirthEnclosure;
+    // The enclosure of the last birth, until its young animal's place comes back.
+    short birthEnclosure;
     int youngDelayMs;
 };
 

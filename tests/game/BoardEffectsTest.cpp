@@ -270,6 +270,28 @@ TEST_F(BoardEffectsTest, AYoungAnimalAppearsInItsSlotOrFliesToTheBarnAfterTheHea
     }
 }
 
+// A young animal without room waits over the enclosure it was born in, also when an enclosure
+// before it is full of the same species.
+TEST_F(BoardEffectsTest, AYoungAnimalWithoutRoomWaitsOverTheEnclosureItWasBornIn) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    EmptyZoo(Seat(OWNER));
+    Fill(Seat(OWNER), 0, {ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE},
+         ANIMAL_TYPE_CAMEL);
+    Fill(Seat(OWNER), 2,
+         {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE, ANIMAL_GENDER_NONE,
+          ANIMAL_GENDER_NONE},
+         ANIMAL_TYPE_CAMEL);
+    Apply(new GMChildBorn(2));
+    Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_CAMEL), -1, 0));
+    const std::vector<UIEventBabyToBarn*> flights = Added<UIEventBabyToBarn>();
+    ASSERT_EQ(1u, flights.size());
+    ASSERT_NE(nullptr, flights[0]->GetSprite());
+    TKEOPoint<int> third(0, 0);
+    ASSERT_TRUE(ZooSlotPlace(2, 2, &third));
+    EXPECT_EQ(third.x, flights[0]->GetSprite()->GetPosX());
+    EXPECT_EQ(third.y, flights[0]->GetSprite()->GetPosY());
+}
+
 // A pair that came in from the barn by a swap breeds only once the newcomers have flown in: its
 // young animal's arrival waits 2000 ms longer, in a free slot as on its way to the barn. The next
 // birth is not held back.
