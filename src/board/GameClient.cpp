@@ -23,7 +23,6 @@
 #include "UIEventAIBigButton.h"
 #include "UIEventAITruckUnload.h"
 #include "UIEventBubble.h"
-#include "UIEventCoinsToPlayer.h"
 #include "UIEventEndOfTurn.h"
 #include "UIEventFlyingText.h"
 #include "UIEventHearts.h"
@@ -40,8 +39,6 @@ const unsigned GAME_OVER_WAIT_MS = 8000;
 // The banners come in while the pause that holds the match runs.
 const unsigned NEW_ROUND_NOTICE_DELAY_MS = 1500;
 const unsigned GAME_OVER_NOTICE_DELAY_MS = 3500;
-// The coins of a taken truck start once its pads have been put aside.
-const int COINS_WON_DELAY_MS = 500;
 // An expand holds the next turn while the new enclosure fades in.
 const int EXPAND_HOLD_MS = 3000;
 
@@ -416,15 +413,6 @@ void GameClient::OnStartNextRound(const GameMessage&) {
 void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
     if (UIEventManager* events = Events())
         events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
-}
-
-void GameClient::ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> from, bool bonus) {
-    UIEventManager* events = Events();
-    if (!events || after <= before) return;
-    const TKEOPoint<int> none(0, 0);
-    const TKEOPoint<int> second = after - before > 1 ? TKEOPoint<int>(from.x + 20, from.y) : none;
-    auto* coins = KEONEW UIEventCoinsToPlayer(data.currentPlayer, before, after, bonus, from, second, none);
-    events->AddEvent(coins, bonus ? 0 : COINS_WON_DELAY_MS);
 }
 
 void GameClient::ShowParentHearts(short enclosureIndex) {

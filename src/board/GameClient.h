@@ -83,7 +83,6 @@ private:
     void ShowWithEvent(class QUIEvent* event, int delayMs);
     // The banners, coins, clouds and hearts that go with the moments of the match.
     void ShowNotice(const char* textKey, unsigned delayMs);
-    void ShowCoinsWon(unsigned before, unsigned after, TKEOPoint<int> from, bool bonus);
     void ShowParentHearts(short enclosure);
 
     void OnStartGame(const GMGameSetup& setup) override;
