@@ -87,10 +87,7 @@ void QAIClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
 }
 
 void QAIClient::OnTruckEmpty(const GameMessage&) {
-    Truck* truck = gameData.GetTruck(gameData.selectedTruck);
-    if (!truck) return;
-    truck->RemoveAllPads();
-    truck->available = false;
+    BroadcastRules::EmptyTruck(gameData);
 }
 
 void QAIClient::OnChildBorn(const GMChildBorn& born) {

@@ -278,10 +278,7 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
 
 // The truck is off the table for the rest of the round, whoever reported it.
 void GameClient::OnTruckEmpty(const GameMessage&) {
-    Truck* truck = data.GetTruck(data.selectedTruck);
-    if (!truck) return;
-    truck->RemoveAllPads();
-    truck->available = false;
+    BroadcastRules::EmptyTruck(data);
 }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {

@@ -28,10 +28,7 @@ void BroadcastRecord::OnGetTruck(const TruckMessage& message) {
 void BroadcastRecord::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(gameData); }
 
 void BroadcastRecord::OnTruckEmpty(const GameMessage&) {
-    Truck* truck = gameData.GetTruck(gameData.selectedTruck);
-    if (!truck) return;
-    truck->RemoveAllPads();
-    truck->available = false;
+    BroadcastRules::EmptyTruck(gameData);
 }
 
 void BroadcastRecord::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {

@@ -67,6 +67,13 @@ void BroadcastRules::CollectCoin(GameData& data) {
     if (Player* current = data.GetCurrentPlayer()) ZooRules::GainCoins(*current, 1);
 }
 
+void BroadcastRules::EmptyTruck(GameData& data) {
+    Truck* truck = data.GetTruck(data.selectedTruck);
+    if (!truck) return;
+    truck->RemoveAllPads();
+    truck->available = false;
+}
+
 bool BroadcastRules::PlaceTruckPad(GameData& data, const GMTruckSlotPlaced& placed, ZooRules::Placement* result) {
     Player* current = data.GetCurrentPlayer();
     Truck* truck = data.GetTruck(data.selectedTruck);

@@ -35,6 +35,8 @@ public:
     static Truck* TakeTruck(GameData& data, unsigned short truck);
     // Message 7.
     static void CollectCoin(GameData& data);
+    // Message 9: the selected truck is emptied and stays off the table for the rest of the round.
+    static void EmptyTruck(GameData& data);
     // Message 8: the pad leaves its place on the selected truck and goes into the zoo or barn.
     // False when there is nothing to place.
     static bool PlaceTruckPad(GameData& data, const GMTruckSlotPlaced& placed, ZooRules::Placement* result);
