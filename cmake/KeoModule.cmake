@@ -37,7 +37,10 @@ function(keo_module target folder)
     set(sources ${empty})
   endif()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/${folder})
+  # Includes name their module from the root of the game or of the framework
+  # ("board/Board.h", "ui/KEOWidget.h"), so a reader sees where a header lives.
+  string(REGEX MATCH "^[^/]+" root ${folder})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/${root})
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 

@@ -2,9 +2,9 @@
 // game does: duplicates, groups and animations over other resources are all exercised.
 #include "FuzzPlatform.h"
 #include "FuzzScratchFile.h"
-#include "KEOResourceGroup.h"
-#include "KEOResourceManager.h"
-#include "KEOXmlFile.h"
+#include "resources/KEOResourceGroup.h"
+#include "resources/KEOResourceManager.h"
+#include "resources/KEOXmlFile.h"
 
 #include <tinyxml.h>
 

@@ -1,7 +1,7 @@
 // Reads the input as a bitmap font descriptor, then measures text with the font.
 #include "FuzzPlatform.h"
 #include "FuzzScratchFile.h"
-#include "KEOBitmapFont.h"
+#include "gfx/KEOBitmapFont.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "FuzzPlatform.h"
 
 #include "FuzzResourceFactory.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOSDLFileManager.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLFileManager.h"
 
 FuzzPlatform::FuzzPlatform(bool files) : withFileManager(files) {}
 

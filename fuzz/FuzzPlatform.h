@@ -1,7 +1,7 @@
 #ifndef FUZZPLATFORM_H
 #define FUZZPLATFORM_H
 
-#include "KEOFramework.h"
+#include "core/KEOFramework.h"
 
 // The platform of the fuzz targets: no window, renderer, sound or timer; resources come from
 // FuzzResourceFactory, and files from the desktop file manager when asked for. The log is

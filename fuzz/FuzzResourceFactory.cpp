@@ -1,8 +1,8 @@
 #include "FuzzResourceFactory.h"
 
-#include "KEOAnimatedSurface.h"
-#include "KEOMemory.h"
-#include "KEOResource.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResource.h"
 
 KEOResource* FuzzResourceFactory::CreateResource(const std::string& id, const std::string& filename,
                                                  KEOResourceType type) {

@@ -1,7 +1,7 @@
 #ifndef FUZZRESOURCEFACTORY_H
 #define FUZZRESOURCEFACTORY_H
 
-#include "KEOResourceFactory.h"
+#include "resources/KEOResourceFactory.h"
 
 // Resources as the catalogue declares them, without the graphics or sound behind them: the
 // animations are the real class (their sheets are looked up through the catalogue), everything

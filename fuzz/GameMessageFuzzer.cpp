@@ -1,9 +1,9 @@
 // Reads the input as a packet of the game's transport: the first byte is the message id, the
 // rest the payload. The message is made by the factory, read from the payload, and written again.
-#include "GMFactory.h"
-#include "GameMessage.h"
-#include "KEOLogger.h"
-#include "KEOPacket.h"
+#include "rules/GMFactory.h"
+#include "rules/GameMessage.h"
+#include "core/KEOLogger.h"
+#include "net/KEOPacket.h"
 
 #include <cstdlib>
 #include <memory>

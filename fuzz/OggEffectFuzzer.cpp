@@ -1,7 +1,7 @@
 // Reads the input as an Ogg Vorbis sound effect on a real OpenAL device (the null back end).
 #include "FuzzPlatform.h"
 #include "FuzzScratchFile.h"
-#include "OALAudio.h"
+#include "audio/OALAudio.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -1,7 +1,7 @@
 // Reads the input as a PVR texture file.
-#include "GLESImageData.h"
-#include "KEOLogger.h"
-#include "PVRUtil.h"
+#include "gfx/GLESImageData.h"
+#include "core/KEOLogger.h"
+#include "gfx/PVRUtil.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,8 @@
 // reads it again: what was read must survive the round trip.
 #include "FuzzPlatform.h"
 #include "FuzzScratchFile.h"
-#include "KEOFileManager.h"
-#include "KEOProperties.h"
+#include "resources/KEOFileManager.h"
+#include "resources/KEOProperties.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,7 @@
 // Reads the input as one of the game's texture files.
-#include "GLESImageData.h"
-#include "GLESUtil.h"
-#include "KEOLogger.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESUtil.h"
+#include "core/KEOLogger.h"
 
 #include <cstdlib>
 #include <cstring>

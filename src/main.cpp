@@ -1,9 +1,9 @@
-#include "DisplayCheck.h"
-#include "KEOApplication.h"
-#include "KEOFramework.h"
-#include "KEOFrameworkAppDelegate.h"
-#include "KEOMemory.h"
-#include "KEOSDLFramework.h"
+#include "app/DisplayCheck.h"
+#include "app/KEOApplication.h"
+#include "core/KEOFramework.h"
+#include "platform/sdl/KEOFrameworkAppDelegate.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLFramework.h"
 
 #include <string>
 

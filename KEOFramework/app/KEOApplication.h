@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOWindow.h"
+#include "core/KEOWindow.h"
 
 class KEOFramework;
 class KEOMenuManager;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "KEOResource.h"
+#include "resources/KEOResource.h"
 
 class KEOSound;
 class TiXmlElement;

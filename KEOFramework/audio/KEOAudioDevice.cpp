@@ -1,3 +1,3 @@
-#include "KEOAudioDevice.h"
+#include "audio/KEOAudioDevice.h"
 
 KEOAudioDevice::KEOAudioDevice(const std::string& name) : deviceName(name) {}

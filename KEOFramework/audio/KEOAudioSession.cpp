@@ -1,6 +1,6 @@
-#include "KEOAudioSession.h"
+#include "audio/KEOAudioSession.h"
 
-#include "KEOMemory.h"
+#include "core/KEOMemory.h"
 
 KEOAudioSession* KEOAudioSession::sharedSession = nullptr;
 

@@ -1,6 +1,6 @@
-#include "KEOAudioSystem.h"
+#include "audio/KEOAudioSystem.h"
 
-#include "KEOFramework.h"
+#include "core/KEOFramework.h"
 
 KEOAudioSystem* KEOAudioSystem::sharedAudioSystem = nullptr;
 

@@ -1,6 +1,6 @@
-#include "KEOFade.h"
+#include "audio/KEOFade.h"
 
-#include "KEOTimer.h"
+#include "core/KEOTimer.h"
 
 KEOFade::KEOFade() : state(NONE), duration(0), start(0), target(0.0f) {}
 

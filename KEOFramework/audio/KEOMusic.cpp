@@ -1,6 +1,6 @@
-#include "KEOMusic.h"
+#include "audio/KEOMusic.h"
 
-#include "KEOTimer.h"
+#include "core/KEOTimer.h"
 
 KEOMusic::KEOMusic(const std::string& musicId, const std::string& fileName)
     : KEOResource(musicId, fileName, KEO_RESOURCE_TYPE_MUSIC) {}

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOFade.h"
-#include "KEOResource.h"
+#include "audio/KEOFade.h"
+#include "resources/KEOResource.h"
 
 class TiXmlElement;
 

@@ -1,4 +1,4 @@
-#include "KEOMusicInfo.h"
+#include "audio/KEOMusicInfo.h"
 
 KEOMusicInfo::KEOMusicInfo(const std::string& musicId, unsigned requestedAt, unsigned delayMs, bool loops, bool fadesIn,
                            bool isFadingOut, unsigned fadeMs)

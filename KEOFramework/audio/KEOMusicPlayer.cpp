@@ -1,11 +1,11 @@
-#include "KEOMusicPlayer.h"
+#include "audio/KEOMusicPlayer.h"
 
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOMusic.h"
-#include "KEOResourceManager.h"
-#include "KEOSettings.h"
-#include "KEOTimer.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "audio/KEOMusic.h"
+#include "resources/KEOResourceManager.h"
+#include "resources/KEOSettings.h"
+#include "core/KEOTimer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "KEOMusicInfo.h"
+#include "audio/KEOMusicInfo.h"
 
 class KEOMusic;
 

@@ -1,7 +1,7 @@
-#include "KEOSound.h"
+#include "audio/KEOSound.h"
 
-#include "KEOAudio.h"
-#include "KEOTimer.h"
+#include "audio/KEOAudio.h"
+#include "core/KEOTimer.h"
 
 KEOSound::KEOSound(KEOAudio* playedAudio) : audio(playedAudio) {
     if (audio) id = audio->GetId();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOFade.h"
+#include "audio/KEOFade.h"
 
 class KEOAudio;
 

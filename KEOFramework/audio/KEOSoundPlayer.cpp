@@ -1,10 +1,10 @@
-#include "KEOSoundPlayer.h"
+#include "audio/KEOSoundPlayer.h"
 
-#include "KEOAudio.h"
-#include "KEOLogger.h"
-#include "KEOResourceManager.h"
-#include "KEOSound.h"
-#include "KEOTimer.h"
+#include "audio/KEOAudio.h"
+#include "core/KEOLogger.h"
+#include "resources/KEOResourceManager.h"
+#include "audio/KEOSound.h"
+#include "core/KEOTimer.h"
 
 KEOSoundPlayer::KEOSoundPlayer() {}
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "KEODelayedSound.h"
-#include "TKEOKeyValueMap.h"
+#include "audio/KEODelayedSound.h"
+#include "core/TKEOKeyValueMap.h"
 
 class KEOSound;
 

@@ -1,13 +1,13 @@
-#include "OALAudio.h"
+#include "audio/OALAudio.h"
 
 #include <cstdio>
 
-#include "KEOFile.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "OALAudioSystem.h"
-#include "OALSound.h"
-#include "OALUtil.h"
+#include "resources/KEOFile.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "audio/OALAudioSystem.h"
+#include "audio/OALSound.h"
+#include "audio/OALUtil.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

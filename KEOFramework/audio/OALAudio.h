@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KEOAudio.h"
+#include "audio/KEOAudio.h"
 
 class OALAudioSystem;
 typedef struct OggVorbis_File OggVorbis_File;

@@ -1,15 +1,15 @@
-#include "OALAudioSystem.h"
+#include "audio/OALAudioSystem.h"
 
 #include <cstring>
 
-#include "KEOAudioDevice.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOStringUtil.h"
-#include "OALAudio.h"
-#include "OALMusic.h"
-#include "OALSound.h"
-#include "OALUtil.h"
+#include "audio/KEOAudioDevice.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "core/KEOStringUtil.h"
+#include "audio/OALAudio.h"
+#include "audio/OALMusic.h"
+#include "audio/OALSound.h"
+#include "audio/OALUtil.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

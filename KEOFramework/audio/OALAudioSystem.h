@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "KEOAudioSystem.h"
-#include "KEORunnable.h"
-#include "TKEOKeyValueMap.h"
+#include "audio/KEOAudioSystem.h"
+#include "audio/KEORunnable.h"
+#include "core/TKEOKeyValueMap.h"
 
 class OALAudio;
 typedef struct ALCdevice_struct ALCdevice;

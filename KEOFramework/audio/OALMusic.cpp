@@ -1,13 +1,13 @@
-#include "OALMusic.h"
+#include "audio/OALMusic.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include "KEOFile.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "OALUtil.h"
+#include "resources/KEOFile.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "audio/OALUtil.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "KEOMusic.h"
+#include "audio/KEOMusic.h"
 
 typedef struct OggVorbis_File OggVorbis_File;
 

@@ -1,10 +1,10 @@
-#include "OALSound.h"
+#include "audio/OALSound.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "OALAudio.h"
-#include "OALUtil.h"
+#include "audio/OALAudio.h"
+#include "audio/OALUtil.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -1,7 +1,7 @@
 #ifndef OALSOUND_H
 #define OALSOUND_H
 
-#include "KEOSound.h"
+#include "audio/KEOSound.h"
 
 class OALAudio;
 

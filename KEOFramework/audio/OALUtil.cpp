@@ -1,6 +1,6 @@
-#include "OALUtil.h"
+#include "audio/OALUtil.h"
 
-#include "KEOLogger.h"
+#include "core/KEOLogger.h"
 
 #include <AL/al.h>
 #include <vorbis/codec.h>

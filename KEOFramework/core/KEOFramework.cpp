@@ -1,4 +1,4 @@
-#include "KEOFramework.h"
+#include "core/KEOFramework.h"
 
 #include <cstdlib>
 #include <cstring>

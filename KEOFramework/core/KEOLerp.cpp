@@ -1,4 +1,4 @@
-#include "KEOLerp.h"
+#include "core/KEOLerp.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #ifndef KEOLERP_H
 #define KEOLERP_H
 
-#include "TKEOPoint.h"
+#include "core/TKEOPoint.h"
 
 float Lerp(float a, float b, float t);
 // Points move in whole pixels: the step is truncated toward zero.

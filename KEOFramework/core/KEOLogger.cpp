@@ -1,9 +1,9 @@
-#include "KEOLogger.h"
+#include "core/KEOLogger.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "KEOStringUtil.h"
+#include "core/KEOStringUtil.h"
 
 std::string KEOLogger::logFilter;
 

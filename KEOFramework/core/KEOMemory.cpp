@@ -1,4 +1,4 @@
-#include "KEOMemory.h"
+#include "core/KEOMemory.h"
 
 #include <cstdio>
 #include <cstdlib>

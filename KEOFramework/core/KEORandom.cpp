@@ -1,4 +1,4 @@
-#include "KEORandom.h"
+#include "core/KEORandom.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,7 +1,7 @@
 #ifndef KEORENDERCONTEXT_H
 #define KEORENDERCONTEXT_H
 
-#include "TKEORect.h"
+#include "core/TKEORect.h"
 
 // Something the renderer can draw into: the window, or an off-screen surface.
 class KEORenderContext {

@@ -1,4 +1,4 @@
-#include "KEOStringHash.h"
+#include "core/KEOStringHash.h"
 
 #include <cstdint>
 #include <cstring>

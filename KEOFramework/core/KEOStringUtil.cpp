@@ -1,4 +1,4 @@
-#include "KEOStringUtil.h"
+#include "core/KEOStringUtil.h"
 
 std::string& KEOStringUtil::ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;

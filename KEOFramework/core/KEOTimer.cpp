@@ -1,4 +1,4 @@
-#include "KEOTimer.h"
+#include "core/KEOTimer.h"
 
 #include <atomic>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "KEOTypeConverter.h"
+#include "core/KEOTypeConverter.h"
 
 #include <cctype>
 #include <climits>

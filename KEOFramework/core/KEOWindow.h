@@ -1,8 +1,8 @@
 #ifndef KEOWINDOW_H
 #define KEOWINDOW_H
 
-#include "KEORenderContext.h"
-#include "TKEORect.h"
+#include "core/KEORenderContext.h"
+#include "core/TKEORect.h"
 
 enum KEOWindowOrientationEnum { KEO_WINDOW_LANDSCAPE = 0, KEO_WINDOW_PORTRAIT = 1 };
 

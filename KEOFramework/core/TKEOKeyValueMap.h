@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "KEOStringHash.h"
+#include "core/KEOStringHash.h"
 
 // A string-keyed hash map. It does not own pointer values: owners delete what they stored.
 // Iteration follows the hash order, on which nobody may rely.

@@ -1,4 +1,4 @@
-#include "GLESExtensions.h"
+#include "gfx/GLESExtensions.h"
 
 #include <EGL/egl.h>
 

@@ -1,4 +1,4 @@
-#include "GLESImageData.h"
+#include "gfx/GLESImageData.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,12 @@
-#include "GLESRenderer.h"
+#include "gfx/GLESRenderer.h"
 
-#include "GLESImageData.h"
-#include "GLESSurface.h"
-#include "GLESUtil.h"
-#include "KEOColor.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEORenderContext.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/GLESUtil.h"
+#include "gfx/KEOColor.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "core/KEORenderContext.h"
 
 #include <GLES/gl.h>
 

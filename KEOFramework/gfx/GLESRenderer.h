@@ -1,7 +1,7 @@
 #ifndef GLESRENDERER_H
 #define GLESRENDERER_H
 
-#include "KEORenderer.h"
+#include "gfx/KEORenderer.h"
 
 #include <cstddef>
 #include <string>

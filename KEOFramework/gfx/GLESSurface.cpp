@@ -1,10 +1,10 @@
-#include "GLESSurface.h"
+#include "gfx/GLESSurface.h"
 
-#include "GLESExtensions.h"
-#include "GLESImageData.h"
-#include "GLESUtil.h"
-#include "KEOLogger.h"
-#include "KEORenderer.h"
+#include "gfx/GLESExtensions.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESUtil.h"
+#include "core/KEOLogger.h"
+#include "gfx/KEORenderer.h"
 
 #include <GLES/gl.h>
 

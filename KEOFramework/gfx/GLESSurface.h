@@ -1,7 +1,7 @@
 #ifndef GLESSURFACE_H
 #define GLESSURFACE_H
 
-#include "KEOSurface.h"
+#include "gfx/KEOSurface.h"
 
 #include <string>
 

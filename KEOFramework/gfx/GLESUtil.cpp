@@ -1,11 +1,11 @@
-#include "GLESUtil.h"
+#include "gfx/GLESUtil.h"
 
-#include "KEOFile.h"
-#include "KEOLogger.h"
-#include "KEOResource.h"
-#include "KEOStringUtil.h"
-#include "KEOTextureFile.h"
-#include "PVRUtil.h"
+#include "resources/KEOFile.h"
+#include "core/KEOLogger.h"
+#include "resources/KEOResource.h"
+#include "core/KEOStringUtil.h"
+#include "gfx/KEOTextureFile.h"
+#include "gfx/PVRUtil.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

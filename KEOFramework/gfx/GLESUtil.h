@@ -1,7 +1,7 @@
 #ifndef GLESUTIL_H
 #define GLESUTIL_H
 
-#include "GLESImageData.h"
+#include "gfx/GLESImageData.h"
 
 #include <cstddef>
 #include <string>

@@ -1,12 +1,12 @@
-#include "KEOAnimatedSurface.h"
+#include "gfx/KEOAnimatedSurface.h"
 
-#include "KEOAnimation.h"
-#include "KEOGraphics.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "KEOXmlAttribute.h"
+#include "gfx/KEOAnimation.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "resources/KEOXmlAttribute.h"
 
 #include <tinyxml.h>
 

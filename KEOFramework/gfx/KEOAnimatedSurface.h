@@ -1,8 +1,8 @@
 #ifndef KEOANIMATEDSURFACE_H
 #define KEOANIMATEDSURFACE_H
 
-#include "KEOResource.h"
-#include "TKEORect.h"
+#include "resources/KEOResource.h"
+#include "core/TKEORect.h"
 
 #include <string>
 

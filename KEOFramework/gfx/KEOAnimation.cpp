@@ -1,4 +1,4 @@
-#include "KEOAnimation.h"
+#include "gfx/KEOAnimation.h"
 
 KEOAnimation::KEOAnimation(unsigned count, KEOAnimationMode animationMode, KEOLoopMode loop, unsigned short frameStep)
     : frameCount(count < 1 ? 1 : count),

@@ -1,11 +1,11 @@
-#include "KEOBitmapFont.h"
+#include "gfx/KEOBitmapFont.h"
 
-#include "KEOGraphics.h"
-#include "KEOLogger.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "KEOXmlAttribute.h"
-#include "KEOXmlFile.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOLogger.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "resources/KEOXmlAttribute.h"
+#include "resources/KEOXmlFile.h"
 
 #include <climits>
 

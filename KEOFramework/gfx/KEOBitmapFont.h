@@ -1,8 +1,8 @@
 #ifndef KEOBITMAPFONT_H
 #define KEOBITMAPFONT_H
 
-#include "KEOFont.h"
-#include "KEOFontCharInfo.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOFontCharInfo.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "KEOColor.h"
+#include "gfx/KEOColor.h"
 
 const KEOColor KEOColor::BLACK(0, 0, 0, 255);
 const KEOColor KEOColor::WHITE(255, 255, 255, 255);

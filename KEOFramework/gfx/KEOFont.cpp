@@ -1,4 +1,4 @@
-#include "KEOFont.h"
+#include "gfx/KEOFont.h"
 
 KEOFont::KEOFont(const std::string& id, const std::string& filename)
     : KEOResource(id, filename, KEO_RESOURCE_TYPE_FONT), height(0), lineSpacing(0) {}

@@ -1,7 +1,7 @@
 #ifndef KEOFONT_H
 #define KEOFONT_H
 
-#include "KEOResource.h"
+#include "resources/KEOResource.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "KEOFontCharInfo.h"
+#include "gfx/KEOFontCharInfo.h"
 
 int KEOFontCharInfo::GetKerning(int next) const {
     TKEOHashMap<int, int>::const_iterator amount = kerning.find(next);

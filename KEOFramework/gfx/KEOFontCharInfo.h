@@ -1,9 +1,9 @@
 #ifndef KEOFONTCHARINFO_H
 #define KEOFONTCHARINFO_H
 
-#include "TKEOHashMap.h"
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "gfx/TKEOHashMap.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 // One glyph of a bitmap font: where it lies on the page, where it is drawn relative to the pen,
 // how far the pen moves after it, and the extra movement before particular following characters.

@@ -1,9 +1,9 @@
-#include "KEOGraphics.h"
+#include "gfx/KEOGraphics.h"
 
-#include "KEOFont.h"
-#include "KEORenderContext.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
+#include "gfx/KEOFont.h"
+#include "core/KEORenderContext.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
 
 #include <cstdio>
 

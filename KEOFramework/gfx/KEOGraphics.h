@@ -1,7 +1,7 @@
 #ifndef KEOGRAPHICS_H
 #define KEOGRAPHICS_H
 
-#include "KEOGraphicsState.h"
+#include "gfx/KEOGraphicsState.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
-#include "KEOGraphicsState.h"
+#include "gfx/KEOGraphicsState.h"
 
-#include "KEOFont.h"
-#include "KEOResourceManager.h"
+#include "gfx/KEOFont.h"
+#include "resources/KEOResourceManager.h"
 
 const char* const KEOGraphicsState::DEFAULT_FONT_NAME = "default_font";
 

@@ -1,9 +1,9 @@
 #ifndef KEOGRAPHICSSTATE_H
 #define KEOGRAPHICSSTATE_H
 
-#include "KEOColor.h"
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "gfx/KEOColor.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 class KEOFont;
 

@@ -1,4 +1,4 @@
-#include "KEORenderer.h"
+#include "gfx/KEORenderer.h"
 
 KEORenderer* KEORenderer::sharedRenderer = nullptr;
 

@@ -1,8 +1,8 @@
 #ifndef KEORENDERER_H
 #define KEORENDERER_H
 
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "KEOSurface.h"
+#include "gfx/KEOSurface.h"
 
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
 
 KEOSurface::KEOSurface(const std::string& id, const std::string& filename)
     : KEOResource(id, filename, KEO_RESOURCE_TYPE_IMAGE), width(0), height(0), bitsPerPixel(0), hasAlpha(false) {}

@@ -1,9 +1,9 @@
 #ifndef KEOSURFACE_H
 #define KEOSURFACE_H
 
-#include "KEORenderContext.h"
-#include "KEOResource.h"
-#include "TKEORect.h"
+#include "core/KEORenderContext.h"
+#include "resources/KEOResource.h"
+#include "core/TKEORect.h"
 
 #include <string>
 

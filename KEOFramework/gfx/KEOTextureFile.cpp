@@ -1,4 +1,4 @@
-#include "KEOTextureFile.h"
+#include "gfx/KEOTextureFile.h"
 
 #include <lz4.h>
 #include <lz4hc.h>

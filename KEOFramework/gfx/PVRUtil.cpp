@@ -1,9 +1,9 @@
-#include "PVRUtil.h"
+#include "gfx/PVRUtil.h"
 
-#include "GLESImageData.h"
-#include "KEOFile.h"
-#include "KEOLogger.h"
-#include "KEOResource.h"
+#include "gfx/GLESImageData.h"
+#include "resources/KEOFile.h"
+#include "core/KEOLogger.h"
+#include "resources/KEOResource.h"
 
 #include <GLES/gl.h>
 

@@ -1,14 +1,14 @@
-#include "KEOSDLHarness.h"
+#include "harness/KEOSDLHarness.h"
 
-#include "KEOFramework.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOSDLEventTranslator.h"
-#include "KEOSDLFramework.h"
-#include "KEOSDLWindow.h"
-#include "KEOTimer.h"
+#include "core/KEOFramework.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLEventTranslator.h"
+#include "platform/sdl/KEOSDLFramework.h"
+#include "platform/sdl/KEOSDLWindow.h"
+#include "core/KEOTimer.h"
 
 #include <stb_image_write.h>
 

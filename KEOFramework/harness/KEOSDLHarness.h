@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "KEOFrameworkAppDelegate.h"
+#include "platform/sdl/KEOFrameworkAppDelegate.h"
 
 class KEOSDLFramework;
 class KEOSDLWindow;

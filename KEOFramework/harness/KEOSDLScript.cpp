@@ -1,8 +1,8 @@
-#include "KEOSDLScript.h"
+#include "harness/KEOSDLScript.h"
 
-#include "KEOFile.h"
-#include "KEORandom.h"
-#include "KEOSDLHarness.h"
+#include "resources/KEOFile.h"
+#include "core/KEORandom.h"
+#include "harness/KEOSDLHarness.h"
 
 #include <cerrno>
 #include <cstdio>

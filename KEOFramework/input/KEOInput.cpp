@@ -1,8 +1,8 @@
-#include "KEOInput.h"
+#include "input/KEOInput.h"
 
 #include <cstdio>
 
-#include "KEOInputEvent.h"
+#include "input/KEOInputEvent.h"
 
 KEOInput* keoInput = nullptr;
 

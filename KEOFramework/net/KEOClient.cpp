@@ -1,4 +1,4 @@
-#include "KEOClient.h"
+#include "net/KEOClient.h"
 
 KEOClient::KEOClient(unsigned id) : clientID(static_cast<int32_t>(id)) {}
 

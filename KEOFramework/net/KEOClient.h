@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "KEOPacket.h"
+#include "net/KEOPacket.h"
 
 // The base of every client of a KEOServer: an id and a first-in first-out inbox of packets.
 class KEOClient {

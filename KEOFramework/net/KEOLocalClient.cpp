@@ -1,6 +1,6 @@
-#include "KEOLocalClient.h"
+#include "net/KEOLocalClient.h"
 
-#include "KEOServer.h"
+#include "net/KEOServer.h"
 
 KEOLocalClient::KEOLocalClient(int id, KEOServer* server) : KEOClient(static_cast<unsigned>(id)), server(server) {
     if (server) clientID = server->RegisterClient(this);

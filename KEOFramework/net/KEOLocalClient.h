@@ -1,7 +1,7 @@
 #ifndef KEOLOCALCLIENT_H
 #define KEOLOCALCLIENT_H
 
-#include "KEOClient.h"
+#include "net/KEOClient.h"
 
 class KEOServer;
 

@@ -1,9 +1,9 @@
-#include "KEOPacket.h"
+#include "net/KEOPacket.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "KEOSerializable.h"
+#include "net/KEOSerializable.h"
 
 KEOPacket::KEOPacket(unsigned id, int originator)
     : id(static_cast<KEO_PACKET_ID>(id)), originatorID(originator), size(0), data(nullptr) {}

@@ -1,6 +1,6 @@
-#include "KEOServer.h"
+#include "net/KEOServer.h"
 
-#include "KEOClient.h"
+#include "net/KEOClient.h"
 
 KEOServer::KEOServer() : lastOriginator(-1) {}
 

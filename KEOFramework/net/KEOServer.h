@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "KEOPacket.h"
+#include "net/KEOPacket.h"
 
 class KEOClient;
 

@@ -1,6 +1,6 @@
-#include "FileUtil.h"
+#include "resources/FileUtil.h"
 
-#include "KEOFileManager.h"
+#include "resources/KEOFileManager.h"
 
 std::string FileUtil::GetFullPath(const std::string& name) {
     KEOFileManager* manager = KEOFileManager::SharedFileManager();

@@ -1,4 +1,4 @@
-#include "KEOFile.h"
+#include "resources/KEOFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "KEOLogger.h"
+#include "core/KEOLogger.h"
 
 namespace {
 const unsigned kLineBufferSize = 1024;

@@ -1,7 +1,7 @@
-#include "KEOFileManager.h"
+#include "resources/KEOFileManager.h"
 
-#include "KEOFramework.h"
-#include "KEOLogger.h"
+#include "core/KEOFramework.h"
+#include "core/KEOLogger.h"
 
 KEOFileManager* KEOFileManager::sharedFileManager = nullptr;
 

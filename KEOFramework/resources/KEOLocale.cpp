@@ -1,4 +1,4 @@
-#include "KEOLocale.h"
+#include "resources/KEOLocale.h"
 
 const KEOLocale KEOLocale::ENGLISH("en", "");
 const KEOLocale KEOLocale::GERMAN("de", "");

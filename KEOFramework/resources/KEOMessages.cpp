@@ -1,4 +1,4 @@
-#include "KEOMessages.h"
+#include "resources/KEOMessages.h"
 
 const std::string KEOMessages::MESSAGE_FILE_EXT = ".messages";
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOLocale.h"
-#include "KEOProperties.h"
+#include "resources/KEOLocale.h"
+#include "resources/KEOProperties.h"
 
 // The localised texts, looked up by dotted keys ("MainMenu.PlayButton"). The files are named
 // identifier[_language][_country].messages and hold one-byte ISO-8859-1 text.

@@ -1,7 +1,7 @@
-#include "KEOProfile.h"
+#include "resources/KEOProfile.h"
 
-#include "KEOFileManager.h"
-#include "KEOLogger.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOLogger.h"
 
 #include <vector>
 

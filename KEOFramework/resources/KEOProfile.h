@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOProperties.h"
+#include "resources/KEOProperties.h"
 
 // A named, persistent KEOProperties kept in the Documents folder as name + ".profile".
 class KEOProfile {

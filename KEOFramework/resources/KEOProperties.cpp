@@ -1,10 +1,10 @@
-#include "KEOProperties.h"
+#include "resources/KEOProperties.h"
 
-#include "KEOFile.h"
-#include "KEOFileManager.h"
-#include "KEOLogger.h"
-#include "KEOStringUtil.h"
-#include "KEOTypeConverter.h"
+#include "resources/KEOFile.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOLogger.h"
+#include "core/KEOStringUtil.h"
+#include "core/KEOTypeConverter.h"
 
 #include <sys/stat.h>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "TKEOKeyValueMap.h"
+#include "core/TKEOKeyValueMap.h"
 
 class KEOFileManager;
 

@@ -1,6 +1,6 @@
-#include "KEOResource.h"
+#include "resources/KEOResource.h"
 
-#include "FileUtil.h"
+#include "resources/FileUtil.h"
 
 #include <tinyxml.h>
 

@@ -1,7 +1,7 @@
 #ifndef KEORESOURCE_H
 #define KEORESOURCE_H
 
-#include "KEOResourceType.h"
+#include "resources/KEOResourceType.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "KEOResourceFactory.h"
+#include "resources/KEOResourceFactory.h"
 
-#include "KEOFramework.h"
+#include "core/KEOFramework.h"
 
 KEOResourceFactory* KEOResourceFactory::sharedFactory = nullptr;
 

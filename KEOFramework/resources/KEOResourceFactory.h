@@ -1,7 +1,7 @@
 #ifndef KEORESOURCEFACTORY_H
 #define KEORESOURCEFACTORY_H
 
-#include "KEOResourceType.h"
+#include "resources/KEOResourceType.h"
 
 #include <string>
 

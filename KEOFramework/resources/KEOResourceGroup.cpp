@@ -1,4 +1,4 @@
-#include "KEOResourceGroup.h"
+#include "resources/KEOResourceGroup.h"
 
 KEOResourceGroup::KEOResourceGroup(const std::string& groupName) : name(groupName) {}
 

@@ -1,11 +1,11 @@
-#include "KEOResourceManager.h"
+#include "resources/KEOResourceManager.h"
 
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOResource.h"
-#include "KEOResourceFactory.h"
-#include "KEOResourceGroup.h"
-#include "KEOXmlFile.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResource.h"
+#include "resources/KEOResourceFactory.h"
+#include "resources/KEOResourceGroup.h"
+#include "resources/KEOXmlFile.h"
 
 #include <tinyxml.h>
 

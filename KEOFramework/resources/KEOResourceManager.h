@@ -1,8 +1,8 @@
 #ifndef KEORESOURCEMANAGER_H
 #define KEORESOURCEMANAGER_H
 
-#include "KEOResourceType.h"
-#include "TKEOKeyValueMap.h"
+#include "resources/KEOResourceType.h"
+#include "core/TKEOKeyValueMap.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "KEOSettings.h"
+#include "resources/KEOSettings.h"
 
 KEOSettings* KEOSettings::SharedSettings() {
     static KEOSettings settings;

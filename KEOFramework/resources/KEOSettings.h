@@ -1,7 +1,7 @@
 #ifndef KEOSETTINGS_H
 #define KEOSETTINGS_H
 
-#include "KEOProperties.h"
+#include "resources/KEOProperties.h"
 
 // The process-wide settings, never persisted. Holds "play.music".
 class KEOSettings : public KEOProperties {

@@ -1,4 +1,4 @@
-#include "KEOXmlAttribute.h"
+#include "resources/KEOXmlAttribute.h"
 
 #include <tinyxml.h>
 

@@ -1,6 +1,6 @@
-#include "KEOXmlFile.h"
+#include "resources/KEOXmlFile.h"
 
-#include "KEOFile.h"
+#include "resources/KEOFile.h"
 
 #include <tinyxml.h>
 

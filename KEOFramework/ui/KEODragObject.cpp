@@ -1,6 +1,6 @@
-#include "KEODragObject.h"
+#include "ui/KEODragObject.h"
 
-#include "KEOSurface.h"
+#include "gfx/KEOSurface.h"
 
 KEODragObject::KEODragObject(unsigned short id, TKEORect<int>* rect) : surface(nullptr), pickRect(rect), objectId(id) {}
 

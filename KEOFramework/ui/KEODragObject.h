@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 class KEOGraphics;
 class KEOSurface;

@@ -1,7 +1,7 @@
-#include "KEOMenuBase.h"
+#include "ui/KEOMenuBase.h"
 
-#include "KEOMenuManager.h"
-#include "KEOWidgetManager.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetManager.h"
 
 KEOMenuBase::KEOMenuBase() : KEOWidget(0), isOpen(false), menuState(KEO_MENU_CLOSED), closeStartTime(0) {}
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOButtonListener.h"
-#include "KEOWidget.h"
+#include "ui/KEOButtonListener.h"
+#include "ui/KEOWidget.h"
 
 // Values of KEOMenuBase::menuState. The base sets only the opening state; each menu advances
 // the others through its own slides.

@@ -1,7 +1,7 @@
-#include "KEOMenuManager.h"
+#include "ui/KEOMenuManager.h"
 
-#include "KEOLogger.h"
-#include "KEOMenuBase.h"
+#include "core/KEOLogger.h"
+#include "ui/KEOMenuBase.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TKEOKeyValueMap.h"
+#include "core/TKEOKeyValueMap.h"
 
 class KEOGraphics;
 class KEOMenuBase;

@@ -1,7 +1,7 @@
 #ifndef KEOMOUSEMOVELISTENER_H
 #define KEOMOUSEMOVELISTENER_H
 
-#include "TKEOPoint.h"
+#include "core/TKEOPoint.h"
 
 // Direction of a swipe.
 enum MouseMoveType { MOUSEMOVE_RIGHT = 0, MOUSEMOVE_LEFT = 1, MOUSEMOVE_DOWN = 2, MOUSEMOVE_UP = 3 };

@@ -1,9 +1,9 @@
-#include "KEOWidget.h"
+#include "ui/KEOWidget.h"
 
-#include "KEOLerp.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
+#include "core/KEOLerp.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOWidgetContainer.h"
-#include "TKEOPoint.h"
+#include "ui/KEOWidgetContainer.h"
+#include "core/TKEOPoint.h"
 
 class KEOTimer;
 

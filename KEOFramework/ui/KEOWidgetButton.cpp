@@ -1,9 +1,9 @@
-#include "KEOWidgetButton.h"
+#include "ui/KEOWidgetButton.h"
 
-#include "KEOButtonListener.h"
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOSurface.h"
+#include "ui/KEOButtonListener.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEOSurface.h"
 
 KEOWidgetButton::KEOWidgetButton(unsigned buttonId, KEOButtonListener* buttonListener)
     : KEOWidget(buttonId),

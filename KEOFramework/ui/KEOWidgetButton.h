@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOWidget.h"
-#include "TKEOPoint.h"
+#include "ui/KEOWidget.h"
+#include "core/TKEOPoint.h"
 
 class KEOButtonListener;
 class KEOFont;

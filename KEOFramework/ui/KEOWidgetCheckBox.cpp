@@ -1,8 +1,8 @@
-#include "KEOWidgetCheckBox.h"
+#include "ui/KEOWidgetCheckBox.h"
 
-#include "KEOButtonListener.h"
-#include "KEOGraphics.h"
-#include "KEOSurface.h"
+#include "ui/KEOButtonListener.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEOSurface.h"
 
 KEOWidgetCheckBox::KEOWidgetCheckBox(unsigned boxId, KEOButtonListener* boxListener)
     : KEOWidgetButton(boxId, boxListener),

@@ -1,7 +1,7 @@
 #ifndef KEOWIDGETCHECKBOX_H
 #define KEOWIDGETCHECKBOX_H
 
-#include "KEOWidgetButton.h"
+#include "ui/KEOWidgetButton.h"
 
 class KEOButtonListener;
 class KEOSurface;

@@ -1,11 +1,11 @@
-#include "KEOWidgetContainer.h"
+#include "ui/KEOWidgetContainer.h"
 
-#include "KEODragObject.h"
-#include "KEOGraphics.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "KEOWidget.h"
-#include "KEOWidgetManager.h"
+#include "ui/KEODragObject.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetManager.h"
 
 #include <algorithm>
 #include <unordered_set>

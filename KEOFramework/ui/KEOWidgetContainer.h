@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 class KEODragObject;
 class KEOGraphics;

@@ -1,14 +1,14 @@
-#include "KEOWidgetManager.h"
+#include "ui/KEOWidgetManager.h"
 
-#include "KEODragObject.h"
-#include "KEOGraphics.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOKeyboardListener.h"
-#include "KEOMouseMoveListener.h"
-#include "KEOTimer.h"
-#include "KEOWidget.h"
-#include "KEOWidgetButton.h"
+#include "ui/KEODragObject.h"
+#include "gfx/KEOGraphics.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "ui/KEOKeyboardListener.h"
+#include "ui/KEOMouseMoveListener.h"
+#include "core/KEOTimer.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
 
 #include <algorithm>
 #include <cmath>

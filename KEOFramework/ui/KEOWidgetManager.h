@@ -1,8 +1,8 @@
 #ifndef KEOWIDGETMANAGER_H
 #define KEOWIDGETMANAGER_H
 
-#include "KEOWidgetContainer.h"
-#include "TKEOPoint.h"
+#include "ui/KEOWidgetContainer.h"
+#include "core/TKEOPoint.h"
 
 class KEOInputEvent;
 class KEOWidget;

@@ -1,8 +1,8 @@
-#include "KEOWidgetTextBox.h"
+#include "ui/KEOWidgetTextBox.h"
 
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOSurface.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEOSurface.h"
 
 namespace {
 const char* const WRAP_DELIMITERS = " \t\n";

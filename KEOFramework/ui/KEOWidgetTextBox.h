@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOWidget.h"
+#include "ui/KEOWidget.h"
 
 class KEOFont;
 

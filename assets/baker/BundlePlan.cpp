@@ -1,7 +1,7 @@
 #include "BundlePlan.h"
 
 #include "BakeOutput.h"
-#include "KEOTextureFile.h"
+#include "gfx/KEOTextureFile.h"
 
 namespace {
 bool EndsWith(const std::string& text, const std::string& tail) {

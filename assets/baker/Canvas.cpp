@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "KEOTextureFile.h"
+#include "gfx/KEOTextureFile.h"
 #include "PngEncoder.h"
 
 Canvas::Canvas(int width, int height, bool opaque)

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KEOLogger.h"
+#include "core/KEOLogger.h"
 #include "SimulatedMatch.h"
 
 namespace {

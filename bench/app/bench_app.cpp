@@ -7,11 +7,11 @@
 //     publisher logo, loading of the menu groups; the logo's 100 ms run on the virtual clock);
 //   - the main menu's update and draw time per frame, median and slowest, over the given number
 //     of frames (600 by default) on the offscreen driver.
-#include "KEOApplication.h"
-#include "KEOMenuManager.h"
-#include "KEOSDLHarness.h"
-#include "KEOTimer.h"
-#include "QuillabeeApplication.h"
+#include "app/KEOApplication.h"
+#include "ui/KEOMenuManager.h"
+#include "harness/KEOSDLHarness.h"
+#include "core/KEOTimer.h"
+#include "app/QuillabeeApplication.h"
 
 #include <SDL.h>
 #include <GLES/gl.h>

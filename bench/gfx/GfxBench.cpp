@@ -5,13 +5,13 @@
 //
 // Run with SDL_VIDEODRIVER=offscreen for a headless llvmpipe context.
 
-#include "GLESImageData.h"
-#include "GLESRenderer.h"
-#include "GLESSurface.h"
-#include "KEOAnimatedSurface.h"
-#include "KEOGraphics.h"
-#include "KEORenderContext.h"
-#include "KEOResourceManager.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESRenderer.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEORenderContext.h"
+#include "resources/KEOResourceManager.h"
 
 #include <GLES/gl.h>
 #include <SDL.h>

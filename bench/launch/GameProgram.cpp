@@ -14,11 +14,11 @@
 //                 median time of one of N frames: update, clear, the screen's target and its
 //                 scaled copy into the window, swap ("frame-us MICROS"), and the mean processor
 //                 time of one ("frame-cpu-us MICROS").
-#include "KEOApplication.h"
-#include "KEOSDLHarness.h"
-#include "KEOSDLScript.h"
+#include "app/KEOApplication.h"
+#include "harness/KEOSDLHarness.h"
+#include "harness/KEOSDLScript.h"
 #include "LaunchClock.h"
-#include "QuillabeeApplication.h"
+#include "app/QuillabeeApplication.h"
 
 #include <GLES/gl.h>
 

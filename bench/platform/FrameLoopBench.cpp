@@ -3,11 +3,11 @@
 //    target is 60), and the spread of the gaps between frames;
 //  - the cost of one empty frame (clear, present with the scaled copy and the buffer swap).
 // Runs on whatever video driver SDL picks; SDL_VIDEODRIVER=offscreen works without a display.
-#include "KEOApplication.h"
-#include "KEOFramework.h"
-#include "KEOFrameworkAppDelegate.h"
-#include "KEOMemory.h"
-#include "KEOSDLFramework.h"
+#include "app/KEOApplication.h"
+#include "core/KEOFramework.h"
+#include "platform/sdl/KEOFrameworkAppDelegate.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLFramework.h"
 
 #include <SDL.h>
 

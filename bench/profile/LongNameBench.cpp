@@ -6,10 +6,10 @@
 // N times each (3 by default). It prints the minimum and the median processor time of a launch
 // per length and the ratio of the longest name's median to the shortest's: the name is cut when
 // it is read, so the ratio stays within the noise of 1.
-#include "KEOApplication.h"
-#include "KEOSDLHarness.h"
+#include "app/KEOApplication.h"
+#include "harness/KEOSDLHarness.h"
 #include "LaunchClock.h"
-#include "QuillabeeApplication.h"
+#include "app/QuillabeeApplication.h"
 
 #include <algorithm>
 #include <cstring>

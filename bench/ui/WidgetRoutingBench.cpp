@@ -2,12 +2,12 @@
 // them: every walk offers each event to every widget in the worst case.
 #include <benchmark/benchmark.h>
 
-#include "KEOButtonListener.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOWidget.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
+#include "ui/KEOButtonListener.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
 
 namespace {
 

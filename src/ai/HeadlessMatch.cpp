@@ -1,12 +1,12 @@
-#include "HeadlessMatch.h"
+#include "ai/HeadlessMatch.h"
 
-#include "GameData.h"
-#include "GameServer.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "QAIClient.h"
-#include "QGameSetup.h"
-#include "TableClient.h"
+#include "rules/GameData.h"
+#include "rules/GameServer.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "ai/QAIClient.h"
+#include "rules/QGameSetup.h"
+#include "rules/TableClient.h"
 
 HeadlessMatch::HeadlessMatch(QGameSetup& gameSetup) : setup(gameSetup), frames(0) {}
 

@@ -5,10 +5,10 @@
 #include <deque>
 #include <vector>
 
-#include "GameData.h"
-#include "Pad.h"
-#include "QAIPad.h"
-#include "QAIPadPlacing.h"
+#include "rules/GameData.h"
+#include "rules/Pad.h"
+#include "ai/QAIPad.h"
+#include "ai/QAIPadPlacing.h"
 
 class QAIClient;
 class QAIGoal;

@@ -1,6 +1,6 @@
-#include "QAIAvoidSameAnimalsGoal.h"
+#include "ai/QAIAvoidSameAnimalsGoal.h"
 
-#include "GameData.h"
+#include "rules/GameData.h"
 
 QAIAvoidSameAnimalsGoal::QAIAvoidSameAnimalsGoal(short truckIndex, const Pad& drawn)
     : QAIGoal(1.0f), truck(truckIndex), pad(drawn) {}

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Pad.h"
-#include "QAIGoal.h"
+#include "rules/Pad.h"
+#include "ai/QAIGoal.h"
 
 // A truck crowded with one species fills nobody's zoo well. It adds to the score it holds, so
 // it is made fresh for each use.

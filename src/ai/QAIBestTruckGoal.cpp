@@ -1,8 +1,8 @@
-#include "QAIBestTruckGoal.h"
+#include "ai/QAIBestTruckGoal.h"
 
-#include "GameData.h"
-#include "QAI.h"
-#include "QAIPlayer.h"
+#include "rules/GameData.h"
+#include "ai/QAI.h"
+#include "ai/QAIPlayer.h"
 
 QAIBestTruckGoal::QAIBestTruckGoal(short truckIndex) : QAIGoal(1.0f), truck(truckIndex) {}
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // What taking a truck is worth to the seat: the stored value of its placement, plus the worth
 // of any animal still on it. It adds to the score it holds, so it is made fresh for each use.

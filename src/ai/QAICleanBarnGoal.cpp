@@ -1,6 +1,6 @@
-#include "QAICleanBarnGoal.h"
+#include "ai/QAICleanBarnGoal.h"
 
-#include "GameData.h"
+#include "rules/GameData.h"
 
 QAICleanBarnGoal::QAICleanBarnGoal() : QAIGoal(0.0f) {}
 

@@ -1,7 +1,7 @@
 #ifndef QAICLEANBARNGOAL_H
 #define QAICLEANBARNGOAL_H
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // The clutter of the seat's barn, which costs visitor points at the end. Its priority is 0, so
 // it never moves a value; it only makes a release count as applying.

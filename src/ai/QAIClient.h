@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "GameData.h"
-#include "GameMessageHandler.h"
-#include "KEOLocalClient.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageHandler.h"
+#include "net/KEOLocalClient.h"
 
 class GameMessage;
 class GameServer;

@@ -1,6 +1,6 @@
-#include "QAICollectCoinsGoal.h"
+#include "ai/QAICollectCoinsGoal.h"
 
-#include "GameData.h"
+#include "rules/GameData.h"
 
 QAICollectCoinsGoal::QAICollectCoinsGoal() : QAIGoal(1.0f) {}
 

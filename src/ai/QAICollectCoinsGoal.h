@@ -1,7 +1,7 @@
 #ifndef QAICOLLECTCOINSGOAL_H
 #define QAICOLLECTCOINSGOAL_H
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // The seat's coins.
 class QAICollectCoinsGoal : public QAIGoal {

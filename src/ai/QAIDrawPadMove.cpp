@@ -1,15 +1,15 @@
-#include "QAIDrawPadMove.h"
+#include "ai/QAIDrawPadMove.h"
 
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "KEOMemory.h"
-#include "QAIAvoidSameAnimalsGoal.h"
-#include "QAIClient.h"
-#include "QAIEmptyTruckGoal.h"
-#include "QAIHelper.h"
-#include "QAINoGiftsGoal.h"
-#include "QAIPlaceBestGoal.h"
-#include "TGMData.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "core/KEOMemory.h"
+#include "ai/QAIAvoidSameAnimalsGoal.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIEmptyTruckGoal.h"
+#include "ai/QAIHelper.h"
+#include "ai/QAINoGiftsGoal.h"
+#include "ai/QAIPlaceBestGoal.h"
+#include "rules/TGMData.h"
 
 QAIDrawPadMove::QAIDrawPadMove(QAIClient* owner, unsigned short player, const Pad& next, unsigned short truckIndex)
     : QAIMove(QAI_MOVE_DRAW_PAD, owner, player), pad(next), truck(static_cast<int16_t>(truckIndex)) {}

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Pad.h"
-#include "QAIMove.h"
+#include "rules/Pad.h"
+#include "ai/QAIMove.h"
 
 // Draws the next pad and puts it onto a truck. The seat never knows the pad before drawing it,
 // so the pad it carries is the engine's guess (always of kind none).

@@ -1,6 +1,6 @@
-#include "QAIEmptyTruckGoal.h"
+#include "ai/QAIEmptyTruckGoal.h"
 
-#include "GameData.h"
+#include "rules/GameData.h"
 
 QAIEmptyTruckGoal::QAIEmptyTruckGoal(short truckIndex) : QAIGoal(1.0f), truck(truckIndex) {}
 

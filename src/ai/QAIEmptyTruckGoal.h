@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // Prefers putting a pad onto an emptier truck.
 class QAIEmptyTruckGoal : public QAIGoal {

@@ -1,8 +1,8 @@
-#include "QAIExpandZooGoal.h"
+#include "ai/QAIExpandZooGoal.h"
 
-#include "Enclosure.h"
-#include "GameData.h"
-#include "QAIHelper.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "ai/QAIHelper.h"
 
 QAIExpandZooGoal::QAIExpandZooGoal() : QAIGoal(1.0f) {}
 

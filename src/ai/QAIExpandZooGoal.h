@@ -1,7 +1,7 @@
 #ifndef QAIEXPANDZOOGOAL_H
 #define QAIEXPANDZOOGOAL_H
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // The bought extra enclosure, worth its full points.
 class QAIExpandZooGoal : public QAIGoal {

@@ -1,10 +1,10 @@
-#include "QAIFillEnclosureGoal.h"
+#include "ai/QAIFillEnclosureGoal.h"
 
 #include <algorithm>
 
-#include "Enclosure.h"
-#include "GameData.h"
-#include "QAIStatistics.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "ai/QAIStatistics.h"
 
 QAIFillEnclosureGoal::QAIFillEnclosureGoal(ENC_TYPE type, float goalPriority)
     : QAIGoal(goalPriority), enclosureType(type), enclosureIndex(-1) {}

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "QAIGoal.h"
-#include "QAIHelper.h"
+#include "ai/QAIGoal.h"
+#include "ai/QAIHelper.h"
 
 class Enclosure;
 

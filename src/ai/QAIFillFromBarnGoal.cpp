@@ -1,7 +1,7 @@
-#include "QAIFillFromBarnGoal.h"
+#include "ai/QAIFillFromBarnGoal.h"
 
-#include "Enclosure.h"
-#include "GameData.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
 
 QAIFillFromBarnGoal::QAIFillFromBarnGoal(short enclosureIndex) : QAIGoal(1.0f), enclosure(enclosureIndex) {}
 

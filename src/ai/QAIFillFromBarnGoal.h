@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // An enclosure that the seat's barn holds enough animals to fill, worth its full points.
 class QAIFillFromBarnGoal : public QAIGoal {

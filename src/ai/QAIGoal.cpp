@@ -1,7 +1,7 @@
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
-#include "GameData.h"
-#include "QAIPlayer.h"
+#include "rules/GameData.h"
+#include "ai/QAIPlayer.h"
 
 QAIGoal::QAIGoal() : priority(1.0f), score(0.0f) {}
 

@@ -1,12 +1,12 @@
-#include "QAIHelper.h"
+#include "ai/QAIHelper.h"
 
-#include "Barn.h"
-#include "Enclosure.h"
-#include "GameData.h"
-#include "Player.h"
-#include "Truck.h"
-#include "ZooData.h"
-#include "ZooRules.h"
+#include "rules/Barn.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "rules/Player.h"
+#include "rules/Truck.h"
+#include "rules/ZooData.h"
+#include "rules/ZooRules.h"
 
 bool QAIHelper::ENC_CheckForChild(Enclosure& enclosure) {
     return enclosure.IsActive() && ZooRules::HasCouple(enclosure);

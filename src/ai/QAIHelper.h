@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 class Barn;
 class Enclosure;

@@ -1,11 +1,11 @@
-#include "QAIHopefulDrawGoal.h"
+#include "ai/QAIHopefulDrawGoal.h"
 
 #include <vector>
 
-#include "GameData.h"
-#include "QAI.h"
-#include "QAIPlayer.h"
-#include "QAIStatistics.h"
+#include "rules/GameData.h"
+#include "ai/QAI.h"
+#include "ai/QAIPlayer.h"
+#include "ai/QAIStatistics.h"
 
 QAIHopefulDrawGoal::QAIHopefulDrawGoal() : QAIGoal(1.0f) {}
 

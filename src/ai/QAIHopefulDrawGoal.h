@@ -1,7 +1,7 @@
 #ifndef QAIHOPEFULDRAWGOAL_H
 #define QAIHOPEFULDRAWGOAL_H
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // What drawing a pad is worth: the useful species still in the deck weighed by their chance,
 // less what the best truck on offer already holds for the seat. The engine keeps one such goal

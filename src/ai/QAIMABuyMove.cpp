@@ -1,12 +1,12 @@
-#include "QAIMABuyMove.h"
+#include "ai/QAIMABuyMove.h"
 
-#include "GMMABuy.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "QAIClient.h"
-#include "QAIFillEnclosureGoal.h"
-#include "QAIHelper.h"
-#include "ZooLegality.h"
+#include "rules/GMMABuy.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIFillEnclosureGoal.h"
+#include "ai/QAIHelper.h"
+#include "rules/ZooLegality.h"
 
 QAIMABuyMove::QAIMABuyMove(QAIClient* owner, unsigned short player, short sellerSeat, short item, short target,
                            short targetSlot)

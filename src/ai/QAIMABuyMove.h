@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 
 // Buys an animal from another seat's barn into one of the own enclosures.
 class QAIMABuyMove : public QAIMove {

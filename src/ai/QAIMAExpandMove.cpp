@@ -1,11 +1,11 @@
-#include "QAIMAExpandMove.h"
+#include "ai/QAIMAExpandMove.h"
 
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "KEOMemory.h"
-#include "QAIClient.h"
-#include "QAIExpandZooGoal.h"
-#include "ZooLegality.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "core/KEOMemory.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIExpandZooGoal.h"
+#include "rules/ZooLegality.h"
 
 QAIMAExpandMove::QAIMAExpandMove(QAIClient* owner, unsigned short player) : QAIMove(QAI_MOVE_EXPAND, owner, player) {}
 

@@ -1,7 +1,7 @@
 #ifndef QAIMAEXPANDMOVE_H
 #define QAIMAEXPANDMOVE_H
 
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 
 // Buys the extra enclosure.
 class QAIMAExpandMove : public QAIMove {

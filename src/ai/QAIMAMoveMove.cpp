@@ -1,14 +1,14 @@
-#include "QAIMAMoveMove.h"
+#include "ai/QAIMAMoveMove.h"
 
-#include "GMMAMove.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "QAICleanBarnGoal.h"
-#include "QAIClient.h"
-#include "QAIFillEnclosureGoal.h"
-#include "QAIHelper.h"
-#include "ZooLegality.h"
-#include "ZooRules.h"
+#include "rules/GMMAMove.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "ai/QAICleanBarnGoal.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIFillEnclosureGoal.h"
+#include "ai/QAIHelper.h"
+#include "rules/ZooLegality.h"
+#include "rules/ZooRules.h"
 
 QAIMAMoveMove::QAIMAMoveMove(QAIClient* owner, unsigned short player, short target, short targetSlot, short item,
                              short from, PAD_TYPE kind)

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Pad.h"
-#include "QAIMove.h"
+#include "rules/Pad.h"
+#include "ai/QAIMove.h"
 
 class Enclosure;
 

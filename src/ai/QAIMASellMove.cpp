@@ -1,12 +1,12 @@
-#include "QAIMASellMove.h"
+#include "ai/QAIMASellMove.h"
 
-#include "GMMARelease.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "QAICleanBarnGoal.h"
-#include "QAIClient.h"
-#include "QAIHelper.h"
-#include "ZooLegality.h"
+#include "rules/GMMARelease.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "ai/QAICleanBarnGoal.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIHelper.h"
+#include "rules/ZooLegality.h"
 
 QAIMASellMove::QAIMASellMove(QAIClient* owner, unsigned short player, short item)
     : QAIMove(QAI_MOVE_RELEASE, owner, player), barnItem(item) {}

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 
 // Releases a pad from the own barn, which costs visitor points at the end of the game.
 class QAIMASellMove : public QAIMove {

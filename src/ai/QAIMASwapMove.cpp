@@ -1,13 +1,13 @@
-#include "QAIMASwapMove.h"
+#include "ai/QAIMASwapMove.h"
 
-#include "GMMASwap.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "QAIClient.h"
-#include "QAIFillEnclosureGoal.h"
-#include "QAIFillFromBarnGoal.h"
-#include "QAIHelper.h"
-#include "ZooLegality.h"
+#include "rules/GMMASwap.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIFillEnclosureGoal.h"
+#include "ai/QAIFillFromBarnGoal.h"
+#include "ai/QAIHelper.h"
+#include "rules/ZooLegality.h"
 
 QAIMASwapMove::QAIMASwapMove(QAIClient* owner, unsigned short player, short first, short second,
                              ANIMAL_TYPE barnSpecies, bool barn)

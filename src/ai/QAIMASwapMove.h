@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Pad.h"
-#include "QAIMove.h"
+#include "rules/Pad.h"
+#include "ai/QAIMove.h"
 
 // Swaps the animals of two enclosures, or of one enclosure and one species of the barn.
 class QAIMASwapMove : public QAIMove {

@@ -1,6 +1,6 @@
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 
-#include "GameData.h"
+#include "rules/GameData.h"
 
 QAIMove::QAIMove(QAIMoveType type, QAIClient* owner, unsigned short player)
     : moveType(type), client(owner), playerID(player) {}

@@ -1,9 +1,9 @@
-#include "QAINoGiftsGoal.h"
+#include "ai/QAINoGiftsGoal.h"
 
-#include "GameData.h"
-#include "QAI.h"
-#include "QAIHelper.h"
-#include "QAIPlayer.h"
+#include "rules/GameData.h"
+#include "ai/QAI.h"
+#include "ai/QAIHelper.h"
+#include "ai/QAIPlayer.h"
 
 QAINoGiftsGoal::QAINoGiftsGoal(short truckIndex, const Pad& drawn) : QAIGoal(1.0f), truck(truckIndex), pad(drawn) {}
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Pad.h"
-#include "QAIGoal.h"
+#include "rules/Pad.h"
+#include "ai/QAIGoal.h"
 
 // Drawing onto a truck makes it better for whoever takes it: the worth of the truck to every
 // seat still in the round counts against the draw.

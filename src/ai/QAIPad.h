@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 // A pad waiting to be placed by the placing search, with the truck slot it came from.
 struct QAIPad {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 // What is left in the deck of one kind of pad; all five fields of the pad name the kind.
 class QAIPadStatistics {

@@ -1,8 +1,8 @@
-#include "QAIPlaceBestGoal.h"
+#include "ai/QAIPlaceBestGoal.h"
 
-#include "GameData.h"
-#include "QAI.h"
-#include "QAIPlayer.h"
+#include "rules/GameData.h"
+#include "ai/QAI.h"
+#include "ai/QAIPlayer.h"
 
 QAIPlaceBestGoal::QAIPlaceBestGoal(short truckIndex, const Pad& drawn) : QAIGoal(1.0f), truck(truckIndex), pad(drawn) {}
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Pad.h"
-#include "QAIGoal.h"
+#include "rules/Pad.h"
+#include "ai/QAIGoal.h"
 
 // Drawing onto the truck the seat itself would like to take.
 class QAIPlaceBestGoal : public QAIGoal {

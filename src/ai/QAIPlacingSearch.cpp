@@ -1,13 +1,13 @@
-#include "QAIPlacingSearch.h"
+#include "ai/QAIPlacingSearch.h"
 
 #include <algorithm>
 
-#include "GameData.h"
-#include "KEOLogger.h"
-#include "QAI.h"
-#include "QAIHelper.h"
-#include "QAIPlayer.h"
-#include "ZooRules.h"
+#include "rules/GameData.h"
+#include "core/KEOLogger.h"
+#include "ai/QAI.h"
+#include "ai/QAIHelper.h"
+#include "ai/QAIPlayer.h"
+#include "rules/ZooRules.h"
 
 bool QAIPlacingSearch::Queue::PushFront(const QAIPad& pad) {
     if (count == CAPACITY) return false;

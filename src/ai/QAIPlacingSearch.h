@@ -5,8 +5,8 @@
 #include <deque>
 #include <vector>
 
-#include "QAIPad.h"
-#include "QAIPadPlacing.h"
+#include "ai/QAIPad.h"
+#include "ai/QAIPadPlacing.h"
 
 class Enclosure;
 class GameData;

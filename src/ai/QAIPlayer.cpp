@@ -1,6 +1,6 @@
-#include "QAIPlayer.h"
+#include "ai/QAIPlayer.h"
 
-#include "QAI.h"
+#include "ai/QAI.h"
 
 QAIPlayer::QAIPlayer(unsigned short id) : playerID(id) { Clear(); }
 

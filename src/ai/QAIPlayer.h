@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "QAIPadPlacing.h"
+#include "ai/QAIPadPlacing.h"
 
 // The engine's record of one seat: for every truck, what taking it now would be worth to the
 // seat and where its pads would go. Kept for human seats too, since goals weigh what a truck

@@ -1,5 +1,5 @@
-#include "QAISecureEnclosure4Goal.h"
+#include "ai/QAISecureEnclosure4Goal.h"
 
-#include "QAIHelper.h"
+#include "ai/QAIHelper.h"
 
 QAISecureEnclosure4Goal::QAISecureEnclosure4Goal() : QAISecureEnclosureGoal(ENC_TYPE_FOUR_SLOTS, 1.0f, false) {}

@@ -1,7 +1,7 @@
 #ifndef QAISECUREENCLOSURE4GOAL_H
 #define QAISECUREENCLOSURE4GOAL_H
 
-#include "QAISecureEnclosureGoal.h"
+#include "ai/QAISecureEnclosureGoal.h"
 
 // A market stall in the four-slot enclosure.
 class QAISecureEnclosure4Goal : public QAISecureEnclosureGoal {

@@ -1,5 +1,5 @@
-#include "QAISecureEnclosure5Goal.h"
+#include "ai/QAISecureEnclosure5Goal.h"
 
-#include "QAIHelper.h"
+#include "ai/QAIHelper.h"
 
 QAISecureEnclosure5Goal::QAISecureEnclosure5Goal() : QAISecureEnclosureGoal(ENC_TYPE_FIVE_SLOTS, 1.2f, false) {}

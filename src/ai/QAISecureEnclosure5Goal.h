@@ -1,7 +1,7 @@
 #ifndef QAISECUREENCLOSURE5GOAL_H
 #define QAISECUREENCLOSURE5GOAL_H
 
-#include "QAISecureEnclosureGoal.h"
+#include "ai/QAISecureEnclosureGoal.h"
 
 // A market stall in the five-slot enclosure.
 class QAISecureEnclosure5Goal : public QAISecureEnclosureGoal {

@@ -1,5 +1,5 @@
-#include "QAISecureEnclosure6Goal.h"
+#include "ai/QAISecureEnclosure6Goal.h"
 
-#include "QAIHelper.h"
+#include "ai/QAIHelper.h"
 
 QAISecureEnclosure6Goal::QAISecureEnclosure6Goal() : QAISecureEnclosureGoal(ENC_TYPE_SIX_SLOTS, 1.3f, false) {}

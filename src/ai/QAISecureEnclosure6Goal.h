@@ -1,7 +1,7 @@
 #ifndef QAISECUREENCLOSURE6GOAL_H
 #define QAISECUREENCLOSURE6GOAL_H
 
-#include "QAISecureEnclosureGoal.h"
+#include "ai/QAISecureEnclosureGoal.h"
 
 // A market stall in the six-slot enclosure.
 class QAISecureEnclosure6Goal : public QAISecureEnclosureGoal {

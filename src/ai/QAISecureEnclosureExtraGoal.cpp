@@ -1,5 +1,5 @@
-#include "QAISecureEnclosureExtraGoal.h"
+#include "ai/QAISecureEnclosureExtraGoal.h"
 
-#include "QAIHelper.h"
+#include "ai/QAIHelper.h"
 
 QAISecureEnclosureExtraGoal::QAISecureEnclosureExtraGoal() : QAISecureEnclosureGoal(ENC_TYPE_EXTRA, 1.2f, true) {}

@@ -1,7 +1,7 @@
 #ifndef QAISECUREENCLOSUREEXTRAGOAL_H
 #define QAISECUREENCLOSUREEXTRAGOAL_H
 
-#include "QAISecureEnclosureGoal.h"
+#include "ai/QAISecureEnclosureGoal.h"
 
 // A market stall in the extra enclosure, once it is bought.
 class QAISecureEnclosureExtraGoal : public QAISecureEnclosureGoal {

@@ -1,8 +1,8 @@
-#include "QAISecureEnclosureGoal.h"
+#include "ai/QAISecureEnclosureGoal.h"
 
-#include "Enclosure.h"
-#include "GameData.h"
-#include "QAIHelper.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "ai/QAIHelper.h"
 
 QAISecureEnclosureGoal::QAISecureEnclosureGoal(int id, float goalPriority, bool active)
     : QAIGoal(goalPriority), enclosureID(id), needsActive(active) {}

@@ -1,7 +1,7 @@
 #ifndef QAISECUREENCLOSUREGOAL_H
 #define QAISECUREENCLOSUREGOAL_H
 
-#include "QAIGoal.h"
+#include "ai/QAIGoal.h"
 
 // An enclosure of the seat that has a market stall: with a stall, even a half-full enclosure
 // earns visitor points. The kinds differ in the enclosure and the priority.

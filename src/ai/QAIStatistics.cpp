@@ -1,9 +1,9 @@
-#include "QAIStatistics.h"
+#include "ai/QAIStatistics.h"
 
 #include <algorithm>
 
-#include "KEOLogger.h"
-#include "KEOMemory.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
 
 namespace {
 

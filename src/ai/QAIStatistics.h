@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Pad.h"
-#include "QAIPadStatistics.h"
+#include "rules/Pad.h"
+#include "ai/QAIPadStatistics.h"
 
 // The computer players' model of what is left in the deck, counted down from the standard deck
 // as the pads are drawn. One instance serves every computer seat of a match; matches therefore

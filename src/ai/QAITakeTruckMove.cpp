@@ -1,13 +1,13 @@
-#include "QAITakeTruckMove.h"
+#include "ai/QAITakeTruckMove.h"
 
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "KEOMemory.h"
-#include "QAIBestTruckGoal.h"
-#include "QAIClient.h"
-#include "QAIHelper.h"
-#include "TGMData.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "core/KEOMemory.h"
+#include "ai/QAIBestTruckGoal.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIHelper.h"
+#include "rules/TGMData.h"
 
 QAITakeTruckMove::QAITakeTruckMove(QAIClient* owner, unsigned short player, unsigned short truckIndex,
                                    const std::vector<QAIPadPlacing>& truckPlacings)

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "QAIMove.h"
-#include "QAIPadPlacing.h"
+#include "ai/QAIMove.h"
+#include "ai/QAIPadPlacing.h"
 
 // Takes a truck and places its pads as the placing search found best. Coins and young animals
 // are the table's business: it credits the one and places the other.

@@ -1,8 +1,8 @@
-#include "InstallCheck.h"
+#include "app/InstallCheck.h"
 
-#include "KEOResource.h"
-#include "KEOResourceGroup.h"
-#include "KEOResourceManager.h"
+#include "resources/KEOResource.h"
+#include "resources/KEOResourceGroup.h"
+#include "resources/KEOResourceManager.h"
 
 #include <algorithm>
 #include <set>

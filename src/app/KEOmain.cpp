@@ -1,5 +1,5 @@
-#include "KEOApplication.h"
-#include "QuillabeeApplication.h"
+#include "app/KEOApplication.h"
+#include "app/QuillabeeApplication.h"
 
 // The framework's launch hook. The application's base makes it the shared application, which the
 // framework deletes at termination.

@@ -1,4 +1,4 @@
-#include "PreferredLanguages.h"
+#include "app/PreferredLanguages.h"
 
 #include <cstdlib>
 

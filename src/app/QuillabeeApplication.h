@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "KEOApplication.h"
-#include "KEOLocale.h"
-#include "SceneHost.h"
-#include "UIEventManager.h"
+#include "scene/GameState.h"
+#include "app/KEOApplication.h"
+#include "resources/KEOLocale.h"
+#include "scene/SceneHost.h"
+#include "scene/UIEventManager.h"
 
 class Board;
 class KEOFont;

@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "BoardServices.h"
-#include "KEOButtonListener.h"
-#include "KEOMouseMoveListener.h"
-#include "VisitorOverlay.h"
-#include "KEOWidget.h"
-#include "MoneyActions.h"
-#include "Pad.h"
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "scene/BoardServices.h"
+#include "ui/KEOButtonListener.h"
+#include "ui/KEOMouseMoveListener.h"
+#include "board/zoo/VisitorOverlay.h"
+#include "ui/KEOWidget.h"
+#include "board/money/MoneyActions.h"
+#include "rules/Pad.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 class BoardLayout;
 class BoardTutorial;

@@ -1,14 +1,14 @@
-#include "BoardGates.h"
+#include "board/BoardGates.h"
 
-#include "KEOMemory.h"
-#include "SceneHost.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialConditionPadOnTruck.h"
-#include "TutorialConditionSelectTruck.h"
-#include "TutorialGates.h"
-#include "TutorialManager.h"
+#include "core/KEOMemory.h"
+#include "scene/SceneHost.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionDropPad.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialConditionPadOnTruck.h"
+#include "tutorial/TutorialConditionSelectTruck.h"
+#include "scene/TutorialGates.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 

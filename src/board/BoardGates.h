@@ -1,7 +1,7 @@
 #ifndef BOARDGATES_H
 #define BOARDGATES_H
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 class TutorialCondition;
 

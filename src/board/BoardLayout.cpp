@@ -1,15 +1,15 @@
-#include "BoardLayout.h"
+#include "board/BoardLayout.h"
 
-#include "BigButton.h"
-#include "Board.h"
-#include "CoinButton.h"
-#include "FieldSelectionButton.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "MarketSelectionButton.h"
-#include "MenuServices.h"
-#include "PlayerDisplay.h"
-#include "TruckButton.h"
+#include "board/controls/BigButton.h"
+#include "board/Board.h"
+#include "board/controls/CoinButton.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "board/trucks/MarketSelectionButton.h"
+#include "scene/MenuServices.h"
+#include "board/controls/PlayerDisplay.h"
+#include "board/trucks/TruckButton.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ClientState.h"
+#include "scene/ClientState.h"
 
 class BigButton;
 class Board;

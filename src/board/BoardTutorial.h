@@ -1,7 +1,7 @@
 #ifndef BOARDTUTORIAL_H
 #define BOARDTUTORIAL_H
 
-#include "TutorialMatch.h"
+#include "tutorial/TutorialMatch.h"
 
 class Board;
 

@@ -1,13 +1,13 @@
 #ifndef GAMECLIENT_H
 #define GAMECLIENT_H
 
-#include "ClientState.h"
-#include "GameMessageHandler.h"
-#include "GameMessageSender.h"
-#include "KEOLocalClient.h"
-#include "SeatDuties.h"
-#include "TKEOPoint.h"
-#include "ZooRules.h"
+#include "scene/ClientState.h"
+#include "rules/GameMessageHandler.h"
+#include "rules/GameMessageSender.h"
+#include "net/KEOLocalClient.h"
+#include "rules/SeatDuties.h"
+#include "core/TKEOPoint.h"
+#include "rules/ZooRules.h"
 
 class Board;
 class GameData;

@@ -1,9 +1,9 @@
-#include "OverlayServices.h"
+#include "board/OverlayServices.h"
 
-#include "Board.h"
-#include "GameData.h"
-#include "Player.h"
-#include "SceneHost.h"
+#include "board/Board.h"
+#include "rules/GameData.h"
+#include "rules/Player.h"
+#include "scene/SceneHost.h"
 
 GameData* OverlayServices::Data(GameData* given) {
     if (given) return given;

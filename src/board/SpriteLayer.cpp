@@ -1,7 +1,7 @@
-#include "SpriteLayer.h"
+#include "board/SpriteLayer.h"
 
-#include "Board.h"
-#include "SpriteManager.h"
+#include "board/Board.h"
+#include "scene/SpriteManager.h"
 
 SpriteLayer::SpriteLayer() : KEOWidget(0) {}
 

@@ -1,7 +1,7 @@
 #ifndef SPRITELAYER_H
 #define SPRITELAYER_H
 
-#include "KEOWidget.h"
+#include "ui/KEOWidget.h"
 
 class KEOGraphics;
 

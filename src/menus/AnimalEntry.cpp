@@ -1,4 +1,4 @@
-#include "AnimalEntry.h"
+#include "menus/AnimalEntry.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 // One encyclopedia page: a species with its localised title and description.
 class AnimalEntry {

@@ -1,15 +1,15 @@
-#include "DialogConfirm.h"
+#include "menus/DialogConfirm.h"
 
-#include "BoardServices.h"
-#include "KEOGraphics.h"
-#include "KEOMenuManager.h"
-#include "KEOSurface.h"
-#include "KEOWidgetButton.h"
-#include "MenuServices.h"
-#include "MenuSlide.h"
-#include "ProfileResetListener.h"
-#include "QGameSetup.h"
-#include "SceneHost.h"
+#include "scene/BoardServices.h"
+#include "gfx/KEOGraphics.h"
+#include "ui/KEOMenuManager.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetButton.h"
+#include "scene/MenuServices.h"
+#include "scene/MenuSlide.h"
+#include "menus/ProfileResetListener.h"
+#include "rules/QGameSetup.h"
+#include "scene/SceneHost.h"
 
 namespace {
 

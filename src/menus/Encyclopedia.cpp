@@ -1,6 +1,6 @@
-#include "Encyclopedia.h"
+#include "menus/Encyclopedia.h"
 
-#include "KEOMessages.h"
+#include "resources/KEOMessages.h"
 
 namespace {
 struct EntryKeys {

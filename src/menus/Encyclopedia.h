@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "AnimalEntry.h"
+#include "menus/AnimalEntry.h"
 
 // The eight species of the main menu's panel, handed out one after another in a fixed order.
 // The texts are looked up once, when the encyclopedia is built.

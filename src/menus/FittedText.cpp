@@ -1,6 +1,6 @@
-#include "FittedText.h"
+#include "menus/FittedText.h"
 
-#include "TextFit.h"
+#include "menus/TextFit.h"
 
 FittedText::FittedText() : font(nullptr), width(0), valid(false) {}
 

@@ -1,12 +1,12 @@
-#include "GameOverDetails.h"
+#include "menus/GameOverDetails.h"
 
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOMenuBase.h"
-#include "KEOMenuManager.h"
-#include "KEOSurface.h"
-#include "KEOWidgetButton.h"
-#include "MenuServices.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "ui/KEOMenuBase.h"
+#include "ui/KEOMenuManager.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetButton.h"
+#include "scene/MenuServices.h"
 
 #include <string>
 #include <utility>

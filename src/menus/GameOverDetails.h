@@ -1,7 +1,7 @@
 #ifndef GAMEOVERDETAILS_H
 #define GAMEOVERDETAILS_H
 
-#include "KEOWidget.h"
+#include "ui/KEOWidget.h"
 
 class KEOGraphics;
 class KEOWidgetButton;

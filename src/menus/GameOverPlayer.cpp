@@ -1,9 +1,9 @@
-#include "GameOverPlayer.h"
+#include "menus/GameOverPlayer.h"
 
-#include "CharacterPictures.h"
-#include "KEOGraphics.h"
-#include "KEOSurface.h"
-#include "MenuServices.h"
+#include "scene/CharacterPictures.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEOSurface.h"
+#include "scene/MenuServices.h"
 
 #include <string>
 

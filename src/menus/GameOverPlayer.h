@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOWidget.h"
-#include "Player.h"
+#include "ui/KEOWidget.h"
+#include "rules/Player.h"
 
 class KEOGraphics;
 

@@ -1,16 +1,16 @@
-#include "MenuGameOver.h"
+#include "menus/MenuGameOver.h"
 
-#include "BoardServices.h"
-#include "GameData.h"
-#include "GameOverDetails.h"
-#include "GameOverPlayer.h"
-#include "KEOGraphics.h"
-#include "KEOMenuManager.h"
-#include "KEOMusicPlayer.h"
-#include "KEOSurface.h"
-#include "MenuServices.h"
-#include "QGameSetup.h"
-#include "SceneHost.h"
+#include "scene/BoardServices.h"
+#include "rules/GameData.h"
+#include "menus/GameOverDetails.h"
+#include "menus/GameOverPlayer.h"
+#include "gfx/KEOGraphics.h"
+#include "ui/KEOMenuManager.h"
+#include "audio/KEOMusicPlayer.h"
+#include "gfx/KEOSurface.h"
+#include "scene/MenuServices.h"
+#include "rules/QGameSetup.h"
+#include "scene/SceneHost.h"
 
 #include <algorithm>
 

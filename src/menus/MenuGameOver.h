@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "KEOMenuBase.h"
+#include "ui/KEOMenuBase.h"
 
 class BoardServices;
 class GameOverDetails;

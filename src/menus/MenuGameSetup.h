@@ -1,7 +1,7 @@
 #ifndef MENUGAMESETUP_H
 #define MENUGAMESETUP_H
 
-#include "KEOMenuBase.h"
+#include "ui/KEOMenuBase.h"
 
 class DialogConfirm;
 class KEOGraphics;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "Encyclopedia.h"
-#include "FittedText.h"
-#include "KEOMenuBase.h"
-#include "TKEOPoint.h"
+#include "menus/Encyclopedia.h"
+#include "menus/FittedText.h"
+#include "ui/KEOMenuBase.h"
+#include "core/TKEOPoint.h"
 
 class KEOFont;
 class KEOGraphics;

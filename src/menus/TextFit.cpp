@@ -1,6 +1,6 @@
-#include "TextFit.h"
+#include "menus/TextFit.h"
 
-#include "KEOFont.h"
+#include "gfx/KEOFont.h"
 
 namespace {
 

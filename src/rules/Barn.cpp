@@ -1,4 +1,4 @@
-#include "Barn.h"
+#include "rules/Barn.h"
 
 #include <algorithm>
 

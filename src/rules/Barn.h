@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 // The pads of a player that stand in no enclosure. The list stays sorted after every addition,
 // because a pad's index travels in messages and every participant must find the same pad there.

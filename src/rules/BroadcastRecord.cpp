@@ -1,7 +1,7 @@
-#include "BroadcastRecord.h"
+#include "rules/BroadcastRecord.h"
 
-#include "BroadcastRules.h"
-#include "GMFactory.h"
+#include "rules/BroadcastRules.h"
+#include "rules/GMFactory.h"
 
 BroadcastRecord::BroadcastRecord() {}
 

@@ -1,8 +1,8 @@
 #ifndef BROADCASTRECORD_H
 #define BROADCASTRECORD_H
 
-#include "GameData.h"
-#include "GameMessageHandler.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageHandler.h"
 
 class GameMessage;
 

@@ -1,16 +1,16 @@
-#include "BroadcastRules.h"
+#include "rules/BroadcastRules.h"
 
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMGameSetup.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMPadDrawn.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "KEOLogger.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMGameSetup.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMPadDrawn.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "core/KEOLogger.h"
 
 bool BroadcastRules::StartGame(GameData& data, const GMGameSetup& setup) {
     if (data.started) {

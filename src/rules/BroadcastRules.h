@@ -1,7 +1,7 @@
 #ifndef BROADCASTRULES_H
 #define BROADCASTRULES_H
 
-#include "ZooRules.h"
+#include "rules/ZooRules.h"
 
 class GameData;
 class GMChildBorn;

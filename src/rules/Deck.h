@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 // The draw pile; its front is drawn first.
 class Deck {

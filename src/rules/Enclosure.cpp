@@ -1,6 +1,6 @@
-#include "Enclosure.h"
+#include "rules/Enclosure.h"
 
-#include "KEORandom.h"
+#include "core/KEORandom.h"
 
 Enclosure::Enclosure()
     : active(true), id(0), fullPoints(0), oneShortPoints(0), coinsWhenFull(0), coinsGiven(false), points(0) {}

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "EnclosureSlot.h"
+#include "rules/EnclosureSlot.h"
 
 // One enclosure of a zoo with its animal and market-stall places and its scoring. None of the
 // operations looks at the active flag; callers decide whether an inactive enclosure counts.

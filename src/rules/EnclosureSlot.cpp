@@ -1,4 +1,4 @@
-#include "EnclosureSlot.h"
+#include "rules/EnclosureSlot.h"
 
 EnclosureSlot::EnclosureSlot() : used(false), spriteHandle(nullptr), posX(0), posY(0), slotID(0) {}
 

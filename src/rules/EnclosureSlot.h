@@ -1,7 +1,7 @@
 #ifndef ENCLOSURESLOT_H
 #define ENCLOSURESLOT_H
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 class SpriteBase;
 

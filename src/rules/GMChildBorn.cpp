@@ -1,6 +1,6 @@
-#include "GMChildBorn.h"
+#include "rules/GMChildBorn.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMChildBorn::GMChildBorn() : GMChildBorn(-1) {}

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 
 // Message 10: a young animal was born in the current player's enclosure encID.
 class GMChildBorn : public GameMessage {

@@ -1,6 +1,6 @@
-#include "GMChildPlaced.h"
+#include "rules/GMChildPlaced.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMChildPlaced::GMChildPlaced() : GMChildPlaced(Pad(), -1, 0) {}

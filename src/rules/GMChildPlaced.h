@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
-#include "Pad.h"
+#include "rules/GameMessage.h"
+#include "rules/Pad.h"
 
 // Message 11: where the young animal went (-1: the barn).
 class GMChildPlaced : public GameMessage {

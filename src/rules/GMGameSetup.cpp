@@ -1,7 +1,7 @@
-#include "GMGameSetup.h"
+#include "rules/GMGameSetup.h"
 
-#include "GameMessageID.h"
-#include "KEOLogger.h"
+#include "rules/GameMessageID.h"
+#include "core/KEOLogger.h"
 #include "tinyxml.h"
 
 GMGameSetup::GMGameSetup() : GMGameSetup(GameMessageID::StartGame) {}

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "GameMessage.h"
-#include "Player.h"
+#include "rules/GameMessage.h"
+#include "rules/Player.h"
 
 // Message 1: the match is set up. Always carries five player entries; those at and beyond the
 // count keep their defaults.

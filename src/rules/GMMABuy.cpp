@@ -1,6 +1,6 @@
-#include "GMMABuy.h"
+#include "rules/GMMABuy.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMMABuy::GMMABuy() : GMMABuy(0, 0, 0, 0) {}

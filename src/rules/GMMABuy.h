@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 
 // Message 19: buy the pad barnItemID from the barn of seat playerID into an own enclosure.
 // The fields are unsigned on the wire: an enclosure or slot of -1 travels as 65535.

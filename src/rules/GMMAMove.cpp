@@ -1,6 +1,6 @@
-#include "GMMAMove.h"
+#include "rules/GMMAMove.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMMAMove::GMMAMove()

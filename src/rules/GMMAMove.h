@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 
 // Message 25: a barn animal into an enclosure slot, or a stall from one enclosure to another.
 class GMMAMove : public GameMessage {

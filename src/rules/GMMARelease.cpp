@@ -1,6 +1,6 @@
-#include "GMMARelease.h"
+#include "rules/GMMARelease.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMMARelease::GMMARelease() : GMMARelease(0) {}

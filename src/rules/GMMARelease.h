@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 
 // Message 22: discard the pad barnItemID from the current player's barn.
 class GMMARelease : public GameMessage {

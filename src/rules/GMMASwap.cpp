@@ -1,6 +1,6 @@
-#include "GMMASwap.h"
+#include "rules/GMMASwap.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMMASwap::GMMASwap() : GMMASwap(-1, -1, false, ANIMAL_TYPE_NONE) {}

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
-#include "Pad.h"
+#include "rules/GameMessage.h"
+#include "rules/Pad.h"
 
 // Message 16: swap the animals of two enclosures, or of one enclosure and one species in the barn.
 class GMMASwap : public GameMessage {

@@ -1,6 +1,6 @@
-#include "GMPadDrawn.h"
+#include "rules/GMPadDrawn.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMPadDrawn::GMPadDrawn() : GMPadDrawn(GameMessageID::DrawPad) {}

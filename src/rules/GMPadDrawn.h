@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
-#include "Pad.h"
+#include "rules/GameMessage.h"
+#include "rules/Pad.h"
 
 // Message 3: the drawn pad and the pads left in the deck after the draw.
 class GMPadDrawn : public GameMessage {

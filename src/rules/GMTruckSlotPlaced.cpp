@@ -1,6 +1,6 @@
-#include "GMTruckSlotPlaced.h"
+#include "rules/GMTruckSlotPlaced.h"
 
-#include "GameMessageID.h"
+#include "rules/GameMessageID.h"
 #include "tinyxml.h"
 
 GMTruckSlotPlaced::GMTruckSlotPlaced() : GMTruckSlotPlaced(GameMessageID::TruckSlotPlaced) {}

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 
 // Message 8: one pad of the taken truck goes to an enclosure (-1: the barn).
 class GMTruckSlotPlaced : public GameMessage {

@@ -1,6 +1,6 @@
-#include "GameData.h"
+#include "rules/GameData.h"
 
-#include "QGameSetup.h"
+#include "rules/QGameSetup.h"
 
 GameData::GameData()
     : started(false), currentPlayer(0), playerCount(0), padsLeft(0), selectedTruck(-1), selectedTruckSlot(-1) {}

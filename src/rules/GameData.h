@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Pad.h"
-#include "Player.h"
-#include "Truck.h"
+#include "rules/Pad.h"
+#include "rules/Player.h"
+#include "rules/Truck.h"
 
 class QGameSetup;
 

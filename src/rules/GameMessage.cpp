@@ -1,12 +1,12 @@
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "KEOLogger.h"
-#include "KEOTypeConverter.h"
-#include "KEOXmlFile.h"
-#include "Pad.h"
+#include "core/KEOLogger.h"
+#include "core/KEOTypeConverter.h"
+#include "resources/KEOXmlFile.h"
+#include "rules/Pad.h"
 #include "tinyxml.h"
 
 GameMessage::GameMessage(unsigned messageID) : id(messageID) {}

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KEOSerializable.h"
+#include "net/KEOSerializable.h"
 
 class TiXmlElement;
 class Pad;

@@ -1,3 +1,3 @@
-#include "GameMessageHandler.h"
+#include "rules/GameMessageHandler.h"
 
 GameMessageHandler::~GameMessageHandler() {}

@@ -1,7 +1,7 @@
 #ifndef GAMEMESSAGEHANDLER_H
 #define GAMEMESSAGEHANDLER_H
 
-#include "TGMData.h"
+#include "rules/TGMData.h"
 
 class GameMessage;
 class GMChildBorn;

@@ -1,3 +1,3 @@
-#include "GameMessageSender.h"
+#include "rules/GameMessageSender.h"
 
 GameMessageSender::~GameMessageSender() {}

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "BroadcastRecord.h"
-#include "Deck.h"
-#include "GameMessageHandler.h"
-#include "KEOPacket.h"
-#include "KEOServer.h"
-#include "Pad.h"
+#include "rules/BroadcastRecord.h"
+#include "rules/Deck.h"
+#include "rules/GameMessageHandler.h"
+#include "net/KEOPacket.h"
+#include "net/KEOServer.h"
+#include "rules/Pad.h"
 
 class GameData;
 class GameMessage;

@@ -1,4 +1,4 @@
-#include "Pad.h"
+#include "rules/Pad.h"
 
 Pad::Pad() { Clear(); }
 

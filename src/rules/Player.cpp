@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "rules/Player.h"
 
 Player::Player() : cpu(false), coins(START_COINS), inRound(true), character(CHARACTER_NONE) {}
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ZooData.h"
+#include "rules/ZooData.h"
 
 // The portrait of a seat: 1 and 2 the owner with the male or the female avatar, 3 to 6 the
 // second to fifth seat. It follows the seat, not the position in the player list.

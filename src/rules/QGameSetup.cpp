@@ -1,12 +1,12 @@
-#include "QGameSetup.h"
+#include "rules/QGameSetup.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "KEOLogger.h"
-#include "KEOMessages.h"
+#include "core/KEOLogger.h"
+#include "resources/KEOMessages.h"
 
 const char* const QGameSetup::SHOP_ITEM_SLOT4 = "Slot4";
 const char* const QGameSetup::SHOP_ITEM_SLOT5 = "Slot5";

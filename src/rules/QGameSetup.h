@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "KEOProfile.h"
+#include "resources/KEOProfile.h"
 
 enum PlayerState : int32_t { PLAYERSTATE_OFF = 0, PLAYERSTATE_HUMAN = 1, PLAYERSTATE_CPU = 2, PLAYERSTATE_CLOSED = 3 };
 

@@ -1,17 +1,17 @@
-#include "SeatDuties.h"
+#include "rules/SeatDuties.h"
 
 #include <vector>
 
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMFactory.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameMessageSender.h"
-#include "KEOMemory.h"
-#include "KEORandom.h"
-#include "TGMData.h"
-#include "ZooRules.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMFactory.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameMessageSender.h"
+#include "core/KEOMemory.h"
+#include "core/KEORandom.h"
+#include "rules/TGMData.h"
+#include "rules/ZooRules.h"
 
 SeatDuties::SeatDuties(GameMessageSender& messageSender)
     : sender(messageSender),

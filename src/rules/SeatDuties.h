@@ -1,7 +1,7 @@
 #ifndef SEATDUTIES_H
 #define SEATDUTIES_H
 
-#include "ZooData.h"
+#include "rules/ZooData.h"
 
 class GameData;
 class GameMessage;

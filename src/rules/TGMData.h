@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameMessage.h"
+#include "rules/GameMessage.h"
 #include "tinyxml.h"
 
 // A message of one number: a truck (4, 6) as unsigned short, a seat (27, 28) as short.

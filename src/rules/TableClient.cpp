@@ -1,12 +1,12 @@
-#include "TableClient.h"
+#include "rules/TableClient.h"
 
-#include "BroadcastRules.h"
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMFactory.h"
-#include "GameServer.h"
-#include "KEOMemory.h"
-#include "ZooRules.h"
+#include "rules/BroadcastRules.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMFactory.h"
+#include "rules/GameServer.h"
+#include "core/KEOMemory.h"
+#include "rules/ZooRules.h"
 
 TableClient::TableClient(GameServer* server)
     : KEOLocalClient(-1, server), duties(*this), gameOver(false), lastOriginator(-1) {}

@@ -1,11 +1,11 @@
 #ifndef TABLECLIENT_H
 #define TABLECLIENT_H
 
-#include "GameData.h"
-#include "GameMessageHandler.h"
-#include "GameMessageSender.h"
-#include "KEOLocalClient.h"
-#include "SeatDuties.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageHandler.h"
+#include "rules/GameMessageSender.h"
+#include "net/KEOLocalClient.h"
+#include "rules/SeatDuties.h"
 
 class GameMessage;
 class GameServer;

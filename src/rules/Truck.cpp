@@ -1,4 +1,4 @@
-#include "Truck.h"
+#include "rules/Truck.h"
 
 Truck::Truck() : available(true) {}
 

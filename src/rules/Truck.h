@@ -1,7 +1,7 @@
 #ifndef TRUCK_H
 #define TRUCK_H
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 // Collects up to three pads during a round. Places are not closed up when a pad leaves, so a
 // truck may hold pads in places 1 and 2 with place 0 empty.

@@ -1,4 +1,4 @@
-#include "ZooData.h"
+#include "rules/ZooData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "Barn.h"
-#include "Enclosure.h"
+#include "rules/Barn.h"
+#include "rules/Enclosure.h"
 
 // One player's zoo: four enclosures, indexed by their id, and the barn.
 class ZooData {

@@ -1,7 +1,7 @@
-#include "ZooLegality.h"
+#include "rules/ZooLegality.h"
 
-#include "GameData.h"
-#include "ZooRules.h"
+#include "rules/GameData.h"
+#include "rules/ZooRules.h"
 
 const char* ZooLegality::Describe(Refusal refusal) {
     switch (refusal) {

@@ -1,8 +1,8 @@
 #ifndef ZOOLEGALITY_H
 #define ZOOLEGALITY_H
 
-#include "MoneyActionType.h"
-#include "Pad.h"
+#include "rules/MoneyActionType.h"
+#include "rules/Pad.h"
 
 class Barn;
 class Enclosure;

@@ -1,12 +1,12 @@
-#include "ZooRules.h"
+#include "rules/ZooRules.h"
 
 #include <vector>
 
-#include "Barn.h"
-#include "Enclosure.h"
-#include "KEOLogger.h"
-#include "Player.h"
-#include "ZooLegality.h"
+#include "rules/Barn.h"
+#include "rules/Enclosure.h"
+#include "core/KEOLogger.h"
+#include "rules/Player.h"
+#include "rules/ZooLegality.h"
 
 bool ZooRules::TakesAnimal(const Enclosure& enclosure, const Pad& pad) {
     if (!pad.IsAnimal() || !enclosure.IsActive() || enclosure.AnimalSlotsFull()) return false;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 class Barn;
 class Enclosure;

@@ -1,7 +1,7 @@
 #ifndef BOARDSERVICES_H
 #define BOARDSERVICES_H
 
-#include "ClientState.h"
+#include "scene/ClientState.h"
 
 class GameData;
 

@@ -1,4 +1,4 @@
-#include "CharacterPictures.h"
+#include "scene/CharacterPictures.h"
 
 namespace {
 

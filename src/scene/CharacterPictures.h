@@ -1,7 +1,7 @@
 #ifndef CHARACTERPICTURES_H
 #define CHARACTERPICTURES_H
 
-#include "Player.h"
+#include "rules/Player.h"
 
 // The picture ids of a seat's character, one for each place the character is shown in; null for
 // CHARACTER_NONE or any other value.

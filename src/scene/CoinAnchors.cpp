@@ -1,13 +1,13 @@
-#include "CoinAnchors.h"
+#include "scene/CoinAnchors.h"
 
 #include <cstdio>
 
-#include "KEOGraphics.h"
-#include "MenuServices.h"
-#include "SceneHost.h"
-#include "SpriteBase.h"
-#include "SpriteManager.h"
-#include "UIEventManager.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteManager.h"
+#include "scene/UIEventManager.h"
 
 TKEOPoint<int> CoinAnchors::Coin(int player) { return TKEOPoint<int>(55, 52 * player + 8); }
 

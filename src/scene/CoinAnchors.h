@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TKEOPoint.h"
+#include "core/TKEOPoint.h"
 
 class KEOGraphics;
 class KEOSurface;

@@ -1,6 +1,6 @@
-#include "EventSound.h"
+#include "scene/EventSound.h"
 
-#include "MenuServices.h"
+#include "scene/MenuServices.h"
 
 namespace {
 EventSound::Listener gListener = nullptr;

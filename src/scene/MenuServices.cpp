@@ -1,12 +1,12 @@
-#include "MenuServices.h"
+#include "scene/MenuServices.h"
 
-#include "KEOFont.h"
-#include "KEOMessages.h"
-#include "KEOResourceManager.h"
-#include "KEOSoundPlayer.h"
-#include "KEOSurface.h"
-#include "KEOWidgetButton.h"
-#include "SceneHost.h"
+#include "gfx/KEOFont.h"
+#include "resources/KEOMessages.h"
+#include "resources/KEOResourceManager.h"
+#include "audio/KEOSoundPlayer.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetButton.h"
+#include "scene/SceneHost.h"
 
 SceneHost* MenuServices::App() { return SceneHost::Shared(); }
 

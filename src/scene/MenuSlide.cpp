@@ -1,8 +1,8 @@
-#include "MenuSlide.h"
+#include "scene/MenuSlide.h"
 
-#include "KEOMenuBase.h"
-#include "KEOMenuManager.h"
-#include "MenuServices.h"
+#include "ui/KEOMenuBase.h"
+#include "ui/KEOMenuManager.h"
+#include "scene/MenuServices.h"
 
 void MenuSlide::StartClosing(KEOMenuBase* menu) {
     menu->menuState = KEO_MENU_CLOSING;

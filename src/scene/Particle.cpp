@@ -1,6 +1,6 @@
-#include "Particle.h"
+#include "scene/Particle.h"
 
-#include "KEOGraphics.h"
+#include "gfx/KEOGraphics.h"
 
 Particle::Particle()
     : staticImage(false), isActive(false), birthTime(0), lifetime(0), shrink(false), scale(1.0f), image(nullptr) {}

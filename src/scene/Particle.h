@@ -1,7 +1,7 @@
 #ifndef PARTICLE_H
 #define PARTICLE_H
 
-#include "KEOVector2D.h"
+#include "core/KEOVector2D.h"
 
 class KEOGraphics;
 class KEOSurface;

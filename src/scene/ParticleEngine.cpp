@@ -1,9 +1,9 @@
-#include "ParticleEngine.h"
+#include "scene/ParticleEngine.h"
 
 #include <cstdio>
 
-#include "KEOTimer.h"
-#include "ParticleSource.h"
+#include "core/KEOTimer.h"
+#include "scene/ParticleSource.h"
 
 ParticleEngine* ParticleEngine::getInstance() {
     // Destroyed at exit with the process, so the pool never shows up as a leak.

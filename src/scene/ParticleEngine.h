@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "KEOVector2D.h"
-#include "Particle.h"
+#include "core/KEOVector2D.h"
+#include "scene/Particle.h"
 
 class KEOGraphics;
 class KEOSurface;

@@ -1,6 +1,6 @@
-#include "ParticleSource.h"
+#include "scene/ParticleSource.h"
 
-#include "ParticleEngine.h"
+#include "scene/ParticleEngine.h"
 
 ParticleSource::ParticleSource(KEOVector2D where, KEOVector2D speed, float life, unsigned end, bool shrinking)
     : position(where),

@@ -1,7 +1,7 @@
 #ifndef PARTICLESOURCE_H
 #define PARTICLESOURCE_H
 
-#include "KEOVector2D.h"
+#include "core/KEOVector2D.h"
 
 // An emitter: adds a moving particle to the engine every 10 ms until its end time.
 class ParticleSource {

@@ -1,7 +1,7 @@
-#include "QUIEvent.h"
+#include "scene/QUIEvent.h"
 
-#include "SceneHost.h"
-#include "UIEventManager.h"
+#include "scene/SceneHost.h"
+#include "scene/UIEventManager.h"
 
 QUIEvent::QUIEvent()
     : zombie(false),

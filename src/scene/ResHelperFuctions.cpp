@@ -1,7 +1,7 @@
-#include "ResHelperFuctions.h"
+#include "scene/ResHelperFuctions.h"
 
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
 
 #include <cstdio>
 

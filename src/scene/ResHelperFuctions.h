@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
 class KEOSurface;
 

@@ -1,7 +1,7 @@
-#include "SceneHost.h"
+#include "scene/SceneHost.h"
 
-#include "KEOApplication.h"
-#include "KEOTimer.h"
+#include "app/KEOApplication.h"
+#include "core/KEOTimer.h"
 
 SceneHost* SceneHost::Shared() { return dynamic_cast<SceneHost*>(KEOApplication::SharedApplication()); }
 

@@ -1,7 +1,7 @@
 #ifndef SCENEHOST_H
 #define SCENEHOST_H
 
-#include "GameState.h"
+#include "scene/GameState.h"
 
 class KEOFont;
 class KEOMusicPlayer;

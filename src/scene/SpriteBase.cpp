@@ -1,9 +1,9 @@
-#include "SpriteBase.h"
+#include "scene/SpriteBase.h"
 
-#include "KEOAnimatedSurface.h"
-#include "KEOGraphics.h"
-#include "KEOLerp.h"
-#include "SceneHost.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOLerp.h"
+#include "scene/SceneHost.h"
 
 #include <climits>
 #include <cmath>

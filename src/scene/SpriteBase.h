@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "TKEOPoint.h"
+#include "core/TKEOPoint.h"
 
 class KEOAnimatedSurface;
 class KEOGraphics;

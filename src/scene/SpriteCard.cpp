@@ -1,6 +1,6 @@
-#include "SpriteCard.h"
+#include "scene/SpriteCard.h"
 
-#include "KEOGraphics.h"
+#include "gfx/KEOGraphics.h"
 
 SpriteCard::SpriteCard() : SpriteBase(), padImage(nullptr) {}
 

@@ -1,7 +1,7 @@
 #ifndef SPRITECARD_H
 #define SPRITECARD_H
 
-#include "SpriteBase.h"
+#include "scene/SpriteBase.h"
 
 class KEOSurface;
 

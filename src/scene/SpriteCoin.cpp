@@ -1,8 +1,8 @@
-#include "SpriteCoin.h"
+#include "scene/SpriteCoin.h"
 
-#include "KEOGraphics.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
+#include "gfx/KEOGraphics.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
 
 SpriteCoin::SpriteCoin()
     : SpriteBase(),

@@ -1,7 +1,7 @@
 #ifndef SPRITECOIN_H
 #define SPRITECOIN_H
 
-#include "SpriteBase.h"
+#include "scene/SpriteBase.h"
 
 class KEOSurface;
 

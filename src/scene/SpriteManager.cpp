@@ -1,12 +1,12 @@
-#include "SpriteManager.h"
+#include "scene/SpriteManager.h"
 
-#include "KEOMemory.h"
-#include "SpriteBase.h"
-#include "SpriteCard.h"
-#include "SpriteCoin.h"
-#include "SpritePad.h"
-#include "SpriteTile.h"
-#include "SpriteZooObject.h"
+#include "core/KEOMemory.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteCard.h"
+#include "scene/SpriteCoin.h"
+#include "scene/SpritePad.h"
+#include "scene/SpriteTile.h"
+#include "scene/SpriteZooObject.h"
 
 #include <algorithm>
 

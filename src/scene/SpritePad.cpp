@@ -1,6 +1,6 @@
-#include "SpritePad.h"
+#include "scene/SpritePad.h"
 
-#include "KEOGraphics.h"
+#include "gfx/KEOGraphics.h"
 
 SpritePad::SpritePad() : SpriteBase(), image(nullptr) {}
 

@@ -1,7 +1,7 @@
 #ifndef SPRITEPAD_H
 #define SPRITEPAD_H
 
-#include "SpriteBase.h"
+#include "scene/SpriteBase.h"
 
 class KEOSurface;
 

@@ -1,6 +1,6 @@
-#include "SpriteTile.h"
+#include "scene/SpriteTile.h"
 
-#include "KEOGraphics.h"
+#include "gfx/KEOGraphics.h"
 
 SpriteTile::SpriteTile() : SpriteBase(), image(nullptr), tileRect(0, 0, 0, 0) {}
 

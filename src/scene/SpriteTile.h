@@ -1,8 +1,8 @@
 #ifndef SPRITETILE_H
 #define SPRITETILE_H
 
-#include "SpriteBase.h"
-#include "TKEORect.h"
+#include "scene/SpriteBase.h"
+#include "core/TKEORect.h"
 
 class KEOSurface;
 

@@ -1,11 +1,11 @@
-#include "SpriteZooObject.h"
+#include "scene/SpriteZooObject.h"
 
-#include "KEOAnimatedSurface.h"
-#include "KEORandom.h"
-#include "KEOResourceManager.h"
-#include "KEOSoundPlayer.h"
-#include "KEOSurface.h"
-#include "SceneHost.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "core/KEORandom.h"
+#include "resources/KEOResourceManager.h"
+#include "audio/KEOSoundPlayer.h"
+#include "gfx/KEOSurface.h"
+#include "scene/SceneHost.h"
 
 namespace {
 

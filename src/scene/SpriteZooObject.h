@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Pad.h"
-#include "SpriteBase.h"
+#include "rules/Pad.h"
+#include "scene/SpriteBase.h"
 
 // The sprite of one pad standing in a zoo: an animal, grown or young, that loops its idle
 // animation and every few seconds plays one of its other animations, now and then with the

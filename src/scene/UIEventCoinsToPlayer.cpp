@@ -1,13 +1,13 @@
-#include "UIEventCoinsToPlayer.h"
+#include "scene/UIEventCoinsToPlayer.h"
 
 #include <cstdio>
 
-#include "CoinAnchors.h"
-#include "EventSound.h"
-#include "KEOGraphics.h"
-#include "MenuServices.h"
-#include "SceneHost.h"
-#include "SpriteBase.h"
+#include "scene/CoinAnchors.h"
+#include "scene/EventSound.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
 
 UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsigned coinsAfter, bool grow,
                                            TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "QUIEvent.h"
-#include "TKEOPoint.h"
+#include "scene/QUIEvent.h"
+#include "core/TKEOPoint.h"
 
 class SpriteBase;
 class SpriteManager;

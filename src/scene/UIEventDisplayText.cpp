@@ -1,10 +1,10 @@
-#include "UIEventDisplayText.h"
+#include "scene/UIEventDisplayText.h"
 
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "SceneHost.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "scene/SceneHost.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "QUIEvent.h"
-#include "TKEOPoint.h"
+#include "scene/QUIEvent.h"
+#include "core/TKEOPoint.h"
 
 // A floating hint over the board: the picture "dialoginfo_ingame" at a screen position with a
 // text wrapped inside it, under the event sprites. It ends by itself once its duration has passed

@@ -1,10 +1,10 @@
-#include "UIEventFlyingText.h"
+#include "scene/UIEventFlyingText.h"
 
-#include "EventSound.h"
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "MenuServices.h"
-#include "SceneHost.h"
+#include "scene/EventSound.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
 
 namespace {
 int Lerp(int from, int to, double t) { return from + static_cast<int>((to - from) * QUIEvent::ClampFloat(t, 0, 1)); }

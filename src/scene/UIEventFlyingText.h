@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "QUIEvent.h"
-#include "TKEOPoint.h"
+#include "scene/QUIEvent.h"
+#include "core/TKEOPoint.h"
 
 // A banner with one line of text (the new round, the end of the match): after a delay it flies
 // in from the left, stands in the middle, flies out to the right and ends.

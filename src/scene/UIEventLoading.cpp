@@ -1,14 +1,14 @@
-#include "UIEventLoading.h"
+#include "scene/UIEventLoading.h"
 
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
-#include "SceneHost.h"
-#include "SpriteManager.h"
-#include "SpriteTile.h"
-#include "UIEventManager.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteManager.h"
+#include "scene/SpriteTile.h"
+#include "scene/UIEventManager.h"
 
 namespace {
 const char* const START_SCREEN = "startscreen.png";

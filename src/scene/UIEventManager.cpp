@@ -1,10 +1,10 @@
-#include "UIEventManager.h"
+#include "scene/UIEventManager.h"
 
-#include "KEOMemory.h"
-#include "ParticleEngine.h"
-#include "QUIEvent.h"
-#include "SceneHost.h"
-#include "SpriteManager.h"
+#include "core/KEOMemory.h"
+#include "scene/ParticleEngine.h"
+#include "scene/QUIEvent.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteManager.h"
 
 UIEventManager::UIEventManager() : spriteManager(KEONEW SpriteManager()), lastID(0) {}
 

@@ -1,14 +1,14 @@
-#include "UIEventMoneyChange.h"
+#include "scene/UIEventMoneyChange.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "CoinAnchors.h"
-#include "EventSound.h"
-#include "KEOGraphics.h"
-#include "MenuServices.h"
-#include "SceneHost.h"
-#include "SpriteBase.h"
+#include "scene/CoinAnchors.h"
+#include "scene/EventSound.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
 
 UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
     : coin(nullptr),

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "QUIEvent.h"
+#include "scene/QUIEvent.h"
 
 class SpriteBase;
 class SpriteManager;

@@ -1,11 +1,11 @@
-#include "UIEventRemoveMoney.h"
+#include "scene/UIEventRemoveMoney.h"
 
-#include "CoinAnchors.h"
-#include "EventSound.h"
-#include "KEOGraphics.h"
-#include "ParticleEngine.h"
-#include "SceneHost.h"
-#include "SpriteCoin.h"
+#include "scene/CoinAnchors.h"
+#include "scene/EventSound.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/ParticleEngine.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteCoin.h"
 
 UIEventRemoveMoney::UIEventRemoveMoney(int who, int coinsBefore, int coinCount, SpriteManager* sprites)
     : coins(),

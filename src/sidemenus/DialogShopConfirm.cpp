@@ -1,13 +1,13 @@
-#include "DialogShopConfirm.h"
+#include "sidemenus/DialogShopConfirm.h"
 
-#include "KEOGraphics.h"
-#include "KEOMenuManager.h"
-#include "KEOSurface.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "MenuServices.h"
-#include "MenuSlide.h"
-#include "SideMenuKit.h"
+#include "gfx/KEOGraphics.h"
+#include "ui/KEOMenuManager.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/MenuServices.h"
+#include "scene/MenuSlide.h"
+#include "sidemenus/SideMenuKit.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,13 +1,13 @@
-#include "ManualColumn.h"
+#include "sidemenus/ManualColumn.h"
 
-#include "KEOApplication.h"
-#include "KEOFont.h"
-#include "KEOLogger.h"
-#include "KEOSurface.h"
-#include "KEOWidget.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetTextBox.h"
-#include "MenuServices.h"
+#include "app/KEOApplication.h"
+#include "gfx/KEOFont.h"
+#include "core/KEOLogger.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetTextBox.h"
+#include "scene/MenuServices.h"
 
 const char* const ManualColumn::TEXT_BOX_NAME = "Text box on scroll widget";
 

@@ -1,15 +1,15 @@
-#include "MenuInstructions.h"
+#include "sidemenus/MenuInstructions.h"
 
-#include "KEOGraphics.h"
-#include "KEOLogger.h"
-#include "KEOMenuManager.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "ManualColumn.h"
-#include "MenuFadeInSwitch.h"
-#include "MenuServices.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOLogger.h"
+#include "ui/KEOMenuManager.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "sidemenus/ManualColumn.h"
+#include "scene/MenuFadeInSwitch.h"
+#include "scene/MenuServices.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #ifndef MENUINSTRUCTIONS_H
 #define MENUINSTRUCTIONS_H
 
-#include "KEOMenuBase.h"
-#include "KEOMouseMoveListener.h"
-#include "MenuCalledFromInGame.h"
-#include "TKEOPoint.h"
+#include "ui/KEOMenuBase.h"
+#include "ui/KEOMouseMoveListener.h"
+#include "scene/MenuCalledFromInGame.h"
+#include "core/TKEOPoint.h"
 
 class KEOGraphics;
 class KEOSurface;

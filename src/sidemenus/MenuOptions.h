@@ -1,8 +1,8 @@
 #ifndef MENUOPTIONS_H
 #define MENUOPTIONS_H
 
-#include "KEOMenuBase.h"
-#include "MenuCalledFromInGame.h"
+#include "ui/KEOMenuBase.h"
+#include "scene/MenuCalledFromInGame.h"
 
 class KEOGraphics;
 class KEOSurface;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "KEOKeyboardListener.h"
-#include "KEOMenuBase.h"
-#include "PlayerNameEdit.h"
-#include "ProfileResetListener.h"
+#include "ui/KEOKeyboardListener.h"
+#include "ui/KEOMenuBase.h"
+#include "sidemenus/PlayerNameEdit.h"
+#include "menus/ProfileResetListener.h"
 
 class KEOGraphics;
 class KEOSurface;

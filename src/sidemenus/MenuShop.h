@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOMenuBase.h"
+#include "ui/KEOMenuBase.h"
 
 class DialogShopConfirm;
 class KEOGraphics;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "QGameSetup.h"
+#include "rules/QGameSetup.h"
 
 // The owner's name while it is typed. Text is the framework's one-byte Latin-1, as the keyboard
 // delivers it, so a character is one byte and the delete key takes off a whole character. The

@@ -1,11 +1,11 @@
-#include "SideMenuKit.h"
+#include "sidemenus/SideMenuKit.h"
 
-#include "KEOMenuBase.h"
-#include "KEOMenuManager.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "MenuServices.h"
-#include "TKEOPoint.h"
+#include "ui/KEOMenuBase.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/MenuServices.h"
+#include "core/TKEOPoint.h"
 
 const char* const SideMenuKit::SOUND_CLICK = "SFX_04_Button_Click";
 

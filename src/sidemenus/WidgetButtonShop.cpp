@@ -1,7 +1,7 @@
-#include "WidgetButtonShop.h"
+#include "sidemenus/WidgetButtonShop.h"
 
-#include "KEOGraphics.h"
-#include "MenuServices.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/MenuServices.h"
 
 WidgetButtonShop::WidgetButtonShop(unsigned buttonId, KEOButtonListener* buttonListener)
     : KEOWidgetButton(buttonId, buttonListener), itemImageClosed(nullptr), itemImage(nullptr), isBought(false) {}

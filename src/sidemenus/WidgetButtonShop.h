@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOWidgetButton.h"
+#include "ui/KEOWidgetButton.h"
 
 class KEOButtonListener;
 class KEOGraphics;

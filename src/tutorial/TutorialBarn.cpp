@@ -1,9 +1,9 @@
-#include "TutorialBarn.h"
+#include "tutorial/TutorialBarn.h"
 
-#include "QGameSetup.h"
-#include "SceneHost.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialManager.h"
+#include "rules/QGameSetup.h"
+#include "scene/SceneHost.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef TUTORIALBARN_H
 #define TUTORIALBARN_H
 
-#include "TutorialScriptStep.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // Explains the barn the first time on this device that a pad of the taken truck fits no
 // enclosure, in any match: three pages, each closed with Continue, during which nothing can be

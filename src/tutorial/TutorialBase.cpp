@@ -1,6 +1,6 @@
-#include "TutorialBase.h"
+#include "tutorial/TutorialBase.h"
 
-#include "TutorialCondition.h"
+#include "tutorial/TutorialCondition.h"
 
 TutorialBase::TutorialBase(TUTORIAL_TYPE_ID typeId, std::string stepName) : id(typeId), name(std::move(stepName)) {}
 

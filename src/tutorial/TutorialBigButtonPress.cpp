@@ -1,13 +1,13 @@
-#include "TutorialBigButtonPress.h"
+#include "tutorial/TutorialBigButtonPress.h"
 
-#include "Deck.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "QGameSetup.h"
-#include "SceneHost.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialManager.h"
-#include "TutorialMatch.h"
+#include "rules/Deck.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "rules/QGameSetup.h"
+#include "scene/SceneHost.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMatch.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "Pad.h"
-#include "TutorialScriptStep.h"
+#include "rules/Pad.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // The first step of the tutorial game: the later matches get computer opponents, the deck is
 // rigged so that the game's draws come out in a known order, two pages introduce the game and

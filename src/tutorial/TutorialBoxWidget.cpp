@@ -1,16 +1,16 @@
-#include "TutorialBoxWidget.h"
+#include "tutorial/TutorialBoxWidget.h"
 
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "KEOMessages.h"
-#include "KEOResourceManager.h"
-#include "KEOSoundPlayer.h"
-#include "KEOSurface.h"
-#include "KEOWidgetManager.h"
-#include "SceneHost.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialManager.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOMessages.h"
+#include "resources/KEOResourceManager.h"
+#include "audio/KEOSoundPlayer.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/SceneHost.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 

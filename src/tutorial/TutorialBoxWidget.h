@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOButtonListener.h"
-#include "KEOWidgetButton.h"
+#include "ui/KEOButtonListener.h"
+#include "ui/KEOWidgetButton.h"
 
 class KEOFont;
 class KEOGraphics;

@@ -1,4 +1,4 @@
-#include "TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionButtonPress.h"
 
 bool TutorialConditionButtonPress::CheckCondition(const TutorialCondition* other) const {
     const TutorialConditionButtonPress* reported = dynamic_cast<const TutorialConditionButtonPress*>(other);

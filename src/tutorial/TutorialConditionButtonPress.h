@@ -1,7 +1,7 @@
 #ifndef TUTORIALCONDITIONBUTTONPRESS_H
 #define TUTORIALCONDITIONBUTTONPRESS_H
 
-#include "TutorialCondition.h"
+#include "tutorial/TutorialCondition.h"
 
 // A button was pressed: 1 the draw button, 3 the coin button, 59 to 63 the money-action rows, 64 the Continue button of
 // the tutorial text box.

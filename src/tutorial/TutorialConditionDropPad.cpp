@@ -1,4 +1,4 @@
-#include "TutorialConditionDropPad.h"
+#include "tutorial/TutorialConditionDropPad.h"
 
 // Only the pattern's PAD_TYPE_NONE is a wildcard: the test is not symmetric.
 bool TutorialConditionDropPad::CheckCondition(const TutorialCondition* other) const {

@@ -1,8 +1,8 @@
 #ifndef TUTORIALCONDITIONDROPPAD_H
 #define TUTORIALCONDITIONDROPPAD_H
 
-#include "Pad.h"
-#include "TutorialCondition.h"
+#include "rules/Pad.h"
+#include "tutorial/TutorialCondition.h"
 
 // A pad of the taken truck was placed on a target: -1 the barn, 0 to 3 an enclosure. As a
 // pattern, the kind PAD_TYPE_NONE stands for any kind; a reported barn drop carries

@@ -1,4 +1,4 @@
-#include "TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
 
 bool TutorialConditionNextPlayer::CheckCondition(const TutorialCondition* other) const {
     const TutorialConditionNextPlayer* reported = dynamic_cast<const TutorialConditionNextPlayer*>(other);

@@ -1,7 +1,7 @@
 #ifndef TUTORIALCONDITIONNEXTPLAYER_H
 #define TUTORIALCONDITIONNEXTPLAYER_H
 
-#include "TutorialCondition.h"
+#include "tutorial/TutorialCondition.h"
 
 // That seat became the current player.
 class TutorialConditionNextPlayer : public TutorialCondition {

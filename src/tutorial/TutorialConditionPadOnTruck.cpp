@@ -1,4 +1,4 @@
-#include "TutorialConditionPadOnTruck.h"
+#include "tutorial/TutorialConditionPadOnTruck.h"
 
 bool TutorialConditionPadOnTruck::CheckCondition(const TutorialCondition* other) const {
     const TutorialConditionPadOnTruck* reported = dynamic_cast<const TutorialConditionPadOnTruck*>(other);

@@ -1,7 +1,7 @@
 #ifndef TUTORIALCONDITIONPADONTRUCK_H
 #define TUTORIALCONDITIONPADONTRUCK_H
 
-#include "TutorialCondition.h"
+#include "tutorial/TutorialCondition.h"
 
 // A pad of any seat was put on that truck.
 class TutorialConditionPadOnTruck : public TutorialCondition {

@@ -1,4 +1,4 @@
-#include "TutorialConditionSelectTruck.h"
+#include "tutorial/TutorialConditionSelectTruck.h"
 
 bool TutorialConditionSelectTruck::CheckCondition(const TutorialCondition* other) const {
     const TutorialConditionSelectTruck* reported = dynamic_cast<const TutorialConditionSelectTruck*>(other);

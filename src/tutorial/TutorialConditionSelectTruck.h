@@ -1,7 +1,7 @@
 #ifndef TUTORIALCONDITIONSELECTTRUCK_H
 #define TUTORIALCONDITIONSELECTTRUCK_H
 
-#include "TutorialCondition.h"
+#include "tutorial/TutorialCondition.h"
 
 // The human player took that truck.
 class TutorialConditionSelectTruck : public TutorialCondition {

@@ -1,12 +1,12 @@
-#include "TutorialDropPad.h"
+#include "tutorial/TutorialDropPad.h"
 
-#include "KEOMemory.h"
-#include "Pad.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialManager.h"
-#include "TutorialMatch.h"
+#include "core/KEOMemory.h"
+#include "rules/Pad.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionDropPad.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMatch.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef TUTORIALDROPPAD_H
 #define TUTORIALDROPPAD_H
 
-#include "TutorialScriptStep.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // The fourth step of the tutorial game: the owner brings the two elephants of the taken truck
 // into the first enclosure, watches their young being born and the enclosure's visitor points,

@@ -1,24 +1,24 @@
-#include "TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "KEOMemory.h"
-#include "KEOWidgetManager.h"
-#include "SceneHost.h"
-#include "QGameSetup.h"
-#include "TutorialBarn.h"
-#include "TutorialBase.h"
-#include "TutorialBigButtonPress.h"
-#include "TutorialDropPad.h"
-#include "TutorialMarketplace.h"
-#include "TutorialMoneyActionExtend.h"
-#include "TutorialPlacePadOnTruck.h"
-#include "TutorialSelectTruck.h"
-#include "TutorialBoxWidget.h"
-#include "TutorialCondition.h"
-#include "UIEventLoading.h"
-#include "UIEventManager.h"
+#include "core/KEOMemory.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/SceneHost.h"
+#include "rules/QGameSetup.h"
+#include "tutorial/TutorialBarn.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialBigButtonPress.h"
+#include "tutorial/TutorialDropPad.h"
+#include "tutorial/TutorialMarketplace.h"
+#include "tutorial/TutorialMoneyActionExtend.h"
+#include "tutorial/TutorialPlacePadOnTruck.h"
+#include "tutorial/TutorialSelectTruck.h"
+#include "tutorial/TutorialBoxWidget.h"
+#include "tutorial/TutorialCondition.h"
+#include "scene/UIEventLoading.h"
+#include "scene/UIEventManager.h"
 
 const char* const TutorialManager::TEXT_BOX_NAME = "Tutorial Text Box";
 

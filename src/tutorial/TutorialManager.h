@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "TutorialGates.h"
+#include "scene/TutorialGates.h"
 
 class KEOGraphics;
 class KEOSurface;

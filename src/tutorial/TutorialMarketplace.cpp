@@ -1,16 +1,16 @@
-#include "TutorialMarketplace.h"
+#include "tutorial/TutorialMarketplace.h"
 
-#include "Deck.h"
-#include "KEOMemory.h"
-#include "QGameSetup.h"
-#include "SceneHost.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialConditionPadOnTruck.h"
-#include "TutorialConditionSelectTruck.h"
-#include "TutorialManager.h"
-#include "TutorialMatch.h"
+#include "rules/Deck.h"
+#include "core/KEOMemory.h"
+#include "rules/QGameSetup.h"
+#include "scene/SceneHost.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionDropPad.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialConditionPadOnTruck.h"
+#include "tutorial/TutorialConditionSelectTruck.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMatch.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "Pad.h"
-#include "TutorialScriptStep.h"
+#include "rules/Pad.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // The last step of the tutorial game: the owner draws a flamingo onto truck 2, the other seats
 // add a stall and an elephant to it, and the owner takes the truck and places the elephant, the

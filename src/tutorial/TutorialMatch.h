@@ -1,7 +1,7 @@
 #ifndef TUTORIALMATCH_H
 #define TUTORIALMATCH_H
 
-#include "QUIEvent.h"
+#include "scene/QUIEvent.h"
 
 class Deck;
 class GameData;

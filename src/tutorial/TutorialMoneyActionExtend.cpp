@@ -1,14 +1,14 @@
-#include "TutorialMoneyActionExtend.h"
+#include "tutorial/TutorialMoneyActionExtend.h"
 
-#include "Deck.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "Pad.h"
-#include "Player.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialManager.h"
-#include "TutorialMatch.h"
+#include "rules/Deck.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "rules/Pad.h"
+#include "rules/Player.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMatch.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "Pad.h"
-#include "TutorialScriptStep.h"
+#include "rules/Pad.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // The fifth step of the tutorial game: the owner gets three coins and spends them on the extra
 // enclosure, the only money action the menu takes meanwhile; then each other seat draws a pad

@@ -1,11 +1,11 @@
-#include "TutorialPlacePadOnTruck.h"
+#include "tutorial/TutorialPlacePadOnTruck.h"
 
-#include "KEOMemory.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialConditionPadOnTruck.h"
-#include "TutorialManager.h"
-#include "TutorialMatch.h"
+#include "core/KEOMemory.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialConditionPadOnTruck.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialMatch.h"
 
 namespace {
 

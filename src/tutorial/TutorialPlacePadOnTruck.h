@@ -1,7 +1,7 @@
 #ifndef TUTORIALPLACEPADONTRUCK_H
 #define TUTORIALPLACEPADONTRUCK_H
 
-#include "TutorialScriptStep.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // The second step of the tutorial game: the owner's drawn pad may go onto the step's truck only;
 // once it is there the script plays one draw for each of the two other seats, both onto truck 0,

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Pad.h"
+#include "rules/Pad.h"
 
-#include "TutorialBase.h"
+#include "tutorial/TutorialBase.h"
 
 class KEOSurface;
 class TutorialManager;

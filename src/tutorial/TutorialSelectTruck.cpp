@@ -1,9 +1,9 @@
-#include "TutorialSelectTruck.h"
+#include "tutorial/TutorialSelectTruck.h"
 
-#include "KEOMemory.h"
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionSelectTruck.h"
-#include "TutorialManager.h"
+#include "core/KEOMemory.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionSelectTruck.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef TUTORIALSELECTTRUCK_H
 #define TUTORIALSELECTTRUCK_H
 
-#include "TutorialScriptStep.h"
+#include "tutorial/TutorialScriptStep.h"
 
 // The third step of the tutorial game: every control but the step's truck is closed until the
 // owner takes it; the page about its coin follows a moment later.

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AITestSupport.h"
-#include "QAI.h"
-#include "QAIClient.h"
-#include "QAIPlayer.h"
-#include "QAIStatistics.h"
+#include "ai/QAI.h"
+#include "ai/QAIClient.h"
+#include "ai/QAIPlayer.h"
+#include "ai/QAIStatistics.h"
 
 // A three-seat match known to the engine of a computer players' client whose messages are
 // recorded, not handled. The engine is started on the fixture's own game data.

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "GMFactory.h"
-#include "GameData.h"
-#include "GameMessage.h"
-#include "GameServer.h"
-#include "KEOPacket.h"
-#include "Pad.h"
-#include "QAIStatistics.h"
+#include "rules/GMFactory.h"
+#include "rules/GameData.h"
+#include "rules/GameMessage.h"
+#include "rules/GameServer.h"
+#include "net/KEOPacket.h"
+#include "rules/Pad.h"
+#include "ai/QAIStatistics.h"
 
 namespace aitest {
 

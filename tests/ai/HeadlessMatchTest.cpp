@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "../rules/ScriptedClient.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameServer.h"
-#include "HeadlessMatch.h"
-#include "KEOLogger.h"
-#include "KEORandom.h"
-#include "QAIClient.h"
-#include "QGameSetup.h"
-#include "TableClient.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameServer.h"
+#include "ai/HeadlessMatch.h"
+#include "core/KEOLogger.h"
+#include "core/KEORandom.h"
+#include "ai/QAIClient.h"
+#include "rules/QGameSetup.h"
+#include "rules/TableClient.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "AIEngineFixture.h"
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMGameSetup.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameMessageID.h"
-#include "TGMData.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMGameSetup.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameMessageID.h"
+#include "rules/TGMData.h"
 
 using aitest::Animal;
 using aitest::PutAnimals;

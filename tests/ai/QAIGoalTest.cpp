@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "AIEngineFixture.h"
-#include "QAIAvoidSameAnimalsGoal.h"
-#include "QAIBestTruckGoal.h"
-#include "QAICleanBarnGoal.h"
-#include "QAICollectCoinsGoal.h"
-#include "QAIEmptyTruckGoal.h"
-#include "QAIExpandZooGoal.h"
-#include "QAIFillEnclosureGoal.h"
-#include "QAIFillFromBarnGoal.h"
-#include "QAIHopefulDrawGoal.h"
-#include "QAINoGiftsGoal.h"
-#include "QAIPlaceBestGoal.h"
-#include "QAISecureEnclosure4Goal.h"
-#include "QAISecureEnclosureExtraGoal.h"
+#include "ai/QAIAvoidSameAnimalsGoal.h"
+#include "ai/QAIBestTruckGoal.h"
+#include "ai/QAICleanBarnGoal.h"
+#include "ai/QAICollectCoinsGoal.h"
+#include "ai/QAIEmptyTruckGoal.h"
+#include "ai/QAIExpandZooGoal.h"
+#include "ai/QAIFillEnclosureGoal.h"
+#include "ai/QAIFillFromBarnGoal.h"
+#include "ai/QAIHopefulDrawGoal.h"
+#include "ai/QAINoGiftsGoal.h"
+#include "ai/QAIPlaceBestGoal.h"
+#include "ai/QAISecureEnclosure4Goal.h"
+#include "ai/QAISecureEnclosureExtraGoal.h"
 
 using aitest::Animal;
 using aitest::PutAnimals;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "GameData.h"
-#include "KEORandom.h"
-#include "Player.h"
-#include "QAIHelper.h"
+#include "rules/GameData.h"
+#include "core/KEORandom.h"
+#include "rules/Player.h"
+#include "ai/QAIHelper.h"
 
 namespace {
 

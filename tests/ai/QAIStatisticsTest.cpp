@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 
-#include "Deck.h"
-#include "GameServer.h"
-#include "KEORandom.h"
-#include "QAIStatistics.h"
-#include "QGameSetup.h"
+#include "rules/Deck.h"
+#include "rules/GameServer.h"
+#include "core/KEORandom.h"
+#include "ai/QAIStatistics.h"
+#include "rules/QGameSetup.h"
 
 namespace {
 

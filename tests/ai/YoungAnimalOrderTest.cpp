@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "../rules/ScriptedClient.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameServer.h"
-#include "KEOLogger.h"
-#include "KEORandom.h"
-#include "QAIClient.h"
-#include "QGameSetup.h"
-#include "TGMData.h"
-#include "TableClient.h"
-#include "ZooRules.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameServer.h"
+#include "core/KEOLogger.h"
+#include "core/KEORandom.h"
+#include "ai/QAIClient.h"
+#include "rules/QGameSetup.h"
+#include "rules/TGMData.h"
+#include "rules/TableClient.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "BundlePicture.h"
 
-#include "KEOTextureFile.h"
+#include "gfx/KEOTextureFile.h"
 
 #include <stb_image.h>
 

@@ -7,7 +7,7 @@
 
 #include "BundleCatalogue.h"
 #include "BundlePicture.h"
-#include "KEOTextureFile.h"
+#include "gfx/KEOTextureFile.h"
 
 namespace {
 

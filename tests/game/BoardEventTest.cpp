@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GameClockFixture.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "UIEventBubble.h"
-#include "UIEventEndOfTurn.h"
-#include "UIEventManager.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "board/events/UIEventBubble.h"
+#include "board/events/UIEventEndOfTurn.h"
+#include "scene/UIEventManager.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "EventTimelineFixture.h"
-#include "GameData.h"
+#include "rules/GameData.h"
 #include "HeadlessGL.h"
 #include "InGameFixture.h"
-#include "KEOMemory.h"
-#include "KEOGraphics.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "MenuServices.h"
-#include "UIEventBubble.h"
+#include "core/KEOMemory.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "scene/MenuServices.h"
+#include "board/events/UIEventBubble.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef CATALOGUEPICTURE_H
 #define CATALOGUEPICTURE_H
 
-#include "KEOSurface.h"
+#include "gfx/KEOSurface.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "HeadlessGL.h"
-#include "KEOSurface.h"
-#include "MenuServices.h"
+#include "gfx/KEOSurface.h"
+#include "scene/MenuServices.h"
 
 namespace {
 

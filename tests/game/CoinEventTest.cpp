@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "EventTimelineFixture.h"
-#include "KEOMemory.h"
-#include "SpriteBase.h"
-#include "UIEventCoinsToPlayer.h"
-#include "UIEventMoneyChange.h"
-#include "UIEventRemoveMoney.h"
+#include "core/KEOMemory.h"
+#include "scene/SpriteBase.h"
+#include "scene/UIEventCoinsToPlayer.h"
+#include "scene/UIEventMoneyChange.h"
+#include "scene/UIEventRemoveMoney.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "BigButton.h"
-#include "BoardLayout.h"
-#include "EventSound.h"
-#include "GameData.h"
+#include "board/controls/BigButton.h"
+#include "board/BoardLayout.h"
+#include "scene/EventSound.h"
+#include "rules/GameData.h"
 #include "InGameFixture.h"
-#include "KEOMemory.h"
-#include "SceneHost.h"
-#include "SpriteBase.h"
-#include "SpriteManager.h"
-#include "SelectedTruck.h"
-#include "TruckButton.h"
-#include "UIEventAIBigButton.h"
-#include "UIEventAITruckUnload.h"
+#include "core/KEOMemory.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteManager.h"
+#include "board/trucks/SelectedTruck.h"
+#include "board/trucks/TruckButton.h"
+#include "board/events/UIEventAIBigButton.h"
+#include "board/events/UIEventAITruckUnload.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "BigButton.h"
-#include "BoardLayout.h"
-#include "CoinButton.h"
+#include "board/controls/BigButton.h"
+#include "board/BoardLayout.h"
+#include "board/controls/CoinButton.h"
 #include "InGameFixture.h"
-#include "MenuMoneyAction.h"
-#include "PlayerDisplay.h"
+#include "board/money/MenuMoneyAction.h"
+#include "board/controls/PlayerDisplay.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "DialogConfirm.h"
-#include "KEOMenuManager.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "MenuServices.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "menus/DialogConfirm.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/MenuServices.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "BigButton.h"
-#include "BoardLayout.h"
+#include "board/controls/BigButton.h"
+#include "board/BoardLayout.h"
 #include "HeadlessGL.h"
 #include "InGameFixture.h"
-#include "KEODragObject.h"
-#include "QAIClient.h"
-#include "TruckButton.h"
-#include "TruckSlotButton.h"
+#include "ui/KEODragObject.h"
+#include "ai/QAIClient.h"
+#include "board/trucks/TruckButton.h"
+#include "board/trucks/TruckSlotButton.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "MenuMain.h"
-#include "MenuServices.h"
+#include "menus/MenuMain.h"
+#include "scene/MenuServices.h"
 #include "SideMenuFixture.h"
-#include "SpriteZooObject.h"
+#include "scene/SpriteZooObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UIEventManager.h"
+#include "scene/UIEventManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "GameClockFixture.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "QUIEvent.h"
-#include "SpriteBase.h"
-#include "SpriteManager.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "scene/QUIEvent.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteManager.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "EventSound.h"
+#include "scene/EventSound.h"
 #include "GameClockFixture.h"
-#include "ParticleEngine.h"
-#include "SpriteManager.h"
-#include "UIEventManager.h"
+#include "scene/ParticleEngine.h"
+#include "scene/SpriteManager.h"
+#include "scene/UIEventManager.h"
 
 // An event manager of its own on the virtual clock, run frame by frame, with the event sounds
 // written down as they play.

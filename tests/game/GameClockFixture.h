@@ -5,10 +5,10 @@
 
 #include <tinyxml.h>
 
-#include "KEOAnimatedSurface.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
-#include "KEOTimer.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
+#include "core/KEOTimer.h"
 
 // Sprites and events without an application read the monotonic clock, which is virtual here and
 // starts well away from 0 (0 means "nothing pending" to several timers).

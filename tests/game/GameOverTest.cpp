@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "GameData.h"
-#include "GameOverDetails.h"
-#include "GameOverPlayer.h"
-#include "HeadlessMatch.h"
-#include "KEOMenuManager.h"
-#include "KEORandom.h"
-#include "KEOResourceManager.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "MenuGameOver.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "rules/GameData.h"
+#include "menus/GameOverDetails.h"
+#include "menus/GameOverPlayer.h"
+#include "ai/HeadlessMatch.h"
+#include "ui/KEOMenuManager.h"
+#include "core/KEORandom.h"
+#include "resources/KEOResourceManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "menus/MenuGameOver.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
-#include "TableClient.h"
+#include "rules/TableClient.h"
 
 namespace {
 

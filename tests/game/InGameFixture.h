@@ -1,16 +1,16 @@
 #ifndef INGAMEFIXTURE_H
 #define INGAMEFIXTURE_H
 
-#include "Board.h"
-#include "GameClient.h"
-#include "GameData.h"
-#include "KEOMenuManager.h"
-#include "KEOWidgetButton.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "board/Board.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
 #include "ScriptedOwner.h"
 #include "SetupTestApp.h"
-#include "UIEventManager.h"
+#include "scene/UIEventManager.h"
 
 #include <functional>
 

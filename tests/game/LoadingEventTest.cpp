@@ -1,14 +1,14 @@
-#include "UIEventLoading.h"
+#include "scene/UIEventLoading.h"
 
 #include <gtest/gtest.h>
 
 #include "CataloguePicture.h"
 #include "GameClockFixture.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
-#include "SpriteManager.h"
-#include "SpriteTile.h"
-#include "UIEventManager.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
+#include "scene/SpriteManager.h"
+#include "scene/SpriteTile.h"
+#include "scene/UIEventManager.h"
 
 namespace {
 

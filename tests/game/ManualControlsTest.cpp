@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "KEOWidgetButton.h"
+#include "ui/KEOWidgetButton.h"
 #include "ManualFixture.h"
-#include "MenuInstructions.h"
+#include "sidemenus/MenuInstructions.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <set>
 #include <string>
 
-#include "KEOFont.h"
-#include "KEOMessages.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "MenuInstructions.h"
+#include "gfx/KEOFont.h"
+#include "resources/KEOMessages.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "sidemenus/MenuInstructions.h"
 #include "SizedPicture.h"
 
 // Every character is `advance` pixels wide; a line is height + spacing pixels high.

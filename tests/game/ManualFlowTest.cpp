@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "KEOFont.h"
-#include "KEOMenuManager.h"
-#include "KEOSurface.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "KEOWidgetTextBox.h"
-#include "MenuFadeInSwitch.h"
-#include "MenuInstructions.h"
-#include "MenuServices.h"
-#include "QuillabeeApplication.h"
+#include "gfx/KEOFont.h"
+#include "ui/KEOMenuManager.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "ui/KEOWidgetTextBox.h"
+#include "scene/MenuFadeInSwitch.h"
+#include "sidemenus/MenuInstructions.h"
+#include "scene/MenuServices.h"
+#include "app/QuillabeeApplication.h"
 #include "SetupTestApp.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "KEOWidget.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetTextBox.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetTextBox.h"
 #include "ManualFixture.h"
-#include "MenuInstructions.h"
+#include "sidemenus/MenuInstructions.h"
 
 namespace {
 

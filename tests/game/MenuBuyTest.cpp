@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "GameData.h"
-#include "KEOMenuManager.h"
-#include "KEOResourceManager.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "MenuBuy.h"
-#include "MenuServices.h"
-#include "QGameSetup.h"
+#include "rules/GameData.h"
+#include "ui/KEOMenuManager.h"
+#include "resources/KEOResourceManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "board/money/MenuBuy.h"
+#include "scene/MenuServices.h"
+#include "rules/QGameSetup.h"
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
-#include "TruckSlotButton.h"
+#include "board/trucks/TruckSlotButton.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "KEOMemory.h"
-#include "KEOSoundPlayer.h"
-#include "MenuInGame.h"
-#include "SpriteCard.h"
-#include "SpriteManager.h"
+#include "core/KEOMemory.h"
+#include "audio/KEOSoundPlayer.h"
+#include "board/controls/MenuInGame.h"
+#include "scene/SpriteCard.h"
+#include "scene/SpriteManager.h"
 
 using namespace moneytest;
 

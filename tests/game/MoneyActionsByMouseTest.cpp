@@ -1,9 +1,9 @@
 #include "MoneyActionsFixture.h"
 
-#include "MenuServices.h"
-#include "SpriteBase.h"
-#include "SpriteManager.h"
-#include "ZooFlights.h"
+#include "scene/MenuServices.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteManager.h"
+#include "board/zoo/ZooFlights.h"
 
 using namespace moneytest;
 

@@ -1,12 +1,12 @@
 #include "MoneyActionsFixture.h"
 
-#include "BigButton.h"
-#include "GMMABuy.h"
-#include "GMMARelease.h"
-#include "SceneHost.h"
-#include "SpriteBase.h"
-#include "TruckButton.h"
-#include "ZooFlights.h"
+#include "board/controls/BigButton.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMARelease.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
+#include "board/trucks/TruckButton.h"
+#include "board/zoo/ZooFlights.h"
 
 using namespace moneytest;
 

@@ -2,20 +2,20 @@
 
 #include <vector>
 
-#include "BigButton.h"
-#include "Board.h"
-#include "BoardLayout.h"
-#include "Enclosure.h"
-#include "FieldSelectionButton.h"
-#include "GameClient.h"
-#include "GameData.h"
-#include "KEOMenuManager.h"
-#include "KEOSDLHarness.h"
-#include "KEOWidget.h"
-#include "MarketSelectionButton.h"
-#include "SelectedTruck.h"
-#include "TruckButton.h"
-#include "WidgetZoo.h"
+#include "board/controls/BigButton.h"
+#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "rules/Enclosure.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
+#include "ui/KEOMenuManager.h"
+#include "harness/KEOSDLHarness.h"
+#include "ui/KEOWidget.h"
+#include "board/trucks/MarketSelectionButton.h"
+#include "board/trucks/SelectedTruck.h"
+#include "board/trucks/TruckButton.h"
+#include "board/zoo/WidgetZoo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef MOUSEOWNER_H
 #define MOUSEOWNER_H
 
-#include "TKEOPoint.h"
+#include "core/TKEOPoint.h"
 
 class Board;
 class KEOSDLHarness;

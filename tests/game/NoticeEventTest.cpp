@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "EventTimelineFixture.h"
-#include "KEOMemory.h"
-#include "Pad.h"
-#include "SpriteBase.h"
-#include "UIEventBabyToBarn.h"
-#include "UIEventDisplayText.h"
-#include "UIEventFlyingText.h"
-#include "UIEventHearts.h"
+#include "core/KEOMemory.h"
+#include "rules/Pad.h"
+#include "scene/SpriteBase.h"
+#include "board/events/UIEventBabyToBarn.h"
+#include "scene/UIEventDisplayText.h"
+#include "scene/UIEventFlyingText.h"
+#include "board/events/UIEventHearts.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "KEOMusicPlayer.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetCheckBox.h"
-#include "MenuOptions.h"
-#include "MenuServices.h"
-#include "OALSound.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "audio/KEOMusicPlayer.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetCheckBox.h"
+#include "sidemenus/MenuOptions.h"
+#include "scene/MenuServices.h"
+#include "audio/OALSound.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
 #include "SideMenuFixture.h"
 
 namespace {

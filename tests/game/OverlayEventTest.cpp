@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "Enclosure.h"
-#include "EnclosureSlot.h"
+#include "rules/Enclosure.h"
+#include "rules/EnclosureSlot.h"
 #include "EventTimelineFixture.h"
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "OverlayServices.h"
-#include "Player.h"
-#include "ZooRules.h"
-#include "UIEventBarnInfo.h"
-#include "UIEventCoinsToPlayer.h"
-#include "UIEventEnclosureUpdate.h"
-#include "UIEventMarketplaceUpdate.h"
-#include "UIEventVisitorPoints.h"
-#include "VisitorOverlay.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "board/OverlayServices.h"
+#include "rules/Player.h"
+#include "rules/ZooRules.h"
+#include "board/events/UIEventBarnInfo.h"
+#include "scene/UIEventCoinsToPlayer.h"
+#include "board/events/UIEventEnclosureUpdate.h"
+#include "board/events/UIEventMarketplaceUpdate.h"
+#include "board/events/UIEventVisitorPoints.h"
+#include "board/zoo/VisitorOverlay.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ResHelperFuctions.h"
+#include "scene/ResHelperFuctions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "CataloguePicture.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GameClockFixture.h"
-#include "KEOTimer.h"
-#include "ParticleEngine.h"
+#include "core/KEOTimer.h"
+#include "scene/ParticleEngine.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "BoardLayout.h"
-#include "GameServer.h"
+#include "board/BoardLayout.h"
+#include "rules/GameServer.h"
 #include "InGameFixture.h"
-#include "KEOWidgetManager.h"
-#include "MenuInGame.h"
-#include "MenuInstructions.h"
-#include "SceneHost.h"
-#include "SideMenuKit.h"
+#include "ui/KEOWidgetManager.h"
+#include "board/controls/MenuInGame.h"
+#include "sidemenus/MenuInstructions.h"
+#include "scene/SceneHost.h"
+#include "sidemenus/SideMenuKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PlayerNameEdit.h"
+#include "sidemenus/PlayerNameEdit.h"
 
 #include <gtest/gtest.h>
 

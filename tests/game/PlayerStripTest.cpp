@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "BoardLayout.h"
-#include "GameClient.h"
-#include "GameData.h"
+#include "board/BoardLayout.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
 #include "HeadlessGL.h"
 #include "InGameFixture.h"
-#include "KEOSurface.h"
-#include "PlayerCard.h"
-#include "PlayerDisplay.h"
+#include "gfx/KEOSurface.h"
+#include "board/controls/PlayerCard.h"
+#include "board/controls/PlayerDisplay.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "DialogConfirm.h"
-#include "KEOSoundPlayer.h"
-#include "KEOWidgetButton.h"
-#include "MenuMain.h"
-#include "MenuProfile.h"
-#include "MenuServices.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "menus/DialogConfirm.h"
+#include "audio/KEOSoundPlayer.h"
+#include "ui/KEOWidgetButton.h"
+#include "menus/MenuMain.h"
+#include "sidemenus/MenuProfile.h"
+#include "scene/MenuServices.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
 #include "SideMenuFixture.h"
 
 namespace {

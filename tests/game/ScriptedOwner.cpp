@@ -1,9 +1,9 @@
 #include "ScriptedOwner.h"
 
-#include "Board.h"
-#include "GameClient.h"
-#include "GameData.h"
-#include "ZooRules.h"
+#include "board/Board.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

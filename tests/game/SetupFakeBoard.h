@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "BoardServices.h"
-#include "GameData.h"
-#include "QGameSetup.h"
+#include "scene/BoardServices.h"
+#include "rules/GameData.h"
+#include "rules/QGameSetup.h"
 
 // Stands in for the board under its menus: holds the game data they read, answers with a chosen
 // client state and records every call in order.

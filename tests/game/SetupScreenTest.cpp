@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
-#include "DialogConfirm.h"
-#include "GameData.h"
-#include "KEOMenuManager.h"
-#include "KEOWidgetButton.h"
-#include "MenuGameSetup.h"
-#include "MenuMain.h"
-#include "MenuServices.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
-#include "SideMenuKit.h"
+#include "board/Board.h"
+#include "menus/DialogConfirm.h"
+#include "rules/GameData.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "menus/MenuGameSetup.h"
+#include "menus/MenuMain.h"
+#include "scene/MenuServices.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
+#include "sidemenus/SideMenuKit.h"
 #include "SetupTestApp.h"
-#include "TutorialManager.h"
-#include "UIEventManager.h"
+#include "tutorial/TutorialManager.h"
+#include "scene/UIEventManager.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "SetupTestApp.h"
 
-#include "Board.h"
-#include "GameClient.h"
-#include "GameData.h"
-#include "KEOMenuBase.h"
-#include "KEOMenuManager.h"
-#include "KEORandom.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
-#include "MenuMain.h"
-#include "QGameSetup.h"
-#include "QuillabeeApplication.h"
+#include "board/Board.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
+#include "ui/KEOMenuBase.h"
+#include "ui/KEOMenuManager.h"
+#include "core/KEORandom.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "menus/MenuMain.h"
+#include "rules/QGameSetup.h"
+#include "app/QuillabeeApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "DialogShopConfirm.h"
-#include "KEOSDLHarness.h"
-#include "MenuServices.h"
-#include "MenuShop.h"
-#include "QGameSetup.h"
+#include "sidemenus/DialogShopConfirm.h"
+#include "harness/KEOSDLHarness.h"
+#include "scene/MenuServices.h"
+#include "sidemenus/MenuShop.h"
+#include "rules/QGameSetup.h"
 #include "SideMenuFixture.h"
-#include "WidgetButtonShop.h"
+#include "sidemenus/WidgetButtonShop.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "KEOMenuBase.h"
-#include "KEOMenuManager.h"
-#include "KEOWidgetManager.h"
+#include "ui/KEOMenuBase.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetManager.h"
 #include "SetupTestApp.h"
 
 // The real game at its main menu, with the side menus reached through the main menu's buttons as

@@ -1,4 +1,4 @@
-#include "SpriteBase.h"
+#include "scene/SpriteBase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GameClockFixture.h"
-#include "KEOAnimatedSurface.h"
-#include "KEOGraphics.h"
-#include "SpriteManager.h"
-#include "SpritePad.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/SpriteManager.h"
+#include "scene/SpritePad.h"
 
 namespace {
 

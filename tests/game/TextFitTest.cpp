@@ -1,6 +1,6 @@
-#include "FittedText.h"
-#include "KEOFont.h"
-#include "TextFit.h"
+#include "menus/FittedText.h"
+#include "gfx/KEOFont.h"
+#include "menus/TextFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TruckSlotButton.h"
+#include "board/trucks/TruckSlotButton.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "HeadlessGL.h"
-#include "KEOColor.h"
-#include "KEOGraphics.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "QuillabeeApplication.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "app/QuillabeeApplication.h"
 #include "SetupTestApp.h"
 
 namespace {

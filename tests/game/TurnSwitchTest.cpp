@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "InGameFixture.h"
-#include "KEOMemory.h"
-#include "SceneHost.h"
-#include "UIEventEndOfTurn.h"
-#include "WidgetZoo.h"
+#include "core/KEOMemory.h"
+#include "scene/SceneHost.h"
+#include "board/events/UIEventEndOfTurn.h"
+#include "board/zoo/WidgetZoo.h"
 
 namespace {
 

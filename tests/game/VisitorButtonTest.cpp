@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "InGameFixture.h"
-#include "KEOSoundPlayer.h"
+#include "audio/KEOSoundPlayer.h"
 
 namespace {
 

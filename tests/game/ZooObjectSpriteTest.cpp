@@ -1,4 +1,4 @@
-#include "SpriteZooObject.h"
+#include "scene/SpriteZooObject.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GameClockFixture.h"
-#include "KEOAnimatedSurface.h"
-#include "KEORandom.h"
-#include "KEOResourceManager.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "core/KEORandom.h"
+#include "resources/KEOResourceManager.h"
 
 namespace {
 

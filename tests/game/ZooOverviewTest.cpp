@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "InGameFixture.h"
-#include "KEOWidgetManager.h"
-#include "Player.h"
-#include "SelectedTruck.h"
-#include "Truck.h"
-#include "ZooOverview.h"
-#include "ZooOverviewContainer.h"
+#include "ui/KEOWidgetManager.h"
+#include "rules/Player.h"
+#include "board/trucks/SelectedTruck.h"
+#include "rules/Truck.h"
+#include "board/zoo/ZooOverview.h"
+#include "board/zoo/ZooOverviewContainer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "InGameFixture.h"
-#include "KEOTimer.h"
-#include "WidgetZoo.h"
-#include "ZooOverviewContainer.h"
+#include "core/KEOTimer.h"
+#include "board/zoo/WidgetZoo.h"
+#include "board/zoo/ZooOverviewContainer.h"
 
 namespace {
 

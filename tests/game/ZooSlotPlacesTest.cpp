@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "Enclosure.h"
-#include "EnclosureSlot.h"
+#include "rules/Enclosure.h"
+#include "rules/EnclosureSlot.h"
 #include "InGameFixture.h"
-#include "SpriteBase.h"
-#include "WidgetZoo.h"
-#include "ZooData.h"
-#include "ZooOverview.h"
-#include "ZooOverviewContainer.h"
+#include "scene/SpriteBase.h"
+#include "board/zoo/WidgetZoo.h"
+#include "rules/ZooData.h"
+#include "board/zoo/ZooOverview.h"
+#include "board/zoo/ZooOverviewContainer.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "BroadcastRules.h"
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMGameSetup.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMPadDrawn.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
+#include "rules/BroadcastRules.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMGameSetup.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMPadDrawn.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
 
 namespace {
 

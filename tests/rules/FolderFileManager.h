@@ -6,9 +6,9 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "KEOFile.h"
-#include "KEOFileManager.h"
-#include "KEOFramework.h"
+#include "resources/KEOFile.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOFramework.h"
 
 // Documents in a temporary folder of its own, and no bundle: enough for profiles.
 class FolderFileManager : public KEOFileManager {

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMFactory.h"
-#include "GMGameSetup.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMPadDrawn.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameMessage.h"
-#include "TGMData.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMFactory.h"
+#include "rules/GMGameSetup.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMPadDrawn.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameMessage.h"
+#include "rules/TGMData.h"
 
 namespace {
 

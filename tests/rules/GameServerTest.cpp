@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "Deck.h"
-#include "GMGameSetup.h"
-#include "GMMABuy.h"
-#include "GMMASwap.h"
-#include "GMPadDrawn.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameServer.h"
-#include "KEORandom.h"
-#include "QGameSetup.h"
+#include "rules/Deck.h"
+#include "rules/GMGameSetup.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMPadDrawn.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameServer.h"
+#include "core/KEORandom.h"
+#include "rules/QGameSetup.h"
 #include "ScriptedClient.h"
-#include "TGMData.h"
+#include "rules/TGMData.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "FolderFileManager.h"
-#include "GameData.h"
-#include "KEOFileManager.h"
-#include "KEOFramework.h"
-#include "KEOMessages.h"
-#include "QGameSetup.h"
+#include "rules/GameData.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOFramework.h"
+#include "resources/KEOMessages.h"
+#include "rules/QGameSetup.h"
 
 namespace {
 

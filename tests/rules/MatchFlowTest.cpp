@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameServer.h"
-#include "KEORandom.h"
-#include "QGameSetup.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameServer.h"
+#include "core/KEORandom.h"
+#include "rules/QGameSetup.h"
 #include "ScriptedClient.h"
-#include "TGMData.h"
-#include "TableClient.h"
+#include "rules/TGMData.h"
+#include "rules/TableClient.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Barn.h"
-#include "Enclosure.h"
-#include "GameData.h"
-#include "KEORandom.h"
-#include "Pad.h"
-#include "Player.h"
-#include "Truck.h"
-#include "ZooData.h"
+#include "rules/Barn.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "core/KEORandom.h"
+#include "rules/Pad.h"
+#include "rules/Player.h"
+#include "rules/Truck.h"
+#include "rules/ZooData.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GMFactory.h"
-#include "GameMessage.h"
-#include "KEOLocalClient.h"
-#include "KEOPacket.h"
+#include "rules/GMFactory.h"
+#include "rules/GameMessage.h"
+#include "net/KEOLocalClient.h"
+#include "net/KEOPacket.h"
 
 // A client that sends what a test tells it to and records everything the server sends, as
 // "id@originator" entries in arrival order.

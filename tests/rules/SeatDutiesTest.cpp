@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameMessageSender.h"
-#include "SeatDuties.h"
-#include "TGMData.h"
-#include "ZooRules.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameMessageSender.h"
+#include "rules/SeatDuties.h"
+#include "rules/TGMData.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "GMChildPlaced.h"
-#include "GMMASwap.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "GameServer.h"
-#include "QGameSetup.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMMASwap.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameServer.h"
+#include "rules/QGameSetup.h"
 #include "ScriptedClient.h"
-#include "TGMData.h"
-#include "ZooLegality.h"
+#include "rules/TGMData.h"
+#include "rules/ZooLegality.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "GameData.h"
-#include "ZooLegality.h"
-#include "ZooRules.h"
+#include "rules/GameData.h"
+#include "rules/ZooLegality.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Player.h"
-#include "ZooRules.h"
+#include "rules/Player.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

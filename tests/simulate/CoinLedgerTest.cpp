@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "CoinLedger.h"
-#include "GMFactory.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
+#include "rules/GMFactory.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
 #include "MatchReport.h"
 #include "SimulatedMatch.h"
-#include "TGMData.h"
+#include "rules/TGMData.h"
 
 namespace {
 

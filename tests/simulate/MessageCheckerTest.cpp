@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMMABuy.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
 #include "StateChecker.h"
-#include "TGMData.h"
+#include "rules/TGMData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "HeadlessApp.h"
 
-#include "KEOApplication.h"
-#include "KEOSDLFramework.h"
+#include "app/KEOApplication.h"
+#include "platform/sdl/KEOSDLFramework.h"
 
 #include <filesystem>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "KEOSDLHarness.h"
+#include "harness/KEOSDLHarness.h"
 
 class KEOApplication;
 class KEOSDLFramework;

@@ -1,9 +1,9 @@
 #include "HeadlessGL.h"
 
-#include "KEOSDLDriverLibraries.h"
+#include "platform/sdl/KEOSDLDriverLibraries.h"
 
-#include "GLESExtensions.h"
-#include "GLESSurface.h"
+#include "gfx/GLESExtensions.h"
+#include "gfx/GLESSurface.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

@@ -1,7 +1,7 @@
 #ifndef HEADLESSGL_H
 #define HEADLESSGL_H
 
-#include "KEORenderContext.h"
+#include "core/KEORenderContext.h"
 
 #include <string>
 #include <vector>

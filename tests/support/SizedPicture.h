@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOSurface.h"
+#include "gfx/KEOSurface.h"
 
 // A picture of a given size under a resource id, loaded as far as its users can tell, that needs
 // no file and no renderer.

@@ -1,8 +1,8 @@
 #include "StubPlatform.h"
 
-#include "KEOFileManager.h"
-#include "KEOMemory.h"
-#include "KEOSDLFileManager.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLFileManager.h"
 
 StubPlatform::StubPlatform(std::function<KEOResourceFactory*()> make) : factoriesMade(0), makeFactory(make) {}
 

@@ -1,7 +1,7 @@
 #ifndef STUBPLATFORM_H
 #define STUBPLATFORM_H
 
-#include "KEOFramework.h"
+#include "core/KEOFramework.h"
 
 #include <functional>
 #include <string>

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "Pad.h"
-#include "Player.h"
+#include "rules/Pad.h"
+#include "rules/Player.h"
 
 namespace zootest {
 

@@ -1,7 +1,7 @@
 #include "TutorialFixture.h"
 
-#include "UIEventDisplayText.h"
-#include "UIEventManager.h"
+#include "scene/UIEventDisplayText.h"
+#include "scene/UIEventManager.h"
 
 namespace {
 

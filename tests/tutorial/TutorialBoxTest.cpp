@@ -1,7 +1,7 @@
 #include "TutorialFixture.h"
 
-#include "TutorialBoxWidget.h"
-#include "TutorialConditionButtonPress.h"
+#include "tutorial/TutorialBoxWidget.h"
+#include "tutorial/TutorialConditionButtonPress.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialConditionPadOnTruck.h"
-#include "TutorialConditionSelectTruck.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionDropPad.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialConditionPadOnTruck.h"
+#include "tutorial/TutorialConditionSelectTruck.h"
 
 namespace {
 

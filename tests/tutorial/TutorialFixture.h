@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "KEOApplication.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
-#include "KEOWidget.h"
-#include "KEOWidgetManager.h"
-#include "SceneHost.h"
+#include "app/KEOApplication.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/SceneHost.h"
 #include "SizedPicture.h"
-#include "TutorialBase.h"
-#include "TutorialCondition.h"
-#include "TutorialManager.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialCondition.h"
+#include "tutorial/TutorialManager.h"
 
 class TutorialHostApp : public KEOApplication, public SceneHost {
 public:

@@ -1,6 +1,6 @@
 #include "TutorialFixture.h"
 
-#include "TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionButtonPress.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "TutorialFixture.h"
 
-#include "TutorialConditionButtonPress.h"
-#include "TutorialConditionDropPad.h"
-#include "TutorialConditionNextPlayer.h"
-#include "TutorialConditionPadOnTruck.h"
-#include "TutorialConditionSelectTruck.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialConditionDropPad.h"
+#include "tutorial/TutorialConditionNextPlayer.h"
+#include "tutorial/TutorialConditionPadOnTruck.h"
+#include "tutorial/TutorialConditionSelectTruck.h"
 
 namespace {
 

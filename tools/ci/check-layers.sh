@@ -46,19 +46,36 @@ for layer in "${layers[@]}"; do
     done < <(layer_files "$layer" -name '*.h')
 done
 
+# The layer of a header named from the root of the game or of the framework ("board/Board.h",
+# "ui/KEOWidget.h"): the deepest layer whose folder holds it. Empty when no such file exists.
+rooted_owner() {
+    local included="$1" base path layer best=""
+    case "$included" in */*) ;; *) return 0 ;; esac
+    for base in src KEOFramework; do
+        path="$base/$included"
+        [ -f "$root/$path" ] || continue
+        for layer in "${layers[@]}"; do
+            case "$path" in "$layer"/*) best="$layer" ;; esac
+        done
+    done
+    echo "$best"
+}
+
 violations=0
 for layer in "${layers[@]}"; do
     allowed=" $layer ${below[$layer]} "
     while IFS= read -r file; do
         while IFS=: read -r line included; do
             name="$(basename "$included")"
-            [ -n "${owners[$name]:-}" ] || continue
+            found="$(rooted_owner "$included")"
+            [ -n "$found" ] || found="${owners[$name]:-}"
+            [ -n "$found" ] || continue
             ok=0
-            for owner in ${owners[$name]}; do
+            for owner in $found; do
                 case "$allowed" in *" $owner "*) ok=1 ;; esac
             done
             if [ "$ok" = 0 ]; then
-                echo "${file#"$root"/}:$line: $layer includes \"$included\" of$(printf ' %s' ${owners[$name]})"
+                echo "${file#"$root"/}:$line: $layer includes \"$included\" of$(printf ' %s' $found)"
                 violations=$((violations + 1))
             fi
         done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KEOApplication.h"
-#include "KEOButtonListener.h"
+#include "app/KEOApplication.h"
+#include "ui/KEOButtonListener.h"
 
 class DriverDemoPad;
 class DriverDemoTarget;

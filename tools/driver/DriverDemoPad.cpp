@@ -1,12 +1,12 @@
 #include "DriverDemoPad.h"
 
 #include "DriverDemoPaint.h"
-#include "KEOColor.h"
-#include "KEODragObject.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "KEOSurface.h"
-#include "KEOWidgetManager.h"
+#include "gfx/KEOColor.h"
+#include "ui/KEODragObject.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidgetManager.h"
 
 namespace {
 const KEOColor HOME_OUTLINE(255, 255, 255, 255);

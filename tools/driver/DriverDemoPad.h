@@ -1,7 +1,7 @@
 #ifndef DRIVERDEMOPAD_H
 #define DRIVERDEMOPAD_H
 
-#include "KEOWidget.h"
+#include "ui/KEOWidget.h"
 
 class KEOGraphics;
 class KEOSurface;

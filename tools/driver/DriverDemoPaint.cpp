@@ -1,8 +1,8 @@
 #include "DriverDemoPaint.h"
 
-#include "KEOColor.h"
-#include "KEOGraphics.h"
-#include "KEORenderer.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEORenderer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef DRIVERDEMOPAINT_H
 #define DRIVERDEMOPAINT_H
 
-#include "TKEORect.h"
+#include "core/TKEORect.h"
 
 class KEOColor;
 class KEOGraphics;

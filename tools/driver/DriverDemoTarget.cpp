@@ -1,9 +1,9 @@
 #include "DriverDemoTarget.h"
 
 #include "DriverDemoPaint.h"
-#include "KEOColor.h"
-#include "KEOGraphics.h"
-#include "KEOSurface.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEOSurface.h"
 
 namespace {
 const KEOColor LAMP_WAITING(90, 90, 90, 255);

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "KEOWidget.h"
+#include "ui/KEOWidget.h"
 
 class KEOGraphics;
 class KEOSurface;

@@ -7,9 +7,9 @@
 // when the game quit with an error, a screenshot could not be saved or a check failed, 2 for a
 // bad command line or script line (nothing runs then).
 #include "DriverDemoApplication.h"
-#include "KEOApplication.h"
-#include "KEOSDLHarness.h"
-#include "KEOSDLScript.h"
+#include "app/KEOApplication.h"
+#include "harness/KEOSDLHarness.h"
+#include "harness/KEOSDLScript.h"
 
 #include <cstdio>
 #include <cstring>

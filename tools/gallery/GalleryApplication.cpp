@@ -1,14 +1,14 @@
 #include "GalleryApplication.h"
 
-#include "KEOAnimatedSurface.h"
-#include "KEOAnimation.h"
-#include "KEOColor.h"
-#include "KEOFont.h"
-#include "KEOGraphics.h"
-#include "KEOLocale.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "gfx/KEOAnimation.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "resources/KEOLocale.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #ifndef GALLERYAPPLICATION_H
 #define GALLERYAPPLICATION_H
 
-#include "KEOApplication.h"
-#include "KEOMessages.h"
+#include "app/KEOApplication.h"
+#include "resources/KEOMessages.h"
 
 #include <string>
 #include <vector>

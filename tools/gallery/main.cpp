@@ -5,8 +5,8 @@
 // the animations mid-cycle. Exit status: 0 when every scene was saved with all its resources,
 // 1 when a resource did not load or a screenshot could not be saved, 2 for a bad command line.
 #include "GalleryApplication.h"
-#include "KEOMemory.h"
-#include "KEOSDLHarness.h"
+#include "core/KEOMemory.h"
+#include "harness/KEOSDLHarness.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "GameData.h"
-#include "GameServer.h"
-#include "HeadlessMatch.h"
-#include "KEOLogger.h"
-#include "KEORandom.h"
-#include "QGameSetup.h"
-#include "TableClient.h"
+#include "rules/GameData.h"
+#include "rules/GameServer.h"
+#include "ai/HeadlessMatch.h"
+#include "core/KEOLogger.h"
+#include "core/KEORandom.h"
+#include "rules/QGameSetup.h"
+#include "rules/TableClient.h"
 
 namespace {
 

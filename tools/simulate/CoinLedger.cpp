@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "GMFactory.h"
-#include "GMMABuy.h"
-#include "GameData.h"
+#include "rules/GMFactory.h"
+#include "rules/GMMABuy.h"
+#include "rules/GameData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GameMessageHandler.h"
+#include "rules/GameMessageHandler.h"
 
 class GameData;
 

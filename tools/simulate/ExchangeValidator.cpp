@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "GMFactory.h"
-#include "GameMessage.h"
-#include "GameMessageID.h"
+#include "rules/GMFactory.h"
+#include "rules/GameMessage.h"
+#include "rules/GameMessageID.h"
 
 ExchangeValidator::ExchangeValidator(int tableClient, int computerClient)
     : table(tableClient),

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "GameMessageHandler.h"
-#include "QAIMove.h"
+#include "rules/GameMessageHandler.h"
+#include "ai/QAIMove.h"
 
 // Follows the server's broadcasts of one match and checks that every turn is one of the legal
 // exchanges: a draw (3, 4), a take (6, its 8s and 7s, 9, 26), or one money action (12, 16, 19,

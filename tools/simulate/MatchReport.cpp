@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "GameData.h"
+#include "rules/GameData.h"
 #include "CoinLedger.h"
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 #include "SimulatedMatch.h"
 
 namespace {

@@ -3,19 +3,19 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "GMChildBorn.h"
-#include "GMChildPlaced.h"
-#include "GMFactory.h"
-#include "GMMABuy.h"
-#include "GMMAMove.h"
-#include "GMMARelease.h"
-#include "GMMASwap.h"
-#include "GMPadDrawn.h"
-#include "GMTruckSlotPlaced.h"
-#include "GameData.h"
-#include "GameMessageID.h"
-#include "ZooLegality.h"
-#include "ZooRules.h"
+#include "rules/GMChildBorn.h"
+#include "rules/GMChildPlaced.h"
+#include "rules/GMFactory.h"
+#include "rules/GMMABuy.h"
+#include "rules/GMMAMove.h"
+#include "rules/GMMARelease.h"
+#include "rules/GMMASwap.h"
+#include "rules/GMPadDrawn.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/ZooLegality.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

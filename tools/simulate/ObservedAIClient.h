@@ -1,8 +1,8 @@
 #ifndef OBSERVEDAICLIENT_H
 #define OBSERVEDAICLIENT_H
 
-#include "KEOPacket.h"
-#include "QAIClient.h"
+#include "net/KEOPacket.h"
+#include "ai/QAIClient.h"
 
 // The computer players' client with a look at the next packet it will handle: the simulation
 // checks every message against the client's game data before the client applies it.

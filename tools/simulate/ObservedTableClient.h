@@ -1,8 +1,8 @@
 #ifndef OBSERVEDTABLECLIENT_H
 #define OBSERVEDTABLECLIENT_H
 
-#include "KEOPacket.h"
-#include "TableClient.h"
+#include "net/KEOPacket.h"
+#include "rules/TableClient.h"
 
 // The table client with a look at the next packet it will handle, so the simulation knows where
 // a turn ends without changing how the client plays.

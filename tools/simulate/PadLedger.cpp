@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "Deck.h"
-#include "GMMARelease.h"
-#include "GameData.h"
-#include "GMFactory.h"
+#include "rules/Deck.h"
+#include "rules/GMMARelease.h"
+#include "rules/GameData.h"
+#include "rules/GMFactory.h"
 
 PadLedger::PadLedger() : born(0), credited(0), before(nullptr) {}
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameMessageHandler.h"
+#include "rules/GameMessageHandler.h"
 
 class Deck;
 class GameData;

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "GameData.h"
-#include "KEOMemory.h"
-#include "KEORandom.h"
-#include "QAI.h"
-#include "QAIDrawPadMove.h"
-#include "QAIMAMoveMove.h"
-#include "QAIMASwapMove.h"
-#include "QAIPlayer.h"
-#include "QAITakeTruckMove.h"
-#include "ZooRules.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "core/KEORandom.h"
+#include "ai/QAI.h"
+#include "ai/QAIDrawPadMove.h"
+#include "ai/QAIMAMoveMove.h"
+#include "ai/QAIMASwapMove.h"
+#include "ai/QAIPlayer.h"
+#include "ai/QAITakeTruckMove.h"
+#include "rules/ZooRules.h"
 
 namespace {
 

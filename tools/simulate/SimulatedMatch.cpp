@@ -3,17 +3,17 @@
 #include <chrono>
 #include <cstdio>
 
-#include "GMFactory.h"
-#include "GameData.h"
-#include "GameMessage.h"
-#include "GameMessageID.h"
-#include "GameServer.h"
-#include "KEOMemory.h"
-#include "KEORandom.h"
+#include "rules/GMFactory.h"
+#include "rules/GameData.h"
+#include "rules/GameMessage.h"
+#include "rules/GameMessageID.h"
+#include "rules/GameServer.h"
+#include "core/KEOMemory.h"
+#include "core/KEORandom.h"
 #include "ObservedAIClient.h"
 #include "ObservedTableClient.h"
-#include "QAI.h"
-#include "QGameSetup.h"
+#include "ai/QAI.h"
+#include "rules/QGameSetup.h"
 #include "RandomMover.h"
 #include "StateChecker.h"
 

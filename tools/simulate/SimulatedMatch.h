@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "CoinLedger.h"
-#include "Deck.h"
+#include "rules/Deck.h"
 #include "ExchangeValidator.h"
-#include "GameData.h"
+#include "rules/GameData.h"
 #include "PadLedger.h"
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 
 class GameMessage;
 class GameServer;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "QAIMove.h"
+#include "ai/QAIMove.h"
 
 class SimulatedMatch;
 

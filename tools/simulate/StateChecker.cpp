@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "GameData.h"
+#include "rules/GameData.h"
 #include "MessageChecker.h"
 
 namespace {

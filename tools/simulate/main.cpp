@@ -19,7 +19,7 @@
 #include <string>
 
 #include "BoardMatchRunner.h"
-#include "KEOLogger.h"
+#include "core/KEOLogger.h"
 #include "MatchReport.h"
 #include "SimulatedMatch.h"
 #include "SimulationSummary.h"

@@ -1,16 +1,16 @@
-#include "KEOFrameworkAppDelegate.h"
+#include "platform/sdl/KEOFrameworkAppDelegate.h"
 
-#include "KEOApplication.h"
-#include "KEOAudioSession.h"
-#include "KEOFramework.h"
-#include "KEOLogger.h"
-#include "KEOResourceManager.h"
-#include "KEOSDLEventTranslator.h"
-#include "KEOSDLFileManager.h"
-#include "KEOSDLFramework.h"
-#include "KEOSDLUserDefaults.h"
-#include "KEOSDLWindow.h"
-#include "KEOSettings.h"
+#include "app/KEOApplication.h"
+#include "audio/KEOAudioSession.h"
+#include "core/KEOFramework.h"
+#include "core/KEOLogger.h"
+#include "resources/KEOResourceManager.h"
+#include "platform/sdl/KEOSDLEventTranslator.h"
+#include "platform/sdl/KEOSDLFileManager.h"
+#include "platform/sdl/KEOSDLFramework.h"
+#include "platform/sdl/KEOSDLUserDefaults.h"
+#include "platform/sdl/KEOSDLWindow.h"
+#include "resources/KEOSettings.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "KEOSDLDriverLibraries.h"
+#include "platform/sdl/KEOSDLDriverLibraries.h"
 
 #include <cstring>
 #include <dlfcn.h>

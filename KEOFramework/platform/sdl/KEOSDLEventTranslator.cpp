@@ -1,11 +1,11 @@
-#include "KEOSDLEventTranslator.h"
+#include "platform/sdl/KEOSDLEventTranslator.h"
 
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOMemory.h"
-#include "KEOSDLScreenMapping.h"
-#include "KEOSDLUtil.h"
-#include "KEOTimer.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLScreenMapping.h"
+#include "platform/sdl/KEOSDLUtil.h"
+#include "core/KEOTimer.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "KEOFramework.h"
-#include "TKEOPoint.h"
+#include "core/KEOFramework.h"
+#include "core/TKEOPoint.h"
 
 #include <SDL.h>
 

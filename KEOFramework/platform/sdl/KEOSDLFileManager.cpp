@@ -1,8 +1,8 @@
-#include "KEOSDLFileManager.h"
+#include "platform/sdl/KEOSDLFileManager.h"
 
-#include "KEOFile.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
+#include "resources/KEOFile.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "KEOFileManager.h"
+#include "resources/KEOFileManager.h"
 
 // The desktop file manager. The bundle is the baked asset folder beside the executable
 // (<exe_dir>/../bundle in the build tree, <exe_dir>/../share/quillabee when installed, or

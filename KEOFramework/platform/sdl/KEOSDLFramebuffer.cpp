@@ -1,7 +1,7 @@
-#include "KEOSDLFramebuffer.h"
+#include "platform/sdl/KEOSDLFramebuffer.h"
 
-#include "GLESExtensions.h"
-#include "KEOLogger.h"
+#include "gfx/GLESExtensions.h"
+#include "core/KEOLogger.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "TKEORect.h"
+#include "core/TKEORect.h"
 
 // The off-screen picture of the game's screen: a texture-backed framebuffer object exactly the
 // size of the screen (its texture too, where the driver allows textures of any size). The game always draws into it at

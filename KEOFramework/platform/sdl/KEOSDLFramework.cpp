@@ -1,15 +1,15 @@
-#include "KEOSDLFramework.h"
+#include "platform/sdl/KEOSDLFramework.h"
 
-#include "GLESRenderer.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEOFrameworkAppDelegate.h"
-#include "KEOSDLFileManager.h"
-#include "KEOSDLResourceFactory.h"
-#include "KEOSDLUtil.h"
-#include "KEOSDLWindow.h"
-#include "KEOTimer.h"
-#include "OALAudioSystem.h"
+#include "gfx/GLESRenderer.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOFrameworkAppDelegate.h"
+#include "platform/sdl/KEOSDLFileManager.h"
+#include "platform/sdl/KEOSDLResourceFactory.h"
+#include "platform/sdl/KEOSDLUtil.h"
+#include "platform/sdl/KEOSDLWindow.h"
+#include "core/KEOTimer.h"
+#include "audio/OALAudioSystem.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOFramework.h"
+#include "core/KEOFramework.h"
 
 class KEOSDLWindow;
 

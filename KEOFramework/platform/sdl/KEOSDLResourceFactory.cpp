@@ -1,12 +1,12 @@
-#include "KEOSDLResourceFactory.h"
+#include "platform/sdl/KEOSDLResourceFactory.h"
 
-#include "GLESSurface.h"
-#include "KEOAnimatedSurface.h"
-#include "KEOAudio.h"
-#include "KEOAudioSystem.h"
-#include "KEOBitmapFont.h"
-#include "KEOMemory.h"
-#include "OALMusic.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "audio/KEOAudio.h"
+#include "audio/KEOAudioSystem.h"
+#include "gfx/KEOBitmapFont.h"
+#include "core/KEOMemory.h"
+#include "audio/OALMusic.h"
 
 #include <tinyxml.h>
 

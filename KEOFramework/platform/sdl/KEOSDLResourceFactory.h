@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "KEOResourceFactory.h"
+#include "resources/KEOResourceFactory.h"
 
 // The desktop's resource factory: GLES surfaces for images, sprite-sheet animations, bitmap
 // fonts, and the audio system's sounds and streamed music.

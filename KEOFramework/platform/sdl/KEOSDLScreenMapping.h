@@ -1,8 +1,8 @@
 #ifndef KEOSDLSCREENMAPPING_H
 #define KEOSDLSCREENMAPPING_H
 
-#include "TKEOPoint.h"
-#include "TKEORect.h"
+#include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
 
 // Where the game's fixed screen sits inside a window of any size, and how window pixels map back
 // to screen pixels. Pure arithmetic, so it is testable without a window.

@@ -1,7 +1,7 @@
-#include "KEOSDLUserDefaults.h"
+#include "platform/sdl/KEOSDLUserDefaults.h"
 
-#include "KEOFile.h"
-#include "KEOLogger.h"
+#include "resources/KEOFile.h"
+#include "core/KEOLogger.h"
 
 #include <algorithm>
 #include <cctype>

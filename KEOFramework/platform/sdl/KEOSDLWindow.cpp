@@ -1,15 +1,15 @@
-#include "KEOSDLWindow.h"
+#include "platform/sdl/KEOSDLWindow.h"
 
-#include "KEOSDLDriverLibraries.h"
+#include "platform/sdl/KEOSDLDriverLibraries.h"
 
-#include "KEOApplication.h"
-#include "KEOLogger.h"
-#include "KEORenderer.h"
-#include "KEOSDLEventTranslator.h"
-#include "KEOSDLFramebuffer.h"
-#include "KEOSDLFramework.h"
-#include "KEOSDLScreenMapping.h"
-#include "KEOSDLUtil.h"
+#include "app/KEOApplication.h"
+#include "core/KEOLogger.h"
+#include "gfx/KEORenderer.h"
+#include "platform/sdl/KEOSDLEventTranslator.h"
+#include "platform/sdl/KEOSDLFramebuffer.h"
+#include "platform/sdl/KEOSDLFramework.h"
+#include "platform/sdl/KEOSDLScreenMapping.h"
+#include "platform/sdl/KEOSDLUtil.h"
 
 #include <GLES/gl.h>
 #include <SDL.h>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "KEOFramework.h"
-#include "KEOWindow.h"
+#include "core/KEOFramework.h"
+#include "core/KEOWindow.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,20 +1,20 @@
-#include "KEOApplication.h"
+#include "app/KEOApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "GLESRenderer.h"
-#include "KEOAudioSession.h"
+#include "gfx/GLESRenderer.h"
+#include "audio/KEOAudioSession.h"
 #include "HeadlessApp.h"
-#include "KEOFramework.h"
-#include "KEOInput.h"
-#include "KEOMemory.h"
-#include "KEOMenuManager.h"
-#include "KEOSDLFramework.h"
-#include "KEOTimer.h"
-#include "KEOWidgetManager.h"
+#include "core/KEOFramework.h"
+#include "input/KEOInput.h"
+#include "core/KEOMemory.h"
+#include "ui/KEOMenuManager.h"
+#include "platform/sdl/KEOSDLFramework.h"
+#include "core/KEOTimer.h"
+#include "ui/KEOWidgetManager.h"
 
 namespace {
 

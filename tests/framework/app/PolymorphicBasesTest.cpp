@@ -2,19 +2,19 @@
 
 #include <type_traits>
 
-#include "KEOAudio.h"
-#include "KEOAudioSystem.h"
-#include "KEOFile.h"
-#include "KEOFileManager.h"
-#include "KEOFramework.h"
-#include "KEOMusic.h"
-#include "KEORenderContext.h"
-#include "KEORenderer.h"
-#include "KEOResource.h"
-#include "KEOResourceFactory.h"
-#include "KEOSound.h"
-#include "KEOWidgetContainer.h"
-#include "KEOWindow.h"
+#include "audio/KEOAudio.h"
+#include "audio/KEOAudioSystem.h"
+#include "resources/KEOFile.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOFramework.h"
+#include "audio/KEOMusic.h"
+#include "core/KEORenderContext.h"
+#include "gfx/KEORenderer.h"
+#include "resources/KEOResource.h"
+#include "resources/KEOResourceFactory.h"
+#include "audio/KEOSound.h"
+#include "ui/KEOWidgetContainer.h"
+#include "core/KEOWindow.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "KEOAudio.h"
-#include "KEOMusic.h"
-#include "KEOSound.h"
+#include "audio/KEOAudio.h"
+#include "audio/KEOMusic.h"
+#include "audio/KEOSound.h"
 
 // Stand-ins for effects and tracks that record what the players do with them, so the players'
 // state machines can be followed on the virtual clock without any audio device.

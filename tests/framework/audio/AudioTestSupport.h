@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "KEOResourceManager.h"
-#include "KEOTimer.h"
+#include "resources/KEOResourceManager.h"
+#include "core/KEOTimer.h"
 
 // Puts the clock on virtual time and gives every test an empty resource catalogue.
 class VirtualClockTest : public ::testing::Test {

@@ -5,9 +5,9 @@
 
 #include "AudioFakes.h"
 #include "AudioTestSupport.h"
-#include "KEOAudio.h"
-#include "KEOMusicPlayer.h"
-#include "KEOSettings.h"
+#include "audio/KEOAudio.h"
+#include "audio/KEOMusicPlayer.h"
+#include "resources/KEOSettings.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "KEOAudio.h"
-#include "KEOMusicPlayer.h"
-#include "KEOResourceManager.h"
-#include "KEOSettings.h"
-#include "KEOSoundPlayer.h"
-#include "OALAudioSystem.h"
-#include "OALMusic.h"
+#include "audio/KEOAudio.h"
+#include "audio/KEOMusicPlayer.h"
+#include "resources/KEOResourceManager.h"
+#include "resources/KEOSettings.h"
+#include "audio/KEOSoundPlayer.h"
+#include "audio/OALAudioSystem.h"
+#include "audio/OALMusic.h"
 
 namespace {
 

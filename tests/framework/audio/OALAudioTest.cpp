@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "KEOSoundPlayer.h"
-#include "OALAudio.h"
-#include "OALAudioSystem.h"
-#include "OALSound.h"
+#include "audio/KEOSoundPlayer.h"
+#include "audio/OALAudio.h"
+#include "audio/OALAudioSystem.h"
+#include "audio/OALSound.h"
 #include "OggFixtures.h"
 
 #include <AL/al.h>

@@ -9,15 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "KEOMusicPlayer.h"
-#include "KEOSettings.h"
-#include "KEOSound.h"
-#include "OALAudio.h"
-#include "OALAudioSystem.h"
-#include "OALMusic.h"
+#include "audio/KEOMusicPlayer.h"
+#include "resources/KEOSettings.h"
+#include "audio/KEOSound.h"
+#include "audio/OALAudio.h"
+#include "audio/OALAudioSystem.h"
+#include "audio/OALMusic.h"
 #include "OggFixtures.h"
 
-#include "KEOMemory.h"
+#include "core/KEOMemory.h"
 
 #include <atomic>
 

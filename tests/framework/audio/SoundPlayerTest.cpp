@@ -7,8 +7,8 @@
 
 #include "AudioFakes.h"
 #include "AudioTestSupport.h"
-#include "KEOResource.h"
-#include "KEOSoundPlayer.h"
+#include "resources/KEOResource.h"
+#include "audio/KEOSoundPlayer.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "KEOLerp.h"
-#include "KEOLogger.h"
-#include "KEOMemory.h"
-#include "KEORandom.h"
-#include "KEOStringHash.h"
-#include "KEOStringUtil.h"
-#include "KEOTimer.h"
-#include "KEOTypeConverter.h"
-#include "TKEOKeyValueMap.h"
-#include "TKEORect.h"
+#include "core/KEOLerp.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "core/KEORandom.h"
+#include "core/KEOStringHash.h"
+#include "core/KEOStringUtil.h"
+#include "core/KEOTimer.h"
+#include "core/KEOTypeConverter.h"
+#include "core/TKEOKeyValueMap.h"
+#include "core/TKEORect.h"
 
 namespace {
 

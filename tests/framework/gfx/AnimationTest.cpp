@@ -1,12 +1,12 @@
 #include "GfxTestSupport.h"
-#include "GLESSurface.h"
-#include "KEOAnimatedSurface.h"
-#include "KEOAnimation.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "gfx/KEOAnimation.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -1,9 +1,9 @@
 #include "GfxTestSupport.h"
-#include "KEOBitmapFont.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
-#include "KEOSurface.h"
+#include "gfx/KEOBitmapFont.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
+#include "gfx/KEOSurface.h"
 #include "RecordingFont.h"
 
 #include <gtest/gtest.h>

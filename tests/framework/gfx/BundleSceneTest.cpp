@@ -1,13 +1,13 @@
-#include "KEOAnimatedSurface.h"
-#include "KEOApplication.h"
-#include "KEOBitmapFont.h"
-#include "KEOColor.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "KEOResourceManager.h"
-#include "KEOSDLHarness.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "app/KEOApplication.h"
+#include "gfx/KEOBitmapFont.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceManager.h"
+#include "harness/KEOSDLHarness.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
 
 #include <gtest/gtest.h>
 

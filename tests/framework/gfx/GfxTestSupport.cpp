@@ -1,8 +1,8 @@
 #include "GfxTestSupport.h"
 
-#include "KEOMemory.h"
-#include "KEOSDLResourceFactory.h"
-#include "KEOSurface.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLResourceFactory.h"
+#include "gfx/KEOSurface.h"
 
 #include <stb_image_write.h>
 

@@ -1,11 +1,11 @@
 #ifndef GFXTESTSUPPORT_H
 #define GFXTESTSUPPORT_H
 
-#include "GLESExtensions.h"
-#include "GLESRenderer.h"
+#include "gfx/GLESExtensions.h"
+#include "gfx/GLESRenderer.h"
 #include "HeadlessGL.h"
-#include "KEOColor.h"
-#include "KEOResourceManager.h"
+#include "gfx/KEOColor.h"
+#include "resources/KEOResourceManager.h"
 #include "StubPlatform.h"
 
 #include <gtest/gtest.h>

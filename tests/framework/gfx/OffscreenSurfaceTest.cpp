@@ -1,8 +1,8 @@
 #include "GfxTestSupport.h"
-#include "GLESRenderer.h"
-#include "GLESSurface.h"
-#include "KEOColor.h"
-#include "KEOGraphics.h"
+#include "gfx/GLESRenderer.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
 
 #include <gtest/gtest.h>
 

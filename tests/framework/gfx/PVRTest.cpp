@@ -1,8 +1,8 @@
 #include "GfxTestSupport.h"
-#include "GLESImageData.h"
-#include "GLESSurface.h"
-#include "GLESUtil.h"
-#include "PVRUtil.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/GLESUtil.h"
+#include "gfx/PVRUtil.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

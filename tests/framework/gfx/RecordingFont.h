@@ -1,7 +1,7 @@
 #ifndef RECORDINGFONT_H
 #define RECORDINGFONT_H
 
-#include "KEOFont.h"
+#include "gfx/KEOFont.h"
 
 #include <string>
 #include <vector>

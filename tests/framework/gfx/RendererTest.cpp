@@ -1,9 +1,9 @@
 #include "GfxTestSupport.h"
-#include "GLESRenderer.h"
-#include "GLESSurface.h"
-#include "GLESUtil.h"
-#include "KEOColor.h"
-#include "KEOGraphics.h"
+#include "gfx/GLESRenderer.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/GLESUtil.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
 
 #include <GLES/gl.h>
 #include <gtest/gtest.h>

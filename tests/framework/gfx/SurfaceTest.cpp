@@ -1,9 +1,9 @@
 #include "GfxTestSupport.h"
-#include "GLESImageData.h"
-#include "GLESSurface.h"
-#include "GLESUtil.h"
-#include "KEOColor.h"
-#include "KEOGraphics.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/GLESUtil.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

@@ -1,8 +1,8 @@
 // The game's texture files: every picture reads back to the pixels the PNG reader would have
 // uploaded for it, and a damaged or cut file is refused with a log line, never trusted.
-#include "GLESImageData.h"
-#include "GLESUtil.h"
-#include "KEOTextureFile.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/GLESUtil.h"
+#include "gfx/KEOTextureFile.h"
 
 #include <GLES/gl.h>
 #include <gtest/gtest.h>

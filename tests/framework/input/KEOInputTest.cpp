@@ -1,11 +1,11 @@
-#include "KEOInput.h"
+#include "input/KEOInput.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "KEOInputEvent.h"
-#include "KEOMemory.h"
+#include "input/KEOInputEvent.h"
+#include "core/KEOMemory.h"
 
 namespace {
 

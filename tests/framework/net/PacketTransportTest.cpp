@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "KEOLocalClient.h"
-#include "KEOPacket.h"
-#include "KEOSerializable.h"
-#include "KEOServer.h"
+#include "net/KEOLocalClient.h"
+#include "net/KEOPacket.h"
+#include "net/KEOSerializable.h"
+#include "net/KEOServer.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "KEOSDLEventTranslator.h"
+#include "platform/sdl/KEOSDLEventTranslator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOMemory.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "core/KEOMemory.h"
 
 namespace {
 

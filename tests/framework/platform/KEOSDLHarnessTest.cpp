@@ -1,4 +1,4 @@
-#include "KEOSDLHarness.h"
+#include "harness/KEOSDLHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "HeadlessApp.h"
-#include "KEOApplication.h"
-#include "KEOAudioSession.h"
-#include "KEOColor.h"
-#include "KEOFramework.h"
-#include "KEOFrameworkAppDelegate.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEORenderer.h"
-#include "KEOSDLFramework.h"
-#include "KEOSDLUserDefaults.h"
-#include "KEOSettings.h"
-#include "KEOTimer.h"
+#include "app/KEOApplication.h"
+#include "audio/KEOAudioSession.h"
+#include "gfx/KEOColor.h"
+#include "core/KEOFramework.h"
+#include "platform/sdl/KEOFrameworkAppDelegate.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "gfx/KEORenderer.h"
+#include "platform/sdl/KEOSDLFramework.h"
+#include "platform/sdl/KEOSDLUserDefaults.h"
+#include "resources/KEOSettings.h"
+#include "core/KEOTimer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "KEOSDLScreenMapping.h"
+#include "platform/sdl/KEOSDLScreenMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "KEOSDLScript.h"
+#include "harness/KEOSDLScript.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "HeadlessApp.h"
-#include "KEOApplication.h"
-#include "KEOColor.h"
-#include "KEOFramework.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEORenderer.h"
+#include "app/KEOApplication.h"
+#include "gfx/KEOColor.h"
+#include "core/KEOFramework.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "gfx/KEORenderer.h"
 
 namespace {
 

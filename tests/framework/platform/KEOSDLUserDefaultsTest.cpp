@@ -1,4 +1,4 @@
-#include "KEOSDLUserDefaults.h"
+#include "platform/sdl/KEOSDLUserDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "KEOSDLUtil.h"
+#include "platform/sdl/KEOSDLUtil.h"
 
 #include <gtest/gtest.h>
 

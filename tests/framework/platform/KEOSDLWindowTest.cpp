@@ -1,4 +1,4 @@
-#include "KEOSDLWindow.h"
+#include "platform/sdl/KEOSDLWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "GLESExtensions.h"
-#include "KEOFramework.h"
-#include "KEOSDLFramebuffer.h"
-#include "KEOSDLFramework.h"
-#include "KEOSDLScreenMapping.h"
-#include "KEOTimer.h"
+#include "gfx/GLESExtensions.h"
+#include "core/KEOFramework.h"
+#include "platform/sdl/KEOSDLFramebuffer.h"
+#include "platform/sdl/KEOSDLFramework.h"
+#include "platform/sdl/KEOSDLScreenMapping.h"
+#include "core/KEOTimer.h"
 
 namespace {
 

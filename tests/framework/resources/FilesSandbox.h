@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "KEOFileManager.h"
-#include "KEOFramework.h"
-#include "KEOMemory.h"
-#include "KEOSDLFileManager.h"
+#include "resources/KEOFileManager.h"
+#include "core/KEOFramework.h"
+#include "core/KEOMemory.h"
+#include "platform/sdl/KEOSDLFileManager.h"
 
 // A platform whose only service is the desktop file manager.
 class FilesTestPlatform : public KEOFramework {

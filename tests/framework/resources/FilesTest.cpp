@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "FileUtil.h"
-#include "KEOFile.h"
-#include "KEOFileManager.h"
-#include "KEOSDLFileManager.h"
-#include "GLESImageData.h"
-#include "PVRUtil.h"
+#include "resources/FileUtil.h"
+#include "resources/KEOFile.h"
+#include "resources/KEOFileManager.h"
+#include "platform/sdl/KEOSDLFileManager.h"
+#include "gfx/GLESImageData.h"
+#include "gfx/PVRUtil.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

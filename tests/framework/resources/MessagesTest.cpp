@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "KEOLocale.h"
-#include "KEOMessages.h"
+#include "resources/KEOLocale.h"
+#include "resources/KEOMessages.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "KEOProfile.h"
-#include "KEOProperties.h"
-#include "KEOSettings.h"
+#include "resources/KEOProfile.h"
+#include "resources/KEOProperties.h"
+#include "resources/KEOSettings.h"
 
 namespace {
 

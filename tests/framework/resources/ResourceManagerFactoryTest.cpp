@@ -1,10 +1,10 @@
-#include "GLESSurface.h"
-#include "KEOAnimatedSurface.h"
-#include "KEOBitmapFont.h"
-#include "KEOMemory.h"
-#include "KEOResourceFactory.h"
-#include "KEOResourceManager.h"
-#include "KEOSDLResourceFactory.h"
+#include "gfx/GLESSurface.h"
+#include "gfx/KEOAnimatedSurface.h"
+#include "gfx/KEOBitmapFont.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResourceFactory.h"
+#include "resources/KEOResourceManager.h"
+#include "platform/sdl/KEOSDLResourceFactory.h"
 #include "StubPlatform.h"
 
 #include <gtest/gtest.h>

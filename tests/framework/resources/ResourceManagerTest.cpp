@@ -1,8 +1,8 @@
-#include "KEOMemory.h"
-#include "KEOResource.h"
-#include "KEOResourceFactory.h"
-#include "KEOResourceGroup.h"
-#include "KEOResourceManager.h"
+#include "core/KEOMemory.h"
+#include "resources/KEOResource.h"
+#include "resources/KEOResourceFactory.h"
+#include "resources/KEOResourceGroup.h"
+#include "resources/KEOResourceManager.h"
 #include "StubPlatform.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include <tinyxml.h>
 
-#include "KEOXmlFile.h"
+#include "resources/KEOXmlFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "KEODragObject.h"
+#include "ui/KEODragObject.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 
-#include "KEODragObject.h"
-#include "KEOGraphics.h"
-#include "KEOWidgetTextBox.h"
+#include "ui/KEODragObject.h"
+#include "gfx/KEOGraphics.h"
+#include "ui/KEOWidgetTextBox.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "KEOApplication.h"
-#include "KEOButtonListener.h"
-#include "KEODragObject.h"
-#include "KEOGraphics.h"
-#include "KEOMemory.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "KEOWidget.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
+#include "app/KEOApplication.h"
+#include "ui/KEOButtonListener.h"
+#include "ui/KEODragObject.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "KEOMenuBase.h"
+#include "ui/KEOMenuBase.h"
 
 namespace {
 

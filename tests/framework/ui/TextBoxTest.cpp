@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "KEOWidgetTextBox.h"
+#include "ui/KEOWidgetTextBox.h"
 
 namespace {
 

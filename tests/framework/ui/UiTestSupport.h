@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "KEOButtonListener.h"
-#include "KEOFont.h"
-#include "KEOInput.h"
-#include "KEOInputEvent.h"
-#include "KEOKeyboardListener.h"
-#include "KEOMenuManager.h"
-#include "KEOMouseMoveListener.h"
-#include "KEORenderer.h"
-#include "KEOSurface.h"
-#include "KEOTimer.h"
-#include "KEOWidget.h"
-#include "KEOWidgetButton.h"
-#include "KEOWidgetManager.h"
+#include "ui/KEOButtonListener.h"
+#include "gfx/KEOFont.h"
+#include "input/KEOInput.h"
+#include "input/KEOInputEvent.h"
+#include "ui/KEOKeyboardListener.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOMouseMoveListener.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
+#include "core/KEOTimer.h"
+#include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
 
 typedef std::vector<std::string> CallLog;
 

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "KEOWidgetCheckBox.h"
+#include "ui/KEOWidgetCheckBox.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "KEODragObject.h"
-#include "KEOWidgetCheckBox.h"
+#include "ui/KEODragObject.h"
+#include "ui/KEOWidgetCheckBox.h"
 
 namespace {
 

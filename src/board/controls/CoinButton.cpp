@@ -1,0 +1,108 @@
+#include "board/controls/CoinButton.h"
+
+#include "board/Board.h"
+#include "gfx/KEOColor.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEORenderer.h"
+#include "ui/KEOMenuManager.h"
+#include "scene/MenuServices.h"
+
+namespace {
+
+float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+
+}  // namespace
+
+CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y)
+    : KEOWidgetButton(id, owner),
+      sequenceStartTime(0),
+      angle(0),
+      scale(1.0f),
+      opened(false),
+      opening(false),
+      closing(false),
+      idle(true) {
+    buffered = true;
+    KEOSurface* picture = MenuServices::Image(image);
+    imageNormal = picture;
+    imagePressed = picture;
+    imageDisabled = picture;
+    KEOSurface* frame = MenuServices::Image("big_button_back");
+    Resize(x, y, MenuServices::ImageWidth(frame, 60), MenuServices::ImageHeight(frame, 60));
+}
+
+CoinButton::~CoinButton() {}
+
+void CoinButton::StartOpenSequence() {
+    if (!idle) return;
+    MenuServices::PlaySound("SFX_29_Menu_Up");
+    opening = true;
+    idle = false;
+    sequenceStartTime = MenuServices::GameTime();
+    angle = 360;
+    scale = 1.0f;
+    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
+           TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)), SEQUENCE_MS, 0,
+           0, 0);
+}
+
+void CoinButton::StartCloseSequence() {
+    if (!idle) return;
+    MenuServices::PlaySound("SFX_28_Menu_Down");
+    closing = true;
+    idle = false;
+    SetVisible(true);
+    sequenceStartTime = MenuServices::GameTime();
+    if (keoMenuManager) keoMenuManager->Close("MoneyAction");
+    DoMove(TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)),
+           TKEOPoint<float>(static_cast<float>(HOME_X), static_cast<float>(HOME_Y)), SEQUENCE_MS, 0, 0, 0);
+}
+
+void CoinButton::Update() {
+    KEOWidgetButton::Update();
+    if (idle) return;
+    const float t = static_cast<float>(MenuServices::GameTime() - sequenceStartTime) / static_cast<float>(SEQUENCE_MS);
+    if (opening) {
+        if (t <= 1.0f) {
+            scale = Lerp(1.0f, 4.0f, t);
+            angle = static_cast<unsigned>(Lerp(360.0f, 0.0f, t));
+            return;
+        }
+        scale = 4.0f;
+        angle = 0;
+        idle = true;
+        opened = true;
+        opening = false;
+        if (keoMenuManager) keoMenuManager->Open("MoneyAction", true, 0);
+        SetVisible(false);
+    } else if (closing) {
+        if (t <= 1.0f) {
+            scale = Lerp(4.0f, 1.0f, t);
+            angle = static_cast<unsigned>(Lerp(0.0f, 360.0f, t));
+            return;
+        }
+        scale = 1.0f;
+        angle = 360;
+        idle = true;
+        opened = false;
+        closing = false;
+        if (Board* board = Board::Shared()) board->UpdateGameUI();
+    }
+}
+
+void CoinButton::DrawSurface(KEOGraphics* g) {
+    if (!g) return;
+    if (g->GetRenderer()) g->GetRenderer()->Clear(KEOColor(0, 0, 0, 0));
+    g->DrawImage(MenuServices::Image("big_button_back"), 0, 0);
+    const bool held = !disabled && pressed;
+    g->DrawImage(MenuServices::Image(held ? "coin_button_hi" : "coin_button_norm"), FACE_X, 0);
+}
+
+void CoinButton::Draw(KEOGraphics* g) {
+    if (!g || !buffer) return;
+    if (disabled) {
+        g->DrawImage(buffer, 0, 0);
+        return;
+    }
+    g->DrawImageTransform(buffer, 0, 0, static_cast<unsigned short>(angle % 360), scale, scale);
+}

@@ -1,0 +1,218 @@
+#include "board/controls/MenuInGame.h"
+
+#include "scene/BoardServices.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOLerp.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetButton.h"
+#include "ui/KEOWidgetManager.h"
+#include "scene/MenuCalledFromInGame.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+
+namespace {
+
+const char* const LAYER_IMAGE = "gameover_layer";
+const char* const CLICK = "SFX_04_Button_Click";
+const int SCREEN_WIDTH = 480;
+
+TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)); }
+
+void SetGameState(GAME_STATE state) {
+    if (SceneHost* host = SceneHost::Shared()) host->SetGameState(state);
+}
+
+}  // namespace
+
+MenuInGame::MenuInGame(BoardServices* boardServices)
+    : board(boardServices),
+      fadeStart(0),
+      fadingIn(false),
+      fadingOut(false),
+      ignoreFadeIn(false),
+      submenuFlag(false),
+      quitFlag(false),
+      opacity(0.0),
+      continueButton(nullptr),
+      helpButton(nullptr),
+      optionsButton(nullptr),
+      quitButton(nullptr) {
+    modal = true;
+    buffered = false;
+    Resize(0, 0, 480, 320);
+}
+
+MenuInGame::~MenuInGame() {}
+
+KEOWidgetButton* MenuInGame::GetButton(unsigned id) const {
+    switch (id) {
+        case BUTTON_CONTINUE: return continueButton;
+        case BUTTON_HELP: return helpButton;
+        case BUTTON_OPTIONS: return optionsButton;
+        case BUTTON_QUIT: return quitButton;
+        default: return nullptr;
+    }
+}
+
+KEOWidgetButton* MenuInGame::AddSlidingButton(unsigned id, const char* image, const char* pressedImage,
+                                              const char* textKey, int startX, int y, unsigned slideMs,
+                                              unsigned delayMs) {
+    KEOWidgetButton* button = new KEOWidgetButton(id, this);
+    button->imageNormal = MenuServices::Image(image);
+    button->imagePressed = MenuServices::Image(pressedImage);
+    if (textKey) button->SetText(MenuServices::Text(textKey));
+    const int w = MenuServices::ImageWidth(button->imageNormal, 0);
+    const int h = MenuServices::ImageHeight(button->imageNormal, 0);
+    button->Resize(startX, y, w, h);
+    button->DoMove(At(startX, y), At(SCREEN_WIDTH / 2 - w / 2, y), slideMs, delayMs);
+    AddWidget(button);
+    return button;
+}
+
+void MenuInGame::Open(unsigned mode) {
+    (void)mode;
+    SetGameState(GAME_STATE_PAUSED);
+    fadingIn = false;
+    fadingOut = false;
+    submenuFlag = false;
+    quitFlag = false;
+    // Back from a side menu before the last closing ended: the buttons of that opening go first.
+    RemoveAllWidgets(true, false);
+    continueButton = AddSlidingButton(BUTTON_CONTINUE, "ingame_continue", "ingame_continue", nullptr, -120, 65, 250, 0);
+    continueButton->SetName("MenuInGame_ContinueButton");
+    helpButton = AddSlidingButton(BUTTON_HELP, "main_button_norm.png", "main_button_hi.png", "MainMenu.HelpButton",
+                                  -250, 125, 300, 100);
+    optionsButton = AddSlidingButton(BUTTON_OPTIONS, "main_button_norm.png", "main_button_hi.png",
+                                     "MainMenu.OptionsButton", -250, 180, 300, 150);
+    quitButton = AddSlidingButton(BUTTON_QUIT, "main_button_norm.png", "main_button_hi.png", "ingame.QuitGame", -250,
+                                  235, 300, 200);
+    KEOMenuBase::Open(0);
+    if (board) board->UpdateGameUI();
+    if (ignoreFadeIn) {
+        opacity = 1.0;
+    } else {
+        fadeStart = KEOWidget::GetClockTime();
+        fadingIn = true;
+        opacity = 0.0;
+    }
+    menuState = KEO_MENU_OPEN;
+}
+
+void MenuInGame::RaiseIgnoreFadeInFlag() { ignoreFadeIn = true; }
+
+bool MenuInGame::ButtonPress(unsigned id) {
+    if (menuState == KEO_MENU_CLOSING) return false;
+    switch (id) {
+        case BUTTON_CONTINUE:
+            MenuServices::PlaySound(CLICK);
+            StartClose();
+            SetGameState(GAME_STATE_GAME);
+            break;
+        case BUTTON_HELP:
+        case BUTTON_OPTIONS:
+            MenuServices::PlaySound(CLICK);
+            // A side menu that is not there leaves the pause menu open; the menu manager says why.
+            if (OpenSideMenu(id == BUTTON_HELP ? "Instructions" : "Options")) {
+                submenuFlag = true;
+                StartClose();
+            }
+            break;
+        case BUTTON_QUIT:
+            SetGameState(GAME_STATE_GAME);
+            MenuServices::PlaySound(CLICK);
+            quitFlag = true;
+            StartClose();
+            break;
+        default: break;
+    }
+    return false;
+}
+
+bool MenuInGame::OpenSideMenu(const char* name) {
+    if (!keoMenuManager) return false;
+    KEOMenuBase* menu = keoMenuManager->GetMenu(name);
+    if (!menu) {
+        keoMenuManager->Open(name, true, 0);
+        return false;
+    }
+    if (MenuCalledFromInGame* returning = dynamic_cast<MenuCalledFromInGame*>(menu)) {
+        returning->RaiseFlagCalledFromInGame();
+    }
+    keoMenuManager->Open(name, true, 0);
+    if (keoWidgetManager) {
+        keoWidgetManager->SetFocus(menu);
+        keoWidgetManager->PutInFront(menu);
+    }
+    return true;
+}
+
+void MenuInGame::SlideOut(KEOWidgetButton* button, unsigned slideMs, unsigned delayMs) {
+    if (!button) return;
+    button->DoMove(At(button->x, button->y), At(SCREEN_WIDTH, button->y), slideMs, delayMs);
+}
+
+void MenuInGame::StartClose() {
+    SlideOut(continueButton, 175, 0);
+    SlideOut(helpButton, 225, 20);
+    SlideOut(optionsButton, 250, 40);
+    SlideOut(quitButton, 275, 60);
+    menuState = KEO_MENU_CLOSING;
+    closeStartTime = KEOWidget::GetClockTime();
+    if (!submenuFlag) {
+        fadeStart = closeStartTime;
+        fadingOut = true;
+    }
+}
+
+void MenuInGame::UpdateFade(unsigned now) {
+    const double elapsed = static_cast<double>(now - fadeStart);
+    if (fadingIn) {
+        const double t = elapsed / FADE_IN_MS;
+        if (t > 1.0) {
+            opacity = 1.0;
+            fadingIn = false;
+        } else {
+            opacity = Lerp(0.0f, 1.0f, static_cast<float>(t));
+        }
+    }
+    // The flag stays raised once the layer has gone, so it stays unseen until the menu leaves.
+    if (fadingOut) {
+        const double t = elapsed / FADE_OUT_MS;
+        opacity = t > 1.0 ? 0.0 : Lerp(1.0f, 0.0f, static_cast<float>(t));
+    }
+}
+
+void MenuInGame::Update() {
+    KEOMenuBase::Update();
+    const unsigned now = KEOWidget::GetClockTime();
+    UpdateFade(now);
+    if (menuState == KEO_MENU_CLOSING && now - closeStartTime >= CLOSE_MS) {
+        if (keoMenuManager) keoMenuManager->Close(GetMenuName());
+        menuState = KEO_MENU_CLOSED;
+    }
+}
+
+void MenuInGame::Draw(KEOGraphics* g) {
+    if (!g || menuState == KEO_MENU_CLOSED) return;
+    KEOSurface* layer = MenuServices::Image(LAYER_IMAGE);
+    if (!fadingIn && !fadingOut) {
+        g->DrawImage(layer, 0, 0);
+        return;
+    }
+    g->PushState();
+    g->SetOpacity(static_cast<float>(opacity));
+    g->DrawImage(layer, 0, 0);
+    g->PopState();
+}
+
+void MenuInGame::Close() {
+    ignoreFadeIn = false;
+    SetRemoveRequest(true, true);
+    continueButton = helpButton = optionsButton = quitButton = nullptr;
+    KEOMenuBase::Close();
+    if (board) board->UpdateGameUI();
+    if (quitFlag) {
+        quitFlag = false;
+        if (SceneHost* host = SceneHost::Shared()) host->RaiseQuitGameFlag();
+    }
+}

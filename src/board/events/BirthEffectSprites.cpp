@@ -1,0 +1,31 @@
+#include "board/events/BirthEffectSprites.h"
+
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteManager.h"
+#include "scene/UIEventManager.h"
+
+SpriteManager* BirthEffectSprites::Sprites(SpriteManager* given) {
+    if (given) return given;
+    SceneHost* app = SceneHost::Shared();
+    UIEventManager* events = app ? app->GetEventManager() : nullptr;
+    return events ? events->GetSpriteManager() : nullptr;
+}
+
+SpriteBase* BirthEffectSprites::Make(SpriteManager* sprites, KEOSurface* image, int x, int y) {
+    SpriteBase* sprite = sprites ? sprites->AddInstance(ST_BASE) : nullptr;
+    if (!sprite) return nullptr;
+    sprite->AddSurface(image);
+    sprite->SetPos(x, y);
+    return sprite;
+}
+
+SpriteBase* BirthEffectSprites::Make(SpriteManager* sprites, const std::string& imageId, int x, int y) {
+    return Make(sprites, MenuServices::Image(imageId), x, y);
+}
+
+void BirthEffectSprites::Drop(SpriteBase*& sprite) {
+    if (sprite) sprite->SetRemoveRequest(0);
+    sprite = nullptr;
+}

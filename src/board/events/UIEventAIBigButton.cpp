@@ -1,0 +1,48 @@
+#include "board/events/UIEventAIBigButton.h"
+
+#include "board/controls/BigButton.h"
+#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "scene/EventSound.h"
+#include "board/trucks/TruckButton.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
+#include "scene/SpriteManager.h"
+#include "scene/UIEventManager.h"
+
+UIEventAIBigButton::UIEventAIBigButton(unsigned short truckIndex) : truck(truckIndex), card(nullptr), begin(0) {}
+
+UIEventAIBigButton::~UIEventAIBigButton() {
+    if (card) card->SetRemoveRequest(0);
+}
+
+void UIEventAIBigButton::SetUp() {
+    initialized = true;
+    begin = SceneHost::GetGameTime();
+    Board* board = Board::Shared();
+    SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
+    if (!board || !sprites) return;
+    SpriteBase* sprite = sprites->AddInstance(ST_BASE);
+    if (!sprite) return;
+    // The card as the button shows it, gender mark and all.
+    const BigButton* button = board->GetLayout()->bigButton;
+    if (KEOSurface* face = button ? button->GetCardSurface() : nullptr) sprite->AddSurface(face);
+    const std::vector<TruckButton*>& trucks = board->GetLayout()->truckButtons;
+    // A truck without a button keeps the card where it is.
+    const int truckY = truck < trucks.size() && trucks[truck] ? trucks[truck]->GetPosAbs().y - 11 : START_Y;
+    const int truckX = truck < trucks.size() && trucks[truck] ? TRUCK_X : START_X;
+    sprite->SetPos(START_X, START_Y);
+    sprite->MoveTo(truckX, truckY, MOVE_END_MS, MOVE_DELAY_MS, 75, 0);
+    sprite->AutoRotate(0, 360, MOVE_END_MS - MOVE_DELAY_MS, MOVE_DELAY_MS);
+    sprite->AutoScale(1.0, 0.7, MOVE_END_MS - MOVE_DELAY_MS, MOVE_DELAY_MS);
+    EventSound::Play("SFX_02_Drop_Card");
+    card = sprite;
+}
+
+void UIEventAIBigButton::Update() {
+    if (!initialized) SetUp();
+    if (SceneHost::GetGameTime() - begin <= LIFETIME_MS) return;
+    if (card) card->SetRemoveRequest(0);
+    card = nullptr;
+    SetZombie();
+}

@@ -1,0 +1,29 @@
+#include "board/events/UIEventBabyToBarn.h"
+
+#include "board/events/BirthEffectSprites.h"
+#include "scene/ResHelperFuctions.h"
+#include "scene/SceneHost.h"
+#include "scene/SpriteBase.h"
+#include "board/zoo/ZooSlotPlace.h"
+
+const TKEOPoint<int> UIEventBabyToBarn::BARN_CORNER(50, 230);
+
+UIEventBabyToBarn::UIEventBabyToBarn(int enclosure, Pad young, SpriteManager* owner) : startTime(0), sprite(nullptr) {
+    TKEOPoint<int> place(BARN_CORNER);
+    ZooSlotPlace(static_cast<short>(enclosure), 2, &place);
+    sprite = BirthEffectSprites::Make(BirthEffectSprites::Sprites(owner), GetMediumSurface(young), place.x, place.y);
+    if (sprite) sprite->AutoRotate(0, 720, 700, 400);
+}
+
+UIEventBabyToBarn::~UIEventBabyToBarn() { BirthEffectSprites::Drop(sprite); }
+
+void UIEventBabyToBarn::Init() {
+    initialized = true;
+    startTime = SceneHost::GetGameTime();
+    if (sprite) sprite->MoveTo(BARN_CORNER.x, BARN_CORNER.y, 1000, 400, 0, 100);
+}
+
+void UIEventBabyToBarn::Update() {
+    if (!initialized) Init();
+    if (SceneHost::GetGameTime() - startTime > LIFETIME_MS) SetZombie();
+}

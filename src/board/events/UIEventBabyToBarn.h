@@ -1,0 +1,33 @@
+#ifndef UIEVENTBABYTOBARN_H
+#define UIEVENTBABYTOBARN_H
+
+#include "rules/Pad.h"
+#include "scene/QUIEvent.h"
+#include "core/TKEOPoint.h"
+
+class SpriteBase;
+class SpriteManager;
+
+// A young animal born into a full enclosure: its image spins over the enclosure's third slot
+// from construction on, and when the event starts it flies to the barn corner.
+class UIEventBabyToBarn : public QUIEvent {
+public:
+    static constexpr unsigned LIFETIME_MS = 1500;
+    static const TKEOPoint<int> BARN_CORNER;
+
+    UIEventBabyToBarn(int enclosure, Pad young, SpriteManager* sprites = nullptr);
+    // Removes the image.
+    ~UIEventBabyToBarn() override;
+
+    void Update() override;
+
+    SpriteBase* GetSprite() const { return sprite; }
+
+private:
+    void Init();
+
+    unsigned startTime;
+    SpriteBase* sprite;
+};
+
+#endif

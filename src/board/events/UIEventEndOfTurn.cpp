@@ -1,0 +1,13 @@
+#include "board/events/UIEventEndOfTurn.h"
+
+#include "scene/SceneHost.h"
+
+UIEventEndOfTurn::UIEventEndOfTurn(int durationMs) : startTime(SceneHost::GetGameTime()), duration(durationMs) {}
+
+UIEventEndOfTurn::~UIEventEndOfTurn() {}
+
+void UIEventEndOfTurn::Update() {
+    initialized = true;
+    if (duration == UNTIL_KILLED) return;
+    if (SceneHost::GetGameTime() - startTime > static_cast<unsigned>(duration)) SetZombie();
+}

@@ -1,0 +1,33 @@
+#ifndef UIEVENTHEARTS_H
+#define UIEVENTHEARTS_H
+
+#include "scene/QUIEvent.h"
+#include "core/TKEOPoint.h"
+
+class SpriteBase;
+class SpriteManager;
+
+// Four small hearts rising from a parent animal of a breeding couple (enclosure -1: the barn).
+// The hearts rise from construction on, and the time counts from then.
+class UIEventHearts : public QUIEvent {
+public:
+    static constexpr int HEARTS = 4;
+    static constexpr unsigned LIFETIME_MS = 1250;
+    static const TKEOPoint<int> BARN_PLACE;
+
+    UIEventHearts(int enclosure, int slot, SpriteManager* sprites = nullptr);
+    // Removes the hearts.
+    ~UIEventHearts() override;
+
+    void Update() override;
+
+    SpriteBase* GetHeart(int index) const { return index >= 0 && index < HEARTS ? hearts[index] : nullptr; }
+    TKEOPoint<int> GetOrigin() const { return origin; }
+
+private:
+    unsigned startTime;
+    SpriteBase* hearts[HEARTS];
+    TKEOPoint<int> origin;
+};
+
+#endif

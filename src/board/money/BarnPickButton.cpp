@@ -1,0 +1,106 @@
+#include "board/money/BarnPickButton.h"
+
+#include "board/Board.h"
+#include "scene/CharacterPictures.h"
+#include "ui/KEODragObject.h"
+#include "gfx/KEOGraphics.h"
+#include "core/KEOMemory.h"
+#include "ui/KEOWidgetButton.h"
+#include "scene/MenuServices.h"
+#include "scene/ResHelperFuctions.h"
+#include "scene/SceneHost.h"
+
+namespace {
+
+const unsigned SLIDE_MS = 300;
+const int HIDDEN_Y = 330;
+
+}  // namespace
+
+BarnPickButton::BarnPickButton(KEOButtonListener* listener)
+    : KEOWidget(ID), character(CHARACTER_NONE), removing(false), removeAt(0) {
+    buffered = false;
+    Resize(REST_X, HIDDEN_Y, WIDTH, HEIGHT);
+    KEOWidgetButton* close = new KEOWidgetButton(ID_CLOSE, listener);
+    close->SetName("BarnPick_CloseButton");
+    close->imageNormal = MenuServices::Image("dialog_close");
+    close->imagePressed = close->imageNormal;
+    close->Resize(110, -8, MenuServices::ImageWidth(close->imageNormal, 30) + 10,
+                  MenuServices::ImageHeight(close->imageNormal, 30) + 10);
+    AddWidget(close);
+    DoMove(TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(HIDDEN_Y)),
+           TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(REST_Y)), SLIDE_MS, 0, 0, 0);
+}
+
+BarnPickButton::~BarnPickButton() {}
+
+void BarnPickButton::SetPad(const Pad& value) {
+    pad = value;
+    auto* object = KEONEW KEODragObject(OBJECT_ID, KEONEW TKEORect<int>(GetPickRect()));
+    object->surface = GetMediumSurface(pad);
+    object->startCallback = &BarnPickButton::ObjectDragStartCallback;
+    object->endCallback = &BarnPickButton::ObjectDragEndedCallback;
+    SetDragObject(object);
+}
+
+void BarnPickButton::RemovePad() {
+    pad = Pad();
+    SetDragObject(nullptr);
+}
+
+TKEORect<int> BarnPickButton::GetPickRect() const {
+    if (pad.type == PAD_TYPE_NONE) return TKEORect<int>();
+    return TKEORect<int>(GetPosAbs().x + PICK_OFFSET_X, PICK_Y, PICK_SIZE, PICK_SIZE);
+}
+
+// The card may still be sliding when its pad is chosen, so the rectangle goes along with it.
+void BarnPickButton::FollowPickRect() {
+    if (dragObject && dragObject->pickRect) *dragObject->pickRect = GetPickRect();
+}
+
+void BarnPickButton::ObjectDragStartCallback(unsigned objectId) {
+    if (objectId != OBJECT_ID) return;
+    if (Board* board = Board::Shared()) board->GetMoneyActions().BarnPickDragStarted();
+}
+
+void BarnPickButton::ObjectDragEndedCallback(unsigned) {}
+
+void BarnPickButton::Update() {
+    KEOWidget::Update();
+    FollowPickRect();
+    // The removal runs on the game clock, so a pause holds the pick where it is.
+    if (removing && SceneHost::GetGameTime() >= removeAt) {
+        removing = false;
+        // The pick and its close button are deleted once they leave the tree.
+        SetRemoveRequest(true, false);
+    }
+}
+
+void BarnPickButton::Draw(KEOGraphics* g) {
+    if (!g) return;
+    if (KEOSurface* back = MenuServices::Image("barn_pick")) g->DrawImage(back, 0, 0);
+    if (const char* portrait = CharacterPictures::OverviewPortrait(character)) {
+        if (KEOSurface* picture = MenuServices::Image(portrait)) g->DrawImage(picture, 4, 39);
+    }
+    if (pad.type != PAD_TYPE_NONE) {
+        Pad shown = pad;
+        if (KEOSurface* picture = GetMediumSurface(shown)) g->DrawImage(picture, 59, 24);
+        const char* gender = pad.type != PAD_TYPE_ANIMAL                ? nullptr
+                             : pad.animalGender == ANIMAL_GENDER_MALE   ? "icon_male"
+                             : pad.animalGender == ANIMAL_GENDER_FEMALE ? "icon_female"
+                                                                        : nullptr;
+        if (gender) {
+            if (KEOSurface* icon = MenuServices::Image(gender)) g->DrawImage(icon, 59, 24);
+        }
+    }
+}
+
+void BarnPickButton::StartRemove() {
+    if (removing) return;
+    removing = true;
+    removeAt = SceneHost::GetGameTime() + SLIDE_MS;
+    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
+           TKEOPoint<float>(static_cast<float>(x), static_cast<float>(HIDDEN_Y)), SLIDE_MS, 0, 0, 0);
+}
+
+static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");

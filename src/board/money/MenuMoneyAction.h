@@ -1,0 +1,36 @@
+#ifndef MENUMONEYACTION_H
+#define MENUMONEYACTION_H
+
+#include "ui/KEOMenuBase.h"
+
+class Board;
+class KEOGraphics;
+
+// The menu "MoneyAction" that the coin button opens: one row per money action with its icon, name
+// and price; a row the player on turn cannot use is faded and has no button.
+class MenuMoneyAction : public KEOMenuBase {
+public:
+    static constexpr unsigned ID_BACK = 58;
+    static constexpr unsigned ID_FIRST_ROW = 59;
+    static constexpr int ROW_COUNT = 5;
+
+    explicit MenuMoneyAction(Board* board);
+    ~MenuMoneyAction() override;
+
+    void Update() override;
+    void Draw(KEOGraphics* g) override;
+    void Open(unsigned mode) override;
+    void StartClose() override;
+    void Close() override;
+    bool ButtonPress(unsigned id) override;
+
+    bool IsRowAvailable(int row) const { return row >= 0 && row < ROW_COUNT && rowAvailable[row]; }
+    // The action of a row, in row order: expand, move, swap, buy, release.
+    static int RowAction(int row);
+
+private:
+    Board* board;
+    bool rowAvailable[ROW_COUNT];
+};
+
+#endif

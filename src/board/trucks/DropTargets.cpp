@@ -1,0 +1,166 @@
+#include "board/trucks/DropTargets.h"
+
+#include <cstdio>
+
+#include "board/Board.h"
+#include "board/BoardGates.h"
+#include "board/BoardLayout.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "rules/GMTruckSlotPlaced.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
+#include "core/KEOMemory.h"
+#include "ui/KEOWidgetManager.h"
+#include "board/trucks/MarketSelectionButton.h"
+#include "scene/ResHelperFuctions.h"
+#include "board/trucks/SelectedTruck.h"
+#include "rules/ZooData.h"
+#include "rules/ZooLegality.h"
+
+namespace {
+
+// The barn buttons of the zoo pages.
+const unsigned BARN_BUTTON_ID = 2;
+const int ENCLOSURES = 4;
+
+void Offer(KEOWidgetButton* field, bool offered) {
+    if (!field) return;
+    field->SetVisible(offered);
+    field->SetDisabled(!offered);
+}
+
+}  // namespace
+
+bool DropTargets::Offer::AnyField() const {
+    for (int e = 0; e < ENCLOSURES; ++e) {
+        if (enclosure[e] || stall[e]) return true;
+    }
+    return false;
+}
+
+DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, bool barnAnimalActionRuns) {
+    DropTargets::Offer offer;
+    if (pad.IsAnimal()) {
+        offer.barn = !barnAnimalActionRuns;
+        for (int e = 0; e < ENCLOSURES; ++e)
+            offer.enclosure[e] = ZooLegality::TakesPad(zoo, pad, static_cast<short>(e));
+    } else if (pad.IsMarketplace()) {
+        offer.barn = true;
+        for (int e = 0; e < ENCLOSURES; ++e) offer.stall[e] = ZooLegality::TakesPad(zoo, pad, static_cast<short>(e));
+    }
+    return offer;
+}
+
+DropTargets::DropTargets(Board& owner) : board(owner), desiredSlot(NO_SLOT) {}
+
+void DropTargets::Install(BoardLayout& layout) {
+    auto drop = [](unsigned target, unsigned object) { return Board::ObjectDropCallback(target, object); };
+    if (layout.barnField) layout.barnField->dropCallback = drop;
+    for (auto* field : layout.enclosureFields) field->dropCallback = drop;
+    for (auto* field : layout.stallFields) field->dropCallback = drop;
+}
+
+bool DropTargets::Show(const Pad& pad) {
+    BoardLayout* layout = board.GetLayout();
+    GameData* data = board.GetGameData();
+    Player* current = data ? data->GetCurrentPlayer() : nullptr;
+    if (!layout || !current) return false;
+    if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, false);
+    for (auto* field : layout->enclosureFields) field->SetSlotsDrawEnabled(true);
+    const int action = board.GetMoneyActions().GetCurrentActionType();
+    const DropTargets::Offer offer =
+        OfferFor(current->zooData, pad, action == MONEY_ACTION_BUY || action == MONEY_ACTION_MOVE);
+    ::Offer(layout->barnField, offer.barn);
+    for (unsigned e = 0; e < layout->enclosureFields.size() && e < ENCLOSURES; ++e)
+        ::Offer(layout->enclosureFields[e], offer.enclosure[e]);
+    for (unsigned e = 0; e < layout->stallFields.size() && e < ENCLOSURES; ++e)
+        ::Offer(layout->stallFields[e], offer.stall[e]);
+    return offer.AnyField();
+}
+
+void DropTargets::Hide() {
+    if (BoardLayout* layout = board.GetLayout()) {
+        ::Offer(layout->barnField, false);
+        for (auto* field : layout->enclosureFields) ::Offer(field, false);
+        for (auto* field : layout->stallFields) ::Offer(field, false);
+    }
+    if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, true);
+}
+
+int DropTargets::GetCheckedDesiredSlot(unsigned enclosureIndex) const {
+    if (enclosureIndex >= ENCLOSURES) return -1;
+    GameData* data = board.GetGameData();
+    Player* current = data ? data->GetCurrentPlayer() : nullptr;
+    const Enclosure* enclosure = current ? current->zooData.GetEnclosure(static_cast<int>(enclosureIndex)) : nullptr;
+    if (!enclosure) return -1;
+    if (desiredSlot < static_cast<unsigned>(enclosure->GetAnimalSlotsCount())) {
+        const EnclosureSlot* slot = enclosure->GetAnimalSlot(static_cast<short>(desiredSlot));
+        if (slot && !slot->IsUsed()) return static_cast<int>(desiredSlot);
+    }
+    return enclosure->GetNextFreeAnimalSlotID();
+}
+
+bool DropTargets::Drop(unsigned target, unsigned object) {
+    if (object == Board::BARN_PICK_DRAG_ID) {
+        // The pad picked from a barn during a purchase or a move: that action takes the field.
+        return board.GetMoneyActions().BarnPickDropped(target);
+    }
+    // Only the pads of the taken truck are placed here; the drawn card or anything else dropped
+    // over a field is no placement and must not touch the taken truck.
+    if (object < Board::TRUCK_PAD_DRAG_FIRST || object > Board::TRUCK_PAD_DRAG_LAST) return false;
+    GameData* data = board.GetGameData();
+    GameClient* client = board.GetGameClient();
+    SelectedTruck* bar = board.GetSelectedTruck();
+    bool taken = false;
+    if (data && client && bar && board.IsOwnerTurn() && client->GetState() == CLIENT_STATE_TRUCK_TAKEN) {
+        const int slot = SelectedTruck::SlotOfDragID(object, data->selectedTruck);
+        // A slot already sent has lost its drag object: the same pad never goes twice.
+        if (slot >= 0 && bar->IsSlotDragSource(static_cast<unsigned>(slot))) {
+            const Pad pad = data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck),
+                                                  static_cast<unsigned short>(slot));
+            taken = DropTruckPad(target, static_cast<unsigned short>(slot), pad);
+        }
+    }
+    board.UpdateSelectedTruckStatus();
+    return taken;
+}
+
+bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad) {
+    GameData* data = board.GetGameData();
+    Player* current = data->GetCurrentPlayer();
+    if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
+    if (target == BoardLayout::ID_BARN_FIELD) {
+        if (!BoardGates::Placement(pad, -1)) return false;
+        // Reported once, after the send, like every other drop: one drop advances a step once.
+        SendPlacement(truckSlot, -1, 0, pad, "barn");
+        BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
+        return true;
+    }
+    const bool enclosureField =
+        target >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && target < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
+    const bool stallField =
+        target >= BoardLayout::ID_STALL_FIELD_FIRST && target < BoardLayout::ID_STALL_FIELD_FIRST + ENCLOSURES;
+    if (!enclosureField && !stallField) return false;
+    const short enclosure = static_cast<short>(
+        target - (enclosureField ? BoardLayout::ID_ENCLOSURE_FIELD_FIRST : BoardLayout::ID_STALL_FIELD_FIRST));
+    // An animal goes only onto its enclosure field; a stall onto the stall place or the enclosure.
+    if (pad.IsAnimal() && !enclosureField) return false;
+    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !BoardGates::Placement(pad, enclosure))
+        return false;
+    char where[16];
+    std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
+    const short slot = pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlot(static_cast<unsigned>(enclosure))) : 0;
+    SendPlacement(truckSlot, enclosure, slot < 0 ? 0 : slot, pad, where);
+    BoardGates::ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
+    return true;
+}
+
+void DropTargets::SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad,
+                                const char* where) {
+    GameData* data = board.GetGameData();
+    Pad described = pad;
+    std::printf("placing %s in %s from truck:%d truckslot:%d \n", GetPadDescription(described).c_str(), where,
+                data->selectedTruck, truckSlot);
+    board.GetGameClient()->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, static_cast<unsigned short>(slot)));
+    board.GetSelectedTruck()->DisableSlot(truckSlot);
+}

@@ -1,0 +1,57 @@
+#ifndef DROPTARGETS_H
+#define DROPTARGETS_H
+
+#include "rules/Pad.h"
+
+class Board;
+class BoardLayout;
+class ZooData;
+
+// The drop side of unloading a taken truck by drags: which fields light for a dragged pad, the
+// free slot nearest the finger that an enclosure field remembers, and the placement a drop onto
+// a field sends. Nothing of the zoo changes here: a drop only sends its message, and the zoo
+// changes when the server's echo is applied.
+class DropTargets {
+public:
+    // The stored desired slot when no enclosure field has named one.
+    static const unsigned NO_SLOT = 0xFFFFFFFFu;
+
+    // The fields a pad lights on a zoo page.
+    struct Offer {
+        bool barn = false;
+        bool enclosure[4] = {false, false, false, false};
+        bool stall[4] = {false, false, false, false};
+        // Whether an enclosure or a stall field is lit (the barn takes anything).
+        bool AnyField() const;
+    };
+    // An animal lights the enclosures that take it, a stall the stall places with room; both
+    // the barn, but an animal not while a barn animal is being bought or moved.
+    static Offer OfferFor(const ZooData& zoo, const Pad& pad, bool barnAnimalActionRuns);
+
+    explicit DropTargets(Board& board);
+
+    // The fields take their drops through the board from now on.
+    void Install(BoardLayout& layout);
+    // Shows and enables the fields the pad may go to on the current player's zoo; the barn
+    // buttons of the pages stop reacting meanwhile. True when an enclosure or stall field is lit.
+    bool Show(const Pad& pad);
+    // Hides and disables every field, and the barn buttons react again.
+    void Hide();
+    // A dragged object released over field target; true when the drop was taken.
+    bool Drop(unsigned target, unsigned object);
+
+    void SetDesiredSlot(unsigned slot) { desiredSlot = slot; }
+    unsigned GetDesiredSlot() const { return desiredSlot; }
+    // The animal slot a drop onto the enclosure asks for: the desired slot when it is free there,
+    // else the lowest free slot; -1 when none is free or there is no such enclosure.
+    int GetCheckedDesiredSlot(unsigned enclosure) const;
+
+private:
+    bool DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad);
+    void SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad, const char* where);
+
+    Board& board;
+    unsigned desiredSlot;
+};
+
+#endif

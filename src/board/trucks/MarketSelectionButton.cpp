@@ -1,0 +1,50 @@
+#include "board/trucks/MarketSelectionButton.h"
+
+#include "board/Board.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "gfx/KEOGraphics.h"
+#include "scene/MenuServices.h"
+
+MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x,
+                                             int y)
+    : KEOWidgetButton(id, owner), selectedImage(nullptr), mouseOverImage(nullptr), selected(false) {
+    KEOSurface* picture = MenuServices::Image(image);
+    imageNormal = picture;
+    imagePressed = picture;
+    imageDisabled = picture;
+    Resize(x, y, MenuServices::ImageWidth(picture, 60), MenuServices::ImageHeight(picture, 60));
+}
+
+MarketSelectionButton::~MarketSelectionButton() {}
+
+Enclosure* MarketSelectionButton::ShownEnclosure() const {
+    Board* board = Board::Shared();
+    GameData* data = board ? board->GetGameData() : nullptr;
+    Player* current = data ? data->GetCurrentPlayer() : nullptr;
+    return current ? current->zooData.GetEnclosure(static_cast<int>(id - FIRST_ID)) : nullptr;
+}
+
+// Only the pads of the taken truck: the barn pick holds no stall.
+void MarketSelectionButton::OnDragEnter(unsigned objectId) {
+    if (objectId < Board::TRUCK_PAD_DRAG_FIRST || objectId > Board::TRUCK_PAD_DRAG_LAST) return;
+    mouseOverImage = MenuServices::Image("SelectField_Marketplace");
+    imageNormal = nullptr;
+    selectedImage = nullptr;
+}
+
+void MarketSelectionButton::OnDragLeave(unsigned) { mouseOverImage = nullptr; }
+
+void MarketSelectionButton::Draw(KEOGraphics* g) {
+    if (!g) return;
+    if (!selected) KEOWidgetButton::Draw(g);
+    if (selected && selectedImage) g->DrawImage(selectedImage, 0, 0);
+    if (mouseOverImage) g->DrawImage(mouseOverImage, 0, 0);
+    Enclosure* enclosure = ShownEnclosure();
+    if (!enclosure || enclosure->MarketplaceSlotsFull()) return;
+    KEOSurface* free = MenuServices::Image("mark_hi01");
+    for (int s = 0; s < enclosure->GetMarketplaceSlotsCount(); ++s) {
+        const EnclosureSlot* slot = enclosure->GetMarketplaceSlot(static_cast<unsigned short>(s));
+        if (slot && !slot->IsUsed()) g->DrawImage(free, slot->GetPosX() - x, slot->GetPosY() - y);
+    }
+}

@@ -1,0 +1,69 @@
+#include "board/zoo/ZooOverviewContainer.h"
+
+#include "board/Board.h"
+#include "board/BoardGates.h"
+#include "board/GameClient.h"
+#include "rules/GameData.h"
+#include "ui/KEOWidgetButton.h"
+#include "scene/MenuServices.h"
+#include "board/trucks/SelectedTruck.h"
+#include "board/zoo/ZooOverview.h"
+
+ZooOverviewContainer::ZooOverviewContainer(GameData* data)
+    : KEOWidget(0), overview(nullptr), handle(nullptr), lowerEdge(nullptr), gameData(data), hiding(false) {
+    buffered = false;
+    Resize(0, 0, 480, HEIGHT);
+    Move(0, -HEIGHT);
+    lowerEdge = MenuServices::PictureButton(0, nullptr, "overview_rollo1", 0, 320, 480, 25);
+    AddWidget(lowerEdge, "Overview_Handle_ROLLO");
+    handle = MenuServices::PictureButton(HANDLE_ID, this, "overview_rollo2", 228, 345, 24, 27);
+    AddWidget(handle, "Overview_Handle_Button");
+}
+
+ZooOverviewContainer::~ZooOverviewContainer() {}
+
+bool ZooOverviewContainer::IsBlocked() const {
+    // The pads of a taken truck are placed first, whoever unloads it; the overview would hide
+    // where they go.
+    Board* board = Board::Shared();
+    if (board && board->GetClientState() != CLIENT_STATE_TRUCK_TAKEN) return false;
+    return gameData && SelectedTruck::NextSlotToPlace(*gameData) >= 0;
+}
+
+void ZooOverviewContainer::RollTo(int targetY) {
+    DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
+           TKEOPoint<float>(0.0f, static_cast<float>(targetY)), ROLL_MS, 0, 0, 0);
+}
+
+void ZooOverviewContainer::Show() {
+    if (IsBlocked() || !BoardGates::Overview()) return;
+    // Every roll-down brings a fresh overview with fresh toggles, also one that turns a roll-up
+    // around; that roll-up no longer ends in a removal, or the blind would come down empty.
+    if (overview) overview->SetRemoveRequest(true, false);
+    overview = new ZooOverview(0);
+    overview->Init(gameData);
+    AddWidget(overview, "ZooOverview");
+    hiding = false;
+    RollTo(0);
+    MenuServices::PlaySound("SFX_28_Menu_Down");
+}
+
+void ZooOverviewContainer::Hide() {
+    hiding = true;
+    RollTo(-HEIGHT);
+    MenuServices::PlaySound("SFX_29_Menu_Up");
+}
+
+void ZooOverviewContainer::Update() {
+    KEOWidget::Update();
+    if (!hiding || moving) return;
+    hiding = false;
+    if (overview) overview->SetRemoveRequest(true, false);
+    overview = nullptr;
+}
+
+bool ZooOverviewContainer::ButtonPress(unsigned id) {
+    if (id != HANDLE_ID) return false;
+    Show();
+    return true;
+}
