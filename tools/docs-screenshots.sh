@@ -4,7 +4,7 @@
 # German: a new player's profile through the walkthrough script, and a seasoned player's (a long
 # name, an eight-digit star count) on the main menu and the setup screen. The game-over screens
 # come from the game-over test's captures, run once per language.
-#   bash tools/docs-screenshots.sh [BUILD_DIR]   (default build-dev; needs quillabee_driver, test_game)
+#   bash tools/docs-screenshots.sh [BUILD_DIR]   (default build-dev; needs quillabee_driver, test_menus)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-dev}
@@ -86,7 +86,7 @@ for lang in en de; do
     run_script pause_menu "$lang"
     cp "$work/pause_menu-$lang/pause-help.png" "docs/pause-manual-$lang.png"
 
-    LANGUAGE=$lang "$build/bin/test_game" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
+    LANGUAGE=$lang "$build/bin/test_menus" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
     cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"
 done
 echo "screenshots in $out"
