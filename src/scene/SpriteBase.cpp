@@ -70,8 +70,8 @@ void SpriteBase::AutoRotate(unsigned short fromDeg, unsigned short toDeg, unsign
 void SpriteBase::AutoScale(double from, double to, unsigned durationMs, unsigned delayMs) {
     autoScaling = true;
     scaleTo = to;
-    scaling = Tween<float>(static_cast<float>(from), static_cast<float>(to), SceneHost::GetGameTime() + delayMs,
-                           durationMs);
+    scaling =
+        Tween<float>(static_cast<float>(from), static_cast<float>(to), SceneHost::GetGameTime() + delayMs, durationMs);
 }
 
 void SpriteBase::RotateStart(double degrees) {
