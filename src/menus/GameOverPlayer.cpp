@@ -4,6 +4,7 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEOSurface.h"
 #include "scene/MenuServices.h"
+#include "scene/Tween.h"
 
 #include <string>
 
@@ -63,28 +64,28 @@ void GameOverPlayer::UpdateCountUp(unsigned now) {
         scoreSoundPlayed = true;
         MenuServices::PlaySound("SFX_52_Score");
     }
-    const float p = static_cast<float>(now - countStart) / COUNT_UP_MS;
-    if (p > 1.0f) {
+    const Tween<float> count(0.0f, static_cast<float>(visitorPoints), countStart, COUNT_UP_MS);
+    if (count.IsFinished(now)) {
         shownPoints = visitorPoints;
         counting = false;
     } else {
-        shownPoints = static_cast<unsigned short>(visitorPoints * p);
+        shownPoints = static_cast<unsigned short>(count.ValueAt(now));
     }
     pointsText = std::to_string(shownPoints);
 }
 
 void GameOverPlayer::UpdateMedalDrop(unsigned now) {
     if (!medalAnimating || !Reached(now, medalStart)) return;
-    const float p = static_cast<float>(now - medalStart) / MEDAL_DROP_MS;
-    if (p > 1.0f) {
+    const Tween<float> fade(0.0f, 1.0f, medalStart, MEDAL_DROP_MS);
+    if (fade.IsFinished(now)) {
         medalOpacity = 1.0f;
         medalScale = 1.0f;
         MenuServices::PlaySound(place == 1 ? "SFX_53_GameWon" : "SFX_04_Button_Click");
         medalAnimating = false;
         medalShown = true;
     } else {
-        medalOpacity = p;
-        medalScale = 3.0f + (1.0f - 3.0f) * p;
+        medalOpacity = fade.ValueAt(now);
+        medalScale = Tween<float>(3.0f, 1.0f, medalStart, MEDAL_DROP_MS).ValueAt(now);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "audio/KEOMusicPlayer.h"
 #include "gfx/KEOSurface.h"
 #include "scene/MenuServices.h"
+#include "scene/Tween.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
 
@@ -128,9 +129,9 @@ void MenuGameOver::HandleGameOverSequence() {
     const unsigned now = MenuServices::GameTime();
     switch (sequenceState) {
         case SEQUENCE_FADE_IN: {
-            const float p = static_cast<float>(now - fadeStart) / FADE_MS;
-            if (p <= 1.0f) {
-                opacity = p;
+            const Tween<float> fade(0.0f, 1.0f, fadeStart, FADE_MS);
+            if (!fade.IsFinished(now)) {
+                opacity = fade.ValueAt(now);
             } else {
                 opacity = 1.0f;
                 sequenceState = SEQUENCE_BUILD_RANKING;
@@ -149,9 +150,9 @@ void MenuGameOver::HandleGameOverSequence() {
             }
             break;
         case SEQUENCE_FADE_OUT: {
-            const float p = static_cast<float>(now - fadeStart) / FADE_MS;
-            if (p <= 1.0f) {
-                opacity = 1.0f - p;
+            const Tween<float> fade(1.0f, 0.0f, fadeStart, FADE_MS);
+            if (!fade.IsFinished(now)) {
+                opacity = fade.ValueAt(now);
             } else {
                 opacity = 0.0f;
                 sequenceState = SEQUENCE_CLOSING;

@@ -3,7 +3,6 @@
 #include "menus/DialogConfirm.h"
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
-#include "core/KEOLerp.h"
 #include "core/KEOLogger.h"
 #include "ui/KEOMenuManager.h"
 #include "resources/KEOResourceManager.h"
@@ -16,6 +15,7 @@
 #include "scene/SceneHost.h"
 #include "scene/SpriteManager.h"
 #include "scene/SpriteZooObject.h"
+#include "scene/Tween.h"
 
 #include <climits>
 #include <cstdio>
@@ -272,17 +272,18 @@ void MenuMain::Update() {
 
 void MenuMain::UpdateSlide() {
     if (slideStart == NO_SLIDE) return;
-    float p = static_cast<float>(MenuServices::GameTime() - slideStart) / static_cast<float>(SLIDE_MILLIS);
-    if (p > 1.0f) {
+    const unsigned now = MenuServices::GameTime();
+    const Tween<TKEOPoint<float>> stats(fromA, toA, slideStart, SLIDE_MILLIS);
+    if (stats.IsFinished(now)) {
         statsPosition = toA;
         avatarPosition = toB;
         panelPosition = toC;
         slideStart = NO_SLIDE;
         return;
     }
-    statsPosition = Lerp(fromA, toA, p);
-    avatarPosition = Lerp(fromB, toB, p);
-    panelPosition = Lerp(fromC, toC, p);
+    statsPosition = stats.ValueAt(now);
+    avatarPosition = Tween<TKEOPoint<float>>(fromB, toB, slideStart, SLIDE_MILLIS).ValueAt(now);
+    panelPosition = Tween<TKEOPoint<float>>(fromC, toC, slideStart, SLIDE_MILLIS).ValueAt(now);
 }
 
 void MenuMain::Close() {

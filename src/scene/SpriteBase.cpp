@@ -2,16 +2,9 @@
 
 #include "gfx/KEOAnimatedSurface.h"
 #include "gfx/KEOGraphics.h"
-#include "core/KEOLerp.h"
 #include "scene/SceneHost.h"
 
 #include <climits>
-#include <cmath>
-
-namespace {
-// The half turn of the bowed paths, formed in float as the path code has always formed it.
-const float NEGATIVE_PI = 0.017453292f * -180.0f;
-}  // namespace
 
 SpriteBase::SpriteBase()
     : id(0),
@@ -22,27 +15,15 @@ SpriteBase::SpriteBase()
       layerID(0),
       drawOrderID(0),
       moving(false),
-      moveDuration(0),
       moveAmplitudeX(0),
       moveAmplitudeY(0),
-      moveDelay(0),
-      moveStartTime(0),
       scaled(false),
       scaleFactor(1.0),
       autoScaling(false),
-      scaleFrom(0.0),
       scaleTo(0.0),
-      scaleDuration(0),
-      scaleDelay(0),
-      scaleStartTime(0),
       rotated(false),
       angle(0),
       autoRotating(false),
-      rotateFrom(0),
-      rotateTo(0),
-      rotateDuration(0),
-      rotateDelay(0),
-      rotateStartTime(0),
       playing(false),
       currentAnimation(-1),
       removeRequest(false),
@@ -70,31 +51,27 @@ void SpriteBase::SetRemoveRequest(unsigned ms) {
 
 void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayMs, short amplitudeX, short amplitudeY) {
     moving = true;
-    moveDuration = durationMs;
-    moveDelay = delayMs;
     moveAmplitudeX = amplitudeX;
     moveAmplitudeY = amplitudeY;
-    moveStartTime = SceneHost::GetGameTime();
-    moveStartPoint = TKEOPoint<float>(static_cast<float>(posX), static_cast<float>(posY));
-    moveTargetPoint = TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y));
+    // A duration that does not outlast the delay leaves no time to travel: the sprite jumps to the
+    // target once the delay has passed (an unsigned difference would otherwise crawl for weeks).
+    const unsigned travelMs = durationMs > delayMs ? durationMs - delayMs : 0;
+    path = Tween<TKEOPoint<float>>(TKEOPoint<float>(static_cast<float>(posX), static_cast<float>(posY)),
+                                   TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
+                                   SceneHost::GetGameTime() + delayMs, travelMs);
 }
 
 void SpriteBase::AutoRotate(unsigned short fromDeg, unsigned short toDeg, unsigned durationMs, unsigned delayMs) {
     autoRotating = true;
-    rotateFrom = fromDeg;
-    rotateTo = toDeg;
-    rotateDuration = durationMs;
-    rotateDelay = delayMs;
-    rotateStartTime = SceneHost::GetGameTime();
+    rotation = Tween<float>(static_cast<float>(fromDeg), static_cast<float>(toDeg), SceneHost::GetGameTime() + delayMs,
+                            durationMs);
 }
 
 void SpriteBase::AutoScale(double from, double to, unsigned durationMs, unsigned delayMs) {
     autoScaling = true;
-    scaleFrom = from;
     scaleTo = to;
-    scaleDuration = durationMs;
-    scaleDelay = delayMs;
-    scaleStartTime = SceneHost::GetGameTime();
+    scaling =
+        Tween<float>(static_cast<float>(from), static_cast<float>(to), SceneHost::GetGameTime() + delayMs, durationMs);
 }
 
 void SpriteBase::RotateStart(double degrees) {
@@ -145,48 +122,40 @@ void SpriteBase::UpdateAppearance(unsigned now) {
 void SpriteBase::UpdateMove() {
     if (!moving) return;
     unsigned now = SceneHost::GetGameTime();
-    if (moveStartTime + moveDelay > now) return;
-    // A duration that does not outlast the delay leaves no time to travel: the sprite jumps to the
-    // target once the delay has passed (an unsigned difference would otherwise crawl for weeks).
-    double t = 2.0;
-    if (moveDuration > moveDelay) {
-        t = static_cast<double>(now - moveStartTime - moveDelay) / static_cast<double>(moveDuration - moveDelay);
-    }
-    if (t > 1.0 || std::isnan(t)) {
+    if (!path.HasStarted(now)) return;
+    if (path.IsFinished(now)) {
         moving = false;
-        posX = moveTargetPoint.x;
-        posY = moveTargetPoint.y;
+        posX = path.GetTo().x;
+        posY = path.GetTo().y;
         return;
     }
-    TKEOPoint<float> p = Lerp(moveStartPoint, moveTargetPoint, static_cast<float>(t));
-    double bow = std::sin(static_cast<double>(NEGATIVE_PI) * t);
-    p.y = static_cast<float>(p.y + bow * moveAmplitudeY);
-    if (moveAmplitudeX != 0) p.x = static_cast<float>(p.x + bow * moveAmplitudeX);
+    TKEOPoint<float> p = path.ValueAt(now);
+    // A positive amplitude bows toward smaller coordinates.
+    const double hump = Ease(Easing::BOW, path.Progress(now));
+    p.y = static_cast<float>(p.y - hump * moveAmplitudeY);
+    if (moveAmplitudeX != 0) p.x = static_cast<float>(p.x - hump * moveAmplitudeX);
     posX = p.x;
     posY = p.y;
 }
 
 void SpriteBase::UpdateRotation(unsigned now) {
-    if (!autoRotating || rotateStartTime + rotateDelay > now) return;
-    double t = static_cast<double>(now - rotateStartTime - rotateDelay) / static_cast<double>(rotateDuration);
-    if (t > 1.0 || std::isnan(t)) {
-        angle = rotateTo;
+    if (!autoRotating || !rotation.HasStarted(now)) return;
+    if (rotation.IsFinished(now)) {
+        angle = static_cast<unsigned short>(rotation.GetTo());
         autoRotating = false;
         return;
     }
-    angle = static_cast<unsigned short>(
-        Lerp(static_cast<float>(rotateFrom), static_cast<float>(rotateTo), static_cast<float>(t)));
+    angle = static_cast<unsigned short>(rotation.ValueAt(now));
 }
 
 void SpriteBase::UpdateScaling(unsigned now) {
-    if (!autoScaling || scaleStartTime + scaleDelay > now) return;
-    double t = static_cast<double>(now - scaleStartTime - scaleDelay) / static_cast<double>(scaleDuration);
-    if (t > 1.0 || std::isnan(t)) {
+    if (!autoScaling || !scaling.HasStarted(now)) return;
+    if (scaling.IsFinished(now)) {
         scaleFactor = scaleTo;
         scaled = true;
         return;
     }
-    scaleFactor = Lerp(static_cast<float>(scaleFrom), static_cast<float>(scaleTo), static_cast<float>(t));
+    scaleFactor = scaling.ValueAt(now);
 }
 
 void SpriteBase::Draw(KEOGraphics* g) {

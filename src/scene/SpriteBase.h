@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/TKEOPoint.h"
+#include "scene/Tween.h"
 
 class KEOAnimatedSurface;
 class KEOGraphics;
@@ -76,29 +77,20 @@ protected:
     unsigned layerID;
     unsigned drawOrderID;
     bool moving;
-    unsigned moveDuration;
+    // The straight way from the start to the target, begun once the delay has passed.
+    Tween<TKEOPoint<float>> path;
     short moveAmplitudeX;
     short moveAmplitudeY;
-    unsigned moveDelay;
-    unsigned moveStartTime;
-    TKEOPoint<float> moveStartPoint;
-    TKEOPoint<float> moveTargetPoint;
     bool scaled;
     double scaleFactor;
     bool autoScaling;
-    double scaleFrom;
+    Tween<float> scaling;
+    // The scale asked for, which the sprite keeps once the scaling is over.
     double scaleTo;
-    unsigned scaleDuration;
-    unsigned scaleDelay;
-    unsigned scaleStartTime;
     bool rotated;
     unsigned short angle;
     bool autoRotating;
-    unsigned short rotateFrom;
-    unsigned short rotateTo;
-    unsigned rotateDuration;
-    unsigned rotateDelay;
-    unsigned rotateStartTime;
+    Tween<float> rotation;
     bool playing;
     int currentAnimation;
     bool removeRequest;

@@ -8,6 +8,12 @@
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
+#include "scene/Tween.h"
+
+namespace {
+// Coins that grow in reach their full size half way through the hop.
+const unsigned GROW_MS = UIEventCoinsToPlayer::HOP_MS / 2;
+}  // namespace
 
 UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsigned coinsAfter, bool grow,
                                            TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,
@@ -73,7 +79,7 @@ void UIEventCoinsToPlayer::Update() {
             break;
         case STATE_HOPPING:
             if (scaleIn) {
-                const double scale = ClampFloat(0.5 + elapsed / static_cast<double>(HOP_MS), 0, 1);
+                const double scale = Tween<double>(0.5, 1.0, stateStart, GROW_MS).ValueAt(now);
                 for (SpriteBase* coin : coins) {
                     if (coin) coin->SetScaleFactor(scale);
                 }

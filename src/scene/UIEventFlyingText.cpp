@@ -5,10 +5,7 @@
 #include "gfx/KEOGraphics.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
-
-namespace {
-int Lerp(int from, int to, double t) { return from + static_cast<int>((to - from) * QUIEvent::ClampFloat(t, 0, 1)); }
-}  // namespace
+#include "scene/Tween.h"
 
 UIEventFlyingText::UIEventFlyingText(std::string message, unsigned delayMs)
     : showTime(SceneHost::GetGameTime() + delayMs),
@@ -37,14 +34,14 @@ void UIEventFlyingText::Update() {
     const unsigned since = shown ? now - showTime : 0;
     if (phase == PHASE_WAITING && shown) phase = PHASE_IN;
     if (phase == PHASE_IN) {
-        boxPosition.x = Lerp(START_X, CentreX(), since / static_cast<double>(IN_MS));
+        boxPosition.x = Tween<int>(START_X, CentreX(), showTime, IN_MS).ValueAt(now);
         if (since >= IN_MS) phase = PHASE_STANDING;
     }
     if (phase == PHASE_STANDING && shown && since >= LEAVE_AT_MS) {
         EventSound::Play("SFX_28_Menu_Down");
         phase = PHASE_OUT;
     }
-    if (phase == PHASE_OUT) boxPosition.x = Lerp(CentreX(), 480, (since - LEAVE_AT_MS) / static_cast<double>(OUT_MS));
+    if (phase == PHASE_OUT) boxPosition.x = Tween<int>(CentreX(), 480, showTime + LEAVE_AT_MS, OUT_MS).ValueAt(now);
     if (shown && since >= END_AT_MS) SetZombie();
 }
 

@@ -1,6 +1,5 @@
 #include "scene/UIEventMoneyChange.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "scene/CoinAnchors.h"
@@ -9,6 +8,7 @@
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
+#include "scene/Tween.h"
 
 UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
     : coin(nullptr),
@@ -86,7 +86,7 @@ void UIEventMoneyChange::Update() {
         blinkReceiver = false;
         showReceiver = true;
         CoinAnchors::DropCoin(coin);
-        opacity = std::max(0.0, 1.0 - (t - FADE_FROM_MS) / 600.0);
+        opacity = Tween<double>(1.0, 0.0, startTime + FADE_FROM_MS, FADE_MS).ValueAt(now);
     }
     if (t > END_AFTER_MS) {
         printf("removing money swap event\n");

@@ -15,6 +15,8 @@ public:
     static constexpr int PAY_AT_MS = 1000;
     static constexpr int FADE_FROM_MS = 3400;
     static constexpr int END_AFTER_MS = 4000;
+    // The counts fade out until the event ends.
+    static constexpr int FADE_MS = END_AFTER_MS - FADE_FROM_MS;
 
     UIEventMoneyChange(int payer, int payerCoins, int receiver, int receiverCoins, int amount,
                        SpriteManager* sprites = nullptr);

@@ -8,16 +8,11 @@
 #include "gfx/KEOSurface.h"
 #include "scene/MenuServices.h"
 #include "scene/ResHelperFuctions.h"
+#include "scene/Tween.h"
 
 #include <string>
 
 namespace {
-
-float Lerp(float from, float to, float t) {
-    if (t <= 0.0f) return from;
-    if (t >= 1.0f) return to;
-    return from + (to - from) * t;
-}
 
 const float SMALLEST_SCALE = 0.02f;
 
@@ -83,22 +78,23 @@ void BigButton::Update() {
     KEOWidgetButton::Update();
     if (!animating) return;
     const unsigned now = MenuServices::GameTime();
-    const float t = static_cast<float>(now - animStart) / static_cast<float>(TURN_PHASE_MS);
     if (firstPhase) {
-        if (t > 1.0f) {
+        const Tween<float> shrinking(1.0f, SMALLEST_SCALE, animStart, TURN_PHASE_MS);
+        if (shrinking.IsFinished(now)) {
             animStart = now;
             scale = 0.1f;
             angle = 0;
             firstPhase = false;
         } else {
-            scale = Lerp(1.0f, SMALLEST_SCALE, t);
-            angle = static_cast<unsigned>(Lerp(360.0f, 0.0f, t));
+            scale = shrinking.ValueAt(now);
+            angle = static_cast<unsigned>(Tween<float>(360.0f, 0.0f, animStart, TURN_PHASE_MS).ValueAt(now));
         }
         return;
     }
-    if (t <= 1.0f) {
-        scale = Lerp(SMALLEST_SCALE, 1.0f, t);
-        angle = static_cast<unsigned>(Lerp(0.0f, 360.0f, t));
+    const Tween<float> growth(SMALLEST_SCALE, 1.0f, animStart, TURN_PHASE_MS);
+    if (!growth.IsFinished(now)) {
+        scale = growth.ValueAt(now);
+        angle = static_cast<unsigned>(Tween<float>(0.0f, 360.0f, animStart, TURN_PHASE_MS).ValueAt(now));
         return;
     }
     scale = 1.0f;

@@ -6,12 +6,7 @@
 #include "gfx/KEORenderer.h"
 #include "ui/KEOMenuManager.h"
 #include "scene/MenuServices.h"
-
-namespace {
-
-float Lerp(float from, float to, float t) { return from + (to - from) * t; }
-
-}  // namespace
+#include "scene/Tween.h"
 
 CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y)
     : KEOWidgetButton(id, owner),
@@ -61,11 +56,12 @@ void CoinButton::StartCloseSequence() {
 void CoinButton::Update() {
     KEOWidgetButton::Update();
     if (idle) return;
-    const float t = static_cast<float>(MenuServices::GameTime() - sequenceStartTime) / static_cast<float>(SEQUENCE_MS);
+    const unsigned now = MenuServices::GameTime();
     if (opening) {
-        if (t <= 1.0f) {
-            scale = Lerp(1.0f, 4.0f, t);
-            angle = static_cast<unsigned>(Lerp(360.0f, 0.0f, t));
+        const Tween<float> growth(1.0f, 4.0f, sequenceStartTime, SEQUENCE_MS);
+        if (!growth.IsFinished(now)) {
+            scale = growth.ValueAt(now);
+            angle = static_cast<unsigned>(Tween<float>(360.0f, 0.0f, sequenceStartTime, SEQUENCE_MS).ValueAt(now));
             return;
         }
         scale = 4.0f;
@@ -76,9 +72,10 @@ void CoinButton::Update() {
         if (keoMenuManager) keoMenuManager->Open("MoneyAction", true, 0);
         SetVisible(false);
     } else if (closing) {
-        if (t <= 1.0f) {
-            scale = Lerp(4.0f, 1.0f, t);
-            angle = static_cast<unsigned>(Lerp(0.0f, 360.0f, t));
+        const Tween<float> shrinking(4.0f, 1.0f, sequenceStartTime, SEQUENCE_MS);
+        if (!shrinking.IsFinished(now)) {
+            scale = shrinking.ValueAt(now);
+            angle = static_cast<unsigned>(Tween<float>(0.0f, 360.0f, sequenceStartTime, SEQUENCE_MS).ValueAt(now));
             return;
         }
         scale = 1.0f;

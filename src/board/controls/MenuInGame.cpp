@@ -2,13 +2,13 @@
 
 #include "scene/BoardServices.h"
 #include "gfx/KEOGraphics.h"
-#include "core/KEOLerp.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 #include "scene/MenuCalledFromInGame.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
+#include "scene/Tween.h"
 
 namespace {
 
@@ -165,20 +165,19 @@ void MenuInGame::StartClose() {
 }
 
 void MenuInGame::UpdateFade(unsigned now) {
-    const double elapsed = static_cast<double>(now - fadeStart);
     if (fadingIn) {
-        const double t = elapsed / FADE_IN_MS;
-        if (t > 1.0) {
+        const Tween<float> fade(0.0f, 1.0f, fadeStart, FADE_IN_MS);
+        if (fade.IsFinished(now)) {
             opacity = 1.0;
             fadingIn = false;
         } else {
-            opacity = Lerp(0.0f, 1.0f, static_cast<float>(t));
+            opacity = fade.ValueAt(now);
         }
     }
     // The flag stays raised once the layer has gone, so it stays unseen until the menu leaves.
     if (fadingOut) {
-        const double t = elapsed / FADE_OUT_MS;
-        opacity = t > 1.0 ? 0.0 : Lerp(1.0f, 0.0f, static_cast<float>(t));
+        const Tween<float> fade(1.0f, 0.0f, fadeStart, FADE_OUT_MS);
+        opacity = fade.IsFinished(now) ? 0.0 : fade.ValueAt(now);
     }
 }
 

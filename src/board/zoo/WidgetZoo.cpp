@@ -3,7 +3,6 @@
 #include "board/controls/BarnButton.h"
 #include "board/Board.h"
 #include "board/GameClient.h"
-#include "core/KEOLerp.h"
 #include "ui/KEOMenuManager.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialManager.h"
@@ -14,6 +13,7 @@
 #include "scene/ResHelperFuctions.h"
 #include "scene/SpriteManager.h"
 #include "scene/SpriteZooObject.h"
+#include "scene/Tween.h"
 #include "rules/ZooData.h"
 
 #include <cstdio>
@@ -66,10 +66,10 @@ void WidgetZoo::DoExtraEnclosureUnlock(unsigned delay) {
 void WidgetZoo::UpdateExtraEnclosureFade() {
     if (!fadeRunning) return;
     const unsigned now = SceneHost::GetGameTime();
-    if (now < fadeStart) return;
-    const float t = static_cast<float>(static_cast<double>(now - fadeStart) / EXTRA_FADE_MS);
-    if (t <= 1.0f) {
-        fadeOpacity = Lerp(0.0f, 1.0f, t);
+    const Tween<float> fade(0.0f, 1.0f, fadeStart, EXTRA_FADE_MS);
+    if (!fade.HasStarted(now)) return;
+    if (!fade.IsFinished(now)) {
+        fadeOpacity = fade.ValueAt(now);
         return;
     }
     fadeRunning = false;
