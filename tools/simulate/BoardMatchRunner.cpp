@@ -14,6 +14,7 @@
 #include "app/QuillabeeApplication.h"
 #include "ScriptedOwner.h"
 #include "StateChecker.h"
+#include "ZooPageChecker.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ bool BoardMatchRunner::Run() {
         const bool unloading = taken && taken->available && (!taken->IsEmpty() || (bar && bar->IsOpen()));
         std::string breach = unloading ? std::string() : StateChecker::CompareClients(shown, computer->GetGameData());
         if (breach.empty()) breach = StateChecker::CheckZoos(shown);
+        // Once nothing is shown any more, each animal stands at its own slot on its page.
+        if (breach.empty() && board->IsSettled()) breach = ZooPageChecker::CheckAnimalPlaces(*board);
         if (!breach.empty()) {
             ok = Fail(breach + " in frame " + std::to_string(frames) + "\n board: " + Describe(shown) + "\n" +
                       StateChecker::DescribeZoos(shown) + " computer: " + Describe(computer->GetGameData()) + "\n" +

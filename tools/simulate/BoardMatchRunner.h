@@ -7,7 +7,8 @@
 // platform with its virtual clock, the real board and its human seats' client, the computer
 // seats, and the owner's seat acted for by the scripted policy of the tests. After every frame
 // in which a message was applied and nothing is in flight, the board's copy of the match must
-// agree with the computer players' copy and keep the zoo invariants.
+// agree with the computer players' copy and keep the zoo invariants; once the board has settled,
+// every animal of every zoo page stands at its own slot.
 class BoardMatchRunner {
 public:
     struct Options {
