@@ -181,6 +181,7 @@ void Board::Init() {
     server = KEONEW GameServer(setup);
     gameClient = KEONEW GameClient(server, this, *gameData);
     aiClient = KEONEW QAIClient(server);
+    // The money actions and their menus send through the client, so they come after it.
     moneyActions = std::make_unique<MoneyActions>(
         MoneyActionFrame::Wiring{*gameData, *gameClient, *layout, *Events(), *this, zooPages, *this, *this});
     CreateMenus();
