@@ -23,6 +23,7 @@
 #include "resources/KEOResourceManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
+#include "board/money/BarnPickButton.h"
 #include "board/money/MenuBarn.h"
 #include "board/money/MenuBuy.h"
 #include "board/money/MenuMoneyAction.h"
@@ -176,12 +177,14 @@ void Board::Init() {
     gameData = setup ? KEONEW GameData(*setup) : KEONEW GameData();
     spriteManager = KEONEW SpriteManager();
     zooOverview = KEONEW ZooOverviewContainer(gameData);
-    moneyActions.SetBoardHandle(this);
-    CreateMenus();
     initialised = true;
     server = KEONEW GameServer(setup);
     gameClient = KEONEW GameClient(server, this, *gameData);
     aiClient = KEONEW QAIClient(server);
+    // The money actions and their menus send through the client, so they come after it.
+    moneyActions = std::make_unique<MoneyActions>(
+        MoneyActionFrame::Wiring{*gameData, *gameClient, *layout, *Events(), *this, zooPages, *this, *this});
+    CreateMenus();
     tutorialMatch = KEONEW BoardTutorial(*this);
     if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch);
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
@@ -197,8 +200,8 @@ void Board::Init() {
 void Board::CreateMenus() {
     Register("Buy", KEONEW MenuBuy(this), nullptr);
     Register("DialogConfirm", KEONEW DialogConfirm(this), nullptr);
-    Register("MoneyAction", KEONEW MenuMoneyAction(this), "MenuMoneyAction");
-    Register("Barn", KEONEW MenuBarn(this), "MenuBarn");
+    Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, *this, *this), "MenuMoneyAction");
+    Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this), "MenuBarn");
     Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
     Register("InGame", KEONEW MenuInGame(this), "MenuInGame");
 }
@@ -471,7 +474,7 @@ void Board::UpdateGameUI() {
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
     situation.instructionsOpen = MenuOpen("Instructions");
-    situation.moneyActionAffordable = current && moneyActions.AnyMoneyActionAvailable(current);
+    situation.moneyActionAffordable = current && moneyActions->AnyMoneyActionAvailable(current);
     const BoardLayout::Availability decision = BoardLayout::Decide(situation);
     SetMouseDragEnabled(layout->ApplyAvailability(decision, gameData->AllTrucksFull()));
     const bool trucksShown = state != CLIENT_STATE_TRUCK_TAKEN && state != CLIENT_STATE_SWAP_CHOSEN &&
@@ -552,7 +555,7 @@ CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState(
 bool Board::ButtonPress(unsigned id) {
     if (id == BoardLayout::ID_PAUSE_BUTTON) return OpenPauseMenu();
     if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
-    if (moneyActions.ButtonPress(id)) return true;
+    if (moneyActions->ButtonPress(id)) return true;
     if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
     if (id == BoardLayout::ID_VISITOR_BUTTON) return ShowVisitorOverlay();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
@@ -674,8 +677,8 @@ bool Board::PlaceOnField(short enclosure, PAD_TYPE kind) {
 // Outside the money actions and the tutorial the fields are offered only while a truck pad is
 // dragged.
 void Board::ShowPlacementTargets() {
-    if (moneyActions.OwnsFields()) {
-        moneyActions.UpdateFields();
+    if (moneyActions->OwnsFields()) {
+        moneyActions->UpdateFields();
         return;
     }
     const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
@@ -843,18 +846,20 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
     return true;
 }
 
+static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");
+
 // The money actions come with their own screens; until then a cancel leaves the turn idle and
 // a confirmation changes nothing.
 void Board::Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) {
-    moneyActions.Buy_SelectPadFromBarn(playerIndex, barnIndex);
+    moneyActions->Buy_SelectPadFromBarn(playerIndex, barnIndex);
 }
-void Board::Buy_Cancel() { moneyActions.Buy_Cancel(); }
-void Board::Swap_Execute() { moneyActions.Swap_Execute(); }
-void Board::Swap_Cancel() { moneyActions.Swap_Cancel(); }
-void Board::Release_Execute() { moneyActions.Release_Execute(); }
-void Board::Release_Cancel() { moneyActions.Release_Cancel(); }
-void Board::Move_Execute() { moneyActions.Move_Execute(); }
-void Board::Move_Cancel() { moneyActions.Move_Cancel(); }
+void Board::Buy_Cancel() { moneyActions->Buy_Cancel(); }
+void Board::Swap_Execute() { moneyActions->Swap_Execute(); }
+void Board::Swap_Cancel() { moneyActions->Swap_Cancel(); }
+void Board::Release_Execute() { moneyActions->Release_Execute(); }
+void Board::Release_Cancel() { moneyActions->Release_Cancel(); }
+void Board::Move_Execute() { moneyActions->Move_Execute(); }
+void Board::Move_Cancel() { moneyActions->Move_Cancel(); }
 
 TKEOPoint<int> Board::GetBigButtonCardPos() const { return TKEOPoint<int>(415, 254); }
 

@@ -1,8 +1,10 @@
 #ifndef BOARD_H
 #define BOARD_H
 
+#include <memory>
 #include <vector>
 
+#include "board/money/MoneyBoard.h"
 #include "scene/BoardServices.h"
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOMouseMoveListener.h"
@@ -30,7 +32,11 @@ class ZooOverviewContainer;
 // seats' client and its own copy of the game data), holds the controls and the zoo pages as
 // children, and drives the match once per frame. The controls live in BoardLayout, each zoo in a
 // WidgetZoo; the board itself takes the messages and paces the turns.
-class Board : public KEOWidget, public KEOButtonListener, public KEOMouseMoveListener, public BoardServices {
+class Board : public KEOWidget,
+              public KEOButtonListener,
+              public KEOMouseMoveListener,
+              public BoardServices,
+              public MoneyBoard {
 public:
     // Frames a completed turn switch waits before the next player's zoo is shown.
     static const int SWITCH_COUNTDOWN_FRAMES = 100;
@@ -97,10 +103,10 @@ public:
     void SwitchPlayer(short seat);
     // Shows the zoo page of the player with a slide. Unless forced it is postponed while a counted
     // animation runs, the tutorial holds the view, or the owner's client still has messages waiting.
-    void ViewZoo(unsigned short player, bool force);
+    void ViewZoo(unsigned short player, bool force) override;
     // Marks the page viewed now and slides to it once the delay has run.
     void ViewZooDelayed(unsigned short player, unsigned delayMs);
-    unsigned short GetViewedZoo() const { return viewedZoo; }
+    unsigned short GetViewedZoo() const override { return viewedZoo; }
     void SetMouseDragEnabled(bool enabled) { mouseDragEnabled = enabled; }
     bool IsMouseDragEnabled() const { return mouseDragEnabled; }
 
@@ -170,7 +176,8 @@ public:
     void Move_Cancel() override;
 
     GameClient* GetGameClient() const { return gameClient; }
-    MoneyActions& GetMoneyActions() { return moneyActions; }
+    // Made by Init.
+    MoneyActions& GetMoneyActions() { return *moneyActions; }
     QAIClient* GetAIClient() const { return aiClient; }
     GameServer* GetServer() const { return server; }
     SpriteManager* GetSpriteManager() const { return spriteManager; }
@@ -250,7 +257,7 @@ private:
     bool tutorialGame;
     // A drag has moved the pages since they last snapped.
     bool pagesDragged;
-    MoneyActions moneyActions;
+    std::unique_ptr<MoneyActions> moneyActions;
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "board/money/BarnPickButton.h"
 
-#include "board/Board.h"
 #include "scene/CharacterPictures.h"
 #include "ui/KEODragObject.h"
 #include "gfx/KEOGraphics.h"
@@ -38,8 +37,9 @@ void BarnPickButton::SetPad(const Pad& value) {
     pad = value;
     auto* object = KEONEW KEODragObject(OBJECT_ID, KEONEW TKEORect<int>(GetPickRect()));
     object->surface = GetMediumSurface(pad);
-    object->startCallback = &BarnPickButton::ObjectDragStartCallback;
-    object->endCallback = &BarnPickButton::ObjectDragEndedCallback;
+    object->startCallback = [this](unsigned objectId) {
+        if (objectId == OBJECT_ID && dragStarted) dragStarted();
+    };
     SetDragObject(object);
 }
 
@@ -57,13 +57,6 @@ TKEORect<int> BarnPickButton::GetPickRect() const {
 void BarnPickButton::FollowPickRect() {
     if (dragObject && dragObject->pickRect) *dragObject->pickRect = GetPickRect();
 }
-
-void BarnPickButton::ObjectDragStartCallback(unsigned objectId) {
-    if (objectId != OBJECT_ID) return;
-    if (Board* board = Board::Shared()) board->GetMoneyActions().BarnPickDragStarted();
-}
-
-void BarnPickButton::ObjectDragEndedCallback(unsigned) {}
 
 void BarnPickButton::Update() {
     KEOWidget::Update();
@@ -102,5 +95,3 @@ void BarnPickButton::StartRemove() {
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(static_cast<float>(x), static_cast<float>(HIDDEN_Y)), SLIDE_MS, 0, 0, 0);
 }
-
-static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");

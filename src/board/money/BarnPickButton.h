@@ -1,6 +1,9 @@
 #ifndef BARNPICKBUTTON_H
 #define BARNPICKBUTTON_H
 
+#include <functional>
+#include <utility>
+
 #include "ui/KEOWidget.h"
 #include "rules/Pad.h"
 #include "core/TKEORect.h"
@@ -46,15 +49,15 @@ public:
     // The screen rectangle a drag must start in; empty while no pad is held.
     TKEORect<int> GetPickRect() const;
 
-    // The drag of the pad began: the owner's zoo comes on screen with the fields that take it.
-    static void ObjectDragStartCallback(unsigned objectId);
-    static void ObjectDragEndedCallback(unsigned objectId);
+    // Called when a drag of the pad begins; set before the pad.
+    void SetDragStarted(std::function<void()> callback) { dragStarted = std::move(callback); }
 
 private:
     void FollowPickRect();
 
     Pad pad;
     CHARACTER character;
+    std::function<void()> dragStarted;
     bool removing;
     // When the leaving pick is removed, on the game clock.
     unsigned removeAt;

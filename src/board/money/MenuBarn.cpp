@@ -1,6 +1,7 @@
 #include "board/money/MenuBarn.h"
 
-#include "board/Board.h"
+#include "board/GameClient.h"
+#include "board/money/MoneyBoard.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOWidgetButton.h"
@@ -23,7 +24,8 @@ const unsigned COLUMNS = 4;
 
 }  // namespace
 
-MenuBarn::MenuBarn(Board* owner) : board(owner), shownPlayer(0) {
+MenuBarn::MenuBarn(GameData& gameData, const GameClient& gameClient, MoneyActions& moneyActions, MoneyBoard& owner)
+    : data(gameData), client(gameClient), actions(moneyActions), board(owner), shownPlayer(0) {
     modal = true;
     buffered = false;
     KEOSurface* back = MenuServices::Image("barn_back");
@@ -39,7 +41,6 @@ bool MenuBarn::Choosable(const Pad& pad, int state) const {
     if (state == CLIENT_STATE_MOVE_CHOSEN) return pad.type == PAD_TYPE_ANIMAL;
     if (state != CLIENT_STATE_SWAP_CHOSEN) return true;
     if (pad.type != PAD_TYPE_ANIMAL) return false;
-    const MoneyActions& actions = board->GetMoneyActions();
     const int chosen = actions.Swap_GetSelectedEnclosure();
     if (chosen != -1) return actions.SwapHelper_AnimalTypeSwapPossible(static_cast<unsigned>(chosen), pad.animalType);
     for (unsigned e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
@@ -58,15 +59,14 @@ void MenuBarn::Open(unsigned mode) {
                   MenuServices::ImageHeight(close->imageNormal, 40));
     AddWidget(close);
     slots.clear();
-    GameData* data = board ? board->GetGameData() : nullptr;
-    const int state = board ? board->GetClientState() : CLIENT_STATE_NOT_STARTED;
-    shownPlayer = board ? board->GetViewedZoo() : 0;
+    const int state = client.GetState();
+    shownPlayer = board.GetViewedZoo();
     const bool choosing = state == CLIENT_STATE_RELEASE_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN;
-    if (data && (choosing || state == CLIENT_STATE_SWAP_CHOSEN)) {
-        shownPlayer = data->currentPlayer;
-        if (choosing) board->ViewZoo(data->currentPlayer, false);
+    if (choosing || state == CLIENT_STATE_SWAP_CHOSEN) {
+        shownPlayer = data.currentPlayer;
+        if (choosing) board.ViewZoo(data.currentPlayer, false);
     }
-    Player* player = data ? data->GetPlayer(shownPlayer) : nullptr;
+    Player* player = data.GetPlayer(shownPlayer);
     if (player) {
         Barn& barn = player->zooData.barn;
         KEOSurface* selection = MenuServices::Image("icon_selected");
@@ -88,7 +88,7 @@ void MenuBarn::Open(unsigned mode) {
         }
     }
     KEOMenuBase::Open(0);
-    if (board) board->UpdateGameUI();
+    board.UpdateGameUI();
 }
 
 void MenuBarn::Draw(KEOGraphics* g) {
@@ -107,31 +107,27 @@ void MenuBarn::Close() {
     slots.clear();
     SetRemoveRequest(true, true);
     KEOMenuBase::Close();
-    if (board) {
-        board->GetMoneyActions().BarnPanelClosed();
-        board->UpdateGameUI();
-    }
+    actions.BarnPanelClosed();
+    board.UpdateGameUI();
 }
 
 bool MenuBarn::ButtonPress(unsigned id) {
-    if (menuState == KEO_MENU_CLOSING || !board) return false;
-    const int state = board->GetClientState();
+    if (menuState == KEO_MENU_CLOSING) return false;
+    const int state = client.GetState();
     if (id == ID_CLOSE) {
         MenuServices::PlaySound("SFX_04_Button_Click");
         StartClose();
-        if (state == CLIENT_STATE_RELEASE_CHOSEN) board->GetMoneyActions().Release_Cancel();
+        if (state == CLIENT_STATE_RELEASE_CHOSEN) actions.Release_Cancel();
         return true;
     }
     if (id < ID_FIRST_SLOT || id >= ID_FIRST_SLOT + TAPPABLE_SLOTS || id - ID_FIRST_SLOT >= slots.size()) return false;
     const unsigned short k = static_cast<unsigned short>(id - ID_FIRST_SLOT);
     TruckSlotButton* slot = slots[k];
-    GameData* data = board->GetGameData();
-    Player* player = data ? data->GetCurrentPlayer() : nullptr;
+    Player* player = data.GetCurrentPlayer();
     const Pad* pad = player ? player->zooData.barn.GetPad(k) : nullptr;
     if (!pad || !Choosable(*pad, state))
         return state == CLIENT_STATE_RELEASE_CHOSEN || state == CLIENT_STATE_SWAP_CHOSEN ||
                state == CLIENT_STATE_MOVE_CHOSEN;
-    MoneyActions& actions = board->GetMoneyActions();
     switch (state) {
         case CLIENT_STATE_RELEASE_CHOSEN:
             if (actions.Release_SelectPadFromBarn(k)) {

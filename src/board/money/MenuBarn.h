@@ -5,8 +5,12 @@
 
 #include "ui/KEOMenuBase.h"
 
-class Board;
+class GameClient;
+class GameData;
 class KEOGraphics;
+class MoneyActions;
+class MoneyBoard;
+class Pad;
 class TruckSlotButton;
 
 // The barn panel "Barn": the pads of one barn as a grid, four to a row, with a close button. It
@@ -20,7 +24,8 @@ public:
     static constexpr unsigned TAPPABLE_SLOTS = 20;
     static constexpr unsigned CLOSE_MS = 400;
 
-    explicit MenuBarn(Board* board);
+    // Shows the barns of data, asks the client for the running choice and hands it to actions.
+    MenuBarn(GameData& data, const GameClient& client, MoneyActions& actions, MoneyBoard& board);
     ~MenuBarn() override;
 
     void Update() override;
@@ -34,9 +39,12 @@ public:
     unsigned short GetShownPlayer() const { return shownPlayer; }
 
 private:
-    bool Choosable(const class Pad& pad, int state) const;
+    bool Choosable(const Pad& pad, int state) const;
 
-    Board* board;
+    GameData& data;
+    const GameClient& client;
+    MoneyActions& actions;
+    MoneyBoard& board;
     std::vector<TruckSlotButton*> slots;
     unsigned short shownPlayer;
 };

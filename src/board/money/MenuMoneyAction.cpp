@@ -2,7 +2,6 @@
 
 #include "ui/KEOWidgetManager.h"
 
-#include "board/Board.h"
 #include "board/BoardGates.h"
 #include "board/controls/CoinButton.h"
 #include "board/BoardLayout.h"
@@ -12,6 +11,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "scene/MenuServices.h"
 #include "board/money/MoneyActions.h"
+#include "board/money/MoneyBoard.h"
 
 namespace {
 
@@ -45,7 +45,9 @@ int RowY(int row) { return FIRST_ROW_Y + ROW_STEP * row; }
 
 }  // namespace
 
-MenuMoneyAction::MenuMoneyAction(Board* owner) : board(owner) {
+MenuMoneyAction::MenuMoneyAction(GameData& gameData, MoneyActions& moneyActions, BoardLayout& boardLayout,
+                                 MoneyBoard& owner, KEOWidget& focusBack)
+    : data(gameData), actions(moneyActions), layout(boardLayout), board(owner), focusOwner(focusBack) {
     buffered = false;
     for (bool& available : rowAvailable) available = false;
 }
@@ -65,11 +67,10 @@ void MenuMoneyAction::Open(unsigned mode) {
     AddWidget(back, "BackButton");
     Resize(95, 15, 290, 290);
     KEOMenuBase::Open(0);
-    GameData* data = board ? board->GetGameData() : nullptr;
-    Player* current = data ? data->GetCurrentPlayer() : nullptr;
+    Player* current = data.GetCurrentPlayer();
     KEOSurface* rowImage = MenuServices::Image("moneyaction_button_norm");
     for (int i = 0; i < ROW_COUNT; ++i) {
-        rowAvailable[i] = board && board->GetMoneyActions().ActionAvailable(current, ROWS[i].action);
+        rowAvailable[i] = actions.ActionAvailable(current, ROWS[i].action);
         if (!rowAvailable[i]) continue;
         KEOWidgetButton* button = new KEOWidgetButton(ID_FIRST_ROW + static_cast<unsigned>(i), this);
         button->Resize(ROW_X, RowY(i), MenuServices::ImageWidth(rowImage, 256),
@@ -78,7 +79,7 @@ void MenuMoneyAction::Open(unsigned mode) {
     }
     // The board holds the focus during the match; the rows can be touched only with it here.
     if (keoWidgetManager) keoWidgetManager->SetFocus(this);
-    if (board) board->UpdateGameUI();
+    board.UpdateGameUI();
 }
 
 void MenuMoneyAction::Draw(KEOGraphics* g) {
@@ -107,9 +108,8 @@ void MenuMoneyAction::Update() {
     } else if (menuState == KEO_MENU_CLOSING) {
         if (keoMenuManager) keoMenuManager->Close(name);
         menuState = KEO_MENU_CLOSED;
-        if (keoWidgetManager && board) keoWidgetManager->SetFocus(board);
-        if (board && board->GetLayout() && board->GetLayout()->coinButton)
-            board->GetLayout()->coinButton->StartCloseSequence();
+        if (keoWidgetManager) keoWidgetManager->SetFocus(&focusOwner);
+        if (layout.coinButton) layout.coinButton->StartCloseSequence();
     }
 }
 
@@ -119,7 +119,7 @@ void MenuMoneyAction::Close() {
     // The buttons are children and are made anew at every opening.
     SetRemoveRequest(true, true);
     KEOMenuBase::Close();
-    if (board) board->UpdateGameUI();
+    board.UpdateGameUI();
 }
 
 bool MenuMoneyAction::ButtonPress(unsigned id) {
@@ -130,15 +130,13 @@ bool MenuMoneyAction::ButtonPress(unsigned id) {
         StartClose();
         return true;
     }
-    if (id < ID_FIRST_ROW || id >= ID_FIRST_ROW + ROW_COUNT || !board) return false;
+    if (id < ID_FIRST_ROW || id >= ID_FIRST_ROW + ROW_COUNT) return false;
     const int row = static_cast<int>(id - ID_FIRST_ROW);
     if (!rowAvailable[row]) return false;
     MenuServices::PlaySound("SFX_04_Button_Click");
     StartClose();
-    GameData* data = board->GetGameData();
-    if (!data) return true;
-    board->ViewZoo(data->currentPlayer, false);
-    board->GetMoneyActions().StartAction(ROWS[row].action, data->GetCurrentPlayer());
+    board.ViewZoo(data.currentPlayer, false);
+    actions.StartAction(ROWS[row].action, data.GetCurrentPlayer());
     BoardGates::ReportButtonPress(id);
     return true;
 }

@@ -3,8 +3,12 @@
 
 #include "ui/KEOMenuBase.h"
 
-class Board;
+class BoardLayout;
+class GameData;
 class KEOGraphics;
+class KEOWidget;
+class MoneyActions;
+class MoneyBoard;
 
 // The menu "MoneyAction" that the coin button opens: one row per money action with its icon, name
 // and price; a row the player on turn cannot use is faded and has no button.
@@ -14,7 +18,10 @@ public:
     static constexpr unsigned ID_FIRST_ROW = 59;
     static constexpr int ROW_COUNT = 5;
 
-    explicit MenuMoneyAction(Board* board);
+    // Offers the actions of the player on turn in data and starts them in actions; on closing the
+    // focus goes back to focusOwner and the layout's coin button flies home.
+    MenuMoneyAction(GameData& data, MoneyActions& actions, BoardLayout& layout, MoneyBoard& board,
+                    KEOWidget& focusOwner);
     ~MenuMoneyAction() override;
 
     void Update() override;
@@ -29,7 +36,11 @@ public:
     static int RowAction(int row);
 
 private:
-    Board* board;
+    GameData& data;
+    MoneyActions& actions;
+    BoardLayout& layout;
+    MoneyBoard& board;
+    KEOWidget& focusOwner;
     bool rowAvailable[ROW_COUNT];
 };
 

@@ -1,48 +1,38 @@
 #ifndef MONEYACTIONS_H
 #define MONEYACTIONS_H
 
+#include "board/money/BuyAction.h"
+#include "board/money/ExpandAction.h"
+#include "board/money/MoneyActionFrame.h"
+#include "board/money/MoveAction.h"
+#include "board/money/ReleaseAction.h"
+#include "board/money/SwapAction.h"
 #include "rules/MoneyActionType.h"
 #include "rules/Pad.h"
 
-class Board;
 class BarnPickButton;
 class Barn;
 class GMMASwap;
-class WidgetZoo;
 class Player;
-class ZooData;
 
-// The owner's side of the five money actions: which of them the player on turn can offer, the
-// interaction of each (client state, notices, the fields offered, hints, confirmation, the barn
-// pick) and the final message. What may be done is asked of ZooLegality; the echoes are applied to
-// the game data by the rules, and this class only ends the interaction when they arrive.
+// The owner's side of the five money actions: which of them the player on turn can offer, and
+// the board's, the panels' and the client's way into each action. Every action is a class of its
+// own sharing one frame (client state, notices, hint, fields, barn pick); this class starts them
+// and routes the board's buttons, the pick's drag and drop and the echoes to the running one.
+// What may be done is asked of ZooLegality; the echoes are applied to the game data by the rules,
+// and the actions only end the interaction when they arrive.
 class MoneyActions {
 public:
-    // The chosen pad of a buy and where it goes.
-    struct BuyChoice {
-        short playerID = -1;
-        short barnItemID = -1;
-        short destEncID = -1;
-        short destSlotID = -1;
-        Pad pad;
-    };
-    // A barn animal into an enclosure, or a stall from one enclosure to another.
-    struct MoveChoice {
-        bool moveMarketWithinZoo = false;
-        short selectedEnc1 = -1;
-        short selectedEnc2 = -1;
-        bool moveFromBarn = false;
-        Pad pad;
-        short barnItemID = -1;
-        short destEncID = -1;
-        short destSlotID = -1;
-    };
+    typedef BuyAction::Choice BuyChoice;
+    typedef MoveAction::Choice MoveChoice;
 
-    MoneyActions();
+    explicit MoneyActions(const MoneyActionFrame::Wiring& wiring);
     ~MoneyActions();
 
-    void SetBoardHandle(Board* owner) { board = owner; }
-    int GetCurrentActionType() const { return currentActionType; }
+    MoneyActions(const MoneyActions&) = delete;
+    MoneyActions& operator=(const MoneyActions&) = delete;
+
+    int GetCurrentActionType() const { return frame.GetActionType(); }
 
     bool ActionExpandAvailable(Player* player) const;
     bool ActionMoveAvailable(Player* player) const;
@@ -53,54 +43,64 @@ public:
     bool ActionAvailable(Player* player, MONEY_ACTION_TYPE action) const;
 
     // On the zoo of the player on turn.
-    bool SwapHelper_SwapPossible(unsigned enclosure) const;
-    bool SwapHelper_BarnSwapPossible(unsigned enclosure) const;
-    bool SwapHelper_AnimalTypeSwapPossible(unsigned enclosure, ANIMAL_TYPE species) const;
+    bool SwapHelper_SwapPossible(unsigned enclosure) const { return swap.SwapPossible(enclosure); }
+    bool SwapHelper_BarnSwapPossible(unsigned enclosure) const { return swap.BarnSwapPossible(enclosure); }
+    bool SwapHelper_AnimalTypeSwapPossible(unsigned enclosure, ANIMAL_TYPE species) const {
+        return swap.AnimalTypeSwapPossible(enclosure, species);
+    }
 
-    void StartActionExpand(Player* player);
     void StartAction(MONEY_ACTION_TYPE action, Player* player);
+    void StartActionExpand(Player*) { expand.Start(); }
 
-    void StartActionSwap(Player* player);
-    void Swap_SelectEnclosure(unsigned short enclosure);
-    void Swap_SelectBarn(ANIMAL_TYPE species);
-    int Swap_GetSelectedEnclosure() const;
-    void Swap_CheckForExecuteDlg();
-    void Swap_Execute();
-    void Swap_Cancel();
-    void Swap_Reset();
+    void StartActionSwap(Player*) { swap.Start(); }
+    void Swap_SelectEnclosure(unsigned short enclosure) { swap.SelectEnclosure(enclosure); }
+    void Swap_SelectBarn(ANIMAL_TYPE species) { swap.SelectBarn(species); }
+    int Swap_GetSelectedEnclosure() const { return swap.GetSelectedEnclosure(); }
+    void Swap_CheckForExecuteDlg() { swap.CheckForExecuteDlg(); }
+    void Swap_Execute() { swap.Execute(); }
+    void Swap_Cancel() { swap.Cancel(); }
+    void Swap_Reset() { swap.Reset(); }
     // The echo of a swap of any seat has been applied to the game data: the animals fly to their
     // new places and an own swap ends.
     // barnBefore: the current player's barn as it was before the swap was applied.
-    void Swap_DoExecute(const GMMASwap& swap, const Barn& barnBefore);
+    void Swap_DoExecute(const GMMASwap& message, const Barn& barnBefore) { swap.DoExecute(message, barnBefore); }
 
-    void StartActionBuy(Player* player);
-    void Buy_SelectPadFromBarn(unsigned short player, unsigned short barnIndex);
-    Pad Buy_GetSelectedBarnPickPad() const { return buy.pad; }
-    void Buy_SetDestinationEnc(unsigned short enclosure, unsigned short slot);
-    void Buy_Execute();
-    void Buy_RemoveBarnPick();
-    void Buy_Cancel();
+    void StartActionBuy(Player*) { buy.Start(); }
+    void Buy_SelectPadFromBarn(unsigned short player, unsigned short barnIndex) {
+        buy.SelectPadFromBarn(player, barnIndex);
+    }
+    Pad Buy_GetSelectedBarnPickPad() const { return buy.GetChoice().pad; }
+    void Buy_SetDestinationEnc(unsigned short enclosure, unsigned short slot) {
+        buy.SetDestinationEnc(enclosure, slot);
+    }
+    void Buy_Execute() { buy.Execute(); }
+    void Buy_RemoveBarnPick() { buy.RemoveBarnPick(); }
+    void Buy_Cancel() { buy.Cancel(); }
 
-    void StartActionRelease(Player* player);
-    bool Release_SelectPadFromBarn(unsigned short barnIndex);
-    void Release_Execute();
-    void Release_Cancel();
-    void Release_Reset() { releaseBarnItemID = -1; }
+    void StartActionRelease(Player*) { release.Start(); }
+    bool Release_SelectPadFromBarn(unsigned short barnIndex) { return release.SelectPadFromBarn(barnIndex); }
+    void Release_Execute() { release.Execute(); }
+    void Release_Cancel() { release.Cancel(); }
+    void Release_Reset() { release.Reset(); }
 
-    void StartActionMove(Player* player);
-    void Move_SelectBarn(unsigned short barnIndex);
-    void Move_SelectEnclosure(unsigned short enclosure);
-    Pad Move_GetSelectedBarnPickPad() const { return move.pad; }
-    void Move_SetDestinationEnc(unsigned short enclosure, unsigned short slot);
-    void Move_Execute();
-    void Move_Cancel();
-    void Move_RemoveBarnPick();
+    void StartActionMove(Player* player) { move.Start(player); }
+    void Move_SelectBarn(unsigned short barnIndex) { move.SelectBarn(barnIndex); }
+    void Move_SelectEnclosure(unsigned short enclosure) { move.SelectEnclosure(enclosure); }
+    Pad Move_GetSelectedBarnPickPad() const { return move.GetChoice().pad; }
+    void Move_SetDestinationEnc(unsigned short enclosure, unsigned short slot) {
+        move.SetDestinationEnc(enclosure, slot);
+    }
+    void Move_Execute() { move.Execute(); }
+    void Move_Cancel() { move.Cancel(); }
+    void Move_RemoveBarnPick() { move.RemoveBarnPick(); }
     // The echo of a stall move of any seat has been applied to the game data: the stall flies to
     // its new place and an own move ends.
-    void Move_MarketExecute(short from, short to);
-    void Move_Reset();
-    bool Move_HelperAnimalMovePossible(Player* player) const;
-    bool Move_HelperMarketMovePossible(Player* player, unsigned short enclosure) const;
+    void Move_MarketExecute(short from, short to) { move.MarketExecute(from, to); }
+    void Move_Reset() { move.Reset(); }
+    bool Move_HelperAnimalMovePossible(Player* player) const { return MoveAction::AnimalMovePossible(player); }
+    bool Move_HelperMarketMovePossible(Player* player, unsigned short enclosure) const {
+        return MoveAction::MarketMovePossible(player, enclosure);
+    }
 
     // The pad of the barn pick is being dragged: the owner's zoo comes on screen with the fields
     // that take it.
@@ -121,47 +121,26 @@ public:
     // Shows exactly the fields the running action offers now.
     void UpdateFields();
 
-    const BuyChoice& GetBuyChoice() const { return buy; }
-    const MoveChoice& GetMoveChoice() const { return move; }
-    short GetSwapSelectedEnc1() const { return swapSelectedEnc1; }
-    short GetSwapSelectedEnc2() const { return swapSelectedEnc2; }
-    bool IsSwapWithBarn() const { return swapWithBarn; }
-    short GetReleaseBarnItemID() const { return releaseBarnItemID; }
-    BarnPickButton* GetBarnPick() const { return barnPick; }
-    int GetHintEventID() const { return hintEventID; }
+    const BuyChoice& GetBuyChoice() const { return buy.GetChoice(); }
+    const MoveChoice& GetMoveChoice() const { return move.GetChoice(); }
+    short GetSwapSelectedEnc1() const { return swap.GetSelectedEnc1(); }
+    short GetSwapSelectedEnc2() const { return swap.GetSelectedEnc2(); }
+    bool IsSwapWithBarn() const { return swap.IsWithBarn(); }
+    short GetReleaseBarnItemID() const { return release.GetBarnItemID(); }
+    BarnPickButton* GetBarnPick() const { return frame.Pick().Get(); }
+    int GetHintEventID() const { return frame.GetHintEventID(); }
 
 private:
-    Player* Current() const;
-    ZooData* CurrentZoo() const;
-    void SetState(int state);
-    void Send(unsigned notice);
-    void ShowHint(const char* key);
-    void KillHint();
-    void AskConfirmation(const char* key);
-    void ShowBarnPick(const Pad& pad, int sellerCharacter);
-    void RemoveBarnPick();
-    void CoverPauseButton(bool covered);
-    // The free slot an enclosure field drop of the pick goes into; -1 when the pad does not fit.
-    short DropSlot(unsigned short enclosure, const Pad& pad) const;
-    void HideFields();
-    WidgetZoo* CurrentPage() const;
     // The pick's pad into that enclosure, when the running buy or move has one and it fits there.
     bool PlacePick(unsigned short enclosure);
-    bool SwapFieldOffered(unsigned short enclosure) const;
-    bool StallFieldOffered(unsigned short enclosure) const;
-    bool EnclosureFieldOffered(unsigned short enclosure) const;
+    bool PressField(unsigned id, CLIENT_STATE state);
 
-    int currentActionType;
-    short swapSelectedEnc1;
-    short swapSelectedEnc2;
-    bool swapWithBarn;
-    ANIMAL_TYPE swapBarnAnimalType;
-    BuyChoice buy;
-    short releaseBarnItemID;
-    MoveChoice move;
-    Board* board;
-    BarnPickButton* barnPick;
-    int hintEventID;
+    MoneyActionFrame frame;
+    ExpandAction expand;
+    SwapAction swap;
+    BuyAction buy;
+    ReleaseAction release;
+    MoveAction move;
 };
 
 #endif

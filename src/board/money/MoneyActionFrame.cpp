@@ -1,0 +1,146 @@
+#include "board/money/MoneyActionFrame.h"
+
+#include "board/BoardLayout.h"
+#include "board/GameClient.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "board/trucks/MarketSelectionButton.h"
+#include "board/zoo/WidgetZoo.h"
+#include "core/KEOMemory.h"
+#include "menus/DialogConfirm.h"
+#include "rules/GameData.h"
+#include "rules/ZooLegality.h"
+#include "scene/MenuServices.h"
+#include "scene/UIEventDisplayText.h"
+#include "scene/UIEventManager.h"
+#include "ui/KEOMenuManager.h"
+
+#include <utility>
+
+namespace {
+
+const TKEOPoint<int> HINT_POSITION(70, 5);
+
+// The pictures of the enclosure fields and of the stall fields: as offered, and once chosen.
+struct FieldLook {
+    const char* offered;
+    const char* chosen;
+};
+const FieldLook ENCLOSURE_LOOKS[] = {{"SelectField_4Slots", "select_field_4_hi"},
+                                     {"SelectField_5Slots", "select_field_5_hi"},
+                                     {"SelectField_6Slots", "select_field_6_hi"},
+                                     {"SelectField_Extra", "select_field_extra_hi"}};
+const FieldLook STALL_LOOK = {"SelectField_Marketplace", "select_stand_hi"};
+
+// A chosen field stays lit, so the player sees what the action will work on; also while it still
+// counts as pressed, which it does when the confirmation took the lifting finger.
+void ShowChosen(KEOWidgetButton* field, const FieldLook& look, bool chosen) {
+    if (!field) return;
+    field->imageNormal = MenuServices::Image(chosen ? look.chosen : look.offered);
+    field->imagePressed = field->imageNormal;
+    field->MarkDirty();
+}
+
+void Offer(KEOWidgetButton* field, bool offered) {
+    if (!field) return;
+    field->SetVisible(offered);
+    field->SetDisabled(!offered);
+    field->MarkDirty();
+}
+
+bool Within(size_t e) { return e < MoneyActionFrame::FIELD_COUNT; }
+
+}  // namespace
+
+MoneyActionFrame::MoneyActionFrame(const Wiring& wiring, std::function<void()> pickDragStarted,
+                                   std::function<void()> onFieldsChanged)
+    : data(wiring.data),
+      client(wiring.client),
+      layout(wiring.layout),
+      events(wiring.events),
+      board(wiring.board),
+      pages(wiring.pages),
+      pick(wiring.widget, wiring.buttons, wiring.layout, std::move(pickDragStarted)),
+      refreshFields(std::move(onFieldsChanged)),
+      actionType(MONEY_ACTION_NONE),
+      hintEventID(-1) {}
+
+Player* MoneyActionFrame::Current() const { return data.GetCurrentPlayer(); }
+
+ZooData* MoneyActionFrame::CurrentZoo() const {
+    Player* player = Current();
+    return player ? &player->zooData : nullptr;
+}
+
+WidgetZoo* MoneyActionFrame::CurrentPage() const {
+    const size_t index = static_cast<size_t>(data.currentPlayer);
+    return index < pages.size() ? pages[index] : nullptr;
+}
+
+CLIENT_STATE MoneyActionFrame::GetState() const { return client.GetState(); }
+
+void MoneyActionFrame::SetState(CLIENT_STATE state) { client.SetState(state); }
+
+void MoneyActionFrame::Send(unsigned notice) { client.SendMsg(notice); }
+
+void MoneyActionFrame::Send(GameMessage* message) { client.SendMsg(message); }
+
+void MoneyActionFrame::KillHint() {
+    if (hintEventID == -1) return;
+    events.KillEvent(hintEventID);
+    hintEventID = -1;
+}
+
+void MoneyActionFrame::ShowHint(const char* key) {
+    KillHint();
+    hintEventID = events.AddEvent(KEONEW UIEventDisplayText(MenuServices::Text(key), HINT_POSITION, -1));
+}
+
+void MoneyActionFrame::AskConfirmation(const char* key) {
+    if (MenuOpen("DialogConfirm") || !keoMenuManager) return;
+    if (auto* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu("DialogConfirm"))) {
+        dialog->SetTextHeadline(MenuServices::Text(key));
+    }
+    OpenMenu("DialogConfirm", 0);
+}
+
+bool MoneyActionFrame::MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
+
+void MoneyActionFrame::OpenMenu(const char* name, unsigned mode) {
+    if (keoMenuManager) keoMenuManager->Open(name, true, mode);
+}
+
+void MoneyActionFrame::CloseMenu(const char* name) {
+    if (MenuOpen(name)) keoMenuManager->Close(name);
+}
+
+short MoneyActionFrame::DropSlot(unsigned short enclosure, const Pad& pad) const {
+    ZooData* zoo = CurrentZoo();
+    if (!zoo || !ZooLegality::TakesPad(*zoo, pad, static_cast<short>(enclosure))) return -1;
+    const Enclosure* target = zoo->GetEnclosure(enclosure);
+    return target ? target->GetNextFreeAnimalSlotID() : -1;
+}
+
+void MoneyActionFrame::ShowFields(const FieldOffers& offers) {
+    for (size_t e = 0; e < layout.enclosureFields.size(); ++e) {
+        Offer(layout.enclosureFields[e], Within(e) && offers.enclosure[e]);
+        if (Within(e)) ShowChosen(layout.enclosureFields[e], ENCLOSURE_LOOKS[e], offers.enclosureChosen[e]);
+    }
+    for (size_t e = 0; e < layout.stallFields.size(); ++e) {
+        Offer(layout.stallFields[e], Within(e) && offers.stall[e]);
+        ShowChosen(layout.stallFields[e], STALL_LOOK, Within(e) && offers.stallChosen[e]);
+    }
+    Offer(layout.barnField, offers.barn);
+}
+
+void MoneyActionFrame::HideFields() {
+    for (size_t e = 0; e < layout.enclosureFields.size(); ++e) {
+        Offer(layout.enclosureFields[e], false);
+        if (Within(e)) ShowChosen(layout.enclosureFields[e], ENCLOSURE_LOOKS[e], false);
+        layout.enclosureFields[e]->SetSlotsDrawEnabled(true);
+    }
+    for (auto* field : layout.stallFields) {
+        Offer(field, false);
+        ShowChosen(field, STALL_LOOK, false);
+    }
+    Offer(layout.barnField, false);
+}

@@ -1,0 +1,166 @@
+#include "board/money/SwapAction.h"
+
+#include "board/BoardLayout.h"
+#include "board/money/MoneyBoard.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "board/zoo/ZooFlights.h"
+#include "core/KEOLogger.h"
+#include "core/KEOMemory.h"
+#include "rules/GMMASwap.h"
+#include "rules/GameData.h"
+#include "rules/GameMessageID.h"
+#include "rules/ZooLegality.h"
+
+SwapAction::SwapAction(MoneyActionFrame& actionFrame)
+    : frame(actionFrame),
+      selectedEnc1(-1),
+      selectedEnc2(-1),
+      withBarn(false),
+      barnAnimalType(static_cast<ANIMAL_TYPE>(0)) {}
+
+bool SwapAction::SwapPossible(unsigned enclosure) const {
+    ZooData* zoo = frame.CurrentZoo();
+    return zoo && ZooLegality::SwapPossible(*zoo, static_cast<short>(enclosure));
+}
+
+bool SwapAction::BarnSwapPossible(unsigned enclosure) const {
+    ZooData* zoo = frame.CurrentZoo();
+    return zoo && ZooLegality::BarnSwapPossible(*zoo, static_cast<short>(enclosure));
+}
+
+bool SwapAction::AnimalTypeSwapPossible(unsigned enclosure, ANIMAL_TYPE species) const {
+    ZooData* zoo = frame.CurrentZoo();
+    return zoo && ZooLegality::AnimalTypeSwapPossible(*zoo, static_cast<short>(enclosure), species);
+}
+
+void SwapAction::Start() {
+    frame.SetActionType(MONEY_ACTION_SWAP);
+    selectedEnc1 = selectedEnc2 = -1;
+    withBarn = false;
+    barnAnimalType = static_cast<ANIMAL_TYPE>(0);
+    // A swap places nothing into a free slot, so no field marks them.
+    for (FieldSelectionButton* field : frame.Layout().enclosureFields) {
+        field->SetSelected(false);
+        field->SetSlotsDrawEnabled(false);
+    }
+    frame.ShowHint("ingame.SwapAnimals");
+    frame.SetState(CLIENT_STATE_SWAP_CHOSEN);
+    frame.Send(GameMessageID::MoneyActionSwapStart);
+    frame.Board().UpdateGameUI();
+}
+
+bool SwapAction::FieldOffered(unsigned short e) const {
+    ZooData* zoo = frame.CurrentZoo();
+    if (!zoo) return false;
+    if (withBarn) return selectedEnc1 == -1 && AnimalTypeSwapPossible(e, barnAnimalType);
+    if (selectedEnc1 == -1) return SwapPossible(e) || BarnSwapPossible(e);
+    if (e == selectedEnc1) return true;
+    if (selectedEnc2 != -1) return e == selectedEnc2;
+    // A partner takes the chosen enclosure's animals and gives it no more than it holds.
+    return ZooLegality::CheckSwapEnclosures(*frame.Current(), selectedEnc1, static_cast<short>(e)) ==
+           ZooLegality::ALLOWED;
+}
+
+bool SwapAction::BarnFieldOffered() const {
+    if (withBarn) return false;
+    if (selectedEnc1 != -1) return BarnSwapPossible(static_cast<unsigned>(selectedEnc1));
+    bool barn = false;
+    for (unsigned short e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) barn = barn || BarnSwapPossible(e);
+    return barn;
+}
+
+MoneyActionFrame::FieldOffers SwapAction::Offers() const {
+    MoneyActionFrame::FieldOffers offers;
+    for (unsigned short e = 0; e < MoneyActionFrame::FIELD_COUNT; ++e) {
+        offers.enclosure[e] = FieldOffered(e);
+        offers.enclosureChosen[e] = e == selectedEnc1 || e == selectedEnc2;
+    }
+    offers.barn = BarnFieldOffered();
+    return offers;
+}
+
+void SwapAction::SelectEnclosure(unsigned short enclosure) {
+    if (!FieldOffered(enclosure)) return;
+    if (selectedEnc1 == -1) {
+        selectedEnc1 = static_cast<short>(enclosure);
+        frame.ShowHint("ingame.SwapAnimals.ChooseTarget");
+    } else if (selectedEnc2 == -1 && enclosure != selectedEnc1) {
+        selectedEnc2 = static_cast<short>(enclosure);
+    }
+    frame.RefreshFields();
+    CheckForExecuteDlg();
+}
+
+void SwapAction::SelectBarn(ANIMAL_TYPE species) {
+    withBarn = true;
+    barnAnimalType = species;
+    MoneyActionFrame::CloseMenu("Barn");
+    frame.RefreshFields();
+    if (selectedEnc1 == -1) frame.ShowHint("ingame.SwapAnimals.ChooseTarget");
+    CheckForExecuteDlg();
+}
+
+int SwapAction::GetSelectedEnclosure() const { return selectedEnc1 != -1 ? selectedEnc1 : selectedEnc2; }
+
+void SwapAction::CheckForExecuteDlg() {
+    const bool complete = (selectedEnc1 != -1 && selectedEnc2 != -1) || (withBarn && selectedEnc1 != -1);
+    if (!complete) return;
+    frame.KillHint();
+    frame.AskConfirmation("MoneyActionExecute.Swap.Text");
+}
+
+void SwapAction::Execute() {
+    frame.KillHint();
+    Player* player = frame.Current();
+    const ZooLegality::Refusal refusal =
+        player ? ZooLegality::CheckSwap(*player, selectedEnc1, selectedEnc2, withBarn, barnAnimalType)
+               : ZooLegality::NO_SUCH_SEAT;
+    if (refusal != ZooLegality::ALLOWED) {
+        // The server would refuse it and send nothing back: waiting for its echo would hold the
+        // turn for good. The player chooses again instead.
+        KEO_LOG_WARN("Swap of enclosures %d and %d not sent: %s.", selectedEnc1, selectedEnc2,
+                     ZooLegality::Describe(refusal));
+        Cancel();
+        return;
+    }
+    frame.Send(KEONEW GMMASwap(selectedEnc1, selectedEnc2, withBarn, barnAnimalType));
+}
+
+void SwapAction::Cancel() {
+    MoneyActionFrame::CloseMenu("Barn");
+    Reset();
+    frame.SetState(CLIENT_STATE_IDLE);
+    frame.Send(GameMessageID::MoneyActionSwapCancel);
+    frame.KillHint();
+}
+
+void SwapAction::Reset() {
+    selectedEnc1 = selectedEnc2 = -1;
+    withBarn = false;
+    barnAnimalType = static_cast<ANIMAL_TYPE>(0);
+    frame.HideFields();
+}
+
+void SwapAction::DoExecute(const GMMASwap& swap, const Barn& barnBefore) {
+    ZooData* zoo = frame.CurrentZoo();
+    WidgetZoo* page = frame.CurrentPage();
+    if (zoo && page) {
+        if (swap.swapWithBarn) {
+            const short enclosure = swap.selectedEncID1 != -1 ? swap.selectedEncID1 : swap.selectedEncID2;
+            unsigned short first = 0, end = 0;
+            barnBefore.GetBarnItemRange(swap.barnAnimalType, first, end);
+            ZooFlights::BarnSwap(*page, *zoo, enclosure, first);
+        } else {
+            ZooFlights::EnclosureSwap(*page, *zoo, swap.selectedEncID1, swap.selectedEncID2);
+        }
+    }
+    MoneyActionFrame::CloseMenu("Barn");
+    const bool ownSwap = frame.GetState() == CLIENT_STATE_SWAP_CHOSEN;
+    Reset();
+    if (ownSwap) frame.SetState(CLIENT_STATE_SWAP_APPLIED);
+}
+
+const char* SwapAction::ChoosingHint() const {
+    if (withBarn || selectedEnc2 != -1) return nullptr;
+    return selectedEnc1 == -1 ? "ingame.SwapAnimals" : "ingame.SwapAnimals.ChooseTarget";
+}
