@@ -48,6 +48,7 @@ GLESRenderer::DrawState::DrawState()
       modulate(false),
       blendSource(GL_SRC_ALPHA),
       blendDest(GL_ONE_MINUS_SRC_ALPHA),
+      blending(true),
       clipping(false) {}
 
 GLESRenderer::GLESRenderer() : context(nullptr), targetReady(false), rendering(false) {}
@@ -337,6 +338,7 @@ void GLESRenderer::Scale(float x, float y) { glScalef(x, y, 1); }
 void GLESRenderer::SetUpDrawingState() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    drawState.blending = true;
     SetBlendFunction(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
     SetTextureEnvironment(false);
@@ -352,6 +354,7 @@ void GLESRenderer::SendDrawState() {
     glColor4f(drawState.color[0], drawState.color[1], drawState.color[2], drawState.color[3]);
     SetTextureEnvironment(drawState.modulate);
     SetBlendFunction(drawState.blendSource, drawState.blendDest);
+    drawState.blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     const TKEORect<int>& box = drawState.scissor;
     glScissor(box.x, box.y, box.width, box.height);
     if (drawState.clipping) {
@@ -383,6 +386,23 @@ void GLESRenderer::SetBlendFunction(unsigned source, unsigned dest) {
     glBlendFunc(source, dest);
 }
 
+// A picture without an alpha channel (5-6-5) drawn at full opacity with one of the two "over"
+// functions gives the same pixels blended or not: its fragments all have alpha 1. Unblended, the
+// driver need not read what lies below, and a full-screen picture replaces the tiles beneath.
+bool GLESRenderer::CoversWhatIsBelow(const GLESSurface* surface) const {
+    if (surface->HasAlpha() || surface->GetBitsPerPixel() != 16) return false;
+    if (drawState.modulate && drawState.color[3] < 1.0f) return false;
+    const bool over = drawState.blendDest == GL_ONE_MINUS_SRC_ALPHA &&
+                      (drawState.blendSource == GL_SRC_ALPHA || drawState.blendSource == GL_ONE);
+    return over;
+}
+
+void GLESRenderer::SetBlending(bool on) {
+    if (on == drawState.blending) return;
+    drawState.blending = on;
+    on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
 void GLESRenderer::SetTextureEnvironment(bool modulate) {
     drawState.modulate = modulate;
     glTexEnvx(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modulate ? GL_MODULATE : GL_REPLACE);
@@ -410,6 +430,7 @@ void GLESRenderer::DrawTexturedStrip(GLESSurface* surface, const void* vertices,
             SetBlendFunction(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
     }
+    SetBlending(!CoversWhatIsBelow(surface));
     glBindTexture(GL_TEXTURE_2D, surface->GetTextureId());
     glVertexPointer(2, vertexType, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
@@ -420,6 +441,7 @@ void GLESRenderer::DrawTexturedStrip(GLESSurface* surface, const void* vertices,
 // still samples the bound texture at the last coordinate.
 void GLESRenderer::DrawUntexturedShape(unsigned mode, const void* vertices, unsigned vertexType, int count) {
     if (!targetReady) return;
+    SetBlending(true);
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, vertexType, 0, vertices);

@@ -72,6 +72,7 @@ private:
         bool modulate;
         unsigned blendSource;
         unsigned blendDest;
+        bool blending;
         TKEORect<int> scissor;
         bool clipping;
     };
@@ -87,6 +88,8 @@ private:
     TKEORect<int> ScissorBox(int x, int y, int width, int height);
     void SetBlendFunction(unsigned source, unsigned dest);
     void SetTextureEnvironment(bool modulate);
+    bool CoversWhatIsBelow(const GLESSurface* surface) const;
+    void SetBlending(bool on);
     // The surface as a GLES texture that can be drawn now, or null.
     GLESSurface* Drawable(KEOSurface* surface) const;
     static void SubImageTexCoords(float* coords, const TKEORect<int>& source, GLESSurface* surface);

@@ -1,5 +1,7 @@
 #include "gfx/KEOBitmapFont.h"
 
+#include "resources/KEOFile.h"
+#include "gfx/KEOFontFile.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
 #include "gfx/KEORenderer.h"
@@ -32,21 +34,6 @@ int IntAttribute(TiXmlElement* element, const char* name, const std::string& fon
     return static_cast<int>(value);
 }
 
-// The kerning pairs of a descriptor by their first character, each list in document order, so
-// that every glyph finds its own pairs without reading all of them again. A pair whose "first"
-// is not an integer belongs to no glyph.
-typedef std::map<long long, std::vector<TiXmlElement*>> KerningsByFirst;
-
-KerningsByFirst IndexKernings(TiXmlElement* kernings) {
-    KerningsByFirst index;
-    for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
-         k = k->NextSiblingElement("kerning")) {
-        long long first = 0;
-        if (KEOXmlAttribute::ReadInteger(k, "first", &first) == KEOXmlAttribute::INTEGER) index[first].push_back(k);
-    }
-    return index;
-}
-
 std::string FolderOf(const std::string& path) {
     std::string::size_type slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -64,8 +51,55 @@ KEOBitmapFont::~KEOBitmapFont() { Free(); }
 bool KEOBitmapFont::Load() {
     Free();
     std::string path = FindFile(filename);
+    std::string text;
+    KEOFontFile::Contents contents;
+    if (path.empty() || !KEOFile::ReadWholeFile(path, &text)) {
+        KEO_LOG_WARN("Could not read font descriptor '%s'.", filename.c_str());
+        return false;
+    }
+    if (!ReadBaked(text, &contents) && !ReadDescriptor(text, &contents)) return false;
+
+    if (contents.hasLineHeight) {
+        height = contents.lineHeight;
+        lineSpacing = 0;
+    }
+    if (contents.hasPage) {
+        KEORenderer* renderer = KEORenderer::SharedRenderer();
+        if (!renderer) return false;
+        // The page may also lie beside its descriptor rather than among the bundle's resources.
+        std::string pagePath = FindFile(contents.page);
+        if (pagePath.empty()) pagePath = FolderOf(path) + contents.page;
+        page = renderer->CreateSurface(pagePath);
+        if (!page) {
+            KEO_LOG_WARN("Font '%s': could not load its page '%s'.", id.c_str(), contents.page.c_str());
+            return false;
+        }
+    }
+    FillGlyphs(contents);
+    loaded = true;
+    return true;
+}
+
+// The glyphs baked beside the descriptor, when there are any and they were baked from exactly
+// this descriptor; a damaged file is told and the descriptor read instead.
+bool KEOBitmapFont::ReadBaked(const std::string& descriptorText, KEOFontFile::Contents* contents) const {
+    const std::string bakedName = KEOFontFile::NameFor(filename);
+    const std::string bakedPath = FindFile(bakedName);
+    std::string bytes;
+    if (bakedPath.empty() || !KEOFile::ReadWholeFile(bakedPath, &bytes)) return false;
+    std::string problem;
+    if (KEOFontFile::Decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), descriptorText,
+                            MAX_METRIC, contents, &problem)) {
+        return true;
+    }
+    KEO_LOG_WARN("Font '%s': its baked glyphs '%s' %s; the descriptor is read instead.", id.c_str(),
+                 bakedName.c_str(), problem.c_str());
+    return false;
+}
+
+bool KEOBitmapFont::ReadDescriptor(const std::string& text, KEOFontFile::Contents* contents) const {
     TiXmlDocument document;
-    if (path.empty() || !KEOXmlFile::Load(path, &document)) {
+    if (!KEOXmlFile::ParseFileText(text, &document)) {
         KEO_LOG_WARN("Could not read font descriptor '%s'.", filename.c_str());
         return false;
     }
@@ -73,54 +107,67 @@ bool KEOBitmapFont::Load() {
     if (!root) return false;
 
     if (TiXmlElement* common = root->FirstChildElement("common")) {
-        height = IntAttribute(common, "lineHeight", id);
-        lineSpacing = 0;
+        contents->hasLineHeight = true;
+        contents->lineHeight = IntAttribute(common, "lineHeight", id);
     }
     TiXmlElement* pages = root->FirstChildElement("pages");
-    TiXmlElement* pageElement = pages ? pages->FirstChildElement("page") : nullptr;
-    if (pageElement) {
-        KEORenderer* renderer = KEORenderer::SharedRenderer();
+    if (TiXmlElement* pageElement = pages ? pages->FirstChildElement("page") : nullptr) {
         const char* file = pageElement->Attribute("file");
         if (!file) {
             KEO_LOG_WARN("Font '%s': its page has no 'file'.", id.c_str());
             return false;
         }
-        if (!renderer) return false;
-        // The page may also lie beside its descriptor rather than among the bundle's resources.
-        std::string pagePath = FindFile(file);
-        if (pagePath.empty()) pagePath = FolderOf(path) + file;
-        page = renderer->CreateSurface(pagePath);
-        if (!page) {
-            KEO_LOG_WARN("Font '%s': could not load its page '%s'.", id.c_str(), file);
-            return false;
-        }
+        contents->hasPage = true;
+        contents->page = file;
     }
-    ReadGlyphs(root);
-    loaded = true;
+    ReadGlyphs(root, contents);
     return true;
 }
 
-void KEOBitmapFont::ReadGlyphs(TiXmlElement* root) {
+void KEOBitmapFont::ReadGlyphs(TiXmlElement* root, KEOFontFile::Contents* contents) const {
     TiXmlElement* chars = root->FirstChildElement("chars");
-    const KerningsByFirst kernings = IndexKernings(root->FirstChildElement("kernings"));
     for (TiXmlElement* c = chars ? chars->FirstChildElement("char") : nullptr; c; c = c->NextSiblingElement("char")) {
-        long long code = 0;
-        if (KEOXmlAttribute::ReadInteger(c, "id", &code) != KEOXmlAttribute::INTEGER) {
+        KEOFontFile::Glyph glyph;
+        if (KEOXmlAttribute::ReadInteger(c, "id", &glyph.code) != KEOXmlAttribute::INTEGER) {
             KEO_LOG_WARN("Font '%s': a char without an integer 'id' is left out.", id.c_str());
             continue;
         }
-        KEOFontCharInfo glyph;
-        glyph.rect = TKEORect<int>(IntAttribute(c, "x", id), IntAttribute(c, "y", id), IntAttribute(c, "width", id),
-                                   IntAttribute(c, "height", id));
-        glyph.offset = TKEOPoint<int>(IntAttribute(c, "xoffset", id), IntAttribute(c, "yoffset", id));
+        glyph.x = IntAttribute(c, "x", id);
+        glyph.y = IntAttribute(c, "y", id);
+        glyph.width = IntAttribute(c, "width", id);
+        glyph.height = IntAttribute(c, "height", id);
+        glyph.xOffset = IntAttribute(c, "xoffset", id);
+        glyph.yOffset = IntAttribute(c, "yoffset", id);
         glyph.xAdvance = IntAttribute(c, "xadvance", id);
-        KerningsByFirst::const_iterator pairs = kernings.find(code);
-        if (pairs != kernings.end()) {
-            for (TiXmlElement* k : pairs->second) {
-                glyph.SetKerning(IntAttribute(k, "second", id), IntAttribute(k, "amount", id));
-            }
+        contents->glyphs.push_back(glyph);
+    }
+    // A pair whose "first" is not an integer belongs to no glyph.
+    TiXmlElement* kernings = root->FirstChildElement("kernings");
+    for (TiXmlElement* k = kernings ? kernings->FirstChildElement("kerning") : nullptr; k;
+         k = k->NextSiblingElement("kerning")) {
+        KEOFontFile::Kerning pair;
+        if (KEOXmlAttribute::ReadInteger(k, "first", &pair.first) != KEOXmlAttribute::INTEGER) continue;
+        pair.second = IntAttribute(k, "second", id);
+        pair.amount = IntAttribute(k, "amount", id);
+        contents->kernings.push_back(pair);
+    }
+}
+
+// Each glyph takes the pairs whose first character is its code, in the descriptor's order; its
+// slot is the code's low byte, and a later glyph of the same slot replaces an earlier one.
+void KEOBitmapFont::FillGlyphs(const KEOFontFile::Contents& contents) {
+    std::map<long long, std::vector<const KEOFontFile::Kerning*>> pairsByFirst;
+    for (const KEOFontFile::Kerning& pair : contents.kernings) pairsByFirst[pair.first].push_back(&pair);
+    for (const KEOFontFile::Glyph& g : contents.glyphs) {
+        KEOFontCharInfo glyph;
+        glyph.rect = TKEORect<int>(g.x, g.y, g.width, g.height);
+        glyph.offset = TKEOPoint<int>(g.xOffset, g.yOffset);
+        glyph.xAdvance = g.xAdvance;
+        auto pairs = pairsByFirst.find(g.code);
+        if (pairs != pairsByFirst.end()) {
+            for (const KEOFontFile::Kerning* pair : pairs->second) glyph.SetKerning(pair->second, pair->amount);
         }
-        AddCharInfo(static_cast<unsigned char>(code & 0xFF), glyph);
+        AddCharInfo(static_cast<unsigned char>(g.code & 0xFF), glyph);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "gfx/KEOFont.h"
 #include "gfx/KEOFontCharInfo.h"
+#include "gfx/KEOFontFile.h"
 
 #include <string>
 
@@ -10,7 +11,8 @@ class KEOSurface;
 class TiXmlElement;
 
 // A font whose glyphs lie on one page picture, described by an XML descriptor (elements
-// "common", "pages", "chars" and "kernings").
+// "common", "pages", "chars" and "kernings"), or by the glyph file baked from that descriptor
+// beside it (KEOFontFile), which is read in its place while it matches the descriptor.
 class KEOBitmapFont : public KEOFont {
 public:
     static const int GLYPH_COUNT = 256;
@@ -36,7 +38,10 @@ private:
     KEOBitmapFont(const KEOBitmapFont&) = delete;
     KEOBitmapFont& operator=(const KEOBitmapFont&) = delete;
 
-    void ReadGlyphs(TiXmlElement* root);
+    bool ReadBaked(const std::string& descriptorText, KEOFontFile::Contents* contents) const;
+    bool ReadDescriptor(const std::string& text, KEOFontFile::Contents* contents) const;
+    void ReadGlyphs(TiXmlElement* root, KEOFontFile::Contents* contents) const;
+    void FillGlyphs(const KEOFontFile::Contents& contents);
     void ClearGlyphs();
 
     KEOFontCharInfo glyphs[GLYPH_COUNT];

@@ -36,5 +36,9 @@ bool KEOXmlFile::Parse(const std::string& text, TiXmlDocument* document) {
 bool KEOXmlFile::Load(const std::string& path, TiXmlDocument* document) {
     std::string text;
     if (!KEOFile::ReadWholeFile(path, &text)) return false;
+    return ParseFileText(text, document);
+}
+
+bool KEOXmlFile::ParseFileText(const std::string& text, TiXmlDocument* document) {
     return Parse(WithLineFeeds(text), document);
 }

@@ -11,6 +11,7 @@
 #include "BundlePlan.h"
 #include "Canvas.h"
 #include "FontLibrary.h"
+#include "gfx/KEOFontFile.h"
 #include "Palette.h"
 #include "Painter.h"
 
@@ -63,6 +64,36 @@ void ApplyOptions(cairo_t* cr) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+}
+
+// What the descriptor says, as the game's font file holds it, so that the game need not parse it.
+KEOFontFile::Contents GlyphTable(const FontLook& look, const std::vector<Glyph>& glyphs, int lineHeight,
+                                 const std::vector<int>& kerning) {
+    KEOFontFile::Contents table;
+    table.hasLineHeight = true;
+    table.lineHeight = lineHeight;
+    table.hasPage = true;
+    table.page = look.id + ".png";
+    for (const Glyph& g : glyphs) {
+        KEOFontFile::Glyph glyph;
+        glyph.code = g.code;
+        glyph.x = g.x;
+        glyph.y = g.y;
+        glyph.width = g.width;
+        glyph.height = g.height;
+        glyph.xOffset = g.xoffset;
+        glyph.yOffset = g.yoffset;
+        glyph.xAdvance = g.xadvance;
+        table.glyphs.push_back(glyph);
+    }
+    for (size_t i = 0; i + 2 < kerning.size(); i += 3) {
+        KEOFontFile::Kerning pair;
+        pair.first = kerning[i];
+        pair.second = kerning[i + 1];
+        pair.amount = kerning[i + 2];
+        table.kernings.push_back(pair);
+    }
+    return table;
 }
 
 // Shelf packing of the glyph boxes into a page of fixed width; returns the page's height.
@@ -244,7 +275,11 @@ void Bake(const FontLook& look, BakeOutput& out) {
         }
     }
     out.Write(look.id + ".png", page.EncodePng());
-    out.Write(look.id + ".xml", Descriptor(look, glyphs, lineHeight, base, pageHeight, KerningPairs(look, glyphs)));
+    const std::vector<int> kerning = KerningPairs(look, glyphs);
+    const std::string descriptor = Descriptor(look, glyphs, lineHeight, base, pageHeight, kerning);
+    out.Write(look.id + ".xml", descriptor);
+    out.Write(KEOFontFile::NameFor(look.id + ".xml"),
+              KEOFontFile::Encode(GlyphTable(look, glyphs, lineHeight, kerning), descriptor));
 }
 
 }  // namespace

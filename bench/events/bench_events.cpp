@@ -6,7 +6,7 @@
 //   - busy: the same board while a computer move flies a card, coins fly to, between and from
 //     the players' cards (the leaving ones trailing particles), clouds, hearts and a young animal
 //     fly, and score panels show; the animations are restarted whenever they have ended.
-// Prints both medians and their ratio.
+// Prints both medians and their ratio, of the wall time and of the main thread's processor time.
 #include "board/Board.h"
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 extern int KEOmain(int argc, char** argv);
@@ -68,8 +69,23 @@ void AddBusyEvents(UIEventManager* events, GameData* data) {
     if (enclosure) events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false));
 }
 
-double TimeFrames(QuillabeeApplication* app, int frames, bool busy) {
+// Processor time of the calling thread, which also rasterises (the game runs the software
+// driver without worker threads): on a machine busy with other work it stretches far less than
+// the wall time.
+double ThreadMillis() {
+    timespec now;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0.0;
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+struct FrameTimes {
+    double wall = 0.0;
+    double processor = 0.0;
+};
+
+FrameTimes TimeFrames(QuillabeeApplication* app, int frames, bool busy) {
     std::vector<double> times;
+    std::vector<double> processorTimes;
     UIEventManager* events = app->GetEventManager();
     for (int i = 0; i < frames; ++i) {
         if (busy && events->GetActiveCount() + events->GetDelayedCount() < 4 && app->GetBoard()) {
@@ -77,12 +93,17 @@ double TimeFrames(QuillabeeApplication* app, int frames, bool busy) {
         }
         KEOTimerAdvanceVirtualClock(i % 3 == 0 ? 16 : 17);
         Clock::time_point t0 = Clock::now();
+        const double cpu0 = ThreadMillis();
         app->DoUpdate();
         app->DoDraw();
+        processorTimes.push_back(ThreadMillis() - cpu0);
         times.push_back(Millis(Clock::now() - t0));
         gMostParticles = std::max(gMostParticles, ParticleEngine::getInstance()->GetActiveCount());
     }
-    return Median(times);
+    FrameTimes result;
+    result.wall = Median(times);
+    result.processor = Median(processorTimes);
+    return result;
 }
 
 }  // namespace
@@ -114,12 +135,16 @@ int main(int argc, char** argv) {
     harness.StepFrames(200);
     // The owner's turn waits for a draw, so the board stands while it is timed.
     app->GetEventManager()->DeleteAllUIEvents();
-    const double plain = TimeFrames(app, frames, false);
-    const double busy = TimeFrames(app, frames, true);
+    const FrameTimes plain = TimeFrames(app, frames, false);
+    const FrameTimes busy = TimeFrames(app, frames, true);
     const int particles = gMostParticles;
     harness.Quit();
-    std::printf("plain board frame (update + draw), median: %8.3f ms\n", plain);
-    std::printf("busiest board frame, median:               %8.3f ms (up to %d particles)\n", busy, particles);
-    std::printf("ratio busiest / plain:                     %8.2f\n", plain > 0 ? busy / plain : 0.0);
+    std::printf("plain board frame (update + draw), median: %8.3f ms\n", plain.wall);
+    std::printf("busiest board frame, median:               %8.3f ms (up to %d particles)\n", busy.wall, particles);
+    std::printf("ratio busiest / plain:                     %8.2f\n", plain.wall > 0 ? busy.wall / plain.wall : 0.0);
+    std::printf("plain board frame, processor time median:  %8.3f ms\n", plain.processor);
+    std::printf("busiest board frame, processor time median:%8.3f ms\n", busy.processor);
+    std::printf("ratio busiest / plain, processor time:     %8.2f\n",
+                plain.processor > 0 ? busy.processor / plain.processor : 0.0);
     return 0;
 }

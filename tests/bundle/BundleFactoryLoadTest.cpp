@@ -4,6 +4,7 @@
 #include "gfx/KEOAnimation.h"
 #include "app/KEOApplication.h"
 #include "gfx/KEOBitmapFont.h"
+#include "gfx/KEOFontFile.h"
 #include "core/KEOMemory.h"
 #include "resources/KEOResourceGroup.h"
 #include "resources/KEOResourceManager.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -214,6 +217,62 @@ TEST_F(BundleFactoryLoadTest, BothFontsHaveADrawnGlyphForEveryLatin1Character) {
         }
         EXPECT_GT(kerned, 0) << id << " has no kerning pairs";
     }
+}
+
+// The game reads each font's baked glyph file; a copy of the descriptor alone, read the long way,
+// must give the same font, glyph by glyph and pair by pair.
+TEST_F(BundleFactoryLoadTest, BothFontsReadTheSameGlyphsFromTheirBakedFileAsFromTheirDescriptor) {
+    const std::vector<const BundleResource*> fonts = catalogue.OfKind("font");
+    const std::vector<KEOResource*> loaded = LoadAll("font");
+    ExpectQuietLog();
+    ASSERT_EQ(fonts.size(), 2u);
+    char folderTemplate[] = "/tmp/bundle_fonts_XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    const std::string folder = folderTemplate;
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        const std::string& id = fonts[i]->id;
+        const std::vector<unsigned char> descriptor =
+            BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(fonts[i]->filename));
+        const std::vector<unsigned char> baked =
+            BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(KEOFontFile::NameFor(fonts[i]->filename)));
+        KEOFontFile::Contents contents;
+        std::string problem;
+        EXPECT_TRUE(KEOFontFile::Decode(baked.data(), baked.size(), std::string(descriptor.begin(), descriptor.end()),
+                                        KEOBitmapFont::MAX_METRIC, &contents, &problem))
+            << id << "'s baked glyphs " << problem;
+
+        const std::string copy = folder + "/" + fonts[i]->filename;
+        FILE* file = std::fopen(copy.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(descriptor.data(), 1, descriptor.size(), file);
+        std::fclose(file);
+        KEOBitmapFont fromDescriptor(id + "_descriptor", copy);
+        StartLogCapture();
+        const bool read = fromDescriptor.Load();
+        StopLogCapture();
+        ASSERT_TRUE(read) << id;
+        ExpectQuietLog();
+
+        KEOBitmapFont* font = dynamic_cast<KEOBitmapFont*>(loaded[i]);
+        ASSERT_NE(font, nullptr) << id;
+        EXPECT_EQ(font->GetHeight(), fromDescriptor.GetHeight()) << id;
+        ASSERT_NE(fromDescriptor.GetPage(), nullptr) << id;
+        EXPECT_EQ(font->GetPage()->GetWidth(), fromDescriptor.GetPage()->GetWidth()) << id;
+        EXPECT_EQ(font->GetPage()->GetHeight(), fromDescriptor.GetPage()->GetHeight()) << id;
+        for (int code = 0; code < KEOBitmapFont::GLYPH_COUNT; ++code) {
+            const KEOFontCharInfo& a = font->GetCharInfo(static_cast<unsigned char>(code));
+            const KEOFontCharInfo& b = fromDescriptor.GetCharInfo(static_cast<unsigned char>(code));
+            const bool sameBox = a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.width == b.rect.width &&
+                                 a.rect.height == b.rect.height;
+            EXPECT_TRUE(sameBox && a.offset == b.offset && a.xAdvance == b.xAdvance) << id << ": glyph " << code;
+            for (int next = 0; next < KEOBitmapFont::GLYPH_COUNT; ++next) {
+                EXPECT_EQ(a.GetKerning(next), b.GetKerning(next)) << id << ": pair " << code << ", " << next;
+            }
+        }
+        fromDescriptor.Free();
+        std::remove(copy.c_str());
+    }
+    std::remove(folder.c_str());
 }
 
 TEST_F(BundleFactoryLoadTest, EverySoundEffectDecodesIntoAnOpenALBuffer) {

@@ -16,7 +16,7 @@ export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-for target in catalogue pvr texture font properties message ogg_effect; do
+for target in catalogue pvr texture font font_file properties message ogg_effect; do
   # The run adds what it finds to a copy, so the seeds in the repository stay as they are.
   work="$BUILD/fuzz-work/$target"
   artifacts="$BUILD/fuzz-artifacts/$target/"

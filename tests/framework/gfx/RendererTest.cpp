@@ -110,6 +110,51 @@ TEST_F(RendererTest, OpacityAndColourModulatePictures) {
     }
 }
 
+// An opaque picture is drawn without blending; the same picture faded, and whatever is drawn
+// after it, must still blend with what lies below. (A translucent picture leaves the premultiplied
+// blend function behind it, so it comes last.)
+TEST_F(RendererTest, OpaquePicturesCoverAndLaterDrawingStillBlends) {
+    KEOSurface* blue = MakeSolid(20, 20, kBlue, 3);
+    KEOSurface* halfRed = MakeSolid(20, 20, Pixel{255, 0, 0, 128}, 4);
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(halfRed, nullptr);
+    ASSERT_EQ(blue->GetBitsPerPixel(), 16);
+    const Pixel greenAndBlue{0, 128, 127, 255};
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        Pixel expected;
+    } cases[] = {
+        {"opaque over green", [&] { renderer->RenderImage(50, 50, blue); }, kBlue},
+        {"opaque at half opacity",
+         [&] {
+             renderer->SetAlpha(0.5f);
+             renderer->RenderImage(50, 50, blue);
+         },
+         Pixel{0, 128, 64, 255}},
+        {"translucent rectangle after opaque",
+         [&] {
+             renderer->RenderImage(50, 50, blue);
+             renderer->SetColor(0.0f, 1.0f, 0.0f, 0.5f);
+             renderer->RenderFilledRect(50, 50, 20, 20);
+         },
+         greenAndBlue},
+        {"translucent after opaque",
+         [&] {
+             renderer->RenderImage(50, 50, blue);
+             renderer->RenderImage(50, 50, halfRed);
+         },
+         Pixel{128, 0, 127, 255}},
+    };
+    for (const Case& c : cases) {
+        BeginFrame();
+        renderer->Clear(KEOColor::GREEN);
+        c.draw();
+        EXPECT_TRUE(Near(At(60, 60), c.expected)) << c.name;
+        renderer->EndRender();
+    }
+}
+
 TEST_F(RendererTest, RectanglesUseTheColourNotTheLastTexture) {
     KEOSurface* red = MakeSolid(8, 8, kRed, 3);
     ASSERT_NE(red, nullptr);
