@@ -1,6 +1,6 @@
 #include "board/controls/CoinButton.h"
 
-#include "board/Board.h"
+#include "board/controls/ControlsHost.h"
 #include "gfx/KEOColor.h"
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
@@ -13,8 +13,10 @@ float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 }  // namespace
 
-CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y)
+CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y,
+                       ControlsHost* controlsHost)
     : KEOWidgetButton(id, owner),
+      host(controlsHost),
       sequenceStartTime(0),
       angle(0),
       scale(1.0f),
@@ -86,7 +88,7 @@ void CoinButton::Update() {
         idle = true;
         opened = false;
         closing = false;
-        if (Board* board = Board::Shared()) board->UpdateGameUI();
+        if (host) host->UpdateGameUI();
     }
 }
 
