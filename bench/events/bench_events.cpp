@@ -50,23 +50,24 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void AddBusyEvents(UIEventManager* events, GameData* data) {
+void AddBusyEvents(UIEventManager* events, Board& board) {
+    GameData* data = board.GetGameData();
     Player* current = data->GetCurrentPlayer();
     Enclosure* enclosure = current ? current->zooData.GetEnclosure(0) : nullptr;
     Pad young;
     young.type = PAD_TYPE_ANIMAL;
     young.animalType = ANIMAL_TYPE_ZEBRA;
     young.animalChild = true;
-    events->AddEvent(KEONEW UIEventAIBigButton(0));
+    events->AddEvent(KEONEW UIEventAIBigButton(0, board.GetLayout()));
     events->AddEvent(KEONEW UIEventCoinsToPlayer(1, 2, 5, false, TKEOPoint<int>(400, 40), TKEOPoint<int>(420, 40),
                                                  TKEOPoint<int>(440, 40)));
     events->AddEvent(KEONEW UIEventRemoveMoney(0, 6, 3));
     events->AddEvent(KEONEW UIEventMoneyChange(2, 4, 0, 3, 1));
-    events->AddEvent(KEONEW UIEventAnimalInEnclosure(0, 1));
-    events->AddEvent(KEONEW UIEventHearts(0, 0));
-    events->AddEvent(KEONEW UIEventHearts(0, 1));
-    events->AddEvent(KEONEW UIEventBabyToBarn(0, young));
-    if (enclosure) events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false));
+    events->AddEvent(KEONEW UIEventAnimalInEnclosure(data, 0, 1));
+    events->AddEvent(KEONEW UIEventHearts(data, 0, 0));
+    events->AddEvent(KEONEW UIEventHearts(data, 0, 1));
+    events->AddEvent(KEONEW UIEventBabyToBarn(data, 0, young));
+    if (enclosure) events->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false, data));
 }
 
 // Processor time of the calling thread, which also rasterises (the game runs the software
@@ -89,7 +90,7 @@ FrameTimes TimeFrames(QuillabeeApplication* app, int frames, bool busy) {
     UIEventManager* events = app->GetEventManager();
     for (int i = 0; i < frames; ++i) {
         if (busy && events->GetActiveCount() + events->GetDelayedCount() < 4 && app->GetBoard()) {
-            AddBusyEvents(events, app->GetBoard()->GetGameData());
+            AddBusyEvents(events, *app->GetBoard());
         }
         KEOTimerAdvanceVirtualClock(i % 3 == 0 ? 16 : 17);
         Clock::time_point t0 = Clock::now();

@@ -7,6 +7,7 @@
 #include "board/controls/CoinButton.h"
 #include "menus/DialogConfirm.h"
 #include "board/trucks/DropTargets.h"
+#include "board/trucks/FieldTaps.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/trucks/MarketSelectionButton.h"
 #include "rules/GMTruckSlotPlaced.h"
@@ -32,6 +33,7 @@
 #include "scene/MenuServices.h"
 #include "board/controls/PlayerDisplay.h"
 #include "ai/QAIClient.h"
+#include "board/zoo/ZooSlotPlace.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
 #include "board/trucks/SelectedTruck.h"
@@ -65,7 +67,6 @@ const unsigned VIEW_RETRY_SHORT_MS = 100;
 // The announcement of the next player turns to its page at once, the turn itself a little later.
 const unsigned ANNOUNCED_VIEW_DELAY_MS = 200;
 const unsigned SWITCH_VIEW_DELAY_MS = 500;
-const TKEOPoint<int> BARN_TARGET(95, 250);
 const TKEOPoint<int> RELEASED_CARD_START(60, 270);
 const TKEOPoint<int> RELEASED_CARD_END(150, -70);
 const unsigned RELEASED_CARD_MOVE_MS = 750;
@@ -103,70 +104,45 @@ void Register(const char* name, Menu* menu, const char* widgetName) {
 Board::Board()
     : KEOWidget(0),
       mouseDragEnabled(true),
-      gameClient(nullptr),
-      aiClient(nullptr),
-      initialised(false),
-      server(nullptr),
-      gameData(nullptr),
-      pageContainer(KEONEW KEOWidget(0)),
-      pageContainerAdded(false),
-      layout(nullptr),
+      pager(KEONEW ZooPager(*this, *this)),
       switchPending(false),
       switchCountdown(0),
       nextPlayer(0),
       pendingNotices(0),
       noticePlayer(0),
-      pagesNeedShowing(false),
-      viewPending(false),
-      pendingView(0),
-      viewDueTime(0),
-      viewedZoo(0),
-      spriteManager(nullptr),
       answersSent(0),
       selectedTruck(nullptr),
-      dropTargets(nullptr),
       zooOverview(nullptr),
-      zooOverviewAdded(false),
-      placedSlot(-1),
-      tappedField(0),
-      tutorialMatch(nullptr),
-      tutorialGame(false),
-      pagesDragged(false) {
+      tutorialGame(false) {
     sharedBoard = this;
     SetMouseMoveListener(this);
-    layout = KEONEW BoardLayout(this);
-    dropTargets = KEONEW DropTargets(*this);
+    layout.reset(KEONEW BoardLayout(*this, *this, *this, *this, *pager));
 }
 
 // The clients unregister through the server, so they go first. The controls, pages and layers
 // are children and leave with the widget tree.
 Board::~Board() {
-    delete gameClient;
-    gameClient = nullptr;
-    delete aiClient;
-    aiClient = nullptr;
-    if (initialised) delete server;
-    server = nullptr;
-    delete layout;
-    layout = nullptr;
-    delete dropTargets;
-    dropTargets = nullptr;
-    // The page container is a child once the game has started; before that it is still ours.
-    if (!pageContainerAdded) delete pageContainer;
-    pageContainer = nullptr;
-    delete gameData;
-    gameData = nullptr;
-    // The blind is a child once the game has started; before that it is still ours.
-    if (!zooOverviewAdded) delete zooOverview;
+    gameClient.reset();
+    aiClient.reset();
+    server.reset();
+    fieldTaps.reset();
+    dropTargets.reset();
+    layout.reset();
+    // The page container and the blind are children once the game has started; before that they
+    // are still ours.
+    pager.reset();
+    gameData.reset();
+    ownZooOverview.reset();
     zooOverview = nullptr;
-    delete spriteManager;
-    spriteManager = nullptr;
+    spriteManager.reset();
     // The manager outlives the board by a moment; its steps must not find the board then.
     if (TutorialManager* manager = Tutorial()) {
-        if (manager->GetMatch() == tutorialMatch) manager->SetMatch(nullptr);
+        if (manager->GetMatch() == tutorialMatch.get()) {
+            manager->SetMatch(nullptr);
+            manager->SetComputerSeatsSwitch(nullptr);
+        }
     }
-    delete tutorialMatch;
-    tutorialMatch = nullptr;
+    tutorialMatch.reset();
     if (sharedBoard == this) sharedBoard = nullptr;
 }
 
@@ -174,24 +150,23 @@ Board* Board::Shared() { return sharedBoard; }
 
 void Board::Init() {
     QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
-    gameData = setup ? KEONEW GameData(*setup) : KEONEW GameData();
-    spriteManager = KEONEW SpriteManager();
-    zooOverview = KEONEW ZooOverviewContainer(gameData);
-    initialised = true;
-    server = KEONEW GameServer(setup);
-    gameClient = KEONEW GameClient(server, this, *gameData);
-    aiClient = KEONEW QAIClient(server);
+    gameData.reset(setup ? KEONEW GameData(*setup) : KEONEW GameData());
+    spriteManager.reset(KEONEW SpriteManager());
+    server.reset(KEONEW GameServer(setup));
+    gameClient.reset(KEONEW GameClient(server.get(), this, *gameData));
+    ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get()));
+    zooOverview = ownZooOverview.get();
+    aiClient.reset(KEONEW QAIClient(server.get()));
     // The money actions and their menus send through the client, so they come after it.
-    moneyActions = std::make_unique<MoneyActions>(
-        MoneyActionFrame::Wiring{*gameData, *gameClient, *layout, *Events(), *this, zooPages, *this, *this});
+    moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
+        *gameData, *gameClient, *layout, *Events(), *this, pager->GetPages(), *this, *this});
     CreateMenus();
-    tutorialMatch = KEONEW BoardTutorial(*this);
-    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch);
+    tutorialMatch.reset(KEONEW BoardTutorial(*this));
+    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch.get());
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
     if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
-        tutorial->SetComputerSeatsSwitch([](bool on) {
-            Board* board = Board::Shared();
-            if (board && board->GetAIClient()) board->GetAIClient()->SetActive(on);
+        tutorial->SetComputerSeatsSwitch([this](bool on) {
+            if (aiClient) aiClient->SetActive(on);
         });
     }
     server->Init(gameData->playerCount);
@@ -207,34 +182,20 @@ void Board::CreateMenus() {
 }
 
 void Board::StartGame() {
-    pageContainer->Move(0, 0);
-    AddWidget(pageContainer, "abstract board");
-    pageContainerAdded = true;
     switchPending = false;
     switchCountdown = 0;
-    pendingView = 0;
     pendingNotices = 0;
-    for (unsigned short i = 0; i < gameData->GetPlayerCount(); ++i) {
-        WidgetZoo* page = KEONEW WidgetZoo();
-        page->Resize(i * 480, 0, 480, 320);
-        page->SetZoo(gameData->GetPlayersZooData(i));
-        page->SetPlayerID(i);
-        page->MarkDirty();
-        page->Move(i * PAGE_STEP, 0);
-        page->SetViewed(false);
-        zooPages.push_back(page);
-        pageContainer->AddWidget(page, "zoo:" + std::to_string(i));
-        page->SyncWithZoo();
-    }
-    AddWidget(KEONEW SpriteLayer());
-    layout->CreateGameUI(*gameData);
-    dropTargets->Install(*layout);
+    pager->CreatePages(*gameData, *this);
+    AddWidget(KEONEW SpriteLayer(*spriteManager));
+    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this));
+    selectedTruck = bar.get();
+    CreateUnloading();
+    layout->CreateGameUI(*gameData, *dropTargets);
+    dropTargets->Install();
     ViewZoo(gameData->currentPlayer, false);
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
-    AddWidget(zooOverview, "Overview Container");
-    zooOverviewAdded = true;
-    selectedTruck = KEONEW SelectedTruck();
-    AddWidget(selectedTruck, "Selected Big Truck");
+    AddWidget(ownZooOverview.release(), "Overview Container");
+    AddWidget(bar.release(), "Selected Big Truck");
     if (UIEventManager* events = Events()) {
         if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading"))))
             loading->DoneLoading();
@@ -250,18 +211,21 @@ void Board::StartGame() {
     }
 }
 
+void Board::CreateUnloading() {
+    dropTargets.reset(KEONEW DropTargets(*this, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions));
+    fieldTaps.reset(
+        KEONEW FieldTaps(*this, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets, *moneyActions));
+}
+
 void Board::Update() {
     KEOWidget::Update();
     if (gameClient) gameClient->PollNextMessage();
     // Applying a message may have ended the match.
     if (!gameClient) return;
     if (aiClient) aiClient->PollNextMessage();
-    if (viewPending && viewDueTime < SceneHost::GetGameTime()) ViewZoo(pendingView, false);
+    pager->Update();
     if (spriteManager) spriteManager->Update();
-    if (pagesNeedShowing && !pageContainer->IsMoving()) {
-        for (WidgetZoo* page : zooPages) page->SetVisible(true);
-        pagesNeedShowing = false;
-    }
+    pager->ShowPagesAfterSlide();
     if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
     // A running step changes its gates as it goes; the fields it opens are offered at once.
     if (TutorialStepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
@@ -284,8 +248,8 @@ void Board::UpdateTurnSwitch() {
 bool Board::IsSettled() const {
     UIEventManager* events = Events();
     if (events && events->IsUIEventActive()) return false;
-    if (pageContainer->IsMoving()) return false;
-    return !viewPending;
+    if (pager->IsSliding()) return false;
+    return !pager->IsViewPending();
 }
 
 // The pacing of the whole match: the answer that lets the next turn begin leaves only once
@@ -330,8 +294,8 @@ void Board::MessageApplied(unsigned messageId) {
 }
 
 void Board::RefreshViews() {
-    if (!gameData || zooPages.empty()) return;
-    for (WidgetZoo* page : zooPages) page->SyncWithZoo();
+    if (!gameData || pager->GetPages().empty()) return;
+    pager->SyncAll();
     layout->RefreshTrucks(*gameData);
     // The pads of the taken truck stand in its bar, not on the small truck as well.
     const short taken = gameData->selectedTruck;
@@ -345,10 +309,6 @@ void Board::RefreshViews() {
     const int toLay = tutorial ? static_cast<int>(tutorial->PadsStillToLay()) : 0;
     if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft + toLay);
     UpdateGameUI();
-}
-
-void Board::SyncZooPage(unsigned short player) {
-    if (player < zooPages.size()) zooPages[player]->SyncWithZoo();
 }
 
 void Board::UncoverPad(const Pad& pad) {
@@ -377,6 +337,9 @@ void Board::SetBigButtonDragable(bool on) {
     SetDragObject(card);
 }
 
+// Only the owner drags the card; a computer seat's card stays where it lies.
+void Board::DrawnCardTurned() { SetBigButtonDragable(IsOwnerTurn()); }
+
 bool Board::IsCardDragable() const { return dragObject && dragObject->objectId == CARD_OBJECT_ID; }
 
 bool Board::IsCardDragged() const {
@@ -391,13 +354,13 @@ void Board::TruckAddPad(unsigned short truck, bool landed) {
 // The next player's page starts to slide in while the announcement waits for its answer, which
 // leaves only once the page stands still.
 void Board::RaiseNextPlayerMessageFlag(short seat) {
-    if (seat >= 0) ViewZooDelayed(static_cast<unsigned short>(seat), ANNOUNCED_VIEW_DELAY_MS);
+    if (seat >= 0) pager->ViewZooDelayed(static_cast<unsigned short>(seat), ANNOUNCED_VIEW_DELAY_MS);
     noticePlayer = seat;
     ++pendingNotices;
 }
 
 void Board::SwitchPlayer(short seat) {
-    if (seat >= 0) ViewZooDelayed(static_cast<unsigned short>(seat), SWITCH_VIEW_DELAY_MS);
+    if (seat >= 0) pager->ViewZooDelayed(static_cast<unsigned short>(seat), SWITCH_VIEW_DELAY_MS);
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
     nextPlayer = static_cast<unsigned short>(seat);
     switchPending = true;
@@ -407,45 +370,14 @@ void Board::SwitchPlayer(short seat) {
 
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
 
-void Board::ViewZooDelayed(unsigned short player, unsigned delayMs) {
-    if (player >= zooPages.size()) return;
-    MarkViewed(player);
-    viewPending = true;
-    pendingView = player;
-    viewDueTime = SceneHost::GetGameTime() + delayMs;
+unsigned Board::PageViewRetryDelay() const {
+    UIEventManager* events = Events();
+    if (events && events->IsUIEventActive()) return VIEW_RETRY_ANIMATION_MS;
+    if (BoardGates::PreventViewZoo() || (gameClient && !gameClient->IsFinished())) return VIEW_RETRY_SHORT_MS;
+    return 0;
 }
 
-void Board::MarkViewed(unsigned short player) {
-    viewedZoo = player;
-    for (unsigned i = 0; i < zooPages.size(); ++i) zooPages[i]->SetViewed(i == player);
-}
-
-void Board::ViewZoo(unsigned short player, bool force) {
-    viewPending = false;
-    if (player >= zooPages.size()) return;
-    if (!force) {
-        UIEventManager* events = Events();
-        if (events && events->IsUIEventActive()) {
-            ViewZooDelayed(player, VIEW_RETRY_ANIMATION_MS);
-            return;
-        }
-        if (BoardGates::PreventViewZoo() || (gameClient && !gameClient->IsFinished())) {
-            ViewZooDelayed(player, VIEW_RETRY_SHORT_MS);
-            return;
-        }
-    }
-    for (unsigned i = 0; i < zooPages.size(); ++i) {
-        zooPages[i]->SetVisible(true);
-        zooPages[i]->GetSpriteManager()->SetSpritesSoundsEnabled(i == player);
-    }
-    MarkViewed(player);
-    const int target = -static_cast<int>(player * PAGE_STEP);
-    // A page that already stands on screen has nowhere to slide; the controls stay at hand.
-    if (pageContainer->IsMoving() || pageContainer->x != target) {
-        pageContainer->DoMove(TKEOPoint<float>(static_cast<float>(pageContainer->x), 0.0f),
-                              TKEOPoint<float>(static_cast<float>(target), 0.0f), PAGE_SLIDE_MS, 0, 0, 0);
-    }
-    pagesNeedShowing = true;
+void Board::PageTurned() {
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
 }
 
@@ -494,8 +426,6 @@ void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> e
         MouseDragEnded(start, end, ms);
         return;
     }
-    const int viewed = viewedZoo;
-    const int pages = static_cast<int>(zooPages.size());
     switch (type) {
         case MOUSEMOVE_LEFT:
         case MOUSEMOVE_RIGHT: {
@@ -503,8 +433,7 @@ void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> e
                 MouseDragEnded(start, end, ms);
                 return;
             }
-            const int next = viewed + (type == MOUSEMOVE_LEFT ? 1 : -1);
-            ViewZoo(static_cast<unsigned short>(next >= 0 && next < pages ? next : viewed), false);
+            pager->TurnPage(type == MOUSEMOVE_LEFT);
             break;
         }
         case MOUSEMOVE_DOWN:
@@ -516,14 +445,9 @@ void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> e
 
 void Board::MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> last, TKEOPoint<int> current, unsigned ms) {
     (void)ms;
-    if (!mouseDragEnabled || zooPages.empty() || !PageDragArea().Contains(start.x, start.y)) return;
+    if (!mouseDragEnabled || pager->GetPages().empty() || !PageDragArea().Contains(start.x, start.y)) return;
     if (std::abs(start.x - current.x) <= DRAG_START_DISTANCE) return;
-    for (WidgetZoo* page : zooPages) page->SetVisible(true);
-    const int x = pageContainer->x;
-    // The range is tested before the step, so one step may carry the pages a little past it.
-    if (x < -DRAG_OVERSHOOT - zooPages.back()->x || x > DRAG_OVERSHOOT) return;
-    pageContainer->Move(x + static_cast<int>((current.x - last.x) * 1.5), pageContainer->y);
-    pagesDragged = true;
+    pager->Drag(last, current);
 }
 
 void Board::MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned ms) {
@@ -534,20 +458,7 @@ void Board::MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned m
     KEOWidgetButton* visitor = layout->visitorButton;
     if (visitor && visitor->IsPressed()) visitor->MouseLeave();
     if (visitorOverlay.IsShown()) ButtonDepress(BoardLayout::ID_VISITOR_BUTTON);
-    // Only pages that a drag has moved snap; a touch that moved nothing leaves a waiting view alone.
-    if (zooPages.empty() || !pagesDragged) return;
-    pagesDragged = false;
-    const int shown = std::abs(pageContainer->x);
-    unsigned short nearest = viewedZoo < zooPages.size() ? viewedZoo : 0;
-    int best = std::abs(shown - zooPages[nearest]->x);
-    for (unsigned short i = 0; i < zooPages.size(); ++i) {
-        const int distance = std::abs(shown - zooPages[i]->x);
-        if (distance < best) {
-            best = distance;
-            nearest = i;
-        }
-    }
-    ViewZoo(nearest, false);
+    pager->SnapToNearest();
 }
 
 CLIENT_STATE Board::GetClientState() { return gameClient ? gameClient->GetState() : CLIENT_STATE_NOT_STARTED; }
@@ -564,46 +475,7 @@ bool Board::ButtonPress(unsigned id) {
         const bool turnBegun = gameClient && IsOwnerTurn() && gameClient->GetState() == CLIENT_STATE_IDLE;
         return PutDrawnPadOnTruck(truck) || TakeTruck(truck) || turnBegun;
     }
-    return BeginFieldTap(id);
-}
-
-namespace {
-
-bool IsPlacementField(unsigned id) {
-    return id == BoardLayout::ID_BARN_FIELD ||
-           (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 4) ||
-           (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + 4);
-}
-
-TKEOPoint<int> TouchPoint() {
-    if (!keoWidgetManager) return TKEOPoint<int>();
-    return TKEOPoint<int>(static_cast<int>(keoWidgetManager->eventX), static_cast<int>(keoWidgetManager->eventY));
-}
-
-}  // namespace
-
-bool Board::BeginFieldTap(unsigned field) {
-    if (!IsPlacementField(field)) return false;
-    tappedField = field;
-    fieldTapStart = TouchPoint();
-    return true;
-}
-
-bool Board::FieldTapStillClean(unsigned field) const {
-    const TKEOPoint<int> now = TouchPoint();
-    return tappedField == field && std::abs(now.x - fieldTapStart.x) <= DRAG_START_DISTANCE &&
-           std::abs(now.y - fieldTapStart.y) <= DRAG_START_DISTANCE;
-}
-
-bool Board::EndFieldTap(unsigned field) {
-    if (!IsPlacementField(field)) return false;
-    const bool clean = FieldTapStillClean(field);
-    tappedField = 0;
-    if (!clean) return true;
-    if (field == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
-    if (field >= BoardLayout::ID_STALL_FIELD_FIRST)
-        return PlaceOnField(static_cast<short>(field - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
-    return PlaceOnField(static_cast<short>(field - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
+    return fieldTaps && fieldTaps->Begin(id);
 }
 
 // Outside the running game the press is left to others; an open menu is not opened again.
@@ -627,81 +499,8 @@ bool Board::PressCoinButton() {
     return true;
 }
 
-// While a tutorial step runs, a tap on a field places a pad of the taken truck that the field takes: on an enclosure's
-// field the first animal that fits there, on its stall field the first stall, on the barn the
-// next pad in the truck's order.
-int Board::PadForField(short enclosure, PAD_TYPE kind) const {
-    if (!gameData || gameData->selectedTruck < 0) return -1;
-    if (enclosure < 0) return SelectedTruck::NextSlotToPlace(*gameData);
-    Player* current = gameData->GetCurrentPlayer();
-    Enclosure* target = current ? current->zooData.GetEnclosure(enclosure) : nullptr;
-    if (!target || !target->IsActive()) return -1;
-    for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
-        const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), s);
-        if (pad.type != kind) continue;
-        if (kind == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad)) return s;
-        if (kind == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull()) return s;
-    }
-    return -1;
-}
-
-bool Board::IsPlacementAllowed(short enclosure, PAD_TYPE kind) {
-    Pad probe;
-    probe.type = kind;
-    return BoardGates::Placement(probe, enclosure);
-}
-
-bool Board::PlaceOnField(short enclosure, PAD_TYPE kind) {
-    if (!gameData || !IsOwnerTurn() || gameData->selectedTruck < 0) return false;
-    // One pad at a time: a second tap before the echo would send the same pad again.
-    if (placedSlot >= 0 && gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                                     static_cast<unsigned short>(placedSlot))
-                                   .type != PAD_TYPE_NONE) {
-        return false;
-    }
-    const int truckSlot = PadForField(enclosure, kind);
-    if (truckSlot < 0) return false;
-    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck),
-                                              static_cast<unsigned short>(truckSlot));
-    short slot = 0;
-    if (enclosure >= 0 && pad.type == PAD_TYPE_ANIMAL)
-        slot = gameData->GetCurrentPlayer()->zooData.GetEnclosure(enclosure)->GetNextFreeAnimalSlotID();
-    if (!PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
-                       static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
-        return false;
-    }
-    placedSlot = truckSlot;
-    return true;
-}
-
-// Outside the money actions and the tutorial the fields are offered only while a truck pad is
-// dragged.
 void Board::ShowPlacementTargets() {
-    if (moneyActions->OwnsFields()) {
-        moneyActions->UpdateFields();
-        return;
-    }
-    const bool unloading = gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN && IsOwnerTurn() &&
-                           SelectedTruck::NextSlotToPlace(*gameData) >= 0;
-    if (selectedTruck && selectedTruck->GetDraggingSlotID() >= 0) return;
-    if (!TutorialStepRuns()) {
-        HideAvailableEnclosures();
-        return;
-    }
-    for (unsigned e = 0; e < layout->enclosureFields.size(); ++e) {
-        const short enclosure = static_cast<short>(e);
-        const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
-        const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
-        const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
-        const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
-        layout->enclosureFields[e]->SetVisible(animalOffered);
-        layout->enclosureFields[e]->SetDisabled(!animalOffered);
-        layout->stallFields[e]->SetVisible(stallOffered);
-        layout->stallFields[e]->SetDisabled(!stallOffered);
-    }
-    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
-    layout->barnField->SetVisible(barnOffered);
-    layout->barnField->SetDisabled(!barnOffered);
+    if (fieldTaps) fieldTaps->ShowPlacementTargets();
 }
 
 // The first time on this device that a pad picked up fits no enclosure, the barn is explained.
@@ -744,7 +543,9 @@ void Board::UpdateSelectedTruckStatus() {
     selectedTruck->Hide();
 }
 
-void Board::SelectedTruckHidden() {
+// The fields go dark and the truck is reported emptied.
+void Board::TruckBarClosed() {
+    HideAvailableEnclosures();
     if (gameClient) gameClient->TruckBarClosed();
     if (gameData) layout->RefreshTrucks(*gameData);
 }
@@ -768,9 +569,9 @@ void Board::TruckPadDragStarted(unsigned dragId) {
     if (slot < 0) return;
     gameData->selectedTruckSlot = static_cast<int16_t>(slot);
     selectedTruck->SetDraggingSlotID(slot);
-    if (viewedZoo != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
+    if (GetViewedZoo() != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
     // The drag goes on either way; the barn alone may take the pad.
-    if (!ShowAvailableEnclosures(nullptr)) OfferBarnExplanation();
+    if (!dropTargets->Show(gameData->GetSelectedPadFromTruck())) OfferBarnExplanation();
 }
 
 void Board::TruckPadDragEnded() {
@@ -778,25 +579,8 @@ void Board::TruckPadDragEnded() {
     if (selectedTruck) selectedTruck->SetDraggingSlotID(-1);
 }
 
-bool Board::ShowAvailableEnclosures(const Pad* pad) {
-    if (!gameData) return false;
-    const Pad shown = pad ? *pad : gameData->GetSelectedPadFromTruck();
-    return dropTargets->Show(shown);
-}
-
-void Board::HideAvailableEnclosures() { dropTargets->Hide(); }
-
-bool Board::ObjectDropCallback(unsigned targetId, unsigned objectId) {
-    Board* board = Shared();
-    return board && board->dropTargets->Drop(targetId, objectId);
-}
-
-void Board::SetDesiredSlotIDforAnimalPlacement(unsigned slot) { dropTargets->SetDesiredSlot(slot); }
-
-unsigned Board::GetDesiredSlotIDforAnimalPlacement() const { return dropTargets->GetDesiredSlot(); }
-
-int Board::GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const {
-    return dropTargets->GetCheckedDesiredSlot(enclosure);
+void Board::HideAvailableEnclosures() {
+    if (dropTargets) dropTargets->Hide();
 }
 
 bool Board::RequestDraw() {
@@ -829,7 +613,7 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!BoardGates::TruckSelect(truckIndex)) return false;
     BoardGates::ReportSelectTruck(truckIndex);
     ViewZoo(static_cast<unsigned short>(gameData->currentPlayer), false);
-    placedSlot = -1;
+    if (fieldTaps) fieldTaps->TruckTaken();
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
     return true;
@@ -861,41 +645,21 @@ void Board::Release_Cancel() { moneyActions->Release_Cancel(); }
 void Board::Move_Execute() { moneyActions->Move_Execute(); }
 void Board::Move_Cancel() { moneyActions->Move_Cancel(); }
 
-TKEOPoint<int> Board::GetBigButtonCardPos() const { return TKEOPoint<int>(415, 254); }
-
-int Board::GetNextFreeTruckSlot(unsigned short truckIndex) const {
-    const Truck* truck = gameData ? gameData->GetTruck(truckIndex) : nullptr;
-    if (!truck) return 0;
-    const short free = truck->GetNextFreePadSlot();
-    return free < 0 ? 2 : free;
-}
-
-TKEOPoint<int> Board::GetZooTargetScreenPos(short enclosure, unsigned short slot, const Pad& pad) const {
-    Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
-    if (!current || enclosure < 0) return BARN_TARGET;
-    Enclosure* target = current->zooData.GetEnclosure(enclosure);
-    if (!target) return BARN_TARGET;
-    const EnclosureSlot* place = nullptr;
-    if (pad.type == PAD_TYPE_MARKETPLACE) {
-        const short free = target->GetNextFreeMarketplaceSlotID();
-        place = target->GetMarketplaceSlot(static_cast<unsigned short>(free < 0 ? 0 : free));
-    } else {
-        place = target->GetAnimalSlot(static_cast<short>(slot));
-    }
-    if (!place) return BARN_TARGET;
-    return TKEOPoint<int>(place->GetPosX(), place->GetPosY());
+bool Board::IsBarnOpenable() const {
+    if (!gameClient || pager->IsSliding()) return false;
+    return gameClient->GetState() == CLIENT_STATE_IDLE && IsOwnerTurn();
 }
 
 bool Board::ShowVisitorOverlay() {
     if (!gameData) return false;
     SceneHost* app = SceneHost::Shared();
-    visitorOverlay.Show(*gameData, viewedZoo, app ? app->GetEventManager() : nullptr);
+    visitorOverlay.Show(*gameData, GetViewedZoo(), app ? app->GetEventManager() : nullptr);
     MenuServices::PlaySound("SFX_04_Button_Click");
     return true;
 }
 
 bool Board::ButtonDepress(unsigned id) {
-    if (IsPlacementField(id)) return EndFieldTap(id);
+    if (FieldTaps::IsPlacementField(id)) return fieldTaps && fieldTaps->End(id);
     if (id != BoardLayout::ID_VISITOR_BUTTON) return false;
     SceneHost* app = SceneHost::Shared();
     visitorOverlay.Hide(app ? app->GetEventManager() : nullptr);
@@ -903,7 +667,6 @@ bool Board::ButtonDepress(unsigned id) {
 }
 
 void Board::ButtonMouseLeave(unsigned id) {
-    // A finger that has left its field beyond the threshold makes no tap of it, wherever it lifts.
-    if (IsPlacementField(id) && !FieldTapStillClean(id)) tappedField = 0;
+    if (fieldTaps) fieldTaps->Left(id);
     if (id == BoardLayout::ID_VISITOR_BUTTON) ButtonDepress(id);
 }

@@ -1,7 +1,6 @@
 #include "board/BoardLayout.h"
 
 #include "board/controls/BigButton.h"
-#include "board/Board.h"
 #include "board/controls/CoinButton.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "rules/GameData.h"
@@ -52,14 +51,19 @@ void HideAsTarget(KEOWidgetButton* field) {
 
 }  // namespace
 
-BoardLayout::BoardLayout(Board* owner)
+BoardLayout::BoardLayout(KEOWidget& parentWidget, KEOButtonListener& pressListener, ControlsHost& controlsHost,
+                         UnloadHost& unloadHost, ZooPager& zooPages)
     : bigButton(nullptr),
       coinButton(nullptr),
       playerDisplay(nullptr),
       pauseButton(nullptr),
       visitorButton(nullptr),
       barnField(nullptr),
-      board(owner) {}
+      parent(parentWidget),
+      listener(pressListener),
+      controls(controlsHost),
+      unload(unloadHost),
+      pages(zooPages) {}
 
 BoardLayout::Availability BoardLayout::Decide(const Situation& s) {
     Availability a;
@@ -92,45 +96,45 @@ int BoardLayout::TruckTargetX(bool shown, short lastFilledSlot) {
     }
 }
 
-void BoardLayout::CreateGameUI(GameData& data) {
-    pauseButton = ImageButton(ID_PAUSE_BUTTON, board, "ingame_pause", "ingame_pause", nullptr, 170, 266);
-    board->AddWidget(pauseButton);
-    visitorButton = ImageButton(ID_VISITOR_BUTTON, board, "visitor_button_norm", "visitor_button_hi",
+void BoardLayout::CreateGameUI(GameData& data, DropTargets& targets) {
+    pauseButton = ImageButton(ID_PAUSE_BUTTON, &listener, "ingame_pause", "ingame_pause", nullptr, 170, 266);
+    parent.AddWidget(pauseButton);
+    visitorButton = ImageButton(ID_VISITOR_BUTTON, &listener, "visitor_button_norm", "visitor_button_hi",
                                 "visitor_button_norm", 225, 265);
-    board->AddWidget(visitorButton);
+    parent.AddWidget(visitorButton);
     KEOSurface* back = MenuServices::Image("big_button_back");
     const int bigW = MenuServices::ImageWidth(back, 70);
     const int bigH = MenuServices::ImageHeight(back, 71);
-    bigButton = KEONEW BigButton(ID_BIG_BUTTON, board);
+    bigButton = KEONEW BigButton(ID_BIG_BUTTON, &listener, &controls);
     bigButton->Resize(510, 249, bigW, bigH);
     bigButton->SetPadsLeft(data.padsLeft);
-    board->AddWidget(bigButton);
-    coinButton = KEONEW CoinButton(ID_COIN_BUTTON, board, "bb_card_coin", 295, 349);
-    board->AddWidget(coinButton);
-    CreateFieldSelectionButtons();
+    parent.AddWidget(bigButton);
+    coinButton = KEONEW CoinButton(ID_COIN_BUTTON, &listener, "bb_card_coin", 295, 349, &controls);
+    parent.AddWidget(coinButton);
+    CreateFieldSelectionButtons(data, targets);
     CreateTruckButtons(data);
-    playerDisplay = KEONEW PlayerDisplay();
+    playerDisplay = KEONEW PlayerDisplay(data, controls, pages);
     playerDisplay->Resize(-80, 0, 100, 280);
-    board->AddWidget(playerDisplay);
+    parent.AddWidget(playerDisplay);
     playerDisplay->DoMove(At(-80, 0), At(0, 0), SLIDE_MS, 0, 0, 0);
     playerDisplay->Init();
 }
 
-void BoardLayout::CreateFieldSelectionButtons() {
-    barnField = ImageButton(ID_BARN_FIELD, board, "SelectField_Barn", "SelectField_Barn_hi", nullptr, -16, 214);
+void BoardLayout::CreateFieldSelectionButtons(GameData& data, DropTargets& targets) {
+    barnField = ImageButton(ID_BARN_FIELD, &listener, "SelectField_Barn", "SelectField_Barn_hi", nullptr, -16, 214);
     HideAsTarget(barnField);
-    board->AddWidget(barnField);
+    parent.AddWidget(barnField);
     for (unsigned e = 0; e < 4; ++e) {
         const FieldPlace& place = FIELD_PLACES[e];
-        auto* field = KEONEW FieldSelectionButton(ID_ENCLOSURE_FIELD_FIRST + e, board, place.enclosureImage,
-                                                  place.enclosureX, place.enclosureY);
+        auto* field = KEONEW FieldSelectionButton(ID_ENCLOSURE_FIELD_FIRST + e, &listener, place.enclosureImage,
+                                                  place.enclosureX, place.enclosureY, &data, &targets);
         HideAsTarget(field);
-        board->AddWidget(field);
+        parent.AddWidget(field);
         enclosureFields.push_back(field);
-        auto* stall = KEONEW MarketSelectionButton(ID_STALL_FIELD_FIRST + e, board, "SelectField_Marketplace",
-                                                   place.stallX, place.stallY);
+        auto* stall = KEONEW MarketSelectionButton(ID_STALL_FIELD_FIRST + e, &listener, "SelectField_Marketplace",
+                                                   place.stallX, place.stallY, &data);
         HideAsTarget(stall);
-        board->AddWidget(stall);
+        parent.AddWidget(stall);
         stallFields.push_back(stall);
     }
 }
@@ -138,11 +142,11 @@ void BoardLayout::CreateFieldSelectionButtons() {
 void BoardLayout::CreateTruckButtons(GameData& data) {
     const int wagonWidth = MenuServices::ImageWidth(MenuServices::Image("wagon_norm"), 130);
     for (unsigned t = 0; t < data.GetPlayerCount(); ++t) {
-        TruckButton* truck = KEONEW TruckButton(ID_TRUCK_FIRST + t, nullptr, static_cast<unsigned short>(t));
-        truck->listener = board;
+        TruckButton* truck = KEONEW TruckButton(ID_TRUCK_FIRST + t, nullptr, static_cast<unsigned short>(t), unload);
+        truck->listener = &listener;
         truck->Resize(478 - wagonWidth, 10 + 42 * static_cast<int>(t), 130, 50);
         truck->CreateSlots();
-        board->AddWidget(truck);
+        parent.AddWidget(truck);
         truckButtons.push_back(truck);
     }
     UpdateTruckButtonPositions(data, true);

@@ -6,19 +6,25 @@
 #include "scene/ClientState.h"
 
 class BigButton;
-class Board;
 class CoinButton;
+class ControlsHost;
+class DropTargets;
 class FieldSelectionButton;
 class GameData;
+class KEOButtonListener;
+class KEOWidget;
 class KEOWidgetButton;
 class MarketSelectionButton;
 class PlayerDisplay;
 class TruckButton;
+class UnloadHost;
+class ZooPager;
 
 // The board's controls at their places on the 480 x 320 screen: pause and visitor buttons, the
 // big draw button, the coin button, the barn, enclosure and stall fields, one truck per player
 // and the player strip. It builds them as children of the board and slides them in and out as
-// the turn allows; the trucks slide out from the right edge as they fill.
+// the turn allows; the trucks slide out from the right edge as they fill. The presses go to the
+// listener; what the controls and the trucks tell the board goes to their hosts.
 class BoardLayout {
 public:
     static const unsigned ID_BIG_BUTTON = 1;
@@ -59,10 +65,12 @@ public:
     // The x a truck slides to: off the right edge when not shown, else further out the fuller it is.
     static int TruckTargetX(bool shown, short lastFilledSlot);
 
-    explicit BoardLayout(Board* board);
+    BoardLayout(KEOWidget& parent, KEOButtonListener& listener, ControlsHost& controls, UnloadHost& unload,
+                ZooPager& pages);
 
-    // Builds every control; once, when the match starts.
-    void CreateGameUI(GameData& data);
+    // Builds every control as a child of the parent; once, when the match starts. The fields show
+    // the data's zoo on turn and tell the drop targets where a dragged pad hovers.
+    void CreateGameUI(GameData& data, DropTargets& targets);
     // Slides the controls by the situation; paging tells whether drags may move the pages.
     bool ApplyAvailability(const Availability& decision, bool allTrucksFull);
     void UpdateTruckButtonPositions(GameData& data, bool trucksShown);
@@ -79,10 +87,14 @@ public:
     std::vector<MarketSelectionButton*> stallFields;
 
 private:
-    void CreateFieldSelectionButtons();
+    void CreateFieldSelectionButtons(GameData& data, DropTargets& targets);
     void CreateTruckButtons(GameData& data);
 
-    Board* board;
+    KEOWidget& parent;
+    KEOButtonListener& listener;
+    ControlsHost& controls;
+    UnloadHost& unload;
+    ZooPager& pages;
 };
 
 #endif

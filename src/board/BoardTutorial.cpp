@@ -65,10 +65,13 @@ void BoardTutorial::LetOwnerDraw() {
     if (keoWidgetManager && layout && layout->bigButton) keoWidgetManager->SetFocus(layout->bigButton);
 }
 
-int BoardTutorial::ShowCardFlight(unsigned short truck) { return Add(KEONEW UIEventAIBigButton(truck)); }
+int BoardTutorial::ShowCardFlight(unsigned short truck) {
+    return Add(KEONEW UIEventAIBigButton(truck, board.GetLayout()));
+}
 
 int BoardTutorial::ShowTruckUnload(unsigned short truckSlot, short enclosure, unsigned short slot) {
-    return Add(KEONEW UIEventAITruckUnload(truckSlot, enclosure, slot, false));
+    return Add(
+        KEONEW UIEventAITruckUnload(truckSlot, enclosure, slot, false, board.GetSelectedTruck(), board.GetGameData()));
 }
 
 int BoardTutorial::ShowKeptVisitorOverlay(unsigned short seat, short enclosure) {

@@ -1,6 +1,7 @@
 #include "board/GameClient.h"
 
-#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "board/ClientListener.h"
 #include "board/events/BoardEffects.h"
 #include "rules/BroadcastRules.h"
 #include "rules/Enclosure.h"
@@ -27,7 +28,8 @@
 #include "scene/UIEventFlyingText.h"
 #include "board/events/UIEventHearts.h"
 #include "scene/UIEventManager.h"
-#include "board/zoo/WidgetZoo.h"
+#include "board/money/MoneyActions.h"
+#include "board/zoo/ZooPager.h"
 
 int GameClient::evtID = -1;
 
@@ -54,7 +56,7 @@ bool InRunningGame() {
 
 }  // namespace
 
-GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
+GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& gameData)
     : KEOLocalClient(-1, server),
       board(owner),
       data(gameData),
@@ -74,6 +76,9 @@ GameClient::GameClient(GameServer* server, Board* owner, GameData& gameData)
 }
 
 GameClient::~GameClient() {
+    UIEventManager* events = Events();
+    if (QUIEvent* shown = events && shownEventID >= 0 ? events->GetEvent(shownEventID) : nullptr)
+        shown->SetEventEndedCallback(nullptr);
     delete pending;
     pending = nullptr;
 }
@@ -124,17 +129,19 @@ void GameClient::HandleNextMessage() {
     pending = nullptr;
 }
 
-void GameClient::EventEndedCallback(unsigned) {
-    Board* board = Board::Shared();
-    if (board && board->GetGameClient()) board->GetGameClient()->AnimationEnded();
-}
-
 void GameClient::AnimationEnded() {
     if (!pending) return;
     if (InRunningGame())
         HandleNextMessage();
     else
         endedWhileHeld = true;
+}
+
+ZooPager* GameClient::Pages() const { return board ? &board->GetZooPager() : nullptr; }
+
+const PlayerDisplay* GameClient::Strip() const {
+    const BoardLayout* layout = board ? board->GetLayout() : nullptr;
+    return layout ? layout->playerDisplay : nullptr;
 }
 
 void GameClient::CancelBubble() {
@@ -149,7 +156,7 @@ void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
         delete event;
         return;
     }
-    event->SetEventEndedCallback(&GameClient::EventEndedCallback);
+    event->SetEventEndedCallback([this](unsigned) { AnimationEnded(); });
     shownEventID = events->AddEvent(event, delayMs);
 }
 
@@ -162,31 +169,32 @@ bool GameClient::ShowMsg(GameMessage* message) {
         CancelBubble();
     }
     switch (id) {
-        case GameMessageID::DrawPad: event = KEONEW UIEventBubble(1, &data); break;
+        case GameMessageID::DrawPad: event = KEONEW UIEventBubble(1, &data, Strip()); break;
         case GameMessageID::PlacePad: {
             auto* place = dynamic_cast<TruckMessage*>(message);
-            event = KEONEW UIEventAIBigButton(place ? place->value : 0);
+            event = KEONEW UIEventAIBigButton(place ? place->value : 0, board ? board->GetLayout() : nullptr);
             delay = PLACEMENT_SHOW_DELAY_MS;
             break;
         }
         case GameMessageID::GetTruck: {
             if (auto* take = dynamic_cast<TruckMessage*>(message))
                 data.selectedTruck = static_cast<int16_t>(take->value);
-            event = KEONEW UIEventBubble(2, &data);
+            event = KEONEW UIEventBubble(2, &data, Strip());
             break;
         }
         case GameMessageID::TruckSlotPlaced: {
             auto* placed = dynamic_cast<GMTruckSlotPlaced*>(message);
             if (placed)
-                event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true);
+                event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true,
+                                                    board ? board->GetSelectedTruck() : nullptr, &data);
             delay = PLACEMENT_SHOW_DELAY_MS;
             break;
         }
-        case GameMessageID::MoneyActionExpand: event = KEONEW UIEventBubble(3, &data); break;
-        case GameMessageID::MoneyActionSwap: event = KEONEW UIEventBubble(5, &data); break;
-        case GameMessageID::MoneyActionBuy: event = KEONEW UIEventBubble(4, &data); break;
-        case GameMessageID::MoneyActionRelease: event = KEONEW UIEventBubble(7, &data); break;
-        case GameMessageID::MoneyActionMove: event = KEONEW UIEventBubble(6, &data); break;
+        case GameMessageID::MoneyActionExpand: event = KEONEW UIEventBubble(3, &data, Strip()); break;
+        case GameMessageID::MoneyActionSwap: event = KEONEW UIEventBubble(5, &data, Strip()); break;
+        case GameMessageID::MoneyActionBuy: event = KEONEW UIEventBubble(4, &data, Strip()); break;
+        case GameMessageID::MoneyActionRelease: event = KEONEW UIEventBubble(7, &data, Strip()); break;
+        case GameMessageID::MoneyActionMove: event = KEONEW UIEventBubble(6, &data, Strip()); break;
         case GameMessageID::GameOver:
             ShowNotice("GameOver.Message", GAME_OVER_NOTICE_DELAY_MS);
             event = KEONEW UIEventEndOfTurn(GAME_OVER_WAIT_MS);
@@ -197,7 +205,7 @@ bool GameClient::ShowMsg(GameMessage* message) {
             break;
         case GameMessageID::PlayerThinking: {
             if (UIEventManager* events = Events()) {
-                QUIEvent* bubble = KEONEW UIEventBubble(0, &data);
+                QUIEvent* bubble = KEONEW UIEventBubble(0, &data, Strip());
                 bubble->SetIgnoreActive(true);
                 evtID = events->AddEvent(bubble);
             }
@@ -269,7 +277,7 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
                         ? Pad()
                         : data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), placed.truckSlotID);
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
-    BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
+    BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     if (IsCurrentSeatScripted())
         duties.PadPlaced(data, placement.enclosure);
     else
@@ -306,11 +314,11 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
     if (!BroadcastRules::PlaceYoung(data, placed, &placement)) return;
     // The young animal stays hidden until its parents' hearts are over, and after a barn swap
     // until the newcomers have flown in as well.
-    if (board && placement.enclosure >= 0 && data.currentPlayer < board->GetZooPages().size()) {
-        board->GetZooPages()[data.currentPlayer]->DelayNextSprite(placement.enclosure, placement.slot,
-                                                                 BoardEffects::YOUNG_ARRIVES_AFTER_MS + delayMs);
+    if (board && placement.enclosure >= 0) {
+        board->GetZooPager().DelayNextSprite(static_cast<unsigned short>(data.currentPlayer), placement.enclosure,
+                                             placement.slot, BoardEffects::YOUNG_ARRIVES_AFTER_MS + delayMs);
     }
-    BoardEffects::ShowYoungPlaced(Events(), data, placement, placed.pad, before, delayMs, bornIn);
+    BoardEffects::ShowYoungPlaced(Events(), data, Pages(), placement, placed.pad, before, delayMs, bornIn);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
@@ -339,7 +347,7 @@ void GameClient::OnBuy(const GMMABuy& buy) {
     const Pad pad = bought ? *bought : Pad();
     const bool placed = BroadcastRules::Buy(data, buy, &placement);
     BoardEffects::ShowPurchase(Events(), data, before, buy.playerID, sellerCoins);
-    if (placed) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
+    if (placed) BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     // Whoever bought, the draw pile and the trucks give way until the next turn; only the
     // owner's own buy has a pick to take away.
     const bool ownPick = state == CLIENT_STATE_BUY_CHOSEN;
@@ -370,7 +378,7 @@ void GameClient::OnMove(const GMMAMove& move) {
     const Pad pad = fromBarn ? *fromBarn : Pad();
     const bool moved = BroadcastRules::Move(data, move, &placement);
     BoardEffects::ShowPayment(Events(), data, before);
-    if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, placement, pad, before);
+    if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     const bool ownPick = state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn;
     SetState(CLIENT_STATE_MOVE_APPLIED);
     if (board && ownPick) board->GetMoneyActions().Move_RemoveBarnPick();
@@ -427,6 +435,6 @@ void GameClient::ShowParentHearts(short enclosureIndex) {
         bool& taken = gender == ANIMAL_GENDER_MALE ? male : female;
         if (gender == ANIMAL_GENDER_NONE || taken) continue;
         taken = true;
-        events->AddEvent(KEONEW UIEventHearts(enclosureIndex, i));
+        events->AddEvent(KEONEW UIEventHearts(&data, enclosureIndex, i));
     }
 }

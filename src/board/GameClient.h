@@ -9,10 +9,12 @@
 #include "core/TKEOPoint.h"
 #include "rules/ZooRules.h"
 
-class Board;
+class ClientListener;
 class GameData;
 class GameMessage;
 class GameServer;
+class PlayerDisplay;
+class ZooPager;
 
 // The board's side of a match: the client of every human seat, which also shows what the other
 // participants do. A message of another participant that has an animation is shown first and
@@ -26,8 +28,8 @@ public:
     static const int SWAP_BIRTH_DELAY_MS = 2000;
 
     // The board and its data must outlive the client; the client registers with the server.
-    GameClient(GameServer* server, Board* board, GameData& data);
-    // Deletes a message still pending.
+    GameClient(GameServer* server, ClientListener* board, GameData& data);
+    // Deletes a message still pending; the event that shows it no longer reports its end here.
     ~GameClient() override;
 
     GameClient(const GameClient&) = delete;
@@ -48,15 +50,14 @@ public:
     void HandleNextMessage();
     // The end of the animation of the pending message: it is applied now in the running game;
     // in any other game state the next poll in the running game applies it.
-    static void EventEndedCallback(unsigned eventId);
     void AnimationEnded();
 
     // Shows a message of another participant: true when it waits for an animation.
     bool ShowMsg(GameMessage* message);
     void HandleMsg(GameMessage* message);
 
-    // Sends 28 for an announced next player once the own echoes of the turn are back; true when
-    // it went out. The board calls it under its pacing rule.
+    // Sends NextPlayer for an announced next player once the own echoes of the turn are back; true
+    // when it went out. The board calls it under its pacing rule.
     bool AnswerAnnouncement();
     // Forgets an announcement owed (a running tutorial step answers for itself).
     void DropAnnouncement();
@@ -70,7 +71,8 @@ public:
     bool IsWaiting() const { return waiting; }
     bool IsGameOver() const { return gameOver; }
     const SeatDuties& GetDuties() const { return duties; }
-    // The bar of the taken truck has closed: the truck is emptied (state 6) and reported with 9.
+    // The bar of the taken truck has closed: the truck is emptied (CLIENT_STATE_TRUCK_EMPTY) and
+    // reported with TruckEmpty.
     void TruckBarClosed();
 
     // The repeating thought bubble of a thinking participant; -1 for none.
@@ -79,7 +81,11 @@ public:
 private:
     void Transmit(GameMessage* message) override;
     void CancelBubble();
-    // Adds the event that shows a message, with this client's end callback.
+    // The board's player strip, beside which the bubbles stand; null before the match has started.
+    const PlayerDisplay* Strip() const;
+    // The board's zoo pages; null without a board.
+    ZooPager* Pages() const;
+    // Adds the event that shows a message; its end applies the message.
     void ShowWithEvent(class QUIEvent* event, int delayMs);
     // The banners, coins, clouds and hearts that go with the moments of the match.
     void ShowNotice(const char* textKey, unsigned delayMs);
@@ -107,7 +113,7 @@ private:
     void OnGameOver(const GameMessage&) override;
     void OnStartNextRound(const GameMessage&) override;
 
-    Board* board;
+    ClientListener* board;
     GameData& data;
     SeatDuties duties;
     CLIENT_STATE state;
@@ -118,8 +124,8 @@ private:
     bool gameOver;
     int shownEventID;
     // A birth among the newcomers of a barn swap waits until they have flown in from the barn:
-    // the enclosure of such a birth until its message 10 is applied, then the young animal's delay
-    // until its message 11 is.
+    // the enclosure of such a birth until its ChildBorn is applied, then the young animal's delay
+    // until its ChildPlaced is.
     short swapBirthEnclosure;
     // The enclosure of the last birth, until its young animal's place comes back.
     short birthEnclosure;

@@ -1,18 +1,10 @@
 #include "board/OverlayServices.h"
 
-#include "board/Board.h"
 #include "rules/GameData.h"
 #include "rules/Player.h"
 #include "scene/SceneHost.h"
 
-GameData* OverlayServices::Data(GameData* given) {
-    if (given) return given;
-    Board* board = Board::Shared();
-    return board ? board->GetGameData() : nullptr;
-}
-
-int OverlayServices::VisitorPoints(GameData* given, unsigned player) {
-    GameData* data = Data(given);
+int OverlayServices::VisitorPoints(GameData* data, unsigned player) {
     const Player* who = data ? data->GetPlayer(static_cast<int>(player)) : nullptr;
     if (!who) return 0;
     // Scoring refreshes the enclosures' cached points, and the full-enclosure payout reads that

@@ -4,12 +4,10 @@
 class GameData;
 class UIEventManager;
 
-// What the scoring overlays need of the running board: its game data (or the one given) and the
-// manager that runs them.
+// What the scoring overlays share: the visitor-point total they show and the manager that runs them.
 namespace OverlayServices {
-GameData* Data(GameData* given);
-// The player's visitor-point total; 0 when there is no such player.
-int VisitorPoints(GameData* given, unsigned player);
+// The player's visitor-point total in the data; 0 without data or such a player.
+int VisitorPoints(GameData* data, unsigned player);
 // The manager of the event, else the application's.
 UIEventManager* Events(UIEventManager* own);
 }  // namespace OverlayServices

@@ -4,15 +4,19 @@
 #include "ui/KEOWidget.h"
 
 class KEOGraphics;
+class SpriteManager;
 
 // Draws the board's own sprites inside the board's widget tree, over the zoo pages and under
 // the controls.
 class SpriteLayer : public KEOWidget {
 public:
-    SpriteLayer();
+    explicit SpriteLayer(SpriteManager& sprites);
     ~SpriteLayer() override;
 
     void Draw(KEOGraphics* g) override;
+
+private:
+    SpriteManager& sprites;
 };
 
 #endif

@@ -1,7 +1,9 @@
 #ifndef QUIEVENT_H
 #define QUIEVENT_H
 
+#include <functional>
 #include <string>
+#include <utility>
 
 class KEOGraphics;
 class UIEventManager;
@@ -11,7 +13,7 @@ class UIEventManager;
 // chained successor and calls its end callback. The event manager deletes it afterwards.
 class QUIEvent {
 public:
-    typedef void (*EndedCallback)(unsigned int eventId);
+    typedef std::function<void(unsigned int eventId)> EndedCallback;
 
     QUIEvent();
     // Deletes a chained successor that never started.
@@ -37,7 +39,7 @@ public:
     void SetIgnoreActive(bool value) { ignoreActive = value; }
     void SetStartTime(int value) { startTime = value; }
     int GetStartTime() const { return startTime; }
-    void SetEventEndedCallback(EndedCallback callback) { endedCallback = callback; }
+    void SetEventEndedCallback(EndedCallback callback) { endedCallback = std::move(callback); }
     // Replaces (and deletes) an earlier successor; chain before the event is added.
     void SetNextEvent(QUIEvent* next);
     QUIEvent* GetNextEvent() const { return nextEvent; }

@@ -6,6 +6,7 @@
 #include "board/GameClient.h"
 #include "InGameFixture.h"
 #include "board/money/MenuMoneyAction.h"
+#include "board/trucks/DropTargets.h"
 #include "board/trucks/SelectedTruck.h"
 #include "rules/GameMessageID.h"
 #include "rules/TGMData.h"
@@ -214,8 +215,9 @@ const Refusal& BoardGateRefusalTest::Case(Gate gate) {
              const int slot = SelectedTruck::NextSlotToPlace(d);
              if (slot < 0) return;
              const unsigned pad = Board::TRUCK_PAD_DRAG_FIRST + static_cast<unsigned>(d.selectedTruck + slot);
-             Board::ObjectDropCallback(BoardLayout::ID_BARN_FIELD, pad);
-             for (unsigned e = 0; e < 4; ++e) Board::ObjectDropCallback(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + e, pad);
+             DropTargets& drops = *b.GetDropTargets();
+             drops.Drop(BoardLayout::ID_BARN_FIELD, pad);
+             for (unsigned e = 0; e < 4; ++e) drops.Drop(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + e, pad);
          },
          [](BoardGatesTest&, Board& b) { return SelectedTruck::NextSlotToPlace(*b.GetGameData()) >= 0; }},
         {OVERVIEW, OWNER_IDLE,

@@ -1,6 +1,6 @@
 #include "board/controls/BigButton.h"
 
-#include "board/Board.h"
+#include "board/controls/ControlsHost.h"
 #include "gfx/KEOColor.h"
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
@@ -18,8 +18,9 @@ const float SMALLEST_SCALE = 0.02f;
 
 }  // namespace
 
-BigButton::BigButton(unsigned id, KEOButtonListener* owner)
+BigButton::BigButton(unsigned id, KEOButtonListener* owner, ControlsHost* controlsHost)
     : KEOWidgetButton(id, owner),
+      host(controlsHost),
       padsLeft(0),
       uncovered(false),
       uncoveredPad(),
@@ -100,8 +101,7 @@ void BigButton::Update() {
     scale = 1.0f;
     angle = 360;
     animating = false;
-    // Only the owner drags the card; a computer seat's card stays where it lies.
-    if (Board* board = Board::Shared()) board->SetBigButtonDragable(board->IsOwnerTurn());
+    if (host) host->DrawnCardTurned();
 }
 
 void BigButton::DrawSurface(KEOGraphics*) {}
@@ -123,9 +123,8 @@ void BigButton::Draw(KEOGraphics* g) {
     g->DrawText(figure, FIGURE_RIGHT - textWidth, FIGURE_Y);
     g->PopState();
     if (padsLeft < FEW_PADS_LEFT) g->DrawImage(MenuServices::Image("big_button_display_red_stone"), 24, -12);
-    Board* board = Board::Shared();
     // While the card is dragged it is drawn under the finger, not here.
-    const bool lifted = board && board->IsCardDragged();
+    const bool lifted = host && host->IsCardDragged();
     if (uncovered && animating && firstPhase) {
         DrawFace(g, MenuServices::Image("big_button_norm"), 1, 0);
     } else if (uncovered && !lifted) {

@@ -4,6 +4,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "rules/Pad.h"
 
+class ControlsHost;
 class KEOGraphics;
 class KEOSurface;
 
@@ -20,7 +21,8 @@ public:
     static const int FIGURE_RIGHT = 55;
     static const int FIGURE_Y = -13;
 
-    BigButton(unsigned id, KEOButtonListener* listener);
+    // The host hears when a card has turned over; without one the card only turns.
+    BigButton(unsigned id, KEOButtonListener* listener, ControlsHost* host = nullptr);
     ~BigButton() override;
 
     void Update() override;
@@ -43,6 +45,7 @@ private:
     void ComposeCard(const Pad& pad);
     void DrawFace(KEOGraphics* g, KEOSurface* face, int x, int y) const;
 
+    ControlsHost* host;
     int padsLeft;
     bool uncovered;
     Pad uncoveredPad;

@@ -1,6 +1,6 @@
 #include "board/controls/CoinButton.h"
 
-#include "board/Board.h"
+#include "board/controls/ControlsHost.h"
 #include "gfx/KEOColor.h"
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
@@ -8,8 +8,10 @@
 #include "scene/MenuServices.h"
 #include "scene/Tween.h"
 
-CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y)
+CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y,
+                       ControlsHost* controlsHost)
     : KEOWidgetButton(id, owner),
+      host(controlsHost),
       sequenceStartTime(0),
       angle(0),
       scale(1.0f),
@@ -83,7 +85,7 @@ void CoinButton::Update() {
         idle = true;
         opened = false;
         closing = false;
-        if (Board* board = Board::Shared()) board->UpdateGameUI();
+        if (host) host->UpdateGameUI();
     }
 }
 

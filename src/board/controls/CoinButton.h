@@ -5,6 +5,8 @@
 
 #include "ui/KEOWidgetButton.h"
 
+class ControlsHost;
+
 // The money-action button: a coin face in the big button's frame beside the draw pile, lit while
 // it is held down. Pressed, it flies to the middle of the screen, growing and turning, and opens
 // the menu "MoneyAction"; when the menu closes it flies back to its place. The face is drawn into
@@ -18,8 +20,10 @@ public:
     // The face's picture sits this far right of the frame's corner.
     static constexpr int FACE_X = 1;
 
-    // The button takes the size of the big button's frame; image is its plain picture.
-    CoinButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y);
+    // The button takes the size of the big button's frame; image is its plain picture. The host's
+    // controls follow the turn again once the coin is back home.
+    CoinButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y,
+               ControlsHost* host = nullptr);
     ~CoinButton() override;
 
     void Update() override;
@@ -34,6 +38,7 @@ public:
     float GetScale() const { return scale; }
 
 private:
+    ControlsHost* host;
     unsigned sequenceStartTime;
     unsigned angle;
     float scale;

@@ -1,6 +1,6 @@
 #include "board/controls/PlayerDisplay.h"
 
-#include "board/Board.h"
+#include "board/controls/ControlsHost.h"
 #include "scene/CharacterPictures.h"
 #include "rules/GameData.h"
 #include "gfx/KEOColor.h"
@@ -10,21 +10,12 @@
 #include "gfx/KEOSurface.h"
 #include "scene/MenuServices.h"
 #include "board/controls/PlayerCard.h"
-#include "board/zoo/WidgetZoo.h"
+#include "board/zoo/ZooPager.h"
 
 #include <string>
 
-namespace {
-
-bool IsViewedPage(unsigned player) {
-    Board* board = Board::Shared();
-    if (!board || player >= board->GetZooPages().size()) return false;
-    return board->GetZooPages()[player]->IsViewed();
-}
-
-}  // namespace
-
-PlayerDisplay::PlayerDisplay() : KEOWidget(0) {}
+PlayerDisplay::PlayerDisplay(GameData& gameData, ControlsHost& controlsHost, ZooPager& zooPages)
+    : KEOWidget(0), data(gameData), host(controlsHost), pages(zooPages) {}
 
 PlayerDisplay::~PlayerDisplay() {
     KEORenderer* renderer = KEORenderer::SharedRenderer();
@@ -35,11 +26,10 @@ PlayerDisplay::~PlayerDisplay() {
 }
 
 void PlayerDisplay::Init() {
-    Board* board = Board::Shared();
-    if (!board || !board->GetGameData() || !cards.empty()) return;
+    if (!cards.empty()) return;
     KEOSurface* back = MenuServices::Image("pd_back_norm");
     KEORenderer* renderer = KEORenderer::SharedRenderer();
-    const unsigned count = board->GetGameData()->GetPlayerCount();
+    const unsigned count = data.GetPlayerCount();
     for (unsigned i = 0; i < count; ++i) {
         PlayerCard* card = KEONEW PlayerCard(CARD_ID_FIRST + i, this);
         card->Resize(0, CARD_STEP * static_cast<int>(i), 200, CARD_HEIGHT);
@@ -54,7 +44,7 @@ void PlayerDisplay::Init() {
 
 // The picture is cleared first: a background or portrait with transparent parts must not show
 // the card's earlier look through them.
-void PlayerDisplay::DrawCard(unsigned player, GameData& data) {
+void PlayerDisplay::DrawCard(unsigned player) {
     KEOSurface* image = images[player];
     Player* shown = data.GetPlayer(static_cast<int>(player));
     if (!image || !shown) return;
@@ -69,12 +59,10 @@ void PlayerDisplay::DrawCard(unsigned player, GameData& data) {
 }
 
 void PlayerDisplay::Refresh() {
-    Board* board = Board::Shared();
-    GameData* data = board ? board->GetGameData() : nullptr;
     for (unsigned i = 0; i < cards.size(); ++i) {
-        if (data) DrawCard(i, *data);
+        DrawCard(i);
         const int y = CARD_STEP * static_cast<int>(i);
-        if (IsViewedPage(i)) {
+        if (pages.IsViewed(i)) {
             cards[i]->Resize(0, y, CARD_WIDTH, CARD_HEIGHT);
             cards[i]->SetClickBox(TKEORect<int>(0, y, 60, 50));
         } else {
@@ -89,10 +77,9 @@ void PlayerDisplay::Refresh() {
 void PlayerDisplay::Draw(KEOGraphics*) {}
 
 bool PlayerDisplay::ButtonPress(unsigned id) {
-    Board* board = Board::Shared();
-    if (!board || board->GetClientState() == CLIENT_STATE_TRUCK_TAKEN) return false;
+    if (host.GetClientState() == CLIENT_STATE_TRUCK_TAKEN) return false;
     if (id < CARD_ID_FIRST || id >= CARD_ID_FIRST + cards.size()) return false;
     MenuServices::PlaySound("SFX_04_Button_Click");
-    board->ViewZoo(static_cast<unsigned short>(id - CARD_ID_FIRST), false);
+    pages.ViewZoo(static_cast<unsigned short>(id - CARD_ID_FIRST), false);
     return true;
 }

@@ -6,9 +6,11 @@
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOWidget.h"
 
+class ControlsHost;
 class GameData;
 class KEOGraphics;
 class KEOSurface;
+class ZooPager;
 class PlayerCard;
 
 // The strip of player cards on the left edge: one card per player, 52 pixels apart, the card of
@@ -24,11 +26,12 @@ public:
     static const int TUCKED_IN = 20;
     static constexpr float OUT_OF_ROUND_OPACITY = 0.2f;
 
-    PlayerDisplay();
+    // The strip shows the players of the data and turns the pages.
+    PlayerDisplay(GameData& data, ControlsHost& host, ZooPager& pages);
     // Gives the card pictures back to the renderer; the cards leave with the widget tree.
     ~PlayerDisplay() override;
 
-    // Builds one card per player of the board's game data, then refreshes.
+    // Builds one card per player of the game data, then refreshes.
     void Init();
     // Redraws every card picture and places the cards by the page shown.
     void Refresh();
@@ -39,7 +42,11 @@ public:
     KEOSurface* GetCardImage(unsigned player) const { return player < images.size() ? images[player] : nullptr; }
 
 private:
-    void DrawCard(unsigned player, GameData& data);
+    void DrawCard(unsigned player);
+
+    GameData& data;
+    ControlsHost& host;
+    ZooPager& pages;
 
     std::vector<PlayerCard*> cards;
     std::vector<KEOSurface*> images;

@@ -1,10 +1,10 @@
 #include "board/events/BoardEffects.h"
 
-#include "board/Board.h"
-
+#include "board/zoo/ZooPager.h"
 #include "rules/Enclosure.h"
 #include "rules/EnclosureSlot.h"
 #include "rules/GameData.h"
+#include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
 #include "board/events/UIEventAnimalInEnclosure.h"
 #include "board/events/UIEventBabyToBarn.h"
@@ -18,7 +18,6 @@
 #include "rules/ZooData.h"
 #include "scene/ResHelperFuctions.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -80,29 +79,32 @@ int BoardEffects::BarnDeductionAdded(const Barn& barn, const Pad& pad) {
     return barn.HasType(pad) ? 0 : 2;
 }
 
-void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                 const Pad& pad, const Before& before, int arrivalDelayMs) {
+void BoardEffects::ShowPlacement(UIEventManager* events, GameData& data, ZooPager* pages,
+                                 const ZooRules::Placement& placement, const Pad& pad, const Before& before,
+                                 int arrivalDelayMs) {
     Player* current = data.GetCurrentPlayer();
     if (!events || !current || !placement.placed) return;
     Pad described = pad;
     const std::string description = GetPadDescription(described);
-    std::printf("player %d encl: %d %s\n", static_cast<int>(data.currentPlayer), placement.enclosure, description.c_str());
+    KEO_LOG_DEBUG("player %d encl: %d %s", static_cast<int>(data.currentPlayer), placement.enclosure,
+                  description.c_str());
     events->AddEvent(KEONEW UIEventEndOfTurn(PLACEMENT_PAUSE_MS));
     if (placement.enclosure < 0) {
         events->AddEvent(
             KEONEW UIEventBarnInfo(BarnDeduction(before.zoo.barn), BarnDeductionAdded(before.zoo.barn, pad)));
     } else if (Enclosure* enclosure = current->zooData.GetEnclosure(placement.enclosure)) {
         if (pad.IsAnimal()) {
-            events->AddEvent(KEONEW UIEventAnimalInEnclosure(placement.enclosure, placement.slot), arrivalDelayMs);
+            events->AddEvent(KEONEW UIEventAnimalInEnclosure(&data, placement.enclosure, placement.slot),
+                             arrivalDelayMs);
         } else if (pad.IsMarketplace()) {
             ShowStallKind(events, data, pad);
         }
         ShowEnclosurePanel(events, data, *enclosure, placement, before);
     }
     // The new figure stands on its page before the placement is reported finished.
-    if (Board* board = Board::Shared()) board->SyncZooPage(static_cast<unsigned short>(data.currentPlayer));
-    std::printf("finished: player %d encl: %d %s\n", static_cast<int>(data.currentPlayer), placement.enclosure,
-                description.c_str());
+    if (pages) pages->SyncPage(static_cast<unsigned short>(data.currentPlayer));
+    KEO_LOG_DEBUG("finished: player %d encl: %d %s", static_cast<int>(data.currentPlayer), placement.enclosure,
+                  description.c_str());
 }
 
 bool BoardEffects::HoldsItsKind(GameData& data, short enclosure, const Pad& young) {
@@ -121,20 +123,19 @@ short BoardEffects::BirthEnclosure(GameData& data, const Pad& young) {
     return -1;
 }
 
-void BoardEffects::ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                   const Pad& young, const Before& before, int delayMs,
-                                   short bornIn) {
+void BoardEffects::ShowYoungPlaced(UIEventManager* events, GameData& data, ZooPager* pages,
+                                   const ZooRules::Placement& placement, const Pad& young, const Before& before,
+                                   int delayMs, short bornIn) {
     if (!events || !placement.placed || before.player != data.currentPlayer) return;
     if (placement.enclosure < 0) {
         // The young animal waits over the enclosure it was born in; two full enclosures may hold its
         // species.
         const short enclosure = HoldsItsKind(data, bornIn, young) ? bornIn : BirthEnclosure(data, young);
-        events->AddEvent(KEONEW UIEventBabyToBarn(enclosure, young),
-                         YOUNG_TO_BARN_DELAY_MS + delayMs);
+        events->AddEvent(KEONEW UIEventBabyToBarn(&data, enclosure, young), YOUNG_TO_BARN_DELAY_MS + delayMs);
         return;
     }
     events->AddEvent(KEONEW UIEventEndOfTurn(BIRTH_PAUSE_MS + delayMs));
-    ShowPlacement(events, data, placement, young, before, YOUNG_ARRIVES_AFTER_MS + delayMs);
+    ShowPlacement(events, data, pages, placement, young, before, YOUNG_ARRIVES_AFTER_MS + delayMs);
 }
 
 void BoardEffects::ShowPayment(UIEventManager* events, GameData& data, const Before& before) {

@@ -7,6 +7,7 @@
 
 class GameData;
 class UIEventManager;
+class ZooPager;
 
 // The event animations that show what an applied message changed on the board: a placement's
 // pause, clouds, score panels, bonus coins and barn deduction, a young animal sent to the barn,
@@ -32,16 +33,18 @@ public:
     };
     static Before Capture(GameData& data);
 
-    // A pad of the player on turn landed (placement.placed) in an enclosure or the barn.
+    // A pad of the player on turn landed (placement.placed) in an enclosure or the barn; the
+    // player's page shows the new figure before the placement is reported finished.
     // arrivalDelayMs holds back the clouds until the animal shows up.
-    static void ShowPlacement(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                              const Pad& pad, const Before& before, int arrivalDelayMs = 0);
-    // A young animal placed (message 11): it arrives in its slot after the parents' hearts, or,
+    static void ShowPlacement(UIEventManager* events, GameData& data, ZooPager* pages,
+                              const ZooRules::Placement& placement, const Pad& pad, const Before& before,
+                              int arrivalDelayMs = 0);
+    // A young animal placed (ChildPlaced): it arrives in its slot after the parents' hearts, or,
     // when its enclosure had no room, waits over that enclosure and flies to the barn. delayMs
     // holds the whole arrival back (a birth among animals still on their way).
-    static void ShowYoungPlaced(UIEventManager* events, GameData& data, const ZooRules::Placement& placement,
-                                const Pad& young, const Before& before, int delayMs = 0,
-                                short bornIn = -1);
+    static void ShowYoungPlaced(UIEventManager* events, GameData& data, ZooPager* pages,
+                                const ZooRules::Placement& placement, const Pad& young, const Before& before,
+                                int delayMs = 0, short bornIn = -1);
     // The full enclosure of the player on turn that holds the young animal's species; -1 for none.
     static short BirthEnclosure(GameData& data, const Pad& young);
     // Whether the player on turn's enclosure is full of the young animal's species.

@@ -1,7 +1,6 @@
 #include "board/events/UIEventAIBigButton.h"
 
 #include "board/controls/BigButton.h"
-#include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "scene/EventSound.h"
 #include "board/trucks/TruckButton.h"
@@ -10,7 +9,8 @@
 #include "scene/SpriteManager.h"
 #include "scene/UIEventManager.h"
 
-UIEventAIBigButton::UIEventAIBigButton(unsigned short truckIndex) : truck(truckIndex), card(nullptr), begin(0) {}
+UIEventAIBigButton::UIEventAIBigButton(unsigned short truckIndex, const BoardLayout* boardLayout)
+    : truck(truckIndex), layout(boardLayout), card(nullptr), begin(0) {}
 
 UIEventAIBigButton::~UIEventAIBigButton() {
     if (card) card->SetRemoveRequest(0);
@@ -19,15 +19,14 @@ UIEventAIBigButton::~UIEventAIBigButton() {
 void UIEventAIBigButton::SetUp() {
     initialized = true;
     begin = SceneHost::GetGameTime();
-    Board* board = Board::Shared();
     SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
-    if (!board || !sprites) return;
+    if (!layout || !sprites) return;
     SpriteBase* sprite = sprites->AddInstance(ST_BASE);
     if (!sprite) return;
     // The card as the button shows it, gender mark and all.
-    const BigButton* button = board->GetLayout()->bigButton;
+    const BigButton* button = layout->bigButton;
     if (KEOSurface* face = button ? button->GetCardSurface() : nullptr) sprite->AddSurface(face);
-    const std::vector<TruckButton*>& trucks = board->GetLayout()->truckButtons;
+    const std::vector<TruckButton*>& trucks = layout->truckButtons;
     // A truck without a button keeps the card where it is.
     const int truckY = truck < trucks.size() && trucks[truck] ? trucks[truck]->GetPosAbs().y - 11 : START_Y;
     const int truckX = truck < trucks.size() && trucks[truck] ? TRUCK_X : START_X;

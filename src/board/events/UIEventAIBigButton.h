@@ -3,6 +3,7 @@
 
 #include "scene/QUIEvent.h"
 
+class BoardLayout;
 class SpriteBase;
 
 // Another player puts the drawn pad onto a truck: after a short rest the card flies in a bow from
@@ -16,7 +17,8 @@ public:
     static constexpr int START_Y = 249;
     static constexpr int TRUCK_X = 440;
 
-    explicit UIEventAIBigButton(unsigned short truck);
+    // The card of the layout's big button flies to the layout's truck; without a layout nothing flies.
+    UIEventAIBigButton(unsigned short truck, const BoardLayout* layout);
     // Removes the card if it still flies.
     ~UIEventAIBigButton() override;
 
@@ -29,6 +31,7 @@ private:
     void SetUp();
 
     unsigned short truck;
+    const BoardLayout* layout;
     SpriteBase* card;
     unsigned begin;
 };

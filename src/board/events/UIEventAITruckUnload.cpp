@@ -1,22 +1,24 @@
 #include "board/events/UIEventAITruckUnload.h"
 
-#include "board/Board.h"
 #include "rules/GameData.h"
 #include "scene/SceneHost.h"
 #include "board/trucks/SelectedTruck.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
 #include "scene/UIEventManager.h"
+#include "board/zoo/ZooSlotPlace.h"
 
 const TKEOPoint<int> UIEventAITruckUnload::BARN_CORNER(50, 260);
 const TKEOPoint<int> UIEventAITruckUnload::FIRST_SLOT_OFFSET(43, 5);
 
 UIEventAITruckUnload::UIEventAITruckUnload(unsigned short truckSlotID, short destEnclosure, unsigned short destSlot,
-                                           bool disableBarSlot)
+                                           bool disableBarSlot, SelectedTruck* takenTruckBar, GameData* gameData)
     : truckSlot(truckSlotID),
       enclosure(destEnclosure),
       slot(destSlot),
       disableSlot(disableBarSlot),
+      bar(takenTruckBar),
+      data(gameData),
       icon(nullptr),
       begin(0) {}
 
@@ -27,11 +29,8 @@ UIEventAITruckUnload::~UIEventAITruckUnload() {
 void UIEventAITruckUnload::SetUp() {
     initialized = true;
     begin = SceneHost::GetGameTime();
-    Board* board = Board::Shared();
     SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
-    SelectedTruck* bar = board ? board->GetSelectedTruck() : nullptr;
-    if (!bar || !sprites) return;
-    GameData* data = board->GetGameData();
+    if (!bar || !data || !sprites) return;
     if (data->selectedTruck < 0) return;
     const Pad pad = data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck), truckSlot);
     SpriteBase* sprite = sprites->AddInstance(ST_BASE);
@@ -43,7 +42,7 @@ void UIEventAITruckUnload::SetUp() {
     // Only an animal or a stall has a place to fly to; anything else stays where it is.
     const bool placeable = pad.IsAnimal() || pad.IsMarketplace() || enclosure < 0;
     const TKEOPoint<int> to = enclosure < 0 ? BARN_CORNER
-                              : placeable   ? board->GetZooTargetScreenPos(enclosure, slot, pad)
+                              : placeable   ? ZooTargetPlace(data, enclosure, slot, pad)
                                             : from;
     sprite->SetPos(from.x, from.y);
     sprite->MoveTo(to.x, to.y, MOVE_END_MS, MOVE_DELAY_MS, 35, 15);

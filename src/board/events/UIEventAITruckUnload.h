@@ -4,6 +4,8 @@
 #include "scene/QUIEvent.h"
 #include "core/TKEOPoint.h"
 
+class GameData;
+class SelectedTruck;
 class SpriteBase;
 
 // Another player unloads a pad of the taken truck: after a short rest the pad flies in a bow from
@@ -22,7 +24,9 @@ public:
     static const TKEOPoint<int> FIRST_SLOT_OFFSET;
     static constexpr int SLOT_STEP_X = 45;
 
-    UIEventAITruckUnload(unsigned short truckSlot, short enclosure, unsigned short slot, bool disableSlot);
+    // The pad flies from the bar to the current player's zoo of the data; without a bar nothing flies.
+    UIEventAITruckUnload(unsigned short truckSlot, short enclosure, unsigned short slot, bool disableSlot,
+                         SelectedTruck* bar, GameData* data);
     // Removes the icon if it still flies.
     ~UIEventAITruckUnload() override;
 
@@ -38,6 +42,8 @@ private:
     short enclosure;
     unsigned short slot;
     bool disableSlot;
+    SelectedTruck* bar;
+    GameData* data;
     SpriteBase* icon;
     unsigned begin;
 };

@@ -23,8 +23,9 @@ const CloudPath CLOUD_PATHS[UIEventAnimalInEnclosure::CLOUDS] = {
 };
 }  // namespace
 
-UIEventAnimalInEnclosure::UIEventAnimalInEnclosure(int enclosureIndex, int slotIndex, SpriteManager* owner)
-    : startTime(0), clouds(), enclosure(enclosureIndex), slot(slotIndex), sprites(owner), base(0, 0) {}
+UIEventAnimalInEnclosure::UIEventAnimalInEnclosure(GameData* gameData, int enclosureIndex, int slotIndex,
+                                                   SpriteManager* owner)
+    : startTime(0), clouds(), data(gameData), enclosure(enclosureIndex), slot(slotIndex), sprites(owner), base(0, 0) {}
 
 UIEventAnimalInEnclosure::~UIEventAnimalInEnclosure() {
     for (SpriteBase*& cloud : clouds) BirthEffectSprites::Drop(cloud);
@@ -34,7 +35,7 @@ void UIEventAnimalInEnclosure::Init() {
     initialized = true;
     startTime = SceneHost::GetGameTime();
     TKEOPoint<int> place;
-    if (!ZooSlotPlace(static_cast<short>(enclosure), static_cast<short>(slot), &place)) return;
+    if (!ZooSlotPlace(data, static_cast<short>(enclosure), static_cast<short>(slot), &place)) return;
     base = TKEOPoint<int>(place.x - 18, place.y - 10);
     SpriteManager* owner = BirthEffectSprites::Sprites(sprites);
     for (int i = 0; i < CLOUDS; ++i) {

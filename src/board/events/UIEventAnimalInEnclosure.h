@@ -5,6 +5,7 @@
 #include "core/TKEOPoint.h"
 
 class SpriteBase;
+class GameData;
 class SpriteManager;
 
 // A puff of six small clouds at an animal slot of the current player's zoo when an animal pad
@@ -14,7 +15,8 @@ public:
     static constexpr int CLOUDS = 6;
     static constexpr unsigned LIFETIME_MS = 1300;
 
-    UIEventAnimalInEnclosure(int enclosure, int slot, SpriteManager* sprites = nullptr);
+    // The clouds puff at the slot of the current player's zoo in the data, once the event starts.
+    UIEventAnimalInEnclosure(GameData* data, int enclosure, int slot, SpriteManager* sprites = nullptr);
     // Removes the clouds.
     ~UIEventAnimalInEnclosure() override;
 
@@ -29,6 +31,7 @@ private:
 
     unsigned startTime;
     SpriteBase* clouds[CLOUDS];
+    GameData* data;
     int enclosure;
     int slot;
     SpriteManager* sprites;

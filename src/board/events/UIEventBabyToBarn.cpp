@@ -8,9 +8,10 @@
 
 const TKEOPoint<int> UIEventBabyToBarn::BARN_CORNER(50, 230);
 
-UIEventBabyToBarn::UIEventBabyToBarn(int enclosure, Pad young, SpriteManager* owner) : startTime(0), sprite(nullptr) {
+UIEventBabyToBarn::UIEventBabyToBarn(GameData* data, int enclosure, Pad young, SpriteManager* owner)
+    : startTime(0), sprite(nullptr) {
     TKEOPoint<int> place(BARN_CORNER);
-    ZooSlotPlace(static_cast<short>(enclosure), 2, &place);
+    ZooSlotPlace(data, static_cast<short>(enclosure), 2, &place);
     sprite = BirthEffectSprites::Make(BirthEffectSprites::Sprites(owner), GetMediumSurface(young), place.x, place.y);
     if (sprite) sprite->AutoRotate(0, 720, 700, 400);
 }

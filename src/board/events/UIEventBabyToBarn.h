@@ -6,6 +6,7 @@
 #include "core/TKEOPoint.h"
 
 class SpriteBase;
+class GameData;
 class SpriteManager;
 
 // A young animal born into a full enclosure: its image spins over the enclosure's third slot
@@ -15,7 +16,8 @@ public:
     static constexpr unsigned LIFETIME_MS = 1500;
     static const TKEOPoint<int> BARN_CORNER;
 
-    UIEventBabyToBarn(int enclosure, Pad young, SpriteManager* sprites = nullptr);
+    // The young animal waits over the enclosure of the current player's zoo in the data.
+    UIEventBabyToBarn(GameData* data, int enclosure, Pad young, SpriteManager* sprites = nullptr);
     // Removes the image.
     ~UIEventBabyToBarn() override;
 

@@ -1,7 +1,5 @@
 #include "board/events/UIEventBubble.h"
 
-#include "board/Board.h"
-#include "board/BoardLayout.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
@@ -30,17 +28,15 @@ const char* IconName(int type) {
 int Width(KEOSurface* s) { return s ? static_cast<int>(s->GetWidth()) : 0; }
 int Height(KEOSurface* s) { return s ? static_cast<int>(s->GetHeight()) : 0; }
 
-// The card of the player in the strip, when the board shows one.
-const KEOWidgetButton* CardOf(unsigned player) {
-    Board* board = Board::Shared();
-    PlayerDisplay* strip = board && board->GetLayout() ? board->GetLayout()->playerDisplay : nullptr;
+// The card of the player in the strip, when there is one.
+const KEOWidgetButton* CardOf(const PlayerDisplay* strip, unsigned player) {
     if (!strip || player >= strip->GetCards().size()) return nullptr;
     return strip->GetCards()[player];
 }
 
 }  // namespace
 
-UIEventBubble::UIEventBubble(int bubbleType, GameData* gameData)
+UIEventBubble::UIEventBubble(int bubbleType, GameData* gameData, const PlayerDisplay* strip)
     : type(bubbleType),
       data(gameData),
       cycleStart(0),
@@ -56,7 +52,7 @@ UIEventBubble::UIEventBubble(int bubbleType, GameData* gameData)
       largeImage(MenuServices::Image("bubble_large")),
       icon(nullptr),
       iconOwned(false) {
-    CalcBubblePositions();
+    CalcBubblePositions(strip);
     CreateEventIcon();
 }
 
@@ -66,11 +62,11 @@ UIEventBubble::~UIEventBubble() {
     icon = nullptr;
 }
 
-void UIEventBubble::CalcBubblePositions() {
+void UIEventBubble::CalcBubblePositions(const PlayerDisplay* strip) {
     const unsigned player = data ? data->currentPlayer : 0;
     int x = LEFT_X;
     int y = DEFAULT_Y;
-    if (const KEOWidgetButton* card = CardOf(player))
+    if (const KEOWidgetButton* card = CardOf(strip, player))
         y = card->GetPosAbs().y + static_cast<int>(card->GetHeight()) / 2 - Height(smallImage) / 2;
     smallPos = TKEOPoint<int>(x, y);
     x += Width(smallImage);

@@ -7,6 +7,7 @@
 class GameData;
 class KEOGraphics;
 class KEOSurface;
+class PlayerDisplay;
 
 // Thought bubbles beside the card of the player on turn that tell what that player does: a small,
 // a medium and a large bubble appear one after the other, the large one with the icon of the
@@ -30,7 +31,9 @@ public:
     static constexpr int LEFT_X = 50;
     static constexpr int DEFAULT_Y = 20;
 
-    UIEventBubble(int type, GameData* data);
+    // The bubbles stand beside the strip's card of the data's player on turn (without a strip, at
+    // the top of the screen).
+    UIEventBubble(int type, GameData* data, const PlayerDisplay* strip = nullptr);
     // Gives the composed truck icon back to the renderer.
     ~UIEventBubble() override;
 
@@ -50,7 +53,7 @@ public:
 
 private:
     void Initialize();
-    void CalcBubblePositions();
+    void CalcBubblePositions(const PlayerDisplay* strip);
     void CreateEventIcon();
     KEOSurface* CreateTruckIcon();
 

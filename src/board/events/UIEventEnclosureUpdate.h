@@ -19,10 +19,10 @@ public:
     static constexpr unsigned COIN_FLIGHT_AFTER_MS = 1000;
     static constexpr unsigned LIFETIME_MS = 2500;
 
-    // The enclosure is read here only. Without data the board's game data gives the total; the
-    // figure joins the manager given, else the application's.
-    UIEventEnclosureUpdate(Enclosure* enclosure, unsigned player, int coinsBefore, bool coinFlight,
-                           GameData* data = nullptr, class UIEventManager* events = nullptr);
+    // The enclosure is read here only. The data gives the visitor-point total; the figure joins
+    // the manager given, else the application's.
+    UIEventEnclosureUpdate(Enclosure* enclosure, unsigned player, int coinsBefore, bool coinFlight, GameData* data,
+                           class UIEventManager* events = nullptr);
     // Ends the visitor-point figure.
     ~UIEventEnclosureUpdate() override;
 

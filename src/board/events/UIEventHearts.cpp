@@ -26,9 +26,9 @@ const HeartPath HEART_PATHS[UIEventHearts::HEARTS] = {
 };
 }  // namespace
 
-UIEventHearts::UIEventHearts(int enclosure, int slot, SpriteManager* owner)
+UIEventHearts::UIEventHearts(GameData* data, int enclosure, int slot, SpriteManager* owner)
     : startTime(0), hearts(), origin(BARN_PLACE) {
-    if (enclosure != -1 && !ZooSlotPlace(static_cast<short>(enclosure), static_cast<short>(slot), &origin)) {
+    if (enclosure != -1 && !ZooSlotPlace(data, static_cast<short>(enclosure), static_cast<short>(slot), &origin)) {
         origin = BARN_PLACE;
     }
     SpriteManager* sprites = BirthEffectSprites::Sprites(owner);

@@ -5,6 +5,7 @@
 #include "core/TKEOPoint.h"
 
 class SpriteBase;
+class GameData;
 class SpriteManager;
 
 // Four small hearts rising from a parent animal of a breeding couple (enclosure -1: the barn).
@@ -15,7 +16,8 @@ public:
     static constexpr unsigned LIFETIME_MS = 1250;
     static const TKEOPoint<int> BARN_PLACE;
 
-    UIEventHearts(int enclosure, int slot, SpriteManager* sprites = nullptr);
+    // The hearts rise from the slot of the current player's zoo in the data (-1: the barn).
+    UIEventHearts(GameData* data, int enclosure, int slot, SpriteManager* sprites = nullptr);
     // Removes the hearts.
     ~UIEventHearts() override;
 

@@ -27,7 +27,7 @@ UIEventMarketplaceUpdate::UIEventMarketplaceUpdate(unsigned who, MARKETPLACE_TYP
       keepAlive(false),
       endForced(false),
       startTime(SceneHost::GetGameTime()),
-      data(OverlayServices::Data(given)),
+      data(given),
       events(OverlayServices::Events(manager)) {
     ZooData* zoo = data ? data->GetPlayersZooData(static_cast<unsigned short>(player)) : nullptr;
     for (int k = MARKETPLACE_TYPE_1; k <= MARKETPLACE_TYPE_4; ++k) {

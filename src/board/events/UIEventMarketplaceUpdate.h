@@ -17,7 +17,7 @@ public:
     static constexpr unsigned NEW_KIND_AFTER_MS = 1250;
     static constexpr unsigned LIFETIME_MS = 2500;
 
-    UIEventMarketplaceUpdate(unsigned player, MARKETPLACE_TYPE newKind, GameData* data = nullptr,
+    UIEventMarketplaceUpdate(unsigned player, MARKETPLACE_TYPE newKind, GameData* data,
                              UIEventManager* events = nullptr);
     // Ends the visitor-point figure it started.
     ~UIEventMarketplaceUpdate() override;

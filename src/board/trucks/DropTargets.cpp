@@ -2,18 +2,21 @@
 
 #include <cstdio>
 
-#include "board/Board.h"
 #include "board/BoardGates.h"
 #include "board/BoardLayout.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "rules/GMTruckSlotPlaced.h"
 #include "board/GameClient.h"
 #include "rules/GameData.h"
+#include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
 #include "ui/KEOWidgetManager.h"
+#include "board/money/MoneyActions.h"
+#include "board/trucks/DragIDs.h"
 #include "board/trucks/MarketSelectionButton.h"
 #include "scene/ResHelperFuctions.h"
 #include "board/trucks/SelectedTruck.h"
+#include "board/trucks/UnloadHost.h"
 #include "rules/ZooData.h"
 #include "rules/ZooLegality.h"
 
@@ -51,46 +54,49 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     return offer;
 }
 
-DropTargets::DropTargets(Board& owner) : board(owner), desiredSlot(NO_SLOT) {}
+DropTargets::DropTargets(UnloadHost& unloadHost, const BoardLayout& boardLayout, GameData& gameData,
+                         GameClient& gameClient, SelectedTruck& selectedTruck, MoneyActions& actions)
+    : host(unloadHost),
+      layout(boardLayout),
+      data(gameData),
+      client(gameClient),
+      bar(selectedTruck),
+      moneyActions(actions),
+      desiredSlot(NO_SLOT) {}
 
-void DropTargets::Install(BoardLayout& layout) {
-    auto drop = [](unsigned target, unsigned object) { return Board::ObjectDropCallback(target, object); };
+void DropTargets::Install() {
+    auto drop = [this](unsigned target, unsigned object) { return Drop(target, object); };
     if (layout.barnField) layout.barnField->dropCallback = drop;
     for (auto* field : layout.enclosureFields) field->dropCallback = drop;
     for (auto* field : layout.stallFields) field->dropCallback = drop;
 }
 
 bool DropTargets::Show(const Pad& pad) {
-    BoardLayout* layout = board.GetLayout();
-    GameData* data = board.GetGameData();
-    Player* current = data ? data->GetCurrentPlayer() : nullptr;
-    if (!layout || !current) return false;
+    Player* current = data.GetCurrentPlayer();
+    if (!current) return false;
     if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, false);
-    for (auto* field : layout->enclosureFields) field->SetSlotsDrawEnabled(true);
-    const int action = board.GetMoneyActions().GetCurrentActionType();
+    for (auto* field : layout.enclosureFields) field->SetSlotsDrawEnabled(true);
+    const int action = moneyActions.GetCurrentActionType();
     const DropTargets::Offer offer =
         OfferFor(current->zooData, pad, action == MONEY_ACTION_BUY || action == MONEY_ACTION_MOVE);
-    ::Offer(layout->barnField, offer.barn);
-    for (unsigned e = 0; e < layout->enclosureFields.size() && e < ENCLOSURES; ++e)
-        ::Offer(layout->enclosureFields[e], offer.enclosure[e]);
-    for (unsigned e = 0; e < layout->stallFields.size() && e < ENCLOSURES; ++e)
-        ::Offer(layout->stallFields[e], offer.stall[e]);
+    ::Offer(layout.barnField, offer.barn);
+    for (unsigned e = 0; e < layout.enclosureFields.size() && e < ENCLOSURES; ++e)
+        ::Offer(layout.enclosureFields[e], offer.enclosure[e]);
+    for (unsigned e = 0; e < layout.stallFields.size() && e < ENCLOSURES; ++e)
+        ::Offer(layout.stallFields[e], offer.stall[e]);
     return offer.AnyField();
 }
 
 void DropTargets::Hide() {
-    if (BoardLayout* layout = board.GetLayout()) {
-        ::Offer(layout->barnField, false);
-        for (auto* field : layout->enclosureFields) ::Offer(field, false);
-        for (auto* field : layout->stallFields) ::Offer(field, false);
-    }
+    ::Offer(layout.barnField, false);
+    for (auto* field : layout.enclosureFields) ::Offer(field, false);
+    for (auto* field : layout.stallFields) ::Offer(field, false);
     if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, true);
 }
 
 int DropTargets::GetCheckedDesiredSlot(unsigned enclosureIndex) const {
     if (enclosureIndex >= ENCLOSURES) return -1;
-    GameData* data = board.GetGameData();
-    Player* current = data ? data->GetCurrentPlayer() : nullptr;
+    Player* current = data.GetCurrentPlayer();
     const Enclosure* enclosure = current ? current->zooData.GetEnclosure(static_cast<int>(enclosureIndex)) : nullptr;
     if (!enclosure) return -1;
     if (desiredSlot < static_cast<unsigned>(enclosure->GetAnimalSlotsCount())) {
@@ -101,33 +107,29 @@ int DropTargets::GetCheckedDesiredSlot(unsigned enclosureIndex) const {
 }
 
 bool DropTargets::Drop(unsigned target, unsigned object) {
-    if (object == Board::BARN_PICK_DRAG_ID) {
+    if (object == DragIDs::BARN_PICK) {
         // The pad picked from a barn during a purchase or a move: that action takes the field.
-        return board.GetMoneyActions().BarnPickDropped(target);
+        return moneyActions.BarnPickDropped(target);
     }
     // Only the pads of the taken truck are placed here; the drawn card or anything else dropped
     // over a field is no placement and must not touch the taken truck.
-    if (object < Board::TRUCK_PAD_DRAG_FIRST || object > Board::TRUCK_PAD_DRAG_LAST) return false;
-    GameData* data = board.GetGameData();
-    GameClient* client = board.GetGameClient();
-    SelectedTruck* bar = board.GetSelectedTruck();
+    if (!DragIDs::IsTruckPad(object)) return false;
     bool taken = false;
-    if (data && client && bar && board.IsOwnerTurn() && client->GetState() == CLIENT_STATE_TRUCK_TAKEN) {
-        const int slot = SelectedTruck::SlotOfDragID(object, data->selectedTruck);
+    if (host.IsOwnerTurn() && client.GetState() == CLIENT_STATE_TRUCK_TAKEN) {
+        const int slot = SelectedTruck::SlotOfDragID(object, data.selectedTruck);
         // A slot already sent has lost its drag object: the same pad never goes twice.
-        if (slot >= 0 && bar->IsSlotDragSource(static_cast<unsigned>(slot))) {
-            const Pad pad = data->GetPadFromTruck(static_cast<unsigned short>(data->selectedTruck),
-                                                  static_cast<unsigned short>(slot));
+        if (slot >= 0 && bar.IsSlotDragSource(static_cast<unsigned>(slot))) {
+            const Pad pad = data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck),
+                                                 static_cast<unsigned short>(slot));
             taken = DropTruckPad(target, static_cast<unsigned short>(slot), pad);
         }
     }
-    board.UpdateSelectedTruckStatus();
+    host.UpdateSelectedTruckStatus();
     return taken;
 }
 
 bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad) {
-    GameData* data = board.GetGameData();
-    Player* current = data->GetCurrentPlayer();
+    Player* current = data.GetCurrentPlayer();
     if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
     if (target == BoardLayout::ID_BARN_FIELD) {
         if (!BoardGates::Placement(pad, -1)) return false;
@@ -157,10 +159,9 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
 
 void DropTargets::SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad,
                                 const char* where) {
-    GameData* data = board.GetGameData();
     Pad described = pad;
-    std::printf("placing %s in %s from truck:%d truckslot:%d \n", GetPadDescription(described).c_str(), where,
-                data->selectedTruck, truckSlot);
-    board.GetGameClient()->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, static_cast<unsigned short>(slot)));
-    board.GetSelectedTruck()->DisableSlot(truckSlot);
+    KEO_LOG_DEBUG("placing %s in %s from truck:%d truckslot:%d ", GetPadDescription(described).c_str(), where,
+                  data.selectedTruck, truckSlot);
+    client.SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, static_cast<unsigned short>(slot)));
+    bar.DisableSlot(truckSlot);
 }

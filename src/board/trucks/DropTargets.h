@@ -3,8 +3,12 @@
 
 #include "rules/Pad.h"
 
-class Board;
 class BoardLayout;
+class GameClient;
+class GameData;
+class MoneyActions;
+class SelectedTruck;
+class UnloadHost;
 class ZooData;
 
 // The drop side of unloading a taken truck by drags: which fields light for a dragged pad, the
@@ -28,10 +32,13 @@ public:
     // the barn, but an animal not while a barn animal is being bought or moved.
     static Offer OfferFor(const ZooData& zoo, const Pad& pad, bool barnAnimalActionRuns);
 
-    explicit DropTargets(Board& board);
+    // The fields of the layout offer the pads of the bar's truck, or the money actions' barn pick,
+    // and a drop sends its placement through the client.
+    DropTargets(UnloadHost& host, const BoardLayout& layout, GameData& data, GameClient& client, SelectedTruck& bar,
+                MoneyActions& moneyActions);
 
-    // The fields take their drops through the board from now on.
-    void Install(BoardLayout& layout);
+    // The fields of the layout take their drops here from now on.
+    void Install();
     // Shows and enables the fields the pad may go to on the current player's zoo; the barn
     // buttons of the pages stop reacting meanwhile. True when an enclosure or stall field is lit.
     bool Show(const Pad& pad);
@@ -50,7 +57,12 @@ private:
     bool DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad);
     void SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad, const char* where);
 
-    Board& board;
+    UnloadHost& host;
+    const BoardLayout& layout;
+    GameData& data;
+    GameClient& client;
+    SelectedTruck& bar;
+    MoneyActions& moneyActions;
     unsigned desiredSlot;
 };
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "board/Board.h"
+#include "board/trucks/DragIDs.h"
+#include "board/trucks/DropTargets.h"
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
@@ -10,21 +11,20 @@
 
 namespace {
 
-bool IsTruckPadOrBarnPick(unsigned objectId) {
-    return (objectId >= Board::TRUCK_PAD_DRAG_FIRST && objectId <= Board::TRUCK_PAD_DRAG_LAST) ||
-           objectId == Board::BARN_PICK_DRAG_ID;
-}
+bool IsTruckPadOrBarnPick(unsigned objectId) { return DragIDs::IsTruckPad(objectId) || objectId == DragIDs::BARN_PICK; }
 
 }  // namespace
 
 FieldSelectionButton::FieldSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x,
-                                           int y)
+                                           int y, GameData* gameData, DropTargets* dropTargets)
     : KEOWidgetButton(id, owner),
       selectedImage(nullptr),
       mouseOverImage(nullptr),
       selected(false),
       slotsDrawEnabled(true),
-      hoveredSlot(-1) {
+      hoveredSlot(-1),
+      data(gameData),
+      targets(dropTargets) {
     KEOSurface* picture = MenuServices::Image(image);
     imageNormal = picture;
     imagePressed = picture;
@@ -45,8 +45,6 @@ const char* FieldSelectionButton::HoverImageName(unsigned id) {
 }
 
 Enclosure* FieldSelectionButton::ShownEnclosure() const {
-    Board* board = Board::Shared();
-    GameData* data = board ? board->GetGameData() : nullptr;
     Player* current = data ? data->GetCurrentPlayer() : nullptr;
     return current ? current->zooData.GetEnclosure(static_cast<int>(id - FIRST_ID)) : nullptr;
 }
@@ -90,7 +88,7 @@ void FieldSelectionButton::OnDragMove(unsigned, const TKEOPoint<int>& local) {
     Enclosure* enclosure = ShownEnclosure();
     if (!enclosure || enclosure->AnimalSlotsFull()) return;
     hoveredSlot = NearestFreeSlot(*enclosure, x, y, local);
-    if (Board* board = Board::Shared()) board->SetDesiredSlotIDforAnimalPlacement(static_cast<unsigned>(hoveredSlot));
+    if (targets) targets->SetDesiredSlot(static_cast<unsigned>(hoveredSlot));
 }
 
 void FieldSelectionButton::Draw(KEOGraphics* g) {

@@ -5,20 +5,24 @@
 
 #include "ui/KEOWidgetButton.h"
 
+class DropTargets;
 class Enclosure;
+class GameData;
 class KEOSurface;
 
 // A drop target over one enclosure of the zoo shown (enclosure = id - 25), offered while a
 // dragged pad may go there. While a pad hovers over it, it shows its hover look, a mark on every
 // free animal slot and a stronger mark on the free slot nearest the finger, which it reports to
-// the board as the slot a drop asks for. The money actions use it as a selection button with a
+// the drop targets as the slot a drop asks for. The money actions use it as a selection button with a
 // selected look of their own.
 class FieldSelectionButton : public KEOWidgetButton {
 public:
     static const unsigned FIRST_ID = 25;
 
-    // The button takes the size of its picture.
-    FieldSelectionButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y);
+    // The button takes the size of its picture; it shows the current player's enclosure of the data
+    // and tells the drop targets the slot nearest the finger.
+    FieldSelectionButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y,
+                         GameData* data = nullptr, DropTargets* targets = nullptr);
     ~FieldSelectionButton() override;
 
     void OnDragEnter(unsigned objectId) override;
@@ -52,6 +56,8 @@ private:
     bool selected;
     bool slotsDrawEnabled;
     int hoveredSlot;
+    GameData* data;
+    DropTargets* targets;
 };
 
 #endif

@@ -1,14 +1,14 @@
 #include "board/trucks/MarketSelectionButton.h"
 
-#include "board/Board.h"
+#include "board/trucks/DragIDs.h"
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "scene/MenuServices.h"
 
 MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x,
-                                             int y)
-    : KEOWidgetButton(id, owner), selectedImage(nullptr), mouseOverImage(nullptr), selected(false) {
+                                             int y, GameData* gameData)
+    : KEOWidgetButton(id, owner), selectedImage(nullptr), mouseOverImage(nullptr), selected(false), data(gameData) {
     KEOSurface* picture = MenuServices::Image(image);
     imageNormal = picture;
     imagePressed = picture;
@@ -19,15 +19,13 @@ MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* own
 MarketSelectionButton::~MarketSelectionButton() {}
 
 Enclosure* MarketSelectionButton::ShownEnclosure() const {
-    Board* board = Board::Shared();
-    GameData* data = board ? board->GetGameData() : nullptr;
     Player* current = data ? data->GetCurrentPlayer() : nullptr;
     return current ? current->zooData.GetEnclosure(static_cast<int>(id - FIRST_ID)) : nullptr;
 }
 
 // Only the pads of the taken truck: the barn pick holds no stall.
 void MarketSelectionButton::OnDragEnter(unsigned objectId) {
-    if (objectId < Board::TRUCK_PAD_DRAG_FIRST || objectId > Board::TRUCK_PAD_DRAG_LAST) return;
+    if (!DragIDs::IsTruckPad(objectId)) return;
     mouseOverImage = MenuServices::Image("SelectField_Marketplace");
     imageNormal = nullptr;
     selectedImage = nullptr;

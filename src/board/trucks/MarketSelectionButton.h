@@ -6,6 +6,7 @@
 #include "ui/KEOWidgetButton.h"
 
 class Enclosure;
+class GameData;
 class KEOSurface;
 
 // A drop target over the stall place of one enclosure of the zoo shown (enclosure = id - 36),
@@ -15,8 +16,9 @@ class MarketSelectionButton : public KEOWidgetButton {
 public:
     static const unsigned FIRST_ID = 36;
 
-    // The button takes the size of its picture.
-    MarketSelectionButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y);
+    // The button takes the size of its picture and shows the current player's enclosure of the data.
+    MarketSelectionButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y,
+                          GameData* data = nullptr);
     ~MarketSelectionButton() override;
 
     void OnDragEnter(unsigned objectId) override;
@@ -36,6 +38,7 @@ private:
     KEOSurface* selectedImage;
     KEOSurface* mouseOverImage;
     bool selected;
+    GameData* data;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "board/trucks/SelectedTruck.h"
 
-#include "board/Board.h"
+#include "board/trucks/UnloadHost.h"
 #include "rules/GameData.h"
 #include "gfx/KEOColor.h"
 #include "ui/KEODragObject.h"
@@ -35,8 +35,14 @@ TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x
 
 }  // namespace
 
-SelectedTruck::SelectedTruck()
-    : KEOWidgetButton(ID, this), neverShown(true), hideCountdown(0), draggingSlot(-1), coinPlayer(-1), coinsAtTake(0) {
+SelectedTruck::SelectedTruck(UnloadHost& unloadHost)
+    : KEOWidgetButton(ID, this),
+      host(unloadHost),
+      neverShown(true),
+      hideCountdown(0),
+      draggingSlot(-1),
+      coinPlayer(-1),
+      coinsAtTake(0) {
     imageNormal = MenuServices::Image("big_wagon1");
     imagePressed = imageNormal;
     imageDisabled = imageNormal;
@@ -111,9 +117,15 @@ void SelectedTruck::AddButton(unsigned slot, const Pad& pad, unsigned dragId) {
     KEOWidget* widget = slotWidgets[slot];
     auto* object = KEONEW KEODragObject(static_cast<unsigned short>(dragId), nullptr);
     object->surface = slotPictures[slot];
-    object->startCallback = &SelectedTruck::ObjectDragStartCallback;
-    object->endCallback = &SelectedTruck::ObjectDragEndedCallback;
-    object->drawCallback = &SelectedTruck::DragObjectDrawCallback;
+    object->startCallback = [this](unsigned id) {
+        if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) host.TruckPadDragStarted(id);
+    };
+    object->endCallback = [this](unsigned id) {
+        if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) host.TruckPadDragEnded();
+    };
+    object->drawCallback = [](KEODragObject* dragged, TKEOPoint<int>& point, KEOGraphics* g) {
+        if (dragged && g && dragged->surface) g->DrawImage(dragged->surface, point);
+    };
     widget->SetDragObject(object);
 }
 
@@ -188,10 +200,7 @@ void SelectedTruck::Hide() {
     SetDisabled(true);
     hideCountdown = 0;
     draggingSlot = -1;
-    if (Board* board = Board::Shared()) {
-        board->HideAvailableEnclosures();
-        board->SelectedTruckHidden();
-    }
+    host.TruckBarClosed();
 }
 
 void SelectedTruck::Update() {
@@ -237,18 +246,4 @@ void SelectedTruck::Draw(KEOGraphics* g) {
     }
     if (draggingSlot >= 0 && draggingSlot < static_cast<int>(SLOT_COUNT) && IsSlotShown(draggingSlot))
         g->DrawImage(MenuServices::Image("icon_selected"), SLOT_X[draggingSlot] - MARK_OFFSET, SLOT_Y - MARK_OFFSET);
-}
-
-void SelectedTruck::ObjectDragStartCallback(unsigned id) {
-    if (id < DRAG_ID_FIRST || id > DRAG_ID_LAST) return;
-    if (Board* board = Board::Shared()) board->TruckPadDragStarted(id);
-}
-
-void SelectedTruck::ObjectDragEndedCallback(unsigned id) {
-    if (id < DRAG_ID_FIRST || id > DRAG_ID_LAST) return;
-    if (Board* board = Board::Shared()) board->TruckPadDragEnded();
-}
-
-void SelectedTruck::DragObjectDrawCallback(KEODragObject* object, TKEOPoint<int>& point, KEOGraphics* g) {
-    if (object && g && object->surface) g->DrawImage(object->surface, point);
 }

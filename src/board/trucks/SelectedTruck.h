@@ -11,6 +11,7 @@ class KEODragObject;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidget;
+class UnloadHost;
 
 // The taken truck, enlarged in a bar that slides down from the top edge while it is unloaded.
 // Each pad of the truck stands in a slot of its own and, on the owner's turn, is dragged from
@@ -33,7 +34,8 @@ public:
     // A truck of coins only closes by itself this many updates after its coins have left.
     static const int HIDE_COUNTDOWN_UPDATES = 200;
 
-    SelectedTruck();
+    // The host hears of every pad picked up and let go, and of the bar's close.
+    explicit SelectedTruck(UnloadHost& host);
     ~SelectedTruck() override;
 
     void Update() override;
@@ -76,16 +78,13 @@ public:
     // The truck slot of a dragged pad of that truck; -1 for an object that is no truck pad.
     static int SlotOfDragID(unsigned dragId, short truck);
 
-    static void ObjectDragStartCallback(unsigned id);
-    static void ObjectDragEndedCallback(unsigned id);
-    static void DragObjectDrawCallback(KEODragObject* object, TKEOPoint<int>& point, KEOGraphics* g);
-
     // The slot of the pad to place next, -1 when nothing is left to place.
     static int NextSlotToPlace(const GameData& data);
 
 private:
     void SendCoins();
 
+    UnloadHost& host;
     bool coinFlags[SLOT_COUNT];
     bool neverShown;
     int hideCountdown;

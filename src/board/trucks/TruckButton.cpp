@@ -1,6 +1,7 @@
 #include "board/trucks/TruckButton.h"
 
-#include "board/Board.h"
+#include "board/trucks/DragIDs.h"
+#include "board/trucks/UnloadHost.h"
 #include "core/KEOMemory.h"
 #include "scene/MenuServices.h"
 #include "scene/ResHelperFuctions.h"
@@ -16,12 +17,13 @@ const int SLOT_H = 42;
 
 }  // namespace
 
-TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short index)
+TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short index, UnloadHost& unloadHost)
     : KEOWidgetButton(id, owner),
       truckIndex(index),
       selected(false),
       selectedSurface(MenuServices::Image("wagon_norm")),
-      unselectedSurface(MenuServices::Image("wagon_norm")) {
+      unselectedSurface(MenuServices::Image("wagon_norm")),
+      host(unloadHost) {
     KEOSurface* wagon = unselectedSurface;
     imageNormal = wagon;
     imagePressed = wagon;
@@ -31,9 +33,8 @@ TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short i
 TruckButton::~TruckButton() {}
 
 bool TruckButton::ObjectDropped(unsigned short objectId) {
-    if (objectId != Board::CARD_OBJECT_ID) return false;
-    Board* board = Board::Shared();
-    return board && board->PutDrawnPadOnTruck(truckIndex);
+    if (objectId != DragIDs::CARD) return false;
+    return host.PutDrawnPadOnTruck(truckIndex);
 }
 
 void TruckButton::SetSelected(bool value) {

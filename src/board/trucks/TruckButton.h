@@ -6,6 +6,7 @@
 #include "ui/KEOWidgetButton.h"
 
 class KEOSurface;
+class UnloadHost;
 class Truck;
 class TruckSlotButton;
 
@@ -15,7 +16,8 @@ class TruckButton : public KEOWidgetButton {
 public:
     static const unsigned SLOT_ID_FIRST = 10;
 
-    TruckButton(unsigned id, KEOButtonListener* listener, unsigned short truckIndex);
+    // The host takes the drawn card dropped here.
+    TruckButton(unsigned id, KEOButtonListener* listener, unsigned short truckIndex, UnloadHost& host);
     ~TruckButton() override;
 
     // The drawn card dropped here goes onto this truck when the truck has room; false when the
@@ -39,6 +41,9 @@ public:
     KEOSurface* selectedSurface;
     KEOSurface* unselectedSurface;
     std::vector<TruckSlotButton*> slotButtons;
+
+private:
+    UnloadHost& host;
 };
 
 #endif

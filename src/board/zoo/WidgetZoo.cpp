@@ -1,8 +1,8 @@
 #include "board/zoo/WidgetZoo.h"
 
 #include "board/controls/BarnButton.h"
-#include "board/Board.h"
-#include "board/GameClient.h"
+#include "board/zoo/ZooPageHost.h"
+#include "core/KEOLogger.h"
 #include "ui/KEOMenuManager.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialManager.h"
@@ -16,10 +16,9 @@
 #include "scene/Tween.h"
 #include "rules/ZooData.h"
 
-#include <cstdio>
-
-WidgetZoo::WidgetZoo()
+WidgetZoo::WidgetZoo(ZooPageHost* pageHost)
     : KEOWidget(0),
+      host(pageHost),
       spriteManager(KEONEW SpriteManager()),
       zoo(nullptr),
       viewed(false),
@@ -39,18 +38,12 @@ WidgetZoo::WidgetZoo()
     AddWidget(barnButton, "barn button");
 }
 
-WidgetZoo::~WidgetZoo() {
-    delete spriteManager;
-    spriteManager = nullptr;
-}
+WidgetZoo::~WidgetZoo() {}
 
 // The barn opens on the owner's turn with nothing chosen and the pages at rest; during a
 // tutorial step the tap is taken but opens nothing.
 bool WidgetZoo::ButtonPress(unsigned id) {
-    Board* board = Board::Shared();
-    if (id != BARN_BUTTON_ID || !board || !board->GetGameClient()) return false;
-    if (board->GetPageContainer()->IsMoving()) return false;
-    if (board->GetGameClient()->GetState() != CLIENT_STATE_IDLE || !board->IsOwnerTurn()) return false;
+    if (id != BARN_BUTTON_ID || !host || !host->IsBarnOpenable()) return false;
     TutorialManager* tutorial = TutorialManager::OfRunningMatch();
     if (!(tutorial && tutorial->GetActiveTutorial()) && keoMenuManager) keoMenuManager->Open("Barn", false, 0);
     return true;
@@ -159,7 +152,7 @@ SpriteBase* WidgetZoo::MakeSprite(const Pad& pad, const SlotPlace& place) {
     Pad described = pad;
     SpriteZooObject* sprite = dynamic_cast<SpriteZooObject*>(spriteManager->AddInstance(ST_ZOO_OBJECT));
     if (!sprite) {
-        if (!place.stall) std::printf("cant create ST_ZOO_OBJECT\n");
+        if (!place.stall) KEO_LOG_DEBUG("cant create ST_ZOO_OBJECT");
         return nullptr;
     }
     sprite->SetSoundsEnabled(IsViewed());
@@ -183,7 +176,7 @@ SpriteBase* WidgetZoo::MakeSprite(const Pad& pad, const SlotPlace& place) {
     if (synced) {
         // A newly placed animal sounds its calls once it is shown on a page in view.
         sprite->RaisePlayCreateSfx();
-        std::printf("done creating sprite for %s in slot %i\n", GetPadDescription(described).c_str(), place.slot);
+        KEO_LOG_DEBUG("done creating sprite for %s in slot %i", GetPadDescription(described).c_str(), place.slot);
     }
     return sprite;
 }

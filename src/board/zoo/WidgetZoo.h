@@ -1,6 +1,7 @@
 #ifndef WIDGETZOO_H
 #define WIDGETZOO_H
 
+#include <memory>
 #include <vector>
 
 #include "ui/KEOButtonListener.h"
@@ -12,6 +13,7 @@ class KEOGraphics;
 class SpriteBase;
 class SpriteManager;
 class ZooData;
+class ZooPageHost;
 
 // One player's zoo page, 480 x 320: the zoo background, the extra enclosure once bought, a mark
 // under every animal slot, the animals and stalls as sprites of the page's own sprite manager,
@@ -28,7 +30,8 @@ public:
     static const unsigned EXTRA_FADE_MS = 500;
     static const unsigned EXTRA_FADE_DELAY_MS = 2500;
 
-    WidgetZoo();
+    // The host tells whether the barn button may open the barn.
+    explicit WidgetZoo(ZooPageHost* host = nullptr);
     // Deletes the sprite manager with the sprites; the barn button goes with the widget tree.
     ~WidgetZoo() override;
 
@@ -53,7 +56,7 @@ public:
     bool IsExtraEnclosureUnlocked() const { return extraUnlocked; }
     bool IsExtraEnclosureFading() const { return fadeRunning; }
     float GetExtraEnclosureOpacity() const { return fadeOpacity; }
-    SpriteManager* GetSpriteManager() const { return spriteManager; }
+    SpriteManager* GetSpriteManager() const { return spriteManager.get(); }
     // The sprite shown for an animal slot (or a stall slot) until the next sync, with the pad it
     // shows; null for an empty or unknown slot.
     SpriteBase* GetShownSprite(int enclosure, short slot, bool stall, Pad* shownPad = nullptr) const;
@@ -83,7 +86,8 @@ private:
     // Whether the enclosure's animals and marks are shown: the extra one only once it has faded in.
     bool IsShown(int enclosure) const;
 
-    SpriteManager* spriteManager;
+    ZooPageHost* host;
+    std::unique_ptr<SpriteManager> spriteManager;
     ZooData* zoo;
     bool viewed;
     BarnButton* barnButton;

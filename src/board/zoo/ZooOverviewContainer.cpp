@@ -1,6 +1,5 @@
 #include "board/zoo/ZooOverviewContainer.h"
 
-#include "board/Board.h"
 #include "board/BoardGates.h"
 #include "board/GameClient.h"
 #include "rules/GameData.h"
@@ -9,8 +8,14 @@
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooOverview.h"
 
-ZooOverviewContainer::ZooOverviewContainer(GameData* data)
-    : KEOWidget(0), overview(nullptr), handle(nullptr), lowerEdge(nullptr), gameData(data), hiding(false) {
+ZooOverviewContainer::ZooOverviewContainer(GameData* data, const GameClient* gameClient)
+    : KEOWidget(0),
+      overview(nullptr),
+      handle(nullptr),
+      lowerEdge(nullptr),
+      gameData(data),
+      client(gameClient),
+      hiding(false) {
     buffered = false;
     Resize(0, 0, 480, HEIGHT);
     Move(0, -HEIGHT);
@@ -25,8 +30,7 @@ ZooOverviewContainer::~ZooOverviewContainer() {}
 bool ZooOverviewContainer::IsBlocked() const {
     // The pads of a taken truck are placed first, whoever unloads it; the overview would hide
     // where they go.
-    Board* board = Board::Shared();
-    if (board && board->GetClientState() != CLIENT_STATE_TRUCK_TAKEN) return false;
+    if (client && client->GetState() != CLIENT_STATE_TRUCK_TAKEN) return false;
     return gameData && SelectedTruck::NextSlotToPlace(*gameData) >= 0;
 }
 

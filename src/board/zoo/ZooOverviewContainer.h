@@ -4,6 +4,7 @@
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOWidget.h"
 
+class GameClient;
 class GameData;
 class KEOWidgetButton;
 class ZooOverview;
@@ -17,8 +18,9 @@ public:
     static constexpr int HEIGHT = 345;
     static constexpr unsigned ROLL_MS = 500;
 
-    // The board's game data, not owned, handed to every overview.
-    explicit ZooOverviewContainer(GameData* gameData);
+    // The board's game data, not owned, handed to every overview; the client tells whether a
+    // truck is being unloaded.
+    ZooOverviewContainer(GameData* gameData, const GameClient* client);
     ~ZooOverviewContainer() override;
 
     void Update() override;
@@ -43,6 +45,7 @@ private:
     KEOWidgetButton* handle;
     KEOWidgetButton* lowerEdge;
     GameData* gameData;
+    const GameClient* client;
     bool hiding;
 };
 

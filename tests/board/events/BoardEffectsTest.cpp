@@ -31,6 +31,7 @@
 #include "board/events/UIEventHearts.h"
 #include "scene/UIEventMoneyChange.h"
 #include "scene/UIEventRemoveMoney.h"
+#include "board/zoo/ZooPager.h"
 #include "board/zoo/ZooSlotPlace.h"
 
 namespace {
@@ -49,6 +50,15 @@ void EmptyZoo(Player& player) {
 void Fill(Player& player, int enclosure, const std::vector<ANIMAL_GENDER>& genders, ANIMAL_TYPE species) {
     Enclosure* target = player.zooData.GetEnclosure(enclosure);
     for (size_t i = 0; i < genders.size(); ++i) target->animalSlots[i].SetUp(Pad::Animal(species, genders[i]), nullptr);
+}
+
+// The text of a console line written through the logger, without its "[source] LEVEL" prefix.
+std::string WithoutLogPrefix(const std::string& line) {
+    if (line.empty() || line[0] != '[') return line;
+    const size_t source = line.find("] ");
+    if (source == std::string::npos) return line;
+    const size_t text = line.find_first_not_of(' ', line.find(' ', source + 2));
+    return text == std::string::npos ? std::string() : line.substr(text);
 }
 
 // The messages of a match applied by the board's client at the owner's turn, and the animations
@@ -246,7 +256,7 @@ TEST_F(BoardEffectsTest, AYoungAnimalAppearsInItsSlotOrFliesToTheBarnAfterTheHea
         EXPECT_EQ(BoardEffects::YOUNG_TO_BARN_DELAY_MS, DelayOf(flights[0]));
         ASSERT_NE(nullptr, flights[0]->GetSprite()) << "the young animal waits over the enclosure";
         TKEOPoint<int> third(0, 0);
-        ASSERT_TRUE(ZooSlotPlace(0, 2, &third));
+        ASSERT_TRUE(ZooSlotPlace(&Data(), 0, 2, &third));
         EXPECT_EQ(third.x, flights[0]->GetSprite()->GetPosX());
         EXPECT_EQ(third.y, flights[0]->GetSprite()->GetPosY());
         EXPECT_TRUE(Added<UIEventAnimalInEnclosure>().empty());
@@ -287,7 +297,7 @@ TEST_F(BoardEffectsTest, AYoungAnimalWithoutRoomWaitsOverTheEnclosureItWasBornIn
     ASSERT_EQ(1u, flights.size());
     ASSERT_NE(nullptr, flights[0]->GetSprite());
     TKEOPoint<int> third(0, 0);
-    ASSERT_TRUE(ZooSlotPlace(2, 2, &third));
+    ASSERT_TRUE(ZooSlotPlace(&Data(), 2, 2, &third));
     EXPECT_EQ(third.x, flights[0]->GetSprite()->GetPosX());
     EXPECT_EQ(third.y, flights[0]->GetSprite()->GetPosY());
 }
@@ -400,8 +410,8 @@ TEST_F(BoardEffectsTest, AYoungAnimalCriesOnce1550MsAfterItsBirthAndNotOnItsWayT
     player->SetStartListener(nullptr);
 }
 
-// The lines a placement writes on the console: its start, the figure made for an animal, and its
-// end once the figure stands on the page.
+// The lines a placement writes on the console through the logger: its start, the figure made for
+// an animal, and its end once the figure stands on the page.
 TEST_F(BoardEffectsTest, APlacementWritesItsStartTheNewFigureAndItsEndOnTheConsole) {
     struct Case {
         const char* name;
@@ -427,7 +437,7 @@ TEST_F(BoardEffectsTest, APlacementWritesItsStartTheNewFigureAndItsEndOnTheConso
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EmptyZoo(Seat(OWNER));
-        TheBoard()->SyncZooPage(OWNER);
+        TheBoard()->GetZooPager().SyncPage(OWNER);
         Data().selectedTruck = 0;
         Truck* truck = Data().GetTruck(0);
         truck->RemoveAllPads();
@@ -437,6 +447,7 @@ TEST_F(BoardEffectsTest, APlacementWritesItsStartTheNewFigureAndItsEndOnTheConso
         std::istringstream out(testing::internal::GetCapturedStdout());
         std::vector<std::string> lines;
         for (std::string line; std::getline(out, line);) {
+            line = WithoutLogPrefix(line);
             for (const char* start : {"player ", "done creating sprite", "finished: ", "cant create"}) {
                 if (line.rfind(start, 0) == 0) lines.push_back(line);
             }
@@ -507,7 +518,7 @@ TEST_F(BoardEffectsTest, TheParentsHeartsRiseInTheOrderOfTheirSlots) {
         ASSERT_EQ(c.hearts.size(), hearts.size());
         for (size_t i = 0; i < hearts.size(); ++i) {
             TKEOPoint<int> place(0, 0);
-            ASSERT_TRUE(ZooSlotPlace(1, c.hearts[i], &place));
+            ASSERT_TRUE(ZooSlotPlace(&Data(), 1, c.hearts[i], &place));
             EXPECT_EQ(place.x, hearts[i]->GetOrigin().x) << "hearts " << i;
             EXPECT_EQ(place.y, hearts[i]->GetOrigin().y) << "hearts " << i;
         }

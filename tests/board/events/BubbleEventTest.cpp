@@ -56,7 +56,7 @@ protected:
         GameData& data = *TheBoard()->GetGameData();
         const uint16_t current = data.currentPlayer;
         data.currentPlayer = seat;
-        auto* bubble = KEONEW UIEventBubble(type, &data);
+        auto* bubble = KEONEW UIEventBubble(type, &data, TheBoard()->GetLayout()->playerDisplay);
         data.currentPlayer = current;
         return bubble;
     }

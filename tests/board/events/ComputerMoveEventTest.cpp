@@ -56,7 +56,7 @@ TEST_F(ComputerMoveEventTest, TheDrawnCardFliesFromTheBigButtonToTheTruck) {
     const int truckY = TheBoard()->GetLayout()->truckButtons[truck]->GetPosAbs().y - 11;
     TheBoard()->UncoverPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE));
     gHeard.clear();
-    auto* move = KEONEW UIEventAIBigButton(truck);
+    auto* move = KEONEW UIEventAIBigButton(truck, TheBoard()->GetLayout());
     const int id = manager.AddEvent(move);
     manager.UpdateUIEvents();
     const unsigned start = Now();
@@ -101,7 +101,7 @@ TEST_F(ComputerMoveEventTest, AnUnloadedPadForTheBarnFliesToItsCornerInItsTime) 
     data.selectedTruck = 1;
     truck->RemoveAllPads();
     truck->AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE), 2);
-    auto* move = KEONEW UIEventAITruckUnload(2, -1, 4, false);
+    auto* move = KEONEW UIEventAITruckUnload(2, -1, 4, false, TheBoard()->GetSelectedTruck(), &data);
     const int id = manager.AddEvent(move);
     manager.UpdateUIEvents();
     *truck = kept;
@@ -183,7 +183,7 @@ TEST_F(ComputerMoveEventTest, AnUnloadedAnimalLandsOnItsSlot) {
     SelectedTruck* bar = TheBoard()->GetSelectedTruck();
     bar->SetPadImage(0, *truck->GetPad(0));
     const EnclosureSlot* target = data.GetCurrentPlayer()->zooData.GetEnclosure(1)->GetAnimalSlot(3);
-    auto* move = KEONEW UIEventAITruckUnload(0, 1, 3, false);
+    auto* move = KEONEW UIEventAITruckUnload(0, 1, 3, false, bar, &data);
     const int id = manager.AddEvent(move);
     manager.UpdateUIEvents();
     *truck = kept;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/BoardLayout.h"
 #include "rules/Enclosure.h"
 #include "rules/EnclosureSlot.h"
 #include "rules/GameData.h"
@@ -77,7 +78,7 @@ TEST_F(EventPauseTest, APauseFreezesEveryEventAnimationAndTheyEndAfterIt) {
     young.animalChild = true;
 
     std::vector<int> ids;
-    auto* clouds = KEONEW UIEventAnimalInEnclosure(0, 1);
+    auto* clouds = KEONEW UIEventAnimalInEnclosure(data, 0, 1);
     auto* banner = KEONEW UIEventFlyingText("Round 2", 0);
     ids.push_back(Events()->AddEvent(clouds));
     ids.push_back(Events()->AddEvent(banner));
@@ -86,13 +87,14 @@ TEST_F(EventPauseTest, APauseFreezesEveryEventAnimationAndTheyEndAfterIt) {
                                                                  TKEOPoint<int>(0, 0), TKEOPoint<int>(0, 0))));
     ids.push_back(Events()->AddEvent(KEONEW UIEventRemoveMoney(1, 4, 3)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventMoneyChange(0, 3, 2, 1, 1)));
-    ids.push_back(Events()->AddEvent(KEONEW UIEventHearts(0, 0)));
-    ids.push_back(Events()->AddEvent(KEONEW UIEventBabyToBarn(0, young)));
-    ids.push_back(Events()->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventHearts(data, 0, 0)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventBabyToBarn(data, 0, young)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventEnclosureUpdate(enclosure, 0, 0, false, data)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventBarnInfo(2, 2)));
-    ids.push_back(Events()->AddEvent(KEONEW UIEventBubble(UIEventBubble::DRAW, data)));
+    ids.push_back(Events()->AddEvent(
+        KEONEW UIEventBubble(UIEventBubble::DRAW, data, App()->GetBoard()->GetLayout()->playerDisplay)));
     ids.push_back(Events()->AddEvent(KEONEW UIEventEndOfTurn(1000)));
-    ids.push_back(Events()->AddEvent(KEONEW UIEventAIBigButton(1)));
+    ids.push_back(Events()->AddEvent(KEONEW UIEventAIBigButton(1, App()->GetBoard()->GetLayout())));
     harness->StepFrames(20);
 
     const EnclosureSlot* slot = enclosure->GetAnimalSlot(1);

@@ -103,7 +103,7 @@ TEST_F(NoticeEventTest, HeartsRiseFromTheBarnAndEndOnTimeEvenWhenDelayed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.delay);
         const unsigned start = Elapsed();
-        auto* hearts = KEONEW UIEventHearts(-1, 0, Sprites());
+        auto* hearts = KEONEW UIEventHearts(nullptr, -1, 0, Sprites());
         EXPECT_EQ(UIEventHearts::BARN_PLACE, hearts->GetOrigin());
         EXPECT_EQ(4u, SpriteCount());
         SpriteBase* first = hearts->GetHeart(0);
@@ -125,7 +125,7 @@ TEST_F(NoticeEventTest, AYoungAnimalSpinsWhileWaitingThenFliesToTheBarn) {
     young.type = PAD_TYPE_ANIMAL;
     young.animalType = ANIMAL_TYPE_PANDA;
     young.animalChild = true;
-    auto* baby = KEONEW UIEventBabyToBarn(0, young, Sprites());
+    auto* baby = KEONEW UIEventBabyToBarn(nullptr, 0, young, Sprites());
     SpriteBase* sprite = baby->GetSprite();
     ASSERT_NE(nullptr, sprite);
     const int id = manager.AddEvent(baby, 1500);

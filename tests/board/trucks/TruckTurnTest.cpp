@@ -278,7 +278,7 @@ TEST_F(TruckTurnTest, TakenPadsAreDraggedOntoLitFieldsAndACoupleGetsOneYoung) {
     harness->Move(aim.GetPosX() + 2, aim.GetPosY() + 2);
     harness->StepFrames(1);
     EXPECT_EQ(2, layout->enclosureFields[0]->GetHoveredSlot());
-    EXPECT_EQ(2, TheBoard()->GetCheckedDesiredSlotIDforAnimalPlacement(0));
+    EXPECT_EQ(2, TheBoard()->GetDropTargets()->GetCheckedDesiredSlot(0));
     harness->Release(aim.GetPosX() + 2, aim.GetPosY() + 2);
     harness->StepFrames(1);
     EXPECT_FALSE(Bar()->IsSlotShown(0)) << "the dropped pad leaves the bar";
@@ -414,9 +414,9 @@ TEST_F(TruckTurnTest, ADropOutsideEveryFieldKeepsThePadAndARefusedFieldSendsNoth
     EXPECT_TRUE(Shown().trucks[0].GetPad(0)->IsAnimal());
     EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
     // A drop handed to a field directly: the drawn card and a pad already sent never count.
-    EXPECT_FALSE(Board::ObjectDropCallback(BoardLayout::ID_BARN_FIELD, 500));
+    EXPECT_FALSE(TheBoard()->GetDropTargets()->Drop(BoardLayout::ID_BARN_FIELD, 500));
     ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), 0));
-    EXPECT_FALSE(Board::ObjectDropCallback(BoardLayout::ID_BARN_FIELD, SelectedTruck::DRAG_ID_FIRST));
+    EXPECT_FALSE(TheBoard()->GetDropTargets()->Drop(BoardLayout::ID_BARN_FIELD, SelectedTruck::DRAG_ID_FIRST));
     Settle();
     harness->Wait(2000);
     Settle();
@@ -431,7 +431,7 @@ TEST_F(TruckTurnTest, TheDrawnCardOverAFieldInTheFirstRoundNeverEndsTheRound) {
     // Nothing of the taken truck may answer a drop that is no truck pad.
     for (unsigned field :
          {BoardLayout::ID_BARN_FIELD, BoardLayout::ID_ENCLOSURE_FIELD_FIRST, BoardLayout::ID_STALL_FIELD_FIRST})
-        EXPECT_FALSE(Board::ObjectDropCallback(field, 500));
+        EXPECT_FALSE(TheBoard()->GetDropTargets()->Drop(field, 500));
     TheBoard()->UpdateSelectedTruckStatus();
     harness->Wait(500);
     EXPECT_TRUE(Shown().players[0].inRound);

@@ -1,0 +1,158 @@
+#include "board/trucks/FieldTaps.h"
+
+#include <cstdlib>
+
+#include "board/BoardGates.h"
+#include "board/BoardLayout.h"
+#include "board/GameClient.h"
+#include "board/money/MoneyActions.h"
+#include "board/trucks/DropTargets.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "board/trucks/MarketSelectionButton.h"
+#include "board/trucks/SelectedTruck.h"
+#include "board/trucks/UnloadHost.h"
+#include "rules/Enclosure.h"
+#include "rules/GameData.h"
+#include "rules/Player.h"
+#include "rules/ZooRules.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/KEOWidgetManager.h"
+
+namespace {
+
+const unsigned FIELDS = 4;
+
+bool TutorialStepRuns() {
+    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    return tutorial && tutorial->IsTutorialActive();
+}
+
+TKEOPoint<int> TouchPoint() {
+    if (!keoWidgetManager) return TKEOPoint<int>();
+    return TKEOPoint<int>(static_cast<int>(keoWidgetManager->eventX), static_cast<int>(keoWidgetManager->eventY));
+}
+
+}  // namespace
+
+FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardLayout& boardLayout, GameData& gameData, GameClient& gameClient,
+                     SelectedTruck& selectedTruck, DropTargets& dropTargets, MoneyActions& actions)
+    : host(unloadHost),
+      layout(boardLayout),
+      data(gameData),
+      client(gameClient),
+      bar(selectedTruck),
+      targets(dropTargets),
+      moneyActions(actions),
+      placedSlot(-1),
+      tappedField(0) {}
+
+bool FieldTaps::IsPlacementField(unsigned id) {
+    return id == BoardLayout::ID_BARN_FIELD ||
+           (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + FIELDS) ||
+           (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + FIELDS);
+}
+
+bool FieldTaps::Begin(unsigned field) {
+    if (!IsPlacementField(field)) return false;
+    tappedField = field;
+    tapStart = TouchPoint();
+    return true;
+}
+
+bool FieldTaps::StillClean(unsigned field) const {
+    const TKEOPoint<int> now = TouchPoint();
+    return tappedField == field && std::abs(now.x - tapStart.x) <= TAP_DISTANCE &&
+           std::abs(now.y - tapStart.y) <= TAP_DISTANCE;
+}
+
+void FieldTaps::Left(unsigned field) {
+    if (IsPlacementField(field) && !StillClean(field)) tappedField = 0;
+}
+
+bool FieldTaps::End(unsigned field) {
+    if (!IsPlacementField(field)) return false;
+    const bool clean = StillClean(field);
+    tappedField = 0;
+    if (!clean) return true;
+    if (field == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
+    if (field >= BoardLayout::ID_STALL_FIELD_FIRST)
+        return PlaceOnField(static_cast<short>(field - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
+    return PlaceOnField(static_cast<short>(field - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
+}
+
+// While a tutorial step runs, a tap on a field places a pad of the taken truck that the field takes: on an enclosure's
+// field the first animal that fits there, on its stall field the first stall, on the barn the
+// next pad in the truck's order.
+int FieldTaps::PadForField(short enclosure, PAD_TYPE kind) const {
+    if (data.selectedTruck < 0) return -1;
+    if (enclosure < 0) return SelectedTruck::NextSlotToPlace(data);
+    Player* current = data.GetCurrentPlayer();
+    Enclosure* target = current ? current->zooData.GetEnclosure(enclosure) : nullptr;
+    if (!target || !target->IsActive()) return -1;
+    for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
+        const Pad pad = data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), s);
+        if (pad.type != kind) continue;
+        if (kind == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad)) return s;
+        if (kind == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull()) return s;
+    }
+    return -1;
+}
+
+bool FieldTaps::IsPlacementAllowed(short enclosure, PAD_TYPE kind) const {
+    Pad probe;
+    probe.type = kind;
+    return BoardGates::Placement(probe, enclosure);
+}
+
+bool FieldTaps::PlaceOnField(short enclosure, PAD_TYPE kind) {
+    if (!host.IsOwnerTurn() || data.selectedTruck < 0) return false;
+    // One pad at a time: a second tap before the echo would send the same pad again.
+    if (placedSlot >= 0 &&
+        data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), static_cast<unsigned short>(placedSlot))
+                .type != PAD_TYPE_NONE) {
+        return false;
+    }
+    const int truckSlot = PadForField(enclosure, kind);
+    if (truckSlot < 0) return false;
+    const Pad pad =
+        data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), static_cast<unsigned short>(truckSlot));
+    short slot = 0;
+    if (enclosure >= 0 && pad.type == PAD_TYPE_ANIMAL)
+        slot = data.GetCurrentPlayer()->zooData.GetEnclosure(enclosure)->GetNextFreeAnimalSlotID();
+    if (!host.PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
+                            static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
+        return false;
+    }
+    placedSlot = truckSlot;
+    return true;
+}
+
+// Outside the money actions and the tutorial the fields are offered only while a truck pad is
+// dragged.
+void FieldTaps::ShowPlacementTargets() {
+    if (moneyActions.OwnsFields()) {
+        moneyActions.UpdateFields();
+        return;
+    }
+    const bool unloading = client.GetState() == CLIENT_STATE_TRUCK_TAKEN && host.IsOwnerTurn() &&
+                           SelectedTruck::NextSlotToPlace(data) >= 0;
+    if (bar.GetDraggingSlotID() >= 0) return;
+    if (!TutorialStepRuns()) {
+        targets.Hide();
+        return;
+    }
+    for (unsigned e = 0; e < layout.enclosureFields.size(); ++e) {
+        const short enclosure = static_cast<short>(e);
+        const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
+        const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
+        const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
+        const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
+        layout.enclosureFields[e]->SetVisible(animalOffered);
+        layout.enclosureFields[e]->SetDisabled(!animalOffered);
+        layout.stallFields[e]->SetVisible(stallOffered);
+        layout.stallFields[e]->SetDisabled(!stallOffered);
+    }
+    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
+    layout.barnField->SetVisible(barnOffered);
+    layout.barnField->SetDisabled(!barnOffered);
+}

@@ -1,0 +1,64 @@
+#ifndef FIELDTAPS_H
+#define FIELDTAPS_H
+
+#include "core/TKEOPoint.h"
+#include "rules/Pad.h"
+
+class BoardLayout;
+class DropTargets;
+class GameClient;
+class GameData;
+class MoneyActions;
+class SelectedTruck;
+class UnloadHost;
+
+// Unloading the taken truck by taps while a tutorial step runs: the fields the step opens are
+// offered, and a clean tap on one places a pad of the taken truck that the field takes. Outside
+// the money actions and the tutorial the fields are only lit while a truck pad is dragged.
+class FieldTaps {
+public:
+    // A finger that moves farther than this from where it went down makes no tap; the same
+    // distance starts a drag of the zoo pages.
+    static const int TAP_DISTANCE = 19;
+
+    FieldTaps(UnloadHost& host, const BoardLayout& layout, GameData& data, GameClient& client, SelectedTruck& bar,
+              DropTargets& targets, MoneyActions& moneyActions);
+
+    // The barn field, an enclosure field or a stall field.
+    static bool IsPlacementField(unsigned id);
+
+    // Offers the fields where the taken truck's next pad fits while the owner unloads it.
+    void ShowPlacementTargets();
+    // A tap of the field places a pad of the taken truck of that kind there (PAD_TYPE_NONE: the
+    // next pad into the barn).
+    bool PlaceOnField(short enclosure, PAD_TYPE kind);
+    // Only a clean tap places: the finger lifted on the field it went down on, no farther than the
+    // drag threshold away. A swipe or a drag that starts on a lit field places nothing.
+    bool Begin(unsigned field);
+    bool End(unsigned field);
+    bool StillClean(unsigned field) const;
+    // A finger that has left its field beyond the threshold makes no tap of it, wherever it lifts.
+    void Left(unsigned field);
+    // A truck has just been taken: nothing of it has been placed by a tap yet.
+    void TruckTaken() { placedSlot = -1; }
+
+private:
+    // The slot of the taken truck's pad that a tap on the field places; -1 for none.
+    int PadForField(short enclosure, PAD_TYPE kind) const;
+    bool IsPlacementAllowed(short enclosure, PAD_TYPE kind) const;
+
+    UnloadHost& host;
+    const BoardLayout& layout;
+    GameData& data;
+    GameClient& client;
+    SelectedTruck& bar;
+    DropTargets& targets;
+    MoneyActions& moneyActions;
+    // The truck slot whose pad the owner placed last by a tap, until its echo takes it off the truck.
+    int placedSlot;
+    // The lit field a finger went down on during a step (0: none), and where it went down.
+    unsigned tappedField;
+    TKEOPoint<int> tapStart;
+};
+
+#endif

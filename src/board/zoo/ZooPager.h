@@ -1,0 +1,80 @@
+#ifndef ZOOPAGER_H
+#define ZOOPAGER_H
+
+#include <memory>
+#include <vector>
+
+#include "core/TKEOPoint.h"
+
+class GameData;
+class KEOWidget;
+class WidgetZoo;
+class ZooPageHost;
+class ZooPagerHost;
+
+// The players' zoo pages side by side in one container that slides to the page viewed: a view
+// waits while the host holds it, a drag moves the pages, and its end lets them snap to the page
+// nearest. One page is marked viewed at a time; its sprites alone are heard. The delays run on the
+// game clock.
+class ZooPager {
+public:
+    static const int PAGE_STEP = 580;
+    static const unsigned PAGE_SLIDE_MS = 500;
+    // How far the pages may be dragged past the first and the last page.
+    static const int DRAG_OVERSHOOT = 100;
+
+    // The host holds the views back; every page asks pageHost before it opens its barn.
+    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost);
+    ~ZooPager();
+
+    // Builds a page for every player of the data; the container joins the parent's children.
+    void CreatePages(GameData& data, KEOWidget& parent);
+    // Once per frame: a postponed view that is due is tried again.
+    void Update();
+    // The pages hidden during a slide show once it has ended.
+    void ShowPagesAfterSlide();
+
+    // Slides to the player's page. Unless forced it is postponed while the host holds it.
+    void ViewZoo(unsigned short player, bool force);
+    // Marks the page viewed now and slides to it once the delay has run.
+    void ViewZooDelayed(unsigned short player, unsigned delayMs);
+    unsigned short GetViewedZoo() const { return viewedZoo; }
+    bool IsViewed(unsigned player) const;
+    bool IsViewPending() const { return viewPending; }
+    bool IsSliding() const;
+
+    // Every page, or the player's, makes the figures its zoo has gained and drops those it has lost.
+    void SyncAll();
+    void SyncPage(unsigned short player);
+    void DelayNextSprite(unsigned short player, short enclosure, short slot, unsigned delayMs);
+
+    // A sideways swipe turns to the next page (or the previous one), staying on the last.
+    void TurnPage(bool toNext);
+    // The finger moved from last to current: the pages follow it, one and a half times as far.
+    void Drag(TKEOPoint<int> last, TKEOPoint<int> current);
+    // Only pages that a drag has moved snap to the nearest; a touch that moved nothing leaves a
+    // waiting view alone.
+    void SnapToNearest();
+
+    const std::vector<WidgetZoo*>& GetPages() const { return pages; }
+    KEOWidget* GetContainer() const { return container; }
+
+private:
+    void MarkViewed(unsigned short player);
+
+    ZooPagerHost& host;
+    ZooPageHost& pageHost;
+    // Ours until the pages are built; then a child of the parent, and the pointer stays.
+    std::unique_ptr<KEOWidget> ownContainer;
+    KEOWidget* container;
+    std::vector<WidgetZoo*> pages;
+    bool pagesNeedShowing;
+    bool viewPending;
+    unsigned short pendingView;
+    unsigned viewDueTime;
+    unsigned short viewedZoo;
+    // A drag has moved the pages since they last snapped.
+    bool dragged;
+};
+
+#endif
