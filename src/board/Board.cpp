@@ -58,8 +58,6 @@
 
 namespace {
 
-Board* sharedBoard = nullptr;
-
 // A page view held back by a running animation is tried again this much later; one held by the
 // tutorial or by messages still waiting sooner.
 const unsigned VIEW_RETRY_ANIMATION_MS = 200;
@@ -114,7 +112,6 @@ Board::Board()
       selectedTruck(nullptr),
       zooOverview(nullptr),
       tutorialGame(false) {
-    sharedBoard = this;
     SetMouseMoveListener(this);
     layout.reset(KEONEW BoardLayout(*this, *this, *this, *this, *pager));
 }
@@ -143,10 +140,7 @@ Board::~Board() {
         }
     }
     tutorialMatch.reset();
-    if (sharedBoard == this) sharedBoard = nullptr;
 }
-
-Board* Board::Shared() { return sharedBoard; }
 
 void Board::Init() {
     QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;

@@ -79,9 +79,6 @@ public:
     // The clients leave before the server they are registered with.
     ~Board() override;
 
-    // The one board while a match runs, else null.
-    static Board* Shared();
-
     // Creates the match: the game data, the in-game menus, the server and both clients, and deals.
     void Init();
     void Update() override;

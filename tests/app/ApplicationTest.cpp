@@ -427,11 +427,9 @@ TEST_F(ApplicationTest, TheStartGameFlagWaitsForTheLoadingScreenThenSwitchesPhas
     harness->StepFrames(1);
     EXPECT_EQ(GAME_STATE_GAME, App()->GetGameState());
     ASSERT_NE(nullptr, App()->GetBoard());
-    EXPECT_EQ(Board::Shared(), App()->GetBoard());
     App()->RaiseQuitGameFlag();
     harness->StepFrames(1);
     EXPECT_EQ(nullptr, App()->GetBoard());
-    EXPECT_EQ(nullptr, Board::Shared());
     EXPECT_EQ(GAME_STATE_MENU, App()->GetGameState());
     EXPECT_FALSE(App()->IsQuitGameFlagRaised());
     ASSERT_NE(nullptr, Main());
