@@ -20,6 +20,8 @@ public:
     KEOBitmapFont(const std::string& id, const std::string& filename);
     explicit KEOBitmapFont(TiXmlElement* element);
     ~KEOBitmapFont() override;
+    KEOBitmapFont(const KEOBitmapFont&) = delete;
+    KEOBitmapFont& operator=(const KEOBitmapFont&) = delete;
 
     bool Load() override;
     void Free() override;
@@ -33,9 +35,6 @@ public:
     KEOSurface* GetPage() const { return page; }
 
 private:
-    KEOBitmapFont(const KEOBitmapFont&) = delete;
-    KEOBitmapFont& operator=(const KEOBitmapFont&) = delete;
-
     void ReadGlyphs(TiXmlElement* root);
     void ClearGlyphs();
 

@@ -16,6 +16,7 @@
 #include "scene/ParticleEngine.h"
 #include "rules/Player.h"
 #include "rules/QGameSetup.h"
+#include "app/KEOApplication.h"
 #include "app/QuillabeeApplication.h"
 #include "board/events/UIEventAIBigButton.h"
 #include "board/events/UIEventAnimalInEnclosure.h"
@@ -32,8 +33,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-extern int KEOmain(int argc, char** argv);
 
 namespace {
 
