@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the baker, the game and the tests need.
+# Installs the Debian packages the build, the baker, the game, the tests and CI's lint stage need.
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 PACKAGES=(
@@ -10,7 +10,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev zlib1g-dev liblz4-dev
   fonts-noto-color-emoji fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

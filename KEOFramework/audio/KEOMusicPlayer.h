@@ -15,6 +15,8 @@ class KEOMusicPlayer {
 public:
     KEOMusicPlayer();
     ~KEOMusicPlayer();
+    KEOMusicPlayer(const KEOMusicPlayer&) = delete;
+    KEOMusicPlayer& operator=(const KEOMusicPlayer&) = delete;
 
     void Play(const std::string& id, bool loop);
     void FadeIn(const std::string& id, unsigned ms, bool loop);
@@ -45,9 +47,6 @@ public:
     const KEOMusicInfo* GetDelayedMusic() const { return delayed.get(); }
 
 private:
-    KEOMusicPlayer(const KEOMusicPlayer&) = delete;
-    KEOMusicPlayer& operator=(const KEOMusicPlayer&) = delete;
-
     void StartNow(KEOMusicInfo* request);
     void RequestDelayed(KEOMusicInfo* request);
     // A request made while the current track fades out waits for the fade to end.

@@ -20,6 +20,8 @@ public:
 
     KEOSoundPlayer();
     ~KEOSoundPlayer();
+    KEOSoundPlayer(const KEOSoundPlayer&) = delete;
+    KEOSoundPlayer& operator=(const KEOSoundPlayer&) = delete;
 
     // Starts effect id unless the same effect started no more than minInterval ms ago.
     void Play(const std::string& id, unsigned minInterval);
@@ -42,9 +44,6 @@ public:
     unsigned GetDelayedCount() const { return static_cast<unsigned>(delayed.size()); }
 
 private:
-    KEOSoundPlayer(const KEOSoundPlayer&) = delete;
-    KEOSoundPlayer& operator=(const KEOSoundPlayer&) = delete;
-
     static void DiscardSound(KEOSound* sound);
 
     std::list<KEOSound*> playing;

@@ -1,7 +1,7 @@
 #include "core/KEOTimer.h"
 
 #include <atomic>
-#include <time.h>
+#include <ctime>
 
 namespace {
 std::atomic<bool> gVirtualClock{false};

@@ -26,6 +26,8 @@ public:
     KEOAnimatedSurface(const std::string& id, const std::string& filename);
     explicit KEOAnimatedSurface(TiXmlElement* element);
     ~KEOAnimatedSurface() override;
+    KEOAnimatedSurface(const KEOAnimatedSurface&) = delete;
+    KEOAnimatedSurface& operator=(const KEOAnimatedSurface&) = delete;
 
     bool Load() override;
     void Free() override;
@@ -46,9 +48,6 @@ public:
     KEOAnimation* GetAnimation() const { return animation; }
 
 private:
-    KEOAnimatedSurface(const KEOAnimatedSurface&) = delete;
-    KEOAnimatedSurface& operator=(const KEOAnimatedSurface&) = delete;
-
     KEOSurface* sheet;
     TKEORect<int> source;
     unsigned delay;

@@ -22,6 +22,8 @@ public:
     KEOBitmapFont(const std::string& id, const std::string& filename);
     explicit KEOBitmapFont(TiXmlElement* element);
     ~KEOBitmapFont() override;
+    KEOBitmapFont(const KEOBitmapFont&) = delete;
+    KEOBitmapFont& operator=(const KEOBitmapFont&) = delete;
 
     bool Load() override;
     void Free() override;
@@ -35,9 +37,6 @@ public:
     KEOSurface* GetPage() const { return page; }
 
 private:
-    KEOBitmapFont(const KEOBitmapFont&) = delete;
-    KEOBitmapFont& operator=(const KEOBitmapFont&) = delete;
-
     bool ReadBaked(const std::string& descriptorText, KEOFontFile::Contents* contents) const;
     bool ReadDescriptor(const std::string& text, KEOFontFile::Contents* contents) const;
     void ReadGlyphs(TiXmlElement* root, KEOFontFile::Contents* contents) const;

@@ -19,6 +19,8 @@ public:
     // until this object is deleted.
     explicit KEOGraphics(KEOSurface* target = nullptr);
     ~KEOGraphics() override;
+    KEOGraphics(const KEOGraphics&) = delete;
+    KEOGraphics& operator=(const KEOGraphics&) = delete;
 
     void RestoreFromState(const KEOGraphicsState& state) override;
 
@@ -55,9 +57,6 @@ public:
     KEORenderer* GetRenderer() const { return renderer; }
 
 private:
-    KEOGraphics(const KEOGraphics&) = delete;
-    KEOGraphics& operator=(const KEOGraphics&) = delete;
-
     enum TransformOrder { SCALE_THEN_ROTATE, ROTATE_THEN_SCALE };
     void DrawTransformed(KEOSurface* surface, float px, float py, unsigned short angle, float scaleX, float scaleY,
                          TransformOrder order);

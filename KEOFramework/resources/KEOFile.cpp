@@ -147,7 +147,7 @@ unsigned KEOFile::Write(const char* buffer, unsigned count) {
 std::string KEOFile::Read() {
     if (!stream || size == 0) return std::string();
     std::string text(size, '\0');
-    text.resize(Read(&text[0], size));
+    text.resize(Read(text.data(), size));
     return text;
 }
 
@@ -175,7 +175,8 @@ void KEOFile::Write(const std::string& text) {
 
 void KEOFile::WriteLine(const std::string& text) {
     if (!stream) return;
-    std::string line = std::string(text.c_str()) + LineSeparator();
+    // The text ends at an embedded zero byte, as the one zero-terminated string that is written.
+    std::string line = text.substr(0, text.find('\0')) + LineSeparator();
     if (std::fputs(line.c_str(), stream) == EOF) {
         KEO_LOG_ERROR("Could not write string to file '%s': %d", fileName.c_str(), std::ferror(stream));
     }

@@ -15,6 +15,9 @@ class TiXmlElement;
 // created unloaded when the catalogue is read and loaded on first request.
 class KEOResourceManager {
 public:
+    KEOResourceManager(const KEOResourceManager&) = delete;
+    KEOResourceManager& operator=(const KEOResourceManager&) = delete;
+
     static KEOResourceManager* SharedResourceManager();
     static void DeleteResourceManager();
 
@@ -47,8 +50,6 @@ public:
 private:
     KEOResourceManager();
     ~KEOResourceManager();
-    KEOResourceManager(const KEOResourceManager&) = delete;
-    KEOResourceManager& operator=(const KEOResourceManager&) = delete;
 
     void AddGroup(KEOResourceGroup* group);
     void DeleteReplacedResource(KEOResource* resource);

@@ -11,6 +11,9 @@
 // em. Each glyph is rendered once through FreeType and kept as a cairo surface for scaling.
 class EmojiRenderer {
 public:
+    EmojiRenderer(const EmojiRenderer&) = delete;
+    EmojiRenderer& operator=(const EmojiRenderer&) = delete;
+
     static EmojiRenderer& Shared();
     static const char* FONT_PATH;
 
@@ -20,8 +23,6 @@ public:
 
 private:
     EmojiRenderer();
-    EmojiRenderer(const EmojiRenderer&) = delete;
-    EmojiRenderer& operator=(const EmojiRenderer&) = delete;
     cairo_surface_t* Render(unsigned codepoint);
 
     FT_Library library = nullptr;

@@ -13,6 +13,9 @@ enum class FontStyle { Title, Bold, Regular };
 // draws with it; direct FreeType calls go through GetLock().
 class FontLibrary {
 public:
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
     static FontLibrary& Shared();
 
     bool IsReady() const { return ready; }
@@ -23,8 +26,6 @@ public:
 
 private:
     FontLibrary();
-    FontLibrary(const FontLibrary&) = delete;
-    FontLibrary& operator=(const FontLibrary&) = delete;
 
     static constexpr int STYLE_COUNT = 3;
     FT_Library library = nullptr;

@@ -16,6 +16,7 @@
 #include "scene/ParticleEngine.h"
 #include "rules/Player.h"
 #include "rules/QGameSetup.h"
+#include "app/KEOApplication.h"
 #include "app/QuillabeeApplication.h"
 #include "board/events/UIEventAIBigButton.h"
 #include "board/events/UIEventAnimalInEnclosure.h"
@@ -33,8 +34,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <vector>
-
-extern int KEOmain(int argc, char** argv);
 
 namespace {
 

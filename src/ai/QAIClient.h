@@ -12,7 +12,7 @@ class GameServer;
 class QAI;
 
 // Plays every computer seat of a match. It keeps its own game data in step with the server's
-// broadcasts, its own messages included, and decides when message 28 names a computer seat.
+// broadcasts, its own messages included, and decides when NextPlayer names a computer seat.
 class QAIClient : public KEOLocalClient, private GameMessageHandler {
 public:
     explicit QAIClient(GameServer* server);
@@ -60,7 +60,7 @@ private:
     std::unique_ptr<QAI> engine;
     GameData gameData;
     bool active;
-    // Births announced (10) whose young animal has not been placed yet (11). At the opening of a
+    // Births announced (ChildBorn) whose young animal has not been placed yet (ChildPlaced). At the opening of a
     // round the server names the next seat before the table has placed the last turn's young.
     unsigned short pendingYoung;
     // The seat whose decision waits for those young animals, -1 for none.

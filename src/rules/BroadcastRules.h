@@ -23,45 +23,45 @@ class Truck;
 // without a change, a message that names a seat, truck or slot the match does not have.
 class BroadcastRules {
 public:
-    // Message 1: the players of the message, their zoos and one truck each. False, with nothing
+    // StartGame: the players of the message, their zoos and one truck each. False, with nothing
     // changed, when the match is already set up.
     static bool StartGame(GameData& data, const GMGameSetup& setup);
-    // Message 3.
+    // DrawPad.
     static void PadDrawn(GameData& data, const GMPadDrawn& drawn);
-    // Message 4: the drawn pad onto that truck. The truck, or null when the match has no such
+    // PlacePad: the drawn pad onto that truck. The truck, or null when the match has no such
     // truck; placed tells whether a pad went onto it.
     static Truck* PutDrawnPadOnTruck(GameData& data, unsigned short truck, bool* placed);
-    // Message 6: the truck becomes the selected one; null when the match has no such truck.
+    // GetTruck: the truck becomes the selected one; null when the match has no such truck.
     static Truck* TakeTruck(GameData& data, unsigned short truck);
-    // Message 7.
+    // CollectedCoin.
     static void CollectCoin(GameData& data);
-    // Message 9: the selected truck is emptied and stays off the table for the rest of the round.
+    // TruckEmpty: the selected truck is emptied and stays off the table for the rest of the round.
     static void EmptyTruck(GameData& data);
-    // Message 8: the pad leaves its place on the selected truck and goes into the zoo or barn.
+    // TruckSlotPlaced: the pad leaves its place on the selected truck and goes into the zoo or barn.
     // False when there is nothing to place.
     static bool PlaceTruckPad(GameData& data, const GMTruckSlotPlaced& placed, ZooRules::Placement* result);
-    // Message 10: the couple in that enclosure of the player on turn has bred and its parents
+    // ChildBorn: the couple in that enclosure of the player on turn has bred and its parents
     // lose their gender; young (may be null) receives the young animal. False, logged, without a
     // couple there.
     static bool ChildBorn(GameData& data, const GMChildBorn& born, Pad* young);
-    // Message 11: the young animal goes where its message says, by the placement rule of every
+    // ChildPlaced: the young animal goes where its message says, by the placement rule of every
     // pad, so a slot taken since its place was chosen sends it to the lowest free one, or to the
     // barn. False, logged, for a pad that is no young animal.
     static bool PlaceYoung(GameData& data, const GMChildPlaced& placed, ZooRules::Placement* result);
-    // Message 12.
+    // MoneyActionExpand.
     static void Expand(GameData& data);
-    // Message 16; birthEnclosure (may be null) as for `ZooRules::Swap`.
+    // MoneyActionSwap; birthEnclosure (may be null) as for `ZooRules::Swap`.
     static bool Swap(GameData& data, const GMMASwap& swap, short* birthEnclosure);
-    // Message 19; result (may be null) receives the placement.
+    // MoneyActionBuy; result (may be null) receives the placement.
     static bool Buy(GameData& data, const GMMABuy& buy, ZooRules::Placement* result);
-    // Message 22.
+    // MoneyActionRelease.
     static bool Release(GameData& data, const GMMARelease& release);
-    // Message 25: a barn animal into the zoo, or a stall between enclosures; result (may be null)
+    // MoneyActionMove: a barn animal into the zoo, or a stall between enclosures; result (may be null)
     // receives the placement of a barn animal.
     static bool Move(GameData& data, const GMMAMove& move, ZooRules::Placement* result);
-    // Message 26.
+    // PlayerLeftRound.
     static void LeaveRound(GameData& data);
-    // Message 28: the seat on turn. False, with nothing changed, for a seat the match lacks.
+    // NextPlayer: the seat on turn. False, with nothing changed, for a seat the match lacks.
     static bool NextPlayer(GameData& data, short seat);
 };
 

@@ -5,7 +5,7 @@
 
 #include "rules/GameMessage.h"
 
-// Message 10: a young animal was born in the current player's enclosure encID.
+// ChildBorn: a young animal was born in the current player's enclosure encID.
 class GMChildBorn : public GameMessage {
 public:
     GMChildBorn();

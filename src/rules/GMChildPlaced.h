@@ -6,7 +6,7 @@
 #include "rules/GameMessage.h"
 #include "rules/Pad.h"
 
-// Message 11: where the young animal went (-1: the barn).
+// ChildPlaced: where the young animal went (-1: the barn).
 class GMChildPlaced : public GameMessage {
 public:
     GMChildPlaced();

@@ -7,7 +7,7 @@
 #include "rules/GameMessage.h"
 #include "rules/Player.h"
 
-// Message 1: the match is set up. Always carries five player entries; those at and beyond the
+// StartGame: the match is set up. Always carries five player entries; those at and beyond the
 // count keep their defaults.
 class GMGameSetup : public GameMessage {
 public:

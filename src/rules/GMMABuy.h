@@ -5,7 +5,7 @@
 
 #include "rules/GameMessage.h"
 
-// Message 19: buy the pad barnItemID from the barn of seat playerID into an own enclosure.
+// MoneyActionBuy: buy the pad barnItemID from the barn of seat playerID into an own enclosure.
 // The fields are unsigned on the wire: an enclosure or slot of -1 travels as 65535.
 class GMMABuy : public GameMessage {
 public:

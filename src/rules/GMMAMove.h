@@ -5,7 +5,7 @@
 
 #include "rules/GameMessage.h"
 
-// Message 25: a barn animal into an enclosure slot, or a stall from one enclosure to another.
+// MoneyActionMove: a barn animal into an enclosure slot, or a stall from one enclosure to another.
 class GMMAMove : public GameMessage {
 public:
     GMMAMove();

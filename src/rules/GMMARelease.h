@@ -5,7 +5,7 @@
 
 #include "rules/GameMessage.h"
 
-// Message 22: discard the pad barnItemID from the current player's barn.
+// MoneyActionRelease: discard the pad barnItemID from the current player's barn.
 class GMMARelease : public GameMessage {
 public:
     GMMARelease();

@@ -6,7 +6,7 @@
 #include "rules/GameMessage.h"
 #include "rules/Pad.h"
 
-// Message 16: swap the animals of two enclosures, or of one enclosure and one species in the barn.
+// MoneyActionSwap: swap the animals of two enclosures, or of one enclosure and one species in the barn.
 class GMMASwap : public GameMessage {
 public:
     GMMASwap();

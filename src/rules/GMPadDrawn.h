@@ -6,7 +6,7 @@
 #include "rules/GameMessage.h"
 #include "rules/Pad.h"
 
-// Message 3: the drawn pad and the pads left in the deck after the draw.
+// DrawPad: the drawn pad and the pads left in the deck after the draw.
 class GMPadDrawn : public GameMessage {
 public:
     GMPadDrawn();

@@ -5,7 +5,7 @@
 
 #include "rules/GameMessage.h"
 
-// Message 8: one pad of the taken truck goes to an enclosure (-1: the barn).
+// TruckSlotPlaced: one pad of the taken truck goes to an enclosure (-1: the barn).
 class GMTruckSlotPlaced : public GameMessage {
 public:
     GMTruckSlotPlaced();

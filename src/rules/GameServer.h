@@ -24,8 +24,8 @@ public:
     explicit GameServer(QGameSetup* gameSetup);
     ~GameServer() override;
 
-    // Sets up the match and announces it (1, then 27 for player 0). Called once, after the
-    // clients have registered.
+    // Sets up the match and announces it (StartGame, then NextPlayerAnnounce for player 0).
+    // Called once, after the clients have registered.
     void Init(unsigned short playerCount);
     void ReceivePacket(KEOPacket packet) override;
     void HandleMsg(GameMessage* message);

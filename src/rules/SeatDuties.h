@@ -8,15 +8,16 @@ class GameMessage;
 class GameMessageSender;
 class Truck;
 
-// The replies and duties of the client that speaks for the seat on turn, whoever plays it: 5
-// after a pad went onto a truck, 7 for each coin of a taken truck, 9 once that truck is empty,
-// the births (10 once per couple, and 11 with the young animal's place), 15 after a swap and 28
-// in answer to 27. The client calls these once it has applied the broadcast to its own game data;
-// the duties decide what to send and send it through the client's sender.
+// The replies and duties of the client that speaks for the seat on turn, whoever plays it:
+// EndTurn after a pad went onto a truck, CollectedCoin for each coin of a taken truck, TruckEmpty
+// once that truck is empty, the births (ChildBorn once per couple, and ChildPlaced with the young
+// animal's place), MoneyActionSwapDone after a swap and NextPlayer in answer to
+// NextPlayerAnnounce. The client calls these once it has applied the broadcast to its own game
+// data; the duties decide what to send and send it through the client's sender.
 //
-// The answer 28 waits until the client's own coins, truck report and births have come back from
-// the server: every participant applies a message to the player on turn, and 28 changes who that
-// is, so nothing of the turn may arrive behind it.
+// The answer NextPlayer waits until the client's own coins, truck report and births have come
+// back from the server: every participant applies a message to the player on turn, and
+// NextPlayer changes who that is, so nothing of the turn may arrive behind it.
 class SeatDuties {
 public:
     explicit SeatDuties(GameMessageSender& sender);
@@ -27,39 +28,43 @@ public:
     // The client's own message came back from the server.
     void EchoReceived(unsigned id);
 
-    // 4 applied: the turn of a draw ends once the pad has landed, whoever drew it.
+    // PlacePad applied: the turn of a draw ends once the pad has landed, whoever drew it.
     void PadPutOnTruck();
-    // 6 applied: the coins of the truck are credited at once (7 each, and they leave the truck);
-    // 9 when nothing else is on it.
+    // GetTruck applied: the coins of the truck are credited at once (CollectedCoin each, and they
+    // leave the truck); TruckEmpty when nothing else is on it.
     void TruckTaken(GameData& data, Truck& truck);
-    // A pad landed in enclosure (8, 19, 25; -1 for the barn): a couple it completes is announced.
+    // A pad landed in enclosure (TruckSlotPlaced, MoneyActionBuy, MoneyActionMove; -1 for the
+    // barn): a couple it completes is announced.
     void PadPlaced(GameData& data, short enclosure);
-    // 8 applied: as PadPlaced, then 9 once the taken truck holds nothing more to place.
+    // TruckSlotPlaced applied: as PadPlaced, then TruckEmpty once the taken truck holds nothing
+    // more to place.
     void TruckPadPlaced(GameData& data, short enclosure);
-    // 10 applied (the young animal, null when no couple bred): its place in the current player's
-    // enclosure is chosen here, by chance, among the free slots that no other young animal on its
-    // way has been given, the barn when there is none, and travels in 11. Every participant, this
-    // client included, puts it there only when 11 comes back, so the pads placed in the meantime
-    // come first in every copy alike. False, with nothing sent, without a young animal. The slot
-    // given, -1 for the barn or no young animal, goes to youngSlot when asked for.
+    // ChildBorn applied (the young animal, null when no couple bred): its place in the current
+    // player's enclosure is chosen here, by chance, among the free slots that no other young
+    // animal on its way has been given, the barn when there is none, and travels in ChildPlaced.
+    // Every participant, this client included, puts it there only when ChildPlaced comes back, so
+    // the pads placed in the meantime come first in every copy alike. False, with nothing sent,
+    // without a young animal. The slot given, -1 for the barn or no young animal, goes to
+    // youngSlot when asked for.
     bool ChildBorn(GameData& data, short enclosure, const Pad* young, short* youngSlot = nullptr);
-    // 11 applied: the slot given to that young animal is no longer held for it.
+    // ChildPlaced applied: the slot given to that young animal is no longer held for it.
     void YoungPlaced(short enclosure, unsigned short slot);
-    // 16 applied: a couple that a barn swap brought together is announced, then 15.
+    // MoneyActionSwap applied: a couple that a barn swap brought together is announced, then
+    // MoneyActionSwapDone.
     void Swapped(GameData& data, short birthEnclosure);
-    // 27: the seat to answer with 28.
+    // NextPlayerAnnounce: the seat to answer with NextPlayer.
     void NextPlayerAnnounced(short seat);
-    // 28 applied to a seat of the match: the births and young animals of the new turn start from
-    // none.
+    // NextPlayer applied to a seat of the match: the births and young animals of the new turn
+    // start from none.
     void TurnChanged();
-    // Sends the 28 of a pending announcement once every own echo of the turn is back; true when
-    // it was sent. The board calls it under its pacing rule, the table after every message.
+    // Sends the NextPlayer of a pending announcement once every own echo of the turn is back;
+    // true when it was sent. The board calls it under its pacing rule, the table after every message.
     bool AnswerAnnouncementWhenSettled();
 
-    // Sends 10 for a couple in the current player's enclosure unless its birth is already
-    // announced: the parents keep their gender until the echo of 10 comes back.
+    // Sends ChildBorn for a couple in the current player's enclosure unless its birth is already
+    // announced: the parents keep their gender until the echo of ChildBorn comes back.
     void AnnounceBirthIfDue(GameData& data, short enclosure);
-    // Sends 9 once the taken truck holds nothing more to place (and, where a bar shows the truck,
+    // Sends TruckEmpty once the taken truck holds nothing more to place (and, where a bar shows the truck,
     // once that bar has closed).
     void ReportTruckEmptyIfDone(GameData& data);
     // A client that shows the taken truck in a bar reports it emptied only when the bar closes:
@@ -75,7 +80,7 @@ public:
     // The slot a young animal is given: a free one not held for another, -1 for the barn.
     short ChooseYoungSlot(const Enclosure& enclosure, short index, const Pad& young) const;
 
-    // The messages whose echo the answer 28 waits for.
+    // The messages whose echo the answer NextPlayer waits for.
     static bool IsSettledByEcho(unsigned id);
 
 private:
@@ -84,11 +89,12 @@ private:
     bool truckReportWaitsForBar;
     bool truckBarClosed;
     unsigned short announcedBirths[ZooData::ENCLOSURE_COUNT];
-    // Per enclosure, one bit for each animal slot given to a young animal whose 11 is on its way.
+    // Per enclosure, one bit for each animal slot given to a young animal whose ChildPlaced is on
+    // its way.
     unsigned promisedSlots[ZooData::ENCLOSURE_COUNT];
     // Own messages of the turn whose echoes are still to come.
     unsigned pendingEchoes;
-    // The seat of an announcement (27) not yet answered, -1 for none.
+    // The seat of a NextPlayerAnnounce not yet answered, -1 for none.
     short announcedSeat;
 };
 

@@ -6,7 +6,8 @@
 #include "rules/GameMessage.h"
 #include "tinyxml.h"
 
-// A message of one number: a truck (4, 6) as unsigned short, a seat (27, 28) as short.
+// A message of one number: a truck (PlacePad, GetTruck) as unsigned short, a seat
+// (NextPlayerAnnounce, NextPlayer) as short.
 template <typename T>
 class TGMData : public GameMessage {
 public:

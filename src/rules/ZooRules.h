@@ -29,7 +29,7 @@ public:
         bool placed = false;
         // The coins paid because the placement filled an enclosure for the first time.
         unsigned short coinsPaid = 0;
-        // A male and a female now stand in the enclosure: a young animal is due (message 10).
+        // A male and a female now stand in the enclosure: a young animal is due (ChildBorn).
         bool couple = false;
     };
 
@@ -70,7 +70,7 @@ public:
     static bool Expand(Player& player);
     static bool SwapEnclosures(Enclosure& a, Enclosure& b);
     static bool SwapWithBarn(Barn& barn, Enclosure& enclosure, ANIMAL_TYPE species);
-    // The whole swap of message 16, with its coin. With the barn, the enclosure is the first of
+    // The whole swap of MoneyActionSwap, with its coin. With the barn, the enclosure is the first of
     // the two that is set. birthEnclosure (may be null) receives the enclosure in which a couple
     // now stands, -1 for none.
     static bool Swap(Player& player, short enclosure1, short enclosure2, bool withBarn, ANIMAL_TYPE species,

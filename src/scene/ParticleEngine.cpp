@@ -1,7 +1,6 @@
 #include "scene/ParticleEngine.h"
 
-#include <cstdio>
-
+#include "core/KEOLogger.h"
 #include "core/KEOTimer.h"
 #include "scene/ParticleSource.h"
 
@@ -25,7 +24,7 @@ void ParticleEngine::init() {
     for (ParticleSource* source : sources) delete source;
     sources.clear();
     lastUpdate = KEOTimerGetMillis();
-    printf("Particle Engine is up\n");
+    KEO_LOG_DEBUG("Particle Engine is up");
 }
 
 Particle* ParticleEngine::findInactive() {
@@ -75,7 +74,7 @@ void ParticleEngine::update() {
     }
     // An expired source stays in the list and simply stops emitting.
     for (size_t i = 0; i < sources.size(); ++i) sources[i]->update(now);
-    if (visited > POOL_SIZE) printf("PE: %d\n", visited);
+    if (visited > POOL_SIZE) KEO_LOG_DEBUG("PE: %d", visited);
 }
 
 void ParticleEngine::Draw(KEOGraphics* graphics) {

@@ -37,11 +37,11 @@ public:
     Particle* GetPoolParticle(int index) { return index >= 0 && index < POOL_SIZE ? &pool[index] : nullptr; }
 
     ~ParticleEngine();
+    ParticleEngine(const ParticleEngine&) = delete;
+    ParticleEngine& operator=(const ParticleEngine&) = delete;
 
 private:
     ParticleEngine();
-    ParticleEngine(const ParticleEngine&) = delete;
-    ParticleEngine& operator=(const ParticleEngine&) = delete;
 
     Particle* slots[POOL_SIZE];
     Particle pool[POOL_SIZE];

@@ -1,10 +1,9 @@
 #include "scene/UIEventCoinsToPlayer.h"
 
-#include <cstdio>
-
 #include "scene/CoinAnchors.h"
 #include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
+#include "core/KEOLogger.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
@@ -32,7 +31,7 @@ UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsign
         coins[i] = CoinAnchors::NewCoin(owner, starts[i]);
         if (coins[i] && scaleIn) coins[i]->SetScaleFactor(0.5);
     }
-    if (scaleIn) printf("init scalefactor: %f\n", 0.5);
+    if (scaleIn) KEO_LOG_DEBUG("init scalefactor: %f", 0.5);
 }
 
 UIEventCoinsToPlayer::~UIEventCoinsToPlayer() {
@@ -103,7 +102,7 @@ void UIEventCoinsToPlayer::Update() {
                 SetZombie();
             }
             break;
-        default: printf("unkown state in coin move event!\n"); break;
+        default: KEO_LOG_WARN("unkown state in coin move event!"); break;
     }
 }
 

@@ -1,10 +1,9 @@
 #include "scene/UIEventMoneyChange.h"
 
-#include <cstdio>
-
 #include "scene/CoinAnchors.h"
 #include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
+#include "core/KEOLogger.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
@@ -29,7 +28,7 @@ UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCo
       arrived(false),
       paid(false) {
     coin = CoinAnchors::NewCoin(sprites ? sprites : CoinAnchors::EventSprites(nullptr), CoinAnchors::Coin(payer));
-    printf("created money swap event\n");
+    KEO_LOG_DEBUG("created money swap event");
 }
 
 // Deleted early (the board closing mid-payment), the coin must not stay behind on screen.
@@ -43,7 +42,7 @@ void UIEventMoneyChange::Init() {
 void UIEventMoneyChange::Pay() {
     payerCoins -= amount;
     payerText = CoinAnchors::CountText(payerCoins);
-    printf("MOVE!\n");
+    KEO_LOG_DEBUG("MOVE!");
     EventSound::Play("SFX_41_Spend_Coin");
     const TKEOPoint<int> target = CoinAnchors::Coin(receiver);
     if (coin) coin->MoveTo(target.x, target.y, 1000, 0, -50, 0);
@@ -55,7 +54,7 @@ void UIEventMoneyChange::Pay() {
 
 void UIEventMoneyChange::Receive() {
     EventSound::Play("SFX_25_coin_pickup");
-    printf("Arrived\n");
+    KEO_LOG_DEBUG("Arrived");
     receiverCoins += amount;
     receiverText = CoinAnchors::CountText(receiverCoins);
     arrived = true;
@@ -89,7 +88,7 @@ void UIEventMoneyChange::Update() {
         opacity = Tween<double>(1.0, 0.0, startTime + FADE_FROM_MS, FADE_MS).ValueAt(now);
     }
     if (t > END_AFTER_MS) {
-        printf("removing money swap event\n");
+        KEO_LOG_DEBUG("removing money swap event");
         SetZombie();
     }
     Blink(now);

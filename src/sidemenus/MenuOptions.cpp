@@ -9,7 +9,6 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetCheckBox.h"
-#include "scene/MenuFadeInSwitch.h"
 #include "scene/MenuServices.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"

@@ -88,7 +88,7 @@ TEST_F(SeatDutiesTest, ATakenTruckCreditsItsCoinsAndIsReportedEmptyOnlyWhenNothi
         fresh.TruckTaken(data, truck);
         EXPECT_EQ(outbox.TakeIds(), c.sent);
         for (unsigned short slot = 0; slot < Truck::SLOT_COUNT; ++slot) EXPECT_FALSE(truck.GetPad(slot)->IsCoin());
-        EXPECT_EQ(truck.available, c.sent.size() == 0 || c.sent.back() != kEmpty);
+        EXPECT_EQ(truck.available, c.sent.empty() || c.sent.back() != kEmpty);
     }
 }
 

@@ -147,7 +147,7 @@ void GalleryApplication::DrawAnimations(KEOGraphics& g) {
     for (int i = 0; i < kSpeciesCount; ++i) {
         const int x = left + i * kCellSize;
         const size_t adult = static_cast<size_t>(i);
-        const size_t young = static_cast<size_t>(kSpeciesCount + i);
+        const size_t young = adult + static_cast<size_t>(kSpeciesCount);
         if (idles[adult]) idles[adult]->Draw(&g, x, 24);
         if (idles[young]) idles[young]->Draw(&g, x, 126);
         if (extras[adult].animation) extras[adult].animation->Draw(&g, x, 228);

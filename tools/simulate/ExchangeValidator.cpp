@@ -58,7 +58,7 @@ bool ExchangeValidator::StartTurn(unsigned id, int originator) {
         case GameMessageID::MoneyActionExpand: Count(QAI_MOVE_EXPAND); break;
         case GameMessageID::MoneyActionSwap:
             Count(QAI_MOVE_SWAP);
-            // The table ends a swap with 15.
+            // The table ends a swap with MoneyActionSwapDone.
             resultOriginator = table;
             break;
         case GameMessageID::MoneyActionBuy: Count(QAI_MOVE_BUY); break;

@@ -7,10 +7,12 @@
 #include "ai/QAIMove.h"
 
 // Follows the server's broadcasts of one match and checks that every turn is one of the legal
-// exchanges: a draw (3, 4), a take (6, its 8s and 7s, 9, 26), or one money action (12, 16, 19,
-// 22 or 25), each followed by the turn's result (27 and the table's 28, or 30 and 28 at a new
-// round, or 29). The births that a placement causes (10, then 11) are settled by the table
-// whenever they come, so they may stand anywhere after the placement.
+// exchanges: a draw (DrawPad, PlacePad), a take (GetTruck, its TruckSlotPlaced and CollectedCoin
+// messages, TruckEmpty, PlayerLeftRound), or one money action (MoneyActionExpand,
+// MoneyActionSwap, MoneyActionBuy, MoneyActionRelease or MoneyActionMove), each followed by the
+// turn's result (NextPlayerAnnounce and the table's NextPlayer, or StartNextRound and NextPlayer
+// at a new round, or GameOver). The births that a placement causes (ChildBorn, then ChildPlaced)
+// are settled by the table whenever they come, so they may stand anywhere after the placement.
 class ExchangeValidator : private GameMessageHandler {
 public:
     static const int SERVER = -1;
@@ -19,7 +21,8 @@ public:
 
     // The next broadcast; false, with the reason in GetError, when it does not belong there.
     bool Feed(const GameMessage& message, int originator);
-    // The same by its id and the number it carries (the truck of 4 and 6, the seat of 27 and 28).
+    // The same by its id and the number it carries (the truck of PlacePad and GetTruck, the seat of
+    // NextPlayerAnnounce and NextPlayer).
     bool Feed(unsigned id, int originator, int value);
     // The match must be over, with every birth settled.
     bool Finish();

@@ -183,8 +183,8 @@ bool SimulatedMatch::CheckTurn() {
     std::string breach = StateChecker::CheckZoos(tableData);
     if (breach.empty()) breach = StateChecker::CheckZoos(computerData);
     if (breach.empty()) breach = coins.Check(computerData);
-    // Between a birth (10) and its young animal's place (11) the clients may have handled different
-    // messages; the copies are compared once every young animal is placed.
+    // Between a birth (ChildBorn) and its young animal's place (ChildPlaced) the clients may have
+    // handled different messages; the copies are compared once every young animal is placed.
     if (breach.empty() && !validator.HasPendingBirths()) {
         if (tableHandled != computerHandled) breach = "the clients have handled different messages";
         if (breach.empty()) breach = StateChecker::CompareClients(tableData, computerData);

@@ -21,12 +21,12 @@ class QGameSetup;
 
 // One seeded match of computer seats without a screen: the server, the table client in the
 // board's place and the computer players' client. It runs turn by turn: the table catches up to
-// the next turn's opening (28), then the computer client does and decides; at that point both
-// have handled the same messages, and the invariants of the match are checked.
+// the next turn's opening (NextPlayer), then the computer client does and decides; at that point
+// both have handled the same messages, and the invariants of the match are checked.
 //
-// At the opening of a round the young animals of the last take may be placed (11) only after the
-// 28; both clients then handle those 11s as part of the opening, and the computer seat decides
-// once they are placed.
+// At the opening of a round the young animals of the last take may be placed (ChildPlaced) only
+// after the NextPlayer; both clients then handle those ChildPlaced messages as part of the
+// opening, and the computer seat decides once they are placed.
 class SimulatedMatch {
 public:
     struct Options {
@@ -61,8 +61,8 @@ public:
 
 private:
     void Start();
-    // Handles the table's messages up to and including the next 28 or 29; returns that id, 0
-    // when the inbox ran dry first.
+    // Handles the table's messages up to and including the next NextPlayer or GameOver; returns
+    // that id, 0 when the inbox ran dry first.
     unsigned CatchUpTable();
     unsigned CatchUpComputer();
     bool HandleComputerMessage(const KEOPacket& packet);

@@ -44,15 +44,15 @@ int main(int argc, char** argv) {
     const std::string sourcePath = argv[1];
     const std::string outputPath = argv[2];
 
-    std::string source;
-    if (!ReadFile(sourcePath, source)) {
+    std::string utf8Source;
+    if (!ReadFile(sourcePath, utf8Source)) {
         std::cerr << sourcePath << ": cannot read the message source\n";
         std::remove(outputPath.c_str());
         return 1;
     }
 
     MessageFileConverter converter;
-    if (!converter.Convert(sourcePath, source)) {
+    if (!converter.Convert(sourcePath, utf8Source)) {
         for (const std::string& error : converter.GetErrors()) std::cerr << error << '\n';
         std::remove(outputPath.c_str());
         return 1;

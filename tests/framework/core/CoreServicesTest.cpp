@@ -185,7 +185,8 @@ TEST(Random, RangesStayInside) {
     } cases[] = {{0, 0}, {3, 3}, {2, 5}, {0, 1}, {-4, 4}, {5, 2}, {-1, -1}};
     KEO_RandomSeed(7);
     for (const Case& c : cases) {
-        int lo = c.b < c.a ? c.a : c.a;
+        // A reversed range gives its first end.
+        int lo = c.a;
         int hi = c.b < c.a ? c.a : c.b;
         bool sawLo = false, sawHi = false;
         for (int i = 0; i < 400; ++i) {
