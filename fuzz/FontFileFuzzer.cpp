@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (KEOFontFile::Decode(bytes, size, descriptor, KEOBitmapFont::MAX_METRIC, &contents, &error)) {
         const std::vector<unsigned char> again = KEOFontFile::Encode(contents, descriptor);
         KEOFontFile::Contents reread;
-        if (again.empty() || !KEOFontFile::Decode(again.data(), again.size(), descriptor, KEOBitmapFont::MAX_METRIC,
-                                                  &reread, &error) ||
+        if (again.empty() ||
+            !KEOFontFile::Decode(again.data(), again.size(), descriptor, KEOBitmapFont::MAX_METRIC, &reread, &error) ||
             !(reread == contents)) {
             std::abort();
         }

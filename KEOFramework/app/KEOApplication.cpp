@@ -25,7 +25,7 @@ const float FPS_INTERVAL_MILLIS = 500.0f;
 const char* const RESOURCE_CATALOGUE = "resources.xml";
 // The exit status of an install that cannot run: a file of the bundle is missing or damaged.
 const int BROKEN_INSTALL_STATUS = 1;
-}
+}  // namespace
 
 KEOApplication::KEOApplication()
     : running(false),

@@ -19,8 +19,8 @@ typedef struct OggVorbis_File OggVorbis_File;
 // BUFFER_SIZE_BYTES rotate through the source's queue, refilled by an audio thread as they play,
 // so a track is never decoded whole and is decoded only as fast as it plays. The thread sleeps
 // until the current buffer has played out, or while the track is stopped or paused until the main
-// thread plays it again; a stopped or paused track keeps its queue. A looping track rewinds inside the buffer being filled and
-// plays on without a gap.
+// thread plays it again; a stopped or paused track keeps its queue. A looping track rewinds inside the buffer being
+// filled and plays on without a gap.
 //
 // The track plays on a source of its own at its own volume; the effects volume does not reach
 // it (see OALSound).

@@ -23,8 +23,7 @@ public:
     // Texture files (KEOTextureFile): the pixels as they stand, checked before they are trusted.
     static GLESImageData LoadTextureData(const std::string& name);
     // The same for a file already in memory; name is only for the log line.
-    static GLESImageData TextureDataFromMemory(const std::string& name, const unsigned char* bytes,
-                                               std::size_t length);
+    static GLESImageData TextureDataFromMemory(const std::string& name, const unsigned char* bytes, std::size_t length);
     // Picture files: premultiplied RGBA with alpha, RGB converted to 5-6-5 without, ALPHA for
     // pictures of one grey channel.
     static GLESImageData LoadPictureData(const std::string& name);

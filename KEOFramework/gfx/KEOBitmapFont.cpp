@@ -92,8 +92,8 @@ bool KEOBitmapFont::ReadBaked(const std::string& descriptorText, KEOFontFile::Co
                             MAX_METRIC, contents, &problem)) {
         return true;
     }
-    KEO_LOG_WARN("Font '%s': its baked glyphs '%s' %s; the descriptor is read instead.", id.c_str(),
-                 bakedName.c_str(), problem.c_str());
+    KEO_LOG_WARN("Font '%s': its baked glyphs '%s' %s; the descriptor is read instead.", id.c_str(), bakedName.c_str(),
+                 problem.c_str());
     return false;
 }
 

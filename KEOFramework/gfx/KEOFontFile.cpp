@@ -38,8 +38,8 @@ bool Fail(std::string* error, const std::string& reason) {
 }  // namespace
 
 bool KEOFontFile::Glyph::operator==(const Glyph& o) const {
-    return code == o.code && x == o.x && y == o.y && width == o.width && height == o.height &&
-           xOffset == o.xOffset && yOffset == o.yOffset && xAdvance == o.xAdvance;
+    return code == o.code && x == o.x && y == o.y && width == o.width && height == o.height && xOffset == o.xOffset &&
+           yOffset == o.yOffset && xAdvance == o.xAdvance;
 }
 
 bool KEOFontFile::Kerning::operator==(const Kerning& o) const {
@@ -47,8 +47,8 @@ bool KEOFontFile::Kerning::operator==(const Kerning& o) const {
 }
 
 bool KEOFontFile::Contents::operator==(const Contents& o) const {
-    return hasLineHeight == o.hasLineHeight && lineHeight == o.lineHeight && hasPage == o.hasPage &&
-           page == o.page && glyphs == o.glyphs && kernings == o.kernings;
+    return hasLineHeight == o.hasLineHeight && lineHeight == o.lineHeight && hasPage == o.hasPage && page == o.page &&
+           glyphs == o.glyphs && kernings == o.kernings;
 }
 
 std::string KEOFontFile::NameFor(const std::string& descriptor) {
@@ -93,10 +93,10 @@ std::vector<unsigned char> KEOFontFile::Encode(const Contents& contents, const s
     PutWord(&out, static_cast<std::uint32_t>(contents.page.size()));
     for (char c : contents.page) out.push_back(static_cast<unsigned char>(c));
     for (const Glyph& g : contents.glyphs) {
-        for (long long word : {g.code, static_cast<long long>(g.x), static_cast<long long>(g.y),
-                               static_cast<long long>(g.width), static_cast<long long>(g.height),
-                               static_cast<long long>(g.xOffset), static_cast<long long>(g.yOffset),
-                               static_cast<long long>(g.xAdvance)}) {
+        for (long long word :
+             {g.code, static_cast<long long>(g.x), static_cast<long long>(g.y), static_cast<long long>(g.width),
+              static_cast<long long>(g.height), static_cast<long long>(g.xOffset), static_cast<long long>(g.yOffset),
+              static_cast<long long>(g.xAdvance)}) {
             PutSigned(&out, word);
         }
     }

@@ -63,8 +63,8 @@ public:
     static std::vector<unsigned char> Encode(const Contents& contents, const std::string& descriptorText);
     // False with the reason in *error unless the bytes are a whole, well-formed file made from
     // exactly descriptorText; every metric lies within +-maxMetric.
-    static bool Decode(const unsigned char* bytes, std::size_t length, const std::string& descriptorText,
-                       int maxMetric, Contents* contents, std::string* error);
+    static bool Decode(const unsigned char* bytes, std::size_t length, const std::string& descriptorText, int maxMetric,
+                       Contents* contents, std::string* error);
 };
 
 #endif

@@ -85,16 +85,15 @@ std::vector<unsigned char> KEOTextureFile::Encode(int width, int height, int cha
     }
     const std::size_t count = static_cast<std::size_t>(width) * height;
     if (pixels.size() != count * channels) return {};
-    const Layout layout =
-        channels == 4 ? LAYOUT_RGBA8_PREMULTIPLIED : channels == 3 ? LAYOUT_RGB565 : LAYOUT_ALPHA8;
+    const Layout layout = channels == 4 ? LAYOUT_RGBA8_PREMULTIPLIED : channels == 3 ? LAYOUT_RGB565 : LAYOUT_ALPHA8;
     const std::vector<unsigned char> converted = Convert(channels, count, pixels);
 
     std::vector<unsigned char> payload;
     if (compression == COMPRESSION_LZ4) {
         payload.resize(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(converted.size()))));
-        const int written = LZ4_compress_HC(reinterpret_cast<const char*>(converted.data()),
-                                            reinterpret_cast<char*>(payload.data()), static_cast<int>(converted.size()),
-                                            static_cast<int>(payload.size()), LZ4HC_CLEVEL_DEFAULT);
+        const int written =
+            LZ4_compress_HC(reinterpret_cast<const char*>(converted.data()), reinterpret_cast<char*>(payload.data()),
+                            static_cast<int>(converted.size()), static_cast<int>(payload.size()), LZ4HC_CLEVEL_DEFAULT);
         if (written <= 0) return {};
         payload.resize(static_cast<std::size_t>(written));
     } else {
@@ -127,7 +126,8 @@ bool KEOTextureFile::ReadHeader(const unsigned char* bytes, std::size_t length, 
     if (compression != COMPRESSION_STORED && compression != COMPRESSION_LZ4) {
         return Refuse(error, "compressed in an unknown way");
     }
-    const std::size_t pixelBytes = static_cast<std::size_t>(width) * height * BytesPerPixel(static_cast<Layout>(layout));
+    const std::size_t pixelBytes =
+        static_cast<std::size_t>(width) * height * BytesPerPixel(static_cast<Layout>(layout));
     if (Word(bytes, 6) != pixelBytes) return Refuse(error, "whose pixel length does not match its size");
     const std::size_t payloadBytes = Word(bytes, 7);
     if (payloadBytes != length - HEADER_SIZE) return Refuse(error, "cut short or followed by other data");

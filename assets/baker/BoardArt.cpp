@@ -586,9 +586,8 @@ void AddOverview(BundlePlan& plan) {
         MiniYard(cr, 0.5, 20, 20, 102, ground);
         // enclosure 2: six animals in two rows
         MiniYard(cr, ox + 58, 50, 68, 43, ground);
-        const double animals[][2] = {{103, 0},  {61, 20}, {82, 20}, {103, 20}, {30, 20}, {30, 40}, {30, 60},
-                                     {30, 80},  {30, 100}, {61, 50}, {80, 50}, {103, 50}, {61, 70}, {82, 70},
-                                     {103, 70}};
+        const double animals[][2] = {{103, 0},  {61, 20}, {82, 20}, {103, 20}, {30, 20}, {30, 40}, {30, 60}, {30, 80},
+                                     {30, 100}, {61, 50}, {80, 50}, {103, 50}, {61, 70}, {82, 70}, {103, 70}};
         for (const auto& a : animals) MiniSlot(cr, ox + a[0], a[1]);
         const double stalls[][2] = {{61, 0}, {82, 0}, {30, 0}, {61, 90}};
         for (const auto& st : stalls) MiniStallPlace(cr, ox + st[0] - 1, st[1] - 1);

@@ -11,4 +11,4 @@ void Add(BundlePlan& plan);
 // The board as it stands behind a menu: the sky, the zoo page in view and the overview's handle, in
 // screen coordinates.
 void PaintBoardBehindMenus(cairo_t* cr);
-}
+}  // namespace BoardArt

@@ -137,18 +137,20 @@ bool ReportMissing(const char* title, const Pairs& pairs) {
 
 void PrintRatio(const char* title, const Pairs& pairs, const char* unit, const char* goal) {
     if (ReportMissing(title, pairs)) return;
-    std::printf("%-34s bare min %8.2f median %8.2f %s | game min %8.2f median %8.2f %s | pair ratio median %.2f "
-                "(min %.2f max %.2f, goal %s)\n",
-                title, pairs.bare.Min(), pairs.bare.Median(), unit, pairs.game.Min(), pairs.game.Median(), unit,
-                pairs.ratios.Median(), pairs.ratios.Min(), pairs.ratios.Max(), goal);
+    std::printf(
+        "%-34s bare min %8.2f median %8.2f %s | game min %8.2f median %8.2f %s | pair ratio median %.2f "
+        "(min %.2f max %.2f, goal %s)\n",
+        title, pairs.bare.Min(), pairs.bare.Median(), unit, pairs.game.Min(), pairs.game.Median(), unit,
+        pairs.ratios.Median(), pairs.ratios.Min(), pairs.ratios.Max(), goal);
 }
 
 void PrintMemory(const char* title, const Pairs& pairs, const char* goal) {
     if (ReportMissing(title, pairs)) return;
-    std::printf("%-34s bare min %8.1f median %8.1f MB | game min %8.1f median %8.1f MB | pair difference median "
-                "%+.1f MB (min %+.1f max %+.1f, goal %s)\n",
-                title, pairs.bare.Min(), pairs.bare.Median(), pairs.game.Min(), pairs.game.Median(),
-                pairs.differences.Median(), pairs.differences.Min(), pairs.differences.Max(), goal);
+    std::printf(
+        "%-34s bare min %8.1f median %8.1f MB | game min %8.1f median %8.1f MB | pair difference median "
+        "%+.1f MB (min %+.1f max %+.1f, goal %s)\n",
+        title, pairs.bare.Min(), pairs.bare.Median(), pairs.game.Min(), pairs.game.Median(), pairs.differences.Median(),
+        pairs.differences.Min(), pairs.differences.Max(), goal);
 }
 
 int Usage() {
@@ -198,7 +200,8 @@ int main(int argc, char** argv) {
         if (b.ok && g.ok) {
             launchWall.Add(b.MillisTo("first-frame"), g.MillisTo("first-frame"));
             launchCpu.Add(b.Number("first-frame-cpu") / 1000.0, g.Number("first-frame-cpu") / 1000.0);
-            launchThreadCpu.Add(b.Number("first-frame-thread-cpu") / 1000.0, g.Number("first-frame-thread-cpu") / 1000.0);
+            launchThreadCpu.Add(b.Number("first-frame-thread-cpu") / 1000.0,
+                                g.Number("first-frame-thread-cpu") / 1000.0);
             menuMemory.Add(b.peakMegabytes, g.peakMegabytes);
             if (textured.ok) menuMemoryTextured.Add(textured.peakMegabytes, g.peakMegabytes);
         }

@@ -86,9 +86,7 @@ void QAIClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     BroadcastRules::PlaceTruckPad(gameData, placed, nullptr);
 }
 
-void QAIClient::OnTruckEmpty(const GameMessage&) {
-    BroadcastRules::EmptyTruck(gameData);
-}
+void QAIClient::OnTruckEmpty(const GameMessage&) { BroadcastRules::EmptyTruck(gameData); }
 
 void QAIClient::OnChildBorn(const GMChildBorn& born) {
     if (BroadcastRules::ChildBorn(gameData, born, nullptr)) ++pendingYoung;

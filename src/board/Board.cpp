@@ -152,8 +152,8 @@ void Board::Init() {
     zooOverview = ownZooOverview.get();
     aiClient.reset(KEONEW QAIClient(server.get()));
     // The money actions and their menus send through the client, so they come after it.
-    moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
-        *gameData, *gameClient, *layout, *Events(), *this, pager->GetPages(), *this, *this});
+    moneyActions = std::make_unique<MoneyActions>(
+        MoneyActionFrame::Wiring{*gameData, *gameClient, *layout, *Events(), *this, pager->GetPages(), *this, *this});
     CreateMenus();
     tutorialMatch.reset(KEONEW BoardTutorial(*this));
     if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch.get());

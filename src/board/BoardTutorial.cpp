@@ -1,6 +1,5 @@
 #include "board/BoardTutorial.h"
 
-
 #include "board/controls/BigButton.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"

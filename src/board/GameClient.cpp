@@ -285,9 +285,7 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
 }
 
 // The truck is off the table for the rest of the round, whoever reported it.
-void GameClient::OnTruckEmpty(const GameMessage&) {
-    BroadcastRules::EmptyTruck(data);
-}
+void GameClient::OnTruckEmpty(const GameMessage&) { BroadcastRules::EmptyTruck(data); }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {
     // The hearts find the parents by their gender, which the birth takes from them.

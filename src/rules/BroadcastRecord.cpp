@@ -27,9 +27,7 @@ void BroadcastRecord::OnGetTruck(const TruckMessage& message) {
 
 void BroadcastRecord::OnCollectedCoin(const GameMessage&) { BroadcastRules::CollectCoin(gameData); }
 
-void BroadcastRecord::OnTruckEmpty(const GameMessage&) {
-    BroadcastRules::EmptyTruck(gameData);
-}
+void BroadcastRecord::OnTruckEmpty(const GameMessage&) { BroadcastRules::EmptyTruck(gameData); }
 
 void BroadcastRecord::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
     BroadcastRules::PlaceTruckPad(gameData, placed, nullptr);

@@ -246,10 +246,9 @@ void GameServer::OnChildPlaced(const GMChildPlaced& placed) { SendMsg(&placed); 
 // still on turn to choose again.
 void GameServer::OnSwap(const GMMASwap& swap) {
     const Player* seat = record.GetGameData().GetCurrentPlayer();
-    const ZooLegality::Refusal refusal =
-        seat ? ZooLegality::CheckSwap(*seat, swap.selectedEncID1, swap.selectedEncID2, swap.swapWithBarn,
-                                      swap.barnAnimalType)
-             : ZooLegality::NO_SUCH_SEAT;
+    const ZooLegality::Refusal refusal = seat ? ZooLegality::CheckSwap(*seat, swap.selectedEncID1, swap.selectedEncID2,
+                                                                       swap.swapWithBarn, swap.barnAnimalType)
+                                              : ZooLegality::NO_SUCH_SEAT;
     if (refusal != ZooLegality::ALLOWED) {
         KEO_LOG_WARN("Swap of enclosures %d and %d%s from client %d refused: %s; nothing is applied.",
                      swap.selectedEncID1, swap.selectedEncID2, swap.swapWithBarn ? " with the barn" : "",

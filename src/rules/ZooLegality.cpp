@@ -60,8 +60,7 @@ ZooLegality::Refusal ZooLegality::CheckExchange(const Enclosure& a, const Enclos
     return ALLOWED;
 }
 
-ZooLegality::Refusal ZooLegality::CheckBarnExchange(const Barn& barn, const Enclosure& enclosure,
-                                                    ANIMAL_TYPE species) {
+ZooLegality::Refusal ZooLegality::CheckBarnExchange(const Barn& barn, const Enclosure& enclosure, ANIMAL_TYPE species) {
     if (!enclosure.IsActive()) return ENCLOSURE_INACTIVE;
     if (enclosure.AnimalSlotsEmpty()) return ENCLOSURE_EMPTY;
     if (barn.GetAnimalCount(species) > enclosure.GetAnimalSlotsCount()) return ANIMALS_DO_NOT_FIT;

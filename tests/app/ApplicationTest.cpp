@@ -41,7 +41,8 @@ namespace {
 // A picture of the bundle by its image id, decoded independently of the game.
 struct Picture {
     explicit Picture(const std::string& id) {
-        const std::string stem = id.size() > 4 && id.compare(id.size() - 4, 4, ".png") == 0 ? id.substr(0, id.size() - 4) : id;
+        const std::string stem =
+            id.size() > 4 && id.compare(id.size() - 4, 4, ".png") == 0 ? id.substr(0, id.size() - 4) : id;
         if (BundlePicture::ReadFile(std::string(KEO_TEST_BUNDLE) + "/" + stem + KEOTextureFile::EXTENSION, &picture)) {
             data = picture.rgba.data();
             width = picture.width;

@@ -80,8 +80,8 @@ protected:
     }
     bool BarDown() const {
         SelectedTruck* bar = TheBoard()->GetSelectedTruck();
-        return TruckTaken() && bar && bar->IsOpen() &&
-               !bar->IsMoving() && TheBoard()->GetGameData()->selectedTruck >= 0;
+        return TruckTaken() && bar && bar->IsOpen() && !bar->IsMoving() &&
+               TheBoard()->GetGameData()->selectedTruck >= 0;
     }
     // Picks the slot's pad up from the bar; the drag is still under way afterwards.
     void PickUp(unsigned slot) {
@@ -270,8 +270,8 @@ TEST_F(BarnTruckTest, APadDroppedIntoTheBarnIsReportedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     PickUps, BarnPickUpTest,
     testing::Values(PickUpCase{"later_pad_fits_nowhere_and_is_picked_up_first", true, false, {1}, 0, false, false},
-                    PickUpCase{"first_pad_fits_nowhere_but_the_fitting_one_is_picked_up", false, true, {1}, -1,
-                               false, false},
+                    PickUpCase{
+                        "first_pad_fits_nowhere_but_the_fitting_one_is_picked_up", false, true, {1}, -1, false, false},
                     PickUpCase{"fitting_pad_put_back_then_the_other_picked_up", false, true, {1, 0}, 1, false, false},
                     PickUpCase{"fitting_pad_picked_up_twice", true, false, {0, 0}, -1, false, false},
                     PickUpCase{"another_step_runs", false, true, {0}, -1, true, false},

@@ -281,7 +281,8 @@ public:
 // A step that waits for a pad on one truck.
 class WaitForPadOnTruck : public TutorialBase {
 public:
-    explicit WaitForPadOnTruck(int truck) : TutorialBase(TUTORIAL_TYPE_ID_PAD_ON_TRUCK, "wait for a pad"), truck(truck) {}
+    explicit WaitForPadOnTruck(int truck)
+        : TutorialBase(TUTORIAL_TYPE_ID_PAD_ON_TRUCK, "wait for a pad"), truck(truck) {}
     void StartTutorial() override { AddTutorialCondition(new TutorialConditionPadOnTruck(truck)); }
     void OnConditionsFulfilled() override {}
 

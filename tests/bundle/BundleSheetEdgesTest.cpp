@@ -75,7 +75,8 @@ TEST(BundleSheetEdgesTest, NoCellHasAnEdgePixelFarFromTheAnimalsColours) {
         // An animation names its sheet by the sheet's image id.
         const BundleResource* image = catalogue.Find(file);
         ASSERT_NE(image, nullptr);
-        ASSERT_TRUE(BundlePicture::Read(BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(image->filename)), &sheet));
+        ASSERT_TRUE(
+            BundlePicture::Read(BundleCatalogue::ReadFile(BundleCatalogue::BundlePath(image->filename)), &sheet));
         ASSERT_EQ(0, sheet.width % CELL);
         size_t count = 0;
         std::string examples;

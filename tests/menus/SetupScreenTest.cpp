@@ -399,20 +399,19 @@ TEST_P(SetupSeatLookTest, SeatsFourAndFiveShowTheirState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, SetupSeatLookTest,
-    testing::Values(SeatLookCase{"ClosedNew", PLAYERSTATE_CLOSED, false, false},
-                    SeatLookCase{"ClosedSaved", PLAYERSTATE_CLOSED, true, false},
-                    SeatLookCase{"OffNew", PLAYERSTATE_OFF, false, true},
-                    SeatLookCase{"OffSaved", PLAYERSTATE_OFF, true, true},
-                    SeatLookCase{"HumanNew", PLAYERSTATE_HUMAN, false, true},
-                    SeatLookCase{"HumanSaved", PLAYERSTATE_HUMAN, true, true},
-                    SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false, true},
-                    SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true, true},
-                    SeatLookCase{"OffNeverBoughtNew", PLAYERSTATE_OFF, false, false},
-                    SeatLookCase{"OffNeverBoughtSaved", PLAYERSTATE_OFF, true, false},
-                    SeatLookCase{"ComputerNeverBoughtSaved", PLAYERSTATE_CPU, true, false}),
-    [](const testing::TestParamInfo<SeatLookCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SetupSeatLookTest,
+                         testing::Values(SeatLookCase{"ClosedNew", PLAYERSTATE_CLOSED, false, false},
+                                         SeatLookCase{"ClosedSaved", PLAYERSTATE_CLOSED, true, false},
+                                         SeatLookCase{"OffNew", PLAYERSTATE_OFF, false, true},
+                                         SeatLookCase{"OffSaved", PLAYERSTATE_OFF, true, true},
+                                         SeatLookCase{"HumanNew", PLAYERSTATE_HUMAN, false, true},
+                                         SeatLookCase{"HumanSaved", PLAYERSTATE_HUMAN, true, true},
+                                         SeatLookCase{"ComputerNew", PLAYERSTATE_CPU, false, true},
+                                         SeatLookCase{"ComputerSaved", PLAYERSTATE_CPU, true, true},
+                                         SeatLookCase{"OffNeverBoughtNew", PLAYERSTATE_OFF, false, false},
+                                         SeatLookCase{"OffNeverBoughtSaved", PLAYERSTATE_OFF, true, false},
+                                         SeatLookCase{"ComputerNeverBoughtSaved", PLAYERSTATE_CPU, true, false}),
+                         [](const testing::TestParamInfo<SeatLookCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -274,8 +274,8 @@ TEST_F(ServerTest, MoneyActionsEndTheTurnAfterTheirEcho) {
     // The swap is checked on the server's record of the zoos: two enclosures hold a camel each.
     const auto twoCamels = [](GameData& record) {
         for (short e = 0; e < 2; ++e)
-            record.players[0].zooData.enclosures[e].animalSlots[0].SetUp(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE),
-                                                                         nullptr);
+            record.players[0].zooData.enclosures[e].animalSlots[0].SetUp(
+                Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_NONE), nullptr);
     };
     const auto nothing = [](GameData&) {};
     struct Case {

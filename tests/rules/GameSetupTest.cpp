@@ -319,12 +319,14 @@ TEST_F(GameSetupTest, DamagedProfilesKeepTheirGoodLinesAndACopyOfTheFile) {
     } cases[] = {
         {"clean", "PlayerStars = 4\nPlayerName_0 = Ada\nBought_Fiona = true\n", false, 4, "Ada"},
         {"cut inside its last line", "PlayerStars = 4\nPlayerName_0 = Ada\nMusicVol", false, 4, "Ada"},
-        {"random bytes around good lines", Garbage() + "\nPlayerStars = 4\nPlayerName_0 = Ada\n" + Garbage(), true,
-         4, "Ada"},
-        {"only NUL bytes", std::string(4096, '\0'), true, 0, "Player  0"},
-        {"a control byte inside a value", "PlayerStars = 4\nPlayerName_0 = A\x07" "da\n", true, 4, "Player  0"},
-        {"a key the profile does not know", "PlayerStars = 4\nColour = teal\nPlayerName_0 = Ada\n", true, 4,
+        {"random bytes around good lines", Garbage() + "\nPlayerStars = 4\nPlayerName_0 = Ada\n" + Garbage(), true, 4,
          "Ada"},
+        {"only NUL bytes", std::string(4096, '\0'), true, 0, "Player  0"},
+        {"a control byte inside a value",
+         "PlayerStars = 4\nPlayerName_0 = A\x07"
+         "da\n",
+         true, 4, "Player  0"},
+        {"a key the profile does not know", "PlayerStars = 4\nColour = teal\nPlayerName_0 = Ada\n", true, 4, "Ada"},
     };
     KEOMessages::SharedMessages()->SetValue("GameSetup.HumanPlayer", "Player");
     for (const Case& c : cases) {

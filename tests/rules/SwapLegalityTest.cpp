@@ -50,7 +50,8 @@ protected:
         for (const Fill& fill : fills) {
             for (unsigned short i = 0; i < fill.count; ++i) {
                 const unsigned short slot = fill.enclosure < 0 ? 0 : i;
-                sender->Send(new GMChildPlaced(Pad::Animal(fill.species, ANIMAL_GENDER_NONE, true), fill.enclosure, slot));
+                sender->Send(
+                    new GMChildPlaced(Pad::Animal(fill.species, ANIMAL_GENDER_NONE, true), fill.enclosure, slot));
             }
         }
         // After the fills, which pay for every enclosure they make full.
@@ -84,26 +85,80 @@ struct SwapCase {
 };
 
 const SwapCase kCases[] = {
-    {"two enclosures whose animals fit each other", {{0, 3, ANIMAL_TYPE_CAMEL}, {1, 4, ANIMAL_TYPE_PANDA}}, 1, 0, 1,
-     false, ANIMAL_TYPE_NONE, L::ALLOWED},
-    {"a full enclosure with a smaller group", {{0, 4, ANIMAL_TYPE_CAMEL}, {2, 2, ANIMAL_TYPE_ZEBRA}}, 1, 0, 2, false,
-     ANIMAL_TYPE_NONE, L::ALLOWED},
+    {"two enclosures whose animals fit each other",
+     {{0, 3, ANIMAL_TYPE_CAMEL}, {1, 4, ANIMAL_TYPE_PANDA}},
+     1,
+     0,
+     1,
+     false,
+     ANIMAL_TYPE_NONE,
+     L::ALLOWED},
+    {"a full enclosure with a smaller group",
+     {{0, 4, ANIMAL_TYPE_CAMEL}, {2, 2, ANIMAL_TYPE_ZEBRA}},
+     1,
+     0,
+     2,
+     false,
+     ANIMAL_TYPE_NONE,
+     L::ALLOWED},
     {"into an empty enclosure", {{0, 3, ANIMAL_TYPE_CAMEL}}, 1, 0, 2, false, ANIMAL_TYPE_NONE, L::ENCLOSURE_EMPTY},
     {"out of an empty enclosure", {{0, 3, ANIMAL_TYPE_CAMEL}}, 1, 2, 0, false, ANIMAL_TYPE_NONE, L::ENCLOSURE_EMPTY},
-    {"a full enclosure over the other's slots", {{0, 4, ANIMAL_TYPE_CAMEL}, {1, 5, ANIMAL_TYPE_PANDA}}, 1, 1, 0, false,
-     ANIMAL_TYPE_NONE, L::ANIMALS_DO_NOT_FIT},
-    {"5 animals against 4 slots", {{0, 3, ANIMAL_TYPE_CAMEL}, {2, 5, ANIMAL_TYPE_ZEBRA}}, 1, 2, 0, false,
-     ANIMAL_TYPE_NONE, L::ANIMALS_DO_NOT_FIT},
-    {"with the extra enclosure not yet bought", {{0, 3, ANIMAL_TYPE_CAMEL}}, 1, 0, 3, false, ANIMAL_TYPE_NONE,
+    {"a full enclosure over the other's slots",
+     {{0, 4, ANIMAL_TYPE_CAMEL}, {1, 5, ANIMAL_TYPE_PANDA}},
+     1,
+     1,
+     0,
+     false,
+     ANIMAL_TYPE_NONE,
+     L::ANIMALS_DO_NOT_FIT},
+    {"5 animals against 4 slots",
+     {{0, 3, ANIMAL_TYPE_CAMEL}, {2, 5, ANIMAL_TYPE_ZEBRA}},
+     1,
+     2,
+     0,
+     false,
+     ANIMAL_TYPE_NONE,
+     L::ANIMALS_DO_NOT_FIT},
+    {"with the extra enclosure not yet bought",
+     {{0, 3, ANIMAL_TYPE_CAMEL}},
+     1,
+     0,
+     3,
+     false,
+     ANIMAL_TYPE_NONE,
      L::ENCLOSURE_INACTIVE},
-    {"without a coin", {{0, 3, ANIMAL_TYPE_CAMEL}, {1, 4, ANIMAL_TYPE_PANDA}}, 0, 0, 1, false, ANIMAL_TYPE_NONE,
+    {"without a coin",
+     {{0, 3, ANIMAL_TYPE_CAMEL}, {1, 4, ANIMAL_TYPE_PANDA}},
+     0,
+     0,
+     1,
+     false,
+     ANIMAL_TYPE_NONE,
      L::TOO_FEW_COINS},
-    {"barn animals that fit", {{0, 1, ANIMAL_TYPE_CAMEL}, {-1, 2, ANIMAL_TYPE_ZEBRA}}, 1, 0, -1, true,
-     ANIMAL_TYPE_ZEBRA, L::ALLOWED},
-    {"barn animals into an empty enclosure", {{-1, 2, ANIMAL_TYPE_ZEBRA}}, 1, 2, -1, true, ANIMAL_TYPE_ZEBRA,
+    {"barn animals that fit",
+     {{0, 1, ANIMAL_TYPE_CAMEL}, {-1, 2, ANIMAL_TYPE_ZEBRA}},
+     1,
+     0,
+     -1,
+     true,
+     ANIMAL_TYPE_ZEBRA,
+     L::ALLOWED},
+    {"barn animals into an empty enclosure",
+     {{-1, 2, ANIMAL_TYPE_ZEBRA}},
+     1,
+     2,
+     -1,
+     true,
+     ANIMAL_TYPE_ZEBRA,
      L::ENCLOSURE_EMPTY},
-    {"barn animals over the slots", {{0, 1, ANIMAL_TYPE_CAMEL}, {-1, 5, ANIMAL_TYPE_ZEBRA}}, 1, 0, -1, true,
-     ANIMAL_TYPE_ZEBRA, L::ANIMALS_DO_NOT_FIT},
+    {"barn animals over the slots",
+     {{0, 1, ANIMAL_TYPE_CAMEL}, {-1, 5, ANIMAL_TYPE_ZEBRA}},
+     1,
+     0,
+     -1,
+     true,
+     ANIMAL_TYPE_ZEBRA,
+     L::ANIMALS_DO_NOT_FIT},
 };
 
 }  // namespace
@@ -134,8 +189,7 @@ TEST_F(SwapLegalityTest, TheRulesAndTheServerAgreeOnEverySwap) {
 // A refused swap leaves the seat on turn: it may still draw, and a swap that fits goes through.
 TEST_F(SwapLegalityTest, ARefusedSwapIsLoggedAndTheTurnGoesOn) {
     Start({{0, 3, ANIMAL_TYPE_CAMEL}, {1, 2, ANIMAL_TYPE_PANDA}}, 1);
-    const std::string log =
-        zootest::CaptureLog([&] { sender->Send(new GMMASwap(0, 2, false, ANIMAL_TYPE_NONE)); });
+    const std::string log = zootest::CaptureLog([&] { sender->Send(new GMMASwap(0, 2, false, ANIMAL_TYPE_NONE)); });
     EXPECT_NE(std::string::npos, log.find("Swap of enclosures 0 and 2 from client 0 refused: "
                                           "the enclosure holds no animal to exchange; nothing is applied."))
         << log;

@@ -99,7 +99,7 @@ TEST_F(ProfileMenuTest, ACharacterTheKeyboardCannotDeliverIsRefusedAloud) {
         if (id == "SFX_06_Type" || id == "SFX_05_Button_Fail") heard.push_back(id);
     });
     Type("A");
-    Type("\xE2\x82\xAC");  // the euro sign
+    Type("\xE2\x82\xAC");      // the euro sign
     Type("\xF0\x9F\x90\x98");  // an emoji
     Type("b");
     player->SetStartListener(nullptr);

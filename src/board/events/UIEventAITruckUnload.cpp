@@ -37,8 +37,7 @@ void UIEventAITruckUnload::SetUp() {
     if (!sprite) return;
     if (KEOSurface* picture = bar->GetSlotSurface(truckSlot)) sprite->AddSurface(picture);
     const TKEOPoint<int> corner = bar->GetPosAbs();
-    const TKEOPoint<int> from(corner.x + FIRST_SLOT_OFFSET.x + SLOT_STEP_X * truckSlot,
-                              corner.y + FIRST_SLOT_OFFSET.y);
+    const TKEOPoint<int> from(corner.x + FIRST_SLOT_OFFSET.x + SLOT_STEP_X * truckSlot, corner.y + FIRST_SLOT_OFFSET.y);
     // Only an animal or a stall has a place to fly to; anything else stays where it is.
     const bool placeable = pad.IsAnimal() || pad.IsMarketplace() || enclosure < 0;
     const TKEOPoint<int> to = enclosure < 0 ? BARN_CORNER

@@ -197,8 +197,12 @@ void WidgetZoo::SyncWithZoo() {
             const EnclosureSlot* slot = stall ? enclosure->GetMarketplaceSlot(static_cast<unsigned short>(s - animals))
                                               : enclosure->GetAnimalSlot(static_cast<short>(s));
             if (!slot) continue;
-            const SlotPlace place{slot->GetPosX(), slot->GetPosY(), slot->GetSlotID(), static_cast<short>(e),
-                                  static_cast<short>(stall ? s - animals : s), stall};
+            const SlotPlace place{slot->GetPosX(),
+                                  slot->GetPosY(),
+                                  slot->GetSlotID(),
+                                  static_cast<short>(e),
+                                  static_cast<short>(stall ? s - animals : s),
+                                  stall};
             SyncSlot(shown[index], slot->GetPad(), slot->IsUsed() && IsShown(e), place);
         }
     }

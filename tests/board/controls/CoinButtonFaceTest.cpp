@@ -67,7 +67,8 @@ TEST_F(CoinButtonFaceTest, TheFrameCarriesTheCoinFaceThatLightsWhileHeld) {
         for (int x = 0; x < back.width; ++x) {
             const int fx = x - CoinButton::FACE_X;
             const bool onFace = fx >= 0 && fx < norm.width && y < norm.height;
-            if (onFace && faceX < 0 && norm.Opaque(fx, y) && lit.Opaque(fx, y) && Differ(norm.At(fx, y), lit.At(fx, y))) {
+            if (onFace && faceX < 0 && norm.Opaque(fx, y) && lit.Opaque(fx, y) &&
+                Differ(norm.At(fx, y), lit.At(fx, y))) {
                 faceX = fx;
                 faceY = y;
             }
@@ -95,7 +96,8 @@ TEST_F(CoinButtonFaceTest, TheFrameCarriesTheCoinFaceThatLightsWhileHeld) {
     harness->Press(left + button->width / 2, top + button->height / 2);
     harness->StepFrames(1);
     ASSERT_TRUE(button->IsPressed());
-    const KEOSDLHarness::Pixel centre = harness->ReadPixel(button->x + button->width / 2, button->y + button->height / 2);
+    const KEOSDLHarness::Pixel centre =
+        harness->ReadPixel(button->x + button->width / 2, button->y + button->height / 2);
     EXPECT_TRUE(Near(lit.At(cx, cy), centre)) << "the lit face";
     EXPECT_FALSE(Near(norm.At(cx, cy), centre));
     harness->Release(left + button->width / 2, top + button->height / 2);

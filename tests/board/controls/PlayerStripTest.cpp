@@ -79,8 +79,8 @@ TEST_F(PlayerStripTest, ATappedCardShowsThatZooUnlessATruckIsBeingUnloaded) {
     auto ownersTurn = [&] {
         // The turn has begun (the answer 28 came back) and its page view has run.
         return TheBoard()->GetGameData()->currentPlayer == 0 && TheBoard()->IsSettled() &&
-               TheBoard()->GetClientState() == CLIENT_STATE_IDLE &&
-               !TheBoard()->IsSwitchPending() && TheBoard()->GetViewedZoo() == 0;
+               TheBoard()->GetClientState() == CLIENT_STATE_IDLE && !TheBoard()->IsSwitchPending() &&
+               TheBoard()->GetViewedZoo() == 0;
     };
     // The owner does not act: the match waits at the owner's turn.
     for (int i = 0; i < 20000 && !ownersTurn(); ++i) harness->StepFrames(1);

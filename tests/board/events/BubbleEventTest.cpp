@@ -135,7 +135,8 @@ TEST_F(BubbleLayoutTest, TheSmallBubbleShowsBeforeTheCycleStarts) {
     int bigShown = 0;
     for (int y = 0; y < bh; ++y) {
         for (int x = 0; x < bw; ++x) {
-            if (PixelAt(bigPicture, bw, x, y).a == 255 && PixelAt(drawn, 480, large.x + x, large.y + y).a > 0) ++bigShown;
+            if (PixelAt(bigPicture, bw, x, y).a == 255 && PixelAt(drawn, 480, large.x + x, large.y + y).a > 0)
+                ++bigShown;
         }
     }
     EXPECT_EQ(0, bigShown) << "the large bubble waits for its time";

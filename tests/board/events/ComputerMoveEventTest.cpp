@@ -150,9 +150,9 @@ TEST_F(ComputerMoveEventTest, AComputerSeatsPadTakesOffFromItsSlotInTheBar) {
                 const unsigned short slot = unload->GetTruckSlot();
                 const bool samePicture =
                     icon->GetSurfaces().size() == 1 && icon->GetSurfaces()[0] == bar->GetSlotSurface(slot);
-                firstFrames.emplace(slot, TakeOff{TKEOPoint<int>(static_cast<int>(icon->GetPosX()),
-                                                                 static_cast<int>(icon->GetPosY())),
-                                                  bar->GetPosAbs(), samePicture, bar->IsSlotShown(slot)});
+                firstFrames.emplace(
+                    slot, TakeOff{TKEOPoint<int>(static_cast<int>(icon->GetPosX()), static_cast<int>(icon->GetPosY())),
+                                  bar->GetPosAbs(), samePicture, bar->IsSlotShown(slot)});
             }
             return firstFrames.size() == SelectedTruck::SLOT_COUNT;
         },
@@ -163,7 +163,8 @@ TEST_F(ComputerMoveEventTest, AComputerSeatsPadTakesOffFromItsSlotInTheBar) {
         const TakeOff& takeOff = firstFrames.at(slot);
         EXPECT_EQ(takeOff.bar.x + 43 + 45 * slot, takeOff.at.x);
         EXPECT_EQ(takeOff.bar.y + 5, takeOff.at.y);
-        EXPECT_EQ(static_cast<int>(SelectedTruck::SHOWN_Y), takeOff.bar.y) << "the bar stands down while it is unloaded";
+        EXPECT_EQ(static_cast<int>(SelectedTruck::SHOWN_Y), takeOff.bar.y)
+            << "the bar stands down while it is unloaded";
         EXPECT_TRUE(takeOff.samePicture);
         EXPECT_FALSE(takeOff.slotShown);
     }

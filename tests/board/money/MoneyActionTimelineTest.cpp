@@ -61,8 +61,8 @@ TEST_F(MoneyActionTimelineTest, AnExpandHoldsTheNextTurnUntilTheNewEnclosureHasF
     Arrange([](GameData& d) { d.GetPlayer(0)->coins = 4; });
     const unsigned answers = TheBoard()->GetAnswersSent();
     ASSERT_NO_FATAL_FAILURE(ChooseRow(0));
-    ASSERT_TRUE(RunUntil([&] { return TheBoard()->GetGameData()->GetPlayer(OWNER)->zooData.GetEnclosure(3)->IsActive(); },
-                         600))
+    ASSERT_TRUE(
+        RunUntil([&] { return TheBoard()->GetGameData()->GetPlayer(OWNER)->zooData.GetEnclosure(3)->IsActive(); }, 600))
         << "the expand was never applied";
     int answered = -1;
     for (int frame = 0; frame < 600 && answered < 0; ++frame) {

@@ -494,7 +494,8 @@ TEST_F(TruckTurnTest, TheBarnIconsShowTheBarnsFirstPadsAndARefillWithoutAZooKeep
     auto* barn = dynamic_cast<BarnButton*>(TheBoard()->GetZooPages()[0]->GetBarnButton());
     ASSERT_NE(nullptr, barn);
     ZooData zoo;
-    for (int i = 0; i < BarnButton::ICON_COUNT; ++i) zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
+    for (int i = 0; i < BarnButton::ICON_COUNT; ++i)
+        zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE));
     zoo.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
     zoo.barn.AddPad(Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_MALE));
     barn->UpdateBarnInfo(&zoo);

@@ -64,7 +64,8 @@ KEOFontFile::Contents MakeContents(int lineHeight, const std::string& page, std:
 
 // What the descriptor above says, as the baker would bake it.
 KEOFontFile::Contents TinyContents() {
-    return MakeContents(12, "tiny_page.png", {MakeGlyph(65, 0, 0, 8, 10, 1, 2, 10), MakeGlyph(86, 8, 0, 8, 10, 0, 0, 11)},
+    return MakeContents(12, "tiny_page.png",
+                        {MakeGlyph(65, 0, 0, 8, 10, 1, 2, 10), MakeGlyph(86, 8, 0, 8, 10, 0, 0, 11)},
                         {MakePair(65, 86, -2)});
 }
 
@@ -200,9 +201,8 @@ TEST_F(BakedFontTest, ADamagedBakedFileIsToldAndTheDescriptorRead) {
         KEOBitmapFont font("tiny", folder->Path("tiny.xml"));
         std::string log;
         ASSERT_TRUE(LoadFont(font, &log)) << c.name;
-        const std::string told =
-            std::string("Font 'tiny': its baked glyphs '") + folder->Path("tiny.kfont") + "' " + c.reason +
-            "; the descriptor is read instead.";
+        const std::string told = std::string("Font 'tiny': its baked glyphs '") + folder->Path("tiny.kfont") + "' " +
+                                 c.reason + "; the descriptor is read instead.";
         EXPECT_NE(log.find(told), std::string::npos) << c.name << ": " << log;
         EXPECT_EQ(font.GetStringWidth("AV"), 10 - 2 + 11) << c.name;
         EXPECT_EQ(font.GetCharInfo('A').offset.y, 2) << c.name;

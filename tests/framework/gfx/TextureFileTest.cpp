@@ -66,7 +66,8 @@ TEST(TextureFileTest, EveryPictureReadsBackToThePixelsTheGameUploads) {
         SCOPED_TRACE(c.what);
         const std::vector<unsigned char> pixels =
             c.flat ? Flat(c.width, c.height, c.channels) : Pattern(c.width, c.height, c.channels);
-        const std::vector<unsigned char> file = KEOTextureFile::Encode(c.width, c.height, c.channels, pixels, c.compression);
+        const std::vector<unsigned char> file =
+            KEOTextureFile::Encode(c.width, c.height, c.channels, pixels, c.compression);
         ASSERT_FALSE(file.empty());
         if (c.flat) {
             EXPECT_LT(file.size(), pixels.size() / 8) << "flat art compresses";

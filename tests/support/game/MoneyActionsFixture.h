@@ -140,8 +140,8 @@ protected:
     // The same position in the server's, the board's and the computers' copy of the game data.
     void Arrange(const Position& position) {
         Board* board = TheBoard();
-        for (GameData* data : {board->GetServer()->GetGameData(), &board->GetServer()->GetRecord(), board->GetGameData(),
-                               &board->GetAIClient()->GetGameData()}) {
+        for (GameData* data : {board->GetServer()->GetGameData(), &board->GetServer()->GetRecord(),
+                               board->GetGameData(), &board->GetAIClient()->GetGameData()}) {
             for (unsigned short seat = 0; seat < data->GetPlayerCount(); ++seat) {
                 EmptyZoo(*data->GetPlayer(seat));
                 data->GetPlayer(seat)->coins = 0;

@@ -109,7 +109,8 @@ std::string SetupTestApp::OpenMenus() const {
     for (KEOWidget* top : keoWidgetManager ? keoWidgetManager->children : std::list<KEOWidget*>()) {
         KEOMenuBase* menu = dynamic_cast<KEOMenuBase*>(top);
         if (!menu || !menu->IsOpen()) continue;
-        names += (names.empty() ? "" : ", ") + menu->GetName() + " (state " + std::to_string(menu->GetMenuState()) + ")";
+        names +=
+            (names.empty() ? "" : ", ") + menu->GetName() + " (state " + std::to_string(menu->GetMenuState()) + ")";
     }
     return names.empty() ? "none" : names;
 }
