@@ -18,7 +18,7 @@ inline Pad Animal(ANIMAL_TYPE species, ANIMAL_GENDER gender = ANIMAL_GENDER_NONE
     return Pad::Animal(species, gender);
 }
 
-// A match as the computer players' client knows it after message 1: every seat a computer seat
+// A match as the computer players' client knows it after StartGame: every seat a computer seat
 // with a new zoo, one empty truck per seat and a full deck.
 inline GameData MakeGame(unsigned short players) {
     GameData data;

@@ -47,7 +47,7 @@ protected:
     Board* TheBoard() const { return App()->GetBoard(); }
     UIEventManager* Events() const { return App()->GetEventManager(); }
 
-    // One frame with the owner's policy; checks that no answer 28 leaves while a counted
+    // One frame with the owner's policy; checks that no NextPlayer answer leaves while a counted
     // animation runs (the board polls before the animations update in a frame).
     void Frame() {
         Board* board = TheBoard();

@@ -17,7 +17,8 @@ const int SLIDE_FRAMES = 30;
 const int RETRY_FRAMES = 12;
 
 // One turn switch of a match of the owner and two computer seats, followed frame by frame from
-// the announcement of the next player (27) to the answer that lets the turn begin (28).
+// the announcement of the next player (NextPlayerAnnounce) to the answer that lets the turn begin
+// (NextPlayer).
 class TurnSwitchTest : public InGameFixture {
 protected:
     struct Timeline {
@@ -86,7 +87,7 @@ TEST_F(TurnSwitchTest, TheNewPlayersPageSlidesInBeforeTheTurnBegins) {
         EXPECT_LE(line.answer, line.slideStart + SLIDE_FRAMES + 2);
         EXPECT_FALSE(line.movingAtAnswer);
         EXPECT_EQ(-c.seat * Board::PAGE_STEP, line.containerXAtAnswer);
-        // The 28 comes back and switches the turn on the page already shown.
+        // The NextPlayer answer comes back and switches the turn on the page already shown.
         ASSERT_TRUE(WaitFor([&] { return TheBoard()->GetGameData()->currentPlayer == c.seat; }, 60));
         EXPECT_EQ(-c.seat * Board::PAGE_STEP, TheBoard()->GetPageContainer()->x)
             << "the page of the player on turn stays on screen";

@@ -106,7 +106,7 @@ TEST_F(MatchFlowTest, TakeATruckWithACoinAndABirth) {
     seat->Send(new GMTruckSlotPlaced(1, 0, 0));
     seat->Send(new GMTruckSlotPlaced(2, 0, 1));
     Pump();
-    // The birth is announced at once; 28 waits until the young animal's place has come back.
+    // The birth is announced at once; NextPlayer waits until the young animal's place has come back.
     EXPECT_EQ(seat->TakeLog(), (Log{"8@1", "8@1", "10@0", "9@0", "26@0", "27@0", "11@0", "28@0"}));
 
     const Enclosure& enclosure = Table().players[0].zooData.enclosures[0];

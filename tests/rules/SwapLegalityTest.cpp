@@ -30,7 +30,7 @@ struct Fill {
 };
 
 // A match of three seats whose seat 0 plays through one scripted client while another only
-// listens. The zoos are filled through the server with young animals (message 11), so the
+// listens. The zoos are filled through the server with young animals (ChildPlaced), so the
 // server's record holds them as every client would; only the purse is set on the record, as no
 // message takes coins without ending the turn.
 class SwapLegalityTest : public ::testing::Test {

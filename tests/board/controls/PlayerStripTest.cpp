@@ -77,7 +77,7 @@ TEST_F(PlayerStripTest, ACardIsRedrawnWholeWithThePortraitFadedForAPlayerOutOfTh
 TEST_F(PlayerStripTest, ATappedCardShowsThatZooUnlessATruckIsBeingUnloaded) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     auto ownersTurn = [&] {
-        // The turn has begun (the answer 28 came back) and its page view has run.
+        // The turn has begun (the NextPlayer answer came back) and its page view has run.
         return TheBoard()->GetGameData()->currentPlayer == 0 && TheBoard()->IsSettled() &&
                TheBoard()->GetClientState() == CLIENT_STATE_IDLE && !TheBoard()->IsSwitchPending() &&
                TheBoard()->GetViewedZoo() == 0;
