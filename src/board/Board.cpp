@@ -565,7 +565,7 @@ void Board::TruckPadDragStarted(unsigned dragId) {
     selectedTruck->SetDraggingSlotID(slot);
     if (GetViewedZoo() != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
     // The drag goes on either way; the barn alone may take the pad.
-    if (!dropTargets->Show(gameData->GetSelectedPadFromTruck())) OfferBarnExplanation();
+    if (!ShowAvailableEnclosures(nullptr)) OfferBarnExplanation();
 }
 
 void Board::TruckPadDragEnded() {
@@ -573,8 +573,25 @@ void Board::TruckPadDragEnded() {
     if (selectedTruck) selectedTruck->SetDraggingSlotID(-1);
 }
 
+bool Board::ShowAvailableEnclosures(Pad* pad) {
+    if (!dropTargets || !gameData) return false;
+    return dropTargets->Show(pad ? *pad : gameData->GetSelectedPadFromTruck());
+}
+
 void Board::HideAvailableEnclosures() {
     if (dropTargets) dropTargets->Hide();
+}
+
+void Board::SetDesiredSlotIDforAnimalPlacement(unsigned slot) {
+    if (dropTargets) dropTargets->SetDesiredSlot(slot);
+}
+
+unsigned Board::GetDesiredSlotIDforAnimalPlacement() const {
+    return dropTargets ? dropTargets->GetDesiredSlot() : DropTargets::NO_SLOT;
+}
+
+int Board::GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const {
+    return dropTargets ? dropTargets->GetCheckedDesiredSlot(enclosure) : -1;
 }
 
 bool Board::RequestDraw() {

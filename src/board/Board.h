@@ -190,7 +190,15 @@ private:
     void AnswerNextPlayer();
     void RefreshViews();
     void ShowPlacementTargets();
+    // Lights the fields the pad may be dropped on (null: the taken truck's pad at the selected
+    // truck slot); true when an enclosure or stall field is lit. The drop side lives in DropTargets.
+    bool ShowAvailableEnclosures(Pad* pad);
     void HideAvailableEnclosures();
+    // The free slot under the finger of a pad dragged over an enclosure field, and the slot a drop
+    // onto the enclosure asks for.
+    void SetDesiredSlotIDforAnimalPlacement(unsigned slot);
+    unsigned GetDesiredSlotIDforAnimalPlacement() const;
+    int GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const;
     void OfferBarnExplanation();
     bool IsMenuOpen() const;
     void ClearUncovered();
