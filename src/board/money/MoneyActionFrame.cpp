@@ -120,6 +120,12 @@ short MoneyActionFrame::DropSlot(unsigned short enclosure, const Pad& pad) const
     return target ? target->GetNextFreeAnimalSlotID() : -1;
 }
 
+short MoneyActionFrame::PickDropSlot(unsigned short enclosure, const Pad& pad, bool waiting,
+                                     short chosenDestination) const {
+    if (!pick.Ready() || !waiting || chosenDestination >= 0) return -1;
+    return DropSlot(enclosure, pad);
+}
+
 void MoneyActionFrame::ShowFields(const FieldOffers& offers) {
     for (size_t e = 0; e < layout.enclosureFields.size(); ++e) {
         Offer(layout.enclosureFields[e], Within(e) && offers.enclosure[e]);

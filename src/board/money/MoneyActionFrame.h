@@ -88,6 +88,10 @@ public:
     // The free slot a drop of the pad into that enclosure of the current zoo takes; -1 when the
     // pad does not fit there.
     short DropSlot(unsigned short enclosure, const Pad& pad) const;
+    // The slot a drop of the barn pick into that enclosure takes, for an action that waits for the
+    // drop and has not yet chosen its destination (a second drop before the echo would send the
+    // pad again); -1 when the drop is not taken.
+    short PickDropSlot(unsigned short enclosure, const Pad& pad, bool waiting, short chosenDestination) const;
 
     void ShowFields(const FieldOffers& offers);
     void HideFields();

@@ -106,10 +106,7 @@ bool MoveAction::Waiting() const {
 }
 
 bool MoveAction::PlacePick(unsigned short enclosure) {
-    if (!frame.Pick().Ready() || !Waiting()) return false;
-    // Once the pad is on its way, a second drop before the echo would send it again.
-    if (choice.destEncID >= 0) return false;
-    const short slot = frame.DropSlot(enclosure, choice.pad);
+    const short slot = frame.PickDropSlot(enclosure, choice.pad, Waiting(), choice.destEncID);
     if (slot < 0) return false;
     SetDestinationEnc(enclosure, static_cast<unsigned short>(slot));
     Execute();
