@@ -137,8 +137,9 @@ protected:
     CountingGates gates;
 };
 
+// Seeded: in some deals the owner is never offered a stall before the match ends.
 TEST_F(BoardGatesTest, AMatchAsksEveryGateAndFindsEachOpen) {
-    ASSERT_NO_FATAL_FAILURE(StartMatch(2));
+    ASSERT_NO_FATAL_FAILURE(StartMatch(2, 5));
     Board* board = TheBoard();
     ASSERT_NO_FATAL_FAILURE(Reach(MONEY_MENU_OPEN));
     EXPECT_TRUE(MoneyMenu()->ButtonPress(MenuMoneyAction::ID_BACK)) << "the back button closes the menu";

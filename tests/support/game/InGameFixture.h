@@ -10,9 +10,11 @@
 #include "app/QuillabeeApplication.h"
 #include "ScriptedOwner.h"
 #include "SetupTestApp.h"
+#include "core/KEORandom.h"
 #include "scene/UIEventManager.h"
 
 #include <functional>
+#include <optional>
 
 // The real game with a running match of the owner (seat 0) and computer seats, for the screens
 // shown over the board.
@@ -21,8 +23,10 @@ protected:
     // Launches the game up to its main menu; a fixture may run another application.
     virtual bool LaunchGame() { return LaunchToMainMenu(); }
 
-    void StartMatch(unsigned short computers) {
+    // A seed makes the deal the same in every run; without one, each run meets a new match.
+    void StartMatch(unsigned short computers, std::optional<unsigned> seed = std::nullopt) {
         ASSERT_TRUE(LaunchGame());
+        if (seed) KEO_RandomSeed(*seed);
         ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu(computers));
         // The controls slide in after the start.
         harness->Wait(1000);
