@@ -1,5 +1,7 @@
 #include "gfx/KEOFontFile.h"
 
+#include "core/KEOByteOrder.h"
+
 #include <climits>
 #include <cstring>
 
@@ -12,18 +14,13 @@ const std::uint32_t VERSION = 1;
 const std::size_t GLYPH_WORDS = 8;
 const std::size_t KERNING_WORDS = 3;
 
-void PutWord(std::vector<unsigned char>* out, std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) out->push_back(static_cast<unsigned char>(word >> shift));
-}
+void PutWord(std::vector<unsigned char>* out, std::uint32_t word) { KEO_AppendWordLE(*out, word); }
 
 void PutSigned(std::vector<unsigned char>* out, long long value) { PutWord(out, static_cast<std::uint32_t>(value)); }
 
 bool FitsWord(long long value) { return value >= INT_MIN && value <= INT_MAX; }
 
-std::uint32_t Word(const unsigned char* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
+std::uint32_t Word(const unsigned char* bytes) { return KEO_ReadWordLE(bytes); }
 
 int Signed(const unsigned char* bytes) {
     const std::uint32_t word = Word(bytes);

@@ -1,5 +1,7 @@
 #include "gfx/KEOTextureFile.h"
 
+#include "core/KEOByteOrder.h"
+
 #include <lz4.h>
 #include <lz4hc.h>
 
@@ -11,15 +13,9 @@ namespace {
 const unsigned char kTag[4] = {'K', 'E', 'O', 'T'};
 const std::uint32_t kVersion = 1;
 
-void PutWord(std::vector<unsigned char>& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
+void PutWord(std::vector<unsigned char>& out, std::uint32_t value) { KEO_AppendWordLE(out, value); }
 
-std::uint32_t Word(const unsigned char* bytes, std::size_t index) {
-    const unsigned char* at = bytes + index * 4;
-    return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
-           (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
-}
+std::uint32_t Word(const unsigned char* bytes, std::size_t index) { return KEO_ReadWordLE(bytes + index * 4); }
 
 bool Refuse(std::string* error, const char* reason) {
     if (error) *error = reason;

@@ -1,5 +1,6 @@
 #include "gfx/PVRUtil.h"
 
+#include "core/KEOByteOrder.h"
 #include "gfx/GLESImageData.h"
 #include "resources/KEOFile.h"
 #include "core/KEOLogger.h"
@@ -19,10 +20,7 @@ const unsigned char kTag[4] = {0x50, 0x56, 0x52, 0x21};
 // damaged header must not turn into an enormous allocation.
 const uint32_t kMaxSide = 4096;
 
-uint32_t ReadWord(const unsigned char* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
+uint32_t ReadWord(const unsigned char* bytes) { return KEO_ReadWordLE(bytes); }
 
 unsigned BytesPerPixel(const GLESImageData& data) { return data.type == GL_UNSIGNED_BYTE ? 4 : 2; }
 
