@@ -3,6 +3,7 @@
 // reading whatever follows the terminator.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <tinyxml.h>
@@ -16,6 +17,9 @@ struct XmlCase {
     std::string text;
     bool parses;
 };
+
+// The bytes of a case are mostly unprintable; its name says what it holds.
+void PrintTo(const XmlCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 const std::string BOM = "\xef\xbb\xbf";
