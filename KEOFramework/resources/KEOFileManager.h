@@ -5,10 +5,10 @@
 
 class KEOFile;
 
-// The process-wide service that places files. Reading looks a name up in the user's Documents
-// folder first and then among the application bundle's read-only resources, so a saved copy
-// shadows the shipped one; new files are always created in the Documents folder. Every KEOFile
-// returned is a new object owned by the caller.
+// The process-wide service that places files. Reading looks a name up among the application
+// bundle's read-only resources first and then in the user's Documents folder, so a file left in
+// the data folder never shadows a shipped one; new files are always created in the Documents
+// folder. Every KEOFile returned is a new object owned by the caller.
 class KEOFileManager {
 public:
     virtual ~KEOFileManager() {}
@@ -25,8 +25,8 @@ public:
     virtual KEOFile* GetFile(const std::string& name) = 0;
     // A directory object that carries the name as given, when anything exists there, else null.
     virtual KEOFile* GetDirectory(const std::string& name) = 0;
-    // The Documents entry when there is one, else the bundle's resource, else the Documents path
-    // that a new file of that name would get.
+    // The bundle's resource when there is one, else the Documents path, whether or not a file is
+    // there.
     virtual std::string GetAbsolutePath(const std::string& name) = 0;
     // Moves or copies between Documents entries; an existing destination file is replaced, and a
     // move replaces it atomically. The flag has no effect.
@@ -35,7 +35,8 @@ public:
     virtual bool DeleteFile(const std::string& name) = 0;
     // Whether anything exists at the path, taken literally.
     virtual bool ExistsFile(const std::string& path) = 0;
-    // The full path of the bundle's resource of exactly that name, empty when the bundle has none.
+    // The full path of the bundle's resource of exactly that name, empty when the bundle has none
+    // and for a name that is absolute or climbs out of the bundle.
     virtual std::string GetBundlePath(const std::string& name) = 0;
 
     // Created through the platform object on the first call; null without a platform.

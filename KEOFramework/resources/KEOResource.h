@@ -29,8 +29,13 @@ public:
     bool IsLoaded() const { return loaded; }
 
     // The full path of the bundle's file called name; failing that, name itself when it is the
-    // path of an existing file; else empty.
+    // path of an existing file that does not lie above the working folder; else empty. A name
+    // refused by CheckCatalogueFileName is found nowhere.
     static std::string FindFile(const std::string& name);
+    // The catalogue may only name files inside the bundle. A name that is absolute or climbs out
+    // of it is logged as an ERROR and from then on found nowhere, so that its loader and the
+    // install check both take it for a missing file. Returns whether the name is kept.
+    static bool CheckCatalogueFileName(const std::string& id, const std::string& name);
 
 protected:
     std::string id;

@@ -1,5 +1,6 @@
 #include "platform/sdl/KEOSDLFileManager.h"
 
+#include "resources/FileUtil.h"
 #include "resources/KEOFile.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
@@ -187,10 +188,10 @@ KEOFile* KEOSDLFileManager::GetDirectory(const std::string& name) {
 }
 
 std::string KEOSDLFileManager::GetAbsolutePath(const std::string& name) {
-    std::string saved = FileRoot() + name;
-    if (!name.empty() && Exists(saved)) return saved;
+    // The shipped copy wins, so a stray file in the data folder cannot replace the game's own
+    // texts; only what the bundle does not ship, the profile above all, comes from Documents.
     std::string shipped = GetBundlePath(name);
-    return shipped.empty() ? saved : shipped;
+    return shipped.empty() ? FileRoot() + name : shipped;
 }
 
 bool KEOSDLFileManager::MoveFile(const std::string& from, const std::string& to, bool) {
@@ -227,7 +228,7 @@ bool KEOSDLFileManager::DeleteFile(const std::string& name) {
 bool KEOSDLFileManager::ExistsFile(const std::string& path) { return Exists(path); }
 
 std::string KEOSDLFileManager::GetBundlePath(const std::string& name) {
-    if (name.empty()) return std::string();
+    if (!FileUtil::StaysInside(name)) return std::string();
     std::string path = bundleRoot + name;
     if (Exists(path)) return path;
     // The baked bundle may sort its resources into folders, while the catalogue names them by

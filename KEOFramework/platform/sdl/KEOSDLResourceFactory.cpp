@@ -6,6 +6,7 @@
 #include "audio/KEOAudioSystem.h"
 #include "gfx/KEOBitmapFont.h"
 #include "core/KEOMemory.h"
+#include "resources/KEOResource.h"
 #include "audio/OALMusic.h"
 
 #include <tinyxml.h>
@@ -41,6 +42,7 @@ KEOResource* KEOSDLResourceFactory::CreateResourceFromXML(TiXmlElement* element,
         case KEO_RESOURCE_TYPE_AUDIO: {
             const char* id = element->Attribute("id");
             const char* filename = element->Attribute("filename");
+            KEOResource::CheckCatalogueFileName(id ? id : "", filename ? filename : "");
             return CreateAudio(id ? id : "", filename ? filename : "");
         }
         case KEO_RESOURCE_TYPE_MUSIC: return KEONEW OALMusic(element);

@@ -8,9 +8,13 @@
 #include "resources/FileUtil.h"
 #include "resources/KEOFile.h"
 #include "resources/KEOFileManager.h"
+#include "resources/KEOResource.h"
 #include "platform/sdl/KEOSDLFileManager.h"
+#include "platform/sdl/KEOSDLResourceFactory.h"
 #include "gfx/GLESImageData.h"
 #include "gfx/PVRUtil.h"
+
+#include <tinyxml.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,14 +219,30 @@ TEST_F(FilesTest, TextureNamedFolderInTheBundleIsRefused) {
     EXPECT_NE(log.find("folder.pvr"), std::string::npos) << log;
 }
 
-TEST_F(FilesTest, DocumentsCopyShadowsTheBundleAndNewFilesGoToDocuments) {
+TEST_F(FilesTest, BundleCopyComesFirstAndNewFilesGoToDocuments) {
     WriteBundleFile("both.txt", "bundle");
     WriteBundleFile("shipped.txt", "bundle");
+    mkdir((bundle() + "texts").c_str(), 0755);
+    WriteBundleFile("texts/sorted.txt", "bundle");
     WriteDocumentsFile("both.txt", "documents");
-
-    EXPECT_EQ(manager()->GetAbsolutePath("both.txt"), documents() + "both.txt");
-    EXPECT_EQ(manager()->GetAbsolutePath("shipped.txt"), bundle() + "shipped.txt");
-    EXPECT_EQ(manager()->GetAbsolutePath("nowhere.txt"), documents() + "nowhere.txt");
+    WriteDocumentsFile("sorted.txt", "documents");
+    WriteDocumentsFile("saved.txt", "documents");
+    struct Case {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"both.txt", bundle() + "both.txt"},           {"shipped.txt", bundle() + "shipped.txt"},
+        {"sorted.txt", bundle() + "texts/sorted.txt"}, {"saved.txt", documents() + "saved.txt"},
+        {"nowhere.txt", documents() + "nowhere.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(manager()->GetAbsolutePath(c.name), c.path) << c.name;
+        std::unique_ptr<KEOFile> file(manager()->GetFile(c.name));
+        EXPECT_EQ(file != nullptr, PathExists(c.path)) << c.name;
+        if (file) {
+            EXPECT_EQ(file->GetAbsolutePath(), c.path) << c.name;
+        }
+    }
 
     EXPECT_EQ(manager()->GetFile("nowhere.txt"), nullptr);
     std::unique_ptr<KEOFile> created(manager()->CreateFile("nowhere.txt"));
@@ -232,11 +252,92 @@ TEST_F(FilesTest, DocumentsCopyShadowsTheBundleAndNewFilesGoToDocuments) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetType(), KEO_FILE_TYPE_FILE);
 
-    // Creating a file that only the bundle has must not touch the shipped copy.
+    // Creating a file that the bundle has must not touch the shipped copy.
     std::unique_ptr<KEOFile> shadow(manager()->CreateFile("shipped.txt"));
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->GetAbsolutePath(), documents() + "shipped.txt");
     EXPECT_EQ(ReadWholeFile(bundle() + "shipped.txt"), "bundle");
+}
+
+TEST_F(FilesTest, OnlyNamesInsideTheBundleAreLookedUpThere) {
+    mkdir((bundle() + "a").c_str(), 0755);
+    WriteBundleFile("a/b.txt", "inside");
+    WriteBundleFile("top.txt", "inside");
+    mkdir((root + "/outside").c_str(), 0755);
+    WriteWholeFile(root + "/outside/x.tex", "outside");
+    struct Case {
+        std::string name;
+        bool inside;
+        std::string path;  // what the bundle gives
+    } cases[] = {
+        {"a/b.txt", true, bundle() + "a/b.txt"},
+        {"a/./b.txt", true, bundle() + "a/./b.txt"},
+        {"./top.txt", true, bundle() + "./top.txt"},
+        {"a/../top.txt", true, bundle() + "a/../top.txt"},
+        {"a//b.txt", true, bundle() + "a//b.txt"},
+        {"../outside/x.tex", false, ""},
+        {"a/../../outside/x.tex", false, ""},
+        {"a/./../../outside/x.tex", false, ""},
+        {"..", false, ""},
+        {root + "/outside/x.tex", false, ""},
+        {bundle() + "top.txt", false, ""},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileUtil::StaysInside(c.name), c.inside) << c.name;
+        EXPECT_EQ(FileUtil::GetFullPath(c.name), c.path) << c.name;
+    }
+    // Names made by the game itself keep their Documents place.
+    EXPECT_EQ(manager()->GetAbsolutePath("../outside/x.tex"), documents() + "../outside/x.tex");
+}
+
+// The catalogue names files of the bundle only. A name that leads out of it is told once, as the
+// catalogue is read, and is then missing for every loader; the same path made by the program
+// itself, as a tool or test does, is still read.
+TEST_F(FilesTest, CatalogueNamesOutsideTheBundleAreRefusedAndMissing) {
+    mkdir((root + "/outside").c_str(), 0755);
+    WriteWholeFile(root + "/outside/x.tex", "outside");
+    WriteWholeFile(root + "/outside/y.png", "outside");
+    WriteWholeFile(root + "/outside/z.fnt", "outside");
+    mkdir((bundle() + "pictures").c_str(), 0755);
+    WriteBundleFile("pictures/kept.png", "inside");
+    const std::string absolute = root + "/outside/y.png";
+    const std::string absoluteFont = root + "/outside/z.fnt";
+    struct Case {
+        const char* element;
+        KEOResourceType type;
+        std::string filename;
+        bool refused;
+        std::string found;
+    } cases[] = {
+        {"image", KEO_RESOURCE_TYPE_IMAGE, "../outside/x.tex", true, ""},
+        {"image", KEO_RESOURCE_TYPE_IMAGE, "pictures/../../outside/x.tex", true, ""},
+        {"image", KEO_RESOURCE_TYPE_IMAGE, absolute, true, ""},
+        {"font", KEO_RESOURCE_TYPE_FONT, absoluteFont, true, ""},
+        {"audio", KEO_RESOURCE_TYPE_AUDIO, "../outside/x.tex", true, ""},
+        {"music", KEO_RESOURCE_TYPE_MUSIC, "../../outside/x.tex", true, ""},
+        {"image", KEO_RESOURCE_TYPE_IMAGE, "pictures/./kept.png", false, bundle() + "pictures/./kept.png"},
+        {"image", KEO_RESOURCE_TYPE_IMAGE, "kept.png", false, bundle() + "pictures/kept.png"},
+        // An animation names another resource, not a file.
+        {"animation", KEO_RESOURCE_TYPE_ANIMATION, "../sheet", false, ""},
+    };
+    KEOSDLResourceFactory factory;
+    for (const Case& c : cases) {
+        TiXmlDocument document;
+        document.Parse(("<" + std::string(c.element) + " id=\"res\" filename=\"" + c.filename + "\"/>").c_str());
+        testing::internal::CaptureStdout();
+        std::unique_ptr<KEOResource> resource(factory.CreateResourceFromXML(document.RootElement(), c.type));
+        const std::string log = testing::internal::GetCapturedStdout();
+        if (c.refused) {
+            EXPECT_NE(log.find("ERROR"), std::string::npos) << c.filename << ": " << log;
+            EXPECT_NE(log.find("'" + c.filename + "'"), std::string::npos) << c.filename << ": " << log;
+        } else {
+            EXPECT_EQ(log, "") << c.filename;
+        }
+        EXPECT_EQ(KEOResource::FindFile(c.filename), c.found) << c.filename;
+    }
+    EXPECT_EQ(KEOResource::FindFile(root + "/outside/x.tex"), root + "/outside/x.tex")
+        << "a path the program made is not refused";
 }
 
 TEST_F(FilesTest, DocumentsFolderIsMadeOnFirstUseUnderTheDataHome) {

@@ -134,21 +134,30 @@ TEST_F(PropertiesTest, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(reloaded.GetProperties().HasValue("long"));
 }
 
-TEST_F(PropertiesTest, SavedCopyInDocumentsTakesPrecedenceOverTheBundle) {
-    WriteBundleFile("GameSetup.profile", "Stars = 1\nShipped = yes\n");
-    KEOProfile first("GameSetup");
-    ASSERT_TRUE(first.DoLoad());
-    EXPECT_EQ(first.GetProperties().GetIntValue("Stars"), 1);
+// A text file left in the data folder under a shipped name must not replace the shipped texts;
+// saving still goes to the data folder and never into the bundle.
+TEST_F(PropertiesTest, ShippedFileIsReadBeforeADocumentsCopyAndSavesGoToDocuments) {
+    WriteBundleFile("quillabee_en.messages", "MainMenu.PlayButton = Play\nMainMenu.Shop = Shop\n");
+    WriteDocumentsFile("quillabee_en.messages", "Stray = yes\n");
+    KEOProperties shipped;
+    ASSERT_TRUE(shipped.Load("quillabee_en.messages"));
+    EXPECT_EQ(shipped.GetValue("MainMenu.PlayButton"), "Play");
+    EXPECT_FALSE(shipped.HasValue("Stray"));
 
+    shipped.SetValue("MainMenu.Shop", "Store");
+    ASSERT_TRUE(shipped.Save("quillabee_en.messages"));
+    EXPECT_EQ(ReadWholeFile(bundle() + "quillabee_en.messages"), "MainMenu.PlayButton = Play\nMainMenu.Shop = Shop\n")
+        << "the bundle is never written";
+    EXPECT_NE(ReadWholeFile(documents() + "quillabee_en.messages").find("MainMenu.Shop = Store"), std::string::npos);
+
+    // The profile is not shipped, so it is read back from where it was saved.
+    KEOProfile first("GameSetup");
+    EXPECT_FALSE(first.DoLoad());
     first.GetProperties().SetValue("Stars", 5);
     ASSERT_TRUE(first.DoSave());
-    EXPECT_EQ(ReadWholeFile(bundle() + "GameSetup.profile"), "Stars = 1\nShipped = yes\n")
-        << "the bundle is never written";
-
     KEOProfile second("GameSetup");
     ASSERT_TRUE(second.DoLoad());
     EXPECT_EQ(second.GetProperties().GetIntValue("Stars"), 5);
-    EXPECT_EQ(second.GetProperties().GetValue("Shipped"), "yes");
 }
 
 class HookProfile : public KEOProfile {
