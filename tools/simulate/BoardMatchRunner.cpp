@@ -77,12 +77,18 @@ bool BoardMatchRunner::Fail(const std::string& why) {
     return false;
 }
 
+bool BoardMatchRunner::Interrupt() {
+    interrupted = true;
+    return Fail("the game was asked to quit");
+}
+
 bool BoardMatchRunner::Run() {
     launchSeed = options.seed;
     KEOSDLHarness harness;
     if (!harness.Launch(LaunchUndrawn)) return Fail("the game did not launch");
     // Past the publisher logo to the main menu.
     harness.Wait(1500);
+    if (harness.IsTerminated()) return Interrupt();
     QGameSetup* setup = App() ? App()->GetGameSetup() : nullptr;
     if (!setup) return Fail("no game setup");
     setup->SetRunTutorial(false);
@@ -105,6 +111,11 @@ bool BoardMatchRunner::Run() {
         const unsigned applied = board ? board->GetAnswersSent() : 0;
         if (board) owner.Act(*board);
         StepUndrawnFrame(frames);
+        // The frame that met the quit request has deleted the application.
+        if (harness.IsTerminated()) {
+            ok = Interrupt();
+            break;
+        }
         board = App()->GetBoard();
         if (!board || !board->GetGameData()->started) continue;
         GameClient* client = board->GetGameClient();
@@ -131,12 +142,14 @@ bool BoardMatchRunner::Run() {
         }
     }
     ownerMoves = owner.GetMoves();
+    if (interrupted) return false;
     if (ok && frames >= options.maxFrames) ok = Fail("the match stalled: " + DescribeWait());
     if (ok && !(App()->GetBoard() && App()->GetBoard()->GetGameClient()->IsGameOver())) ok = Fail("no game over");
     if (ok) {
         // The game over leads back to a fresh main menu.
         App()->RaiseQuitGameFlag();
         harness.StepFrames(2);
+        if (harness.IsTerminated()) return Interrupt();
         if (App()->GetBoard() || !keoMenuManager->IsOpen("Main")) ok = Fail("no main menu after the game over");
     }
     harness.Quit();

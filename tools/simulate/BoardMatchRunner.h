@@ -20,9 +20,12 @@ public:
 
     explicit BoardMatchRunner(const Options& options);
 
-    // True when the match reached its game over with every check holding.
+    // True when the match reached its game over with every check holding. A quit request to the
+    // game (SIGTERM or SIGINT, the window's close) ends the match where it stands: the result is
+    // false and WasInterrupted true, and the figures tell what was played until then.
     bool Run();
 
+    bool WasInterrupted() const { return interrupted; }
     const std::string& GetViolation() const { return violation; }
     unsigned GetFrames() const { return frames; }
     unsigned GetChecks() const { return checks; }
@@ -30,12 +33,14 @@ public:
 
 private:
     bool Fail(const std::string& why);
+    bool Interrupt();
 
     Options options;
     std::string violation;
     unsigned frames = 0;
     unsigned checks = 0;
     unsigned ownerMoves = 0;
+    bool interrupted = false;
 };
 
 #endif

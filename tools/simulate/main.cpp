@@ -7,7 +7,9 @@
 //   quillabee_simulate --summarize FILE [--require-every-money-action]
 //
 // With --board the matches run through the real board and its client without drawing, the
-// owner's seat played by a scripted policy, the animations on the virtual clock.
+// owner's seat played by a scripted policy, the animations on the virtual clock. SIGTERM or
+// SIGINT stops them after the frame in which it arrives: the matches played so far and the one
+// cut short are reported, and the exit status is 143 (128 + SIGTERM).
 // Without --players the matches take 3, 4 and 5 seats in turn. Match i is played with seed S + i.
 // --json writes one line per match: each seat's character, zoo, barn, coins, points and rank, the
 // pads left, why the match ended, the coins its books traced to each rule and the moves made.
@@ -38,12 +40,18 @@ struct Arguments {
     std::string summarize;
 };
 
+// The status of a run of board matches cut short by a quit request, as a shell reports a process
+// ended by SIGTERM.
+const int INTERRUPTED_STATUS = 128 + 15;
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: quillabee_simulate [--matches N] [--seed S] [--players 3|4|5] [--random] [--json FILE]\n"
                  "                          [--require-every-money-action] [--verbose]\n"
                  "       quillabee_simulate --board [--matches N] [--seed S] [--players 3|4|5]\n"
-                 "       quillabee_simulate --summarize FILE [--require-every-money-action]\n");
+                 "       quillabee_simulate --summarize FILE [--require-every-money-action]\n"
+                 "A board run stopped by SIGTERM or SIGINT reports what it played and exits with %d.\n",
+                 INTERRUPTED_STATUS);
     return 2;
 }
 
@@ -103,7 +111,16 @@ int RunBoardMatches(const Arguments& args) {
         std::cout << std::flush;
         std::fprintf(stderr, "board match %u begins\n", options.seed);
         BoardMatchRunner match(options);
-        if (!match.Run()) {
+        const bool passed = match.Run();
+        if (match.WasInterrupted()) {
+            std::cout << "board match " << options.seed << " stopped by a quit request after " << match.GetFrames()
+                      << " frames, " << match.GetOwnerMoves() << " owner moves, " << match.GetChecks()
+                      << " checks, no violation\n"
+                      << i << " of " << args.matches << " board matches played, " << checks + match.GetChecks()
+                      << " checks, no violation; the run was cut short\n";
+            return INTERRUPTED_STATUS;
+        }
+        if (!passed) {
             std::cout << "violation in the board match of seed " << options.seed << " (" << options.players
                       << " players): " << match.GetViolation() << "\n";
             return 1;
