@@ -50,14 +50,25 @@ KEOBitmapFont::~KEOBitmapFont() { Free(); }
 
 bool KEOBitmapFont::Load() {
     Free();
+    unreadableFile.clear();
     std::string path = FindFile(filename);
     std::string text;
     KEOFontFile::Contents contents;
     if (path.empty() || !KEOFile::ReadWholeFile(path, &text)) {
         KEO_LOG_WARN("Could not read font descriptor '%s'.", filename.c_str());
+        unreadableFile = filename;
         return false;
     }
-    if (!ReadBaked(text, &contents) && !ReadDescriptor(text, &contents)) return false;
+    if (!ReadBaked(text, &contents) && !ReadDescriptor(text, &contents)) {
+        unreadableFile = filename;
+        return false;
+    }
+    // A descriptor that parses but names no glyph would draw every text as nothing.
+    if (contents.glyphs.empty()) {
+        KEO_LOG_WARN("Font '%s': its descriptor '%s' describes no glyphs.", id.c_str(), filename.c_str());
+        unreadableFile = filename;
+        return false;
+    }
 
     if (contents.hasLineHeight) {
         height = contents.lineHeight;
@@ -72,6 +83,7 @@ bool KEOBitmapFont::Load() {
         page = renderer->CreateSurface(pagePath);
         if (!page) {
             KEO_LOG_WARN("Font '%s': could not load its page '%s'.", id.c_str(), contents.page.c_str());
+            unreadableFile = contents.page;
             return false;
         }
     }

@@ -35,6 +35,9 @@ public:
     const KEOFontCharInfo& GetCharInfo(unsigned char code) const { return glyphs[code]; }
     void AddCharInfo(unsigned char code, const KEOFontCharInfo& info) { glyphs[code] = info; }
     KEOSurface* GetPage() const { return page; }
+    // The file that made the last Load fail (the descriptor or its page); empty after a load
+    // that succeeded or failed for want of a renderer.
+    const std::string& GetUnreadableFile() const { return unreadableFile; }
 
 private:
     bool ReadBaked(const std::string& descriptorText, KEOFontFile::Contents* contents) const;
@@ -45,6 +48,7 @@ private:
 
     KEOFontCharInfo glyphs[GLYPH_COUNT];
     KEOSurface* page;
+    std::string unreadableFile;
 };
 
 #endif

@@ -86,12 +86,12 @@ KEOLocale QuillabeeApplication::ChooseMessagesLocale(const std::vector<std::stri
 }
 
 void QuillabeeApplication::Init() {
-    // A broken install says so and ends before anything is shown or saved.
-    std::vector<std::string> missing = InstallCheck::MissingNeededFiles(*Resources());
-    std::vector<std::string> unreadTexts = ChooseLanguage();
-    missing.insert(missing.end(), unreadTexts.begin(), unreadTexts.end());
-    if (!missing.empty()) {
-        QuitWithStatus(BROKEN_INSTALL_STATUS, InstallCheck::Report(missing));
+    // A broken install says so and ends before anything is shown or saved. The needed pictures
+    // and fonts are decoded here, once: the menus find them loaded.
+    InstallCheck::Findings findings = InstallCheck::CheckNeededFiles(*Resources());
+    for (const std::string& file : ChooseLanguage()) findings.AddTextFile(file);
+    if (!findings.IsWhole()) {
+        QuitWithStatus(BROKEN_INSTALL_STATUS, InstallCheck::Report(findings));
         return;
     }
     gameFont = dynamic_cast<KEOFont*>(Resources()->GetResource(GAME_FONT));
@@ -102,25 +102,38 @@ void QuillabeeApplication::Init() {
 }
 
 // The texts of the preferred language, else those of the other shipped language, so that no
-// screen shows its raw text keys. Returns the text files tried when neither could be read.
+// screen shows its raw text keys. A file counts only when it holds a text for every key the game
+// needs. Returns the text files tried when neither would do.
 std::vector<std::string> QuillabeeApplication::ChooseLanguage() {
     std::vector<std::string> languages = PreferredLanguages::FromEnvironment();
     KEOLocale locale = ChooseMessagesLocale(languages);
-    KEO_LOG_INFO("Preferred language '%s': texts in '%s'.", languages.empty() ? "" : languages.front().c_str(),
-                 locale.GetLanguage().c_str());
-    KEOMessages* messages = KEOMessages::SharedMessages();
-    messages->SetMessagesIdentifier(MESSAGES_IDENTIFIER);
+    if (languages.empty())
+        KEO_LOG_INFO("No preferred language is set: texts in '%s'.", locale.GetLanguage().c_str());
+    else
+        KEO_LOG_INFO("Preferred language '%s': texts in '%s'.", languages.front().c_str(),
+                     locale.GetLanguage().c_str());
     const KEOLocale other =
         locale.GetLanguage() == KEOLocale::GERMAN.GetLanguage() ? KEOLocale::ENGLISH : KEOLocale::GERMAN;
     std::vector<std::string> unread;
     for (const KEOLocale& candidate : {locale, other}) {
-        if (messages->LoadMessages(candidate)) {
-            if (!unread.empty())
-                KEO_LOG_WARN("The texts are shown from '%s' instead.", messages->GetMessagesFileName().c_str());
-            return std::vector<std::string>();
+        // Read apart from the shared table, so a damaged file leaves nothing of itself behind.
+        KEOMessages texts;
+        texts.SetMessagesIdentifier(MESSAGES_IDENTIFIER);
+        const bool read = texts.LoadMessages(candidate);
+        unread.push_back(texts.GetMessagesFileName());
+        if (!read) {
+            KEO_LOG_ERROR("Could not read the texts '%s'.", unread.back().c_str());
+            continue;
         }
-        unread.push_back(messages->GetMessagesFileName());
-        KEO_LOG_ERROR("Could not read the texts '%s'.", unread.back().c_str());
+        const unsigned missing = InstallCheck::CountMissingTexts(texts);
+        if (missing > 0) {
+            KEO_LOG_ERROR("The texts '%s' are damaged: %u of the %zu texts the game needs are missing.",
+                          unread.back().c_str(), missing, InstallCheck::NeededTextKeys().size());
+            continue;
+        }
+        if (unread.size() > 1) KEO_LOG_WARN("The texts are shown from '%s' instead.", unread.back().c_str());
+        *KEOMessages::SharedMessages() = texts;
+        return std::vector<std::string>();
     }
     return unread;
 }

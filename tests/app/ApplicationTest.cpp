@@ -369,6 +369,32 @@ TEST_F(ApplicationTest, TheEnvironmentChoosesGermanOrEnglishTexts) {
     }
 }
 
+TEST_F(ApplicationTest, TheLogSaysWhichLanguageIsPreferredOrThatNoneIsSet) {
+    struct Case {
+        const char* language;
+        const char* line;
+    } cases[] = {
+        {nullptr, "INFO   No preferred language is set: texts in 'en'."},
+        {"C", "INFO   No preferred language is set: texts in 'en'."},
+        {"de", "INFO   Preferred language 'de': texts in 'de'."},
+        {"fr", "INFO   Preferred language 'fr': texts in 'en'."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "unset");
+        if (c.language)
+            setenv("LANG", c.language, 1);
+        else
+            unsetenv("LANG");
+        Relaunch();
+        testing::internal::CaptureStdout();
+        const bool launched = LaunchGame();
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(launched);
+        EXPECT_NE(std::string::npos, log.find(c.line)) << log;
+        EXPECT_EQ(std::string::npos, log.find("Preferred language ''")) << log;
+    }
+}
+
 TEST_F(ApplicationTest, ThePlayersNameStarsAndMedalsComeFromTheProfile) {
     WriteProfile({{"PlayerName_0", "Hanna"},
                   {"PlayerStars", "12"},

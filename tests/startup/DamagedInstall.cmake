@@ -112,6 +112,10 @@ expect_broken(no-language-file "remove;quillabee_en.messages;quillabee_de.messag
               "'quillabee_en.messages'" "'quillabee_de.messages'")
 expect_plays_on(language-file-missing "remove;quillabee_en.messages"
                 "ERROR  Could not read the texts 'quillabee_en.messages'" "quillabee_de.messages' instead")
+expect_broken(menu-picture-cut-short "cut;main_button_norm.tex;300" "'main_button_norm.tex'" "cannot be read")
+expect_broken(font-descriptor-cut-short "cut;game_font.xml;300" "'game_font.xml'" "cannot be read")
+expect_plays_on(language-file-cut-short "cut;quillabee_en.messages;300"
+                "ERROR  The texts 'quillabee_en.messages' are damaged" "quillabee_de.messages' instead")
 expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg"
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")
 expect_plays_on(board-picture-missing "remove;wagon_norm.tex")

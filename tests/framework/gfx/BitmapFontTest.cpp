@@ -132,11 +132,27 @@ TEST_F(BitmapFontTest, BrokenDescriptorsFailToLoad) {
     folder->WriteText("nopage.fnt",
                       "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" file=\"gone.png\"/></pages>"
                       "</font>");
-    for (const char* name : {"absent.fnt", "malformed.fnt", "nopage.fnt"}) {
-        KEOBitmapFont font("broken", folder->Path(name));
-        EXPECT_FALSE(LoadFont(font)) << name;
-        EXPECT_FALSE(font.IsLoaded()) << name;
-        EXPECT_EQ(font.GetPage(), nullptr) << name;
+    folder->WriteText("gonepage.fnt",
+                      "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" file=\"gone.png\"/></pages>"
+                      "<chars><char id=\"65\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" xoffset=\"0\" yoffset=\"0\" "
+                      "xadvance=\"4\"/></chars></font>");
+    // Parses, but would draw every text as nothing.
+    folder->WriteText("noglyphs.fnt", "<font><common lineHeight=\"12\" base=\"10\"/><chars/></font>");
+    struct Case {
+        const char* name;
+        // The file the font names as the one it could not read.
+        std::string unreadable;
+    } cases[] = {
+        {"absent.fnt", folder->Path("absent.fnt")},     {"malformed.fnt", folder->Path("malformed.fnt")},
+        {"nopage.fnt", folder->Path("nopage.fnt")},     {"gonepage.fnt", "gone.png"},
+        {"noglyphs.fnt", folder->Path("noglyphs.fnt")},
+    };
+    for (const Case& c : cases) {
+        KEOBitmapFont font("broken", folder->Path(c.name));
+        EXPECT_FALSE(LoadFont(font)) << c.name;
+        EXPECT_FALSE(font.IsLoaded()) << c.name;
+        EXPECT_EQ(font.GetPage(), nullptr) << c.name;
+        EXPECT_EQ(font.GetUnreadableFile(), c.unreadable) << c.name;
     }
     // Without a page there is nothing to draw glyphs from, but the metrics load.
     folder->WriteText("metrics.fnt",
@@ -144,6 +160,7 @@ TEST_F(BitmapFontTest, BrokenDescriptorsFailToLoad) {
                       "height=\"1\" xoffset=\"0\" yoffset=\"0\" xadvance=\"4\"/></chars></font>");
     KEOBitmapFont metrics("metrics", folder->Path("metrics.fnt"));
     ASSERT_TRUE(LoadFont(metrics));
+    EXPECT_EQ(metrics.GetUnreadableFile(), "");
     EXPECT_EQ(metrics.GetHeight(), 9);
     EXPECT_EQ(metrics.GetStringWidth("AA"), 8);
     BeginFrame();
