@@ -68,9 +68,9 @@ TEST_F(OutsideCatalogueNamesTest, AreReportedAsMissingFiles) {
     EXPECT_NE(log.find("ERROR  Resource 'startscreen.png': the file '../outside/x.tex'"), std::string::npos) << log;
     EXPECT_NE(log.find("ERROR  Resource 'game_font': the file '" + absolute + "'"), std::string::npos) << log;
 
-    const std::vector<std::string> missing = InstallCheck::MissingNeededFiles(*resources);
-    EXPECT_EQ(missing, (std::vector<std::string>{"../outside/x.tex", absolute}));
-    const std::string report = InstallCheck::Report(missing);
+    const InstallCheck::Findings findings = InstallCheck::CheckNeededFiles(*resources);
+    EXPECT_EQ(findings.missing, (std::vector<std::string>{"../outside/x.tex", absolute}));
+    const std::string report = InstallCheck::Report(findings);
     EXPECT_NE(report.find("'../outside/x.tex'"), std::string::npos) << report;
     EXPECT_NE(report.find("'" + absolute + "'"), std::string::npos) << report;
 }
