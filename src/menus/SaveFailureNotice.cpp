@@ -1,0 +1,108 @@
+#include "menus/SaveFailureNotice.h"
+
+#include "core/KEOLogger.h"
+#include "gfx/KEOFont.h"
+#include "menus/DialogConfirm.h"
+#include "menus/TextFit.h"
+#include "resources/KEOFileManager.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetManager.h"
+
+#include <cstdlib>
+#include <vector>
+
+const char* const SaveFailureNotice::TEXT_KEY = "InfoDialog.ProfileNotSaved";
+
+namespace {
+
+const char* const DIALOG = "DialogConfirm";
+// The dialog's text runs from this far inside either edge.
+const int TEXT_MARGIN = 20;
+const std::size_t MAX_FOLDER_LINES = 2;
+
+// The folder cut after each slash, the slash kept with the part before it.
+std::vector<std::string> PathParts(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start < path.size()) {
+        std::string::size_type slash = path.find('/', start);
+        std::string::size_type end = slash == std::string::npos ? path.size() : slash + 1;
+        parts.push_back(path.substr(start, end - start));
+        start = end;
+    }
+    return parts;
+}
+
+int WidthOf(KEOFont* font, const std::string& text) { return font ? font->GetStringWidth(text) : 0; }
+
+}  // namespace
+
+void SaveFailureNotice::Report() {
+    if (shown || due) return;
+    due = true;
+    KEO_LOG_INFO("The player is told that the profile cannot be saved in '%s'.", DataFolder().c_str());
+}
+
+bool SaveFailureNotice::Update(GAME_STATE state) {
+    if (!due || !ScreenAllowsNotice(state)) return false;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu(DIALOG));
+    if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
+    SceneHost* app = MenuServices::App();
+    KEOFont* font = app ? app->GetGameFont() : nullptr;
+    dialog->OpenNotice(Text(DataFolder(), font, dialog->GetWidth() - 2 * TEXT_MARGIN));
+    due = false;
+    shown = true;
+    return true;
+}
+
+// In the menus or a match, the player can read and answer the notice; behind the logo or the
+// paused board they cannot, and a dialog or a menu in motion would be covered or drawn over.
+bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) {
+    if (state != GAME_STATE_MENU && state != GAME_STATE_GAME) return false;
+    if (!keoMenuManager || !keoMenuManager->AreAllMenusAtRest()) return false;
+    return !keoWidgetManager || !keoWidgetManager->GetModalWidget();
+}
+
+std::string SaveFailureNotice::Text(const std::string& folder, KEOFont* font, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& part : PathParts(folder)) {
+        if (!line.empty() && WidthOf(font, line + part) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += part;
+    }
+    if (!line.empty()) lines.push_back(line);
+    // The words above and the button below leave room for a few lines; a deeper folder keeps
+    // its end, which names the game's own folder.
+    bool shortened = false;
+    while (lines.size() > MAX_FOLDER_LINES) {
+        lines.erase(lines.begin());
+        shortened = true;
+    }
+    std::string text = MenuServices::Text(TEXT_KEY);
+    for (std::string& folderLine : lines) {
+        if (shortened) {
+            folderLine = std::string(1, TextFit::ELLIPSIS) + "/" + folderLine;
+            shortened = false;
+        }
+        text += "\n" + TextFit::CutToWidth(font, folderLine, width);
+    }
+    return text;
+}
+
+// The home folder is written as "~", as a player reads it in a file manager or a shell.
+std::string SaveFailureNotice::DataFolder() {
+    KEOFileManager* files = KEOFileManager::SharedFileManager();
+    std::string folder = files ? files->FileRoot() : std::string();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const char* home = std::getenv("HOME");
+    std::string homeFolder = home ? home : "";
+    while (homeFolder.size() > 1 && homeFolder.back() == '/') homeFolder.pop_back();
+    if (homeFolder.size() > 1 && folder.compare(0, homeFolder.size() + 1, homeFolder + "/") == 0)
+        folder = "~" + folder.substr(homeFolder.size());
+    return folder;
+}
