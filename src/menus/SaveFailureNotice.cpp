@@ -20,7 +20,6 @@ namespace {
 const char* const DIALOG = "DialogConfirm";
 // The dialog's text runs from this far inside either edge.
 const int TEXT_MARGIN = 20;
-const std::size_t MAX_FOLDER_LINES = 2;
 
 // The folder cut after each slash, the slash kept with the part before it.
 std::vector<std::string> PathParts(const std::string& path) {
@@ -65,33 +64,21 @@ bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) {
     return !keoWidgetManager || !keoWidgetManager->GetModalWidget();
 }
 
+// The words take the dialog's lines down to the last one above the button; the folder has that
+// line. A folder too long for it keeps its end, which names the game's own folder.
 std::string SaveFailureNotice::Text(const std::string& folder, KEOFont* font, int width) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& part : PathParts(folder)) {
-        if (!line.empty() && WidthOf(font, line + part) > width) {
-            lines.push_back(line);
-            line.clear();
+    std::string line = folder;
+    if (WidthOf(font, folder) > width) {
+        const std::string lead = std::string(1, TextFit::ELLIPSIS) + "/";
+        const std::vector<std::string> parts = PathParts(folder);
+        std::string tail;
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            if (WidthOf(font, lead + *part + tail) > width) break;
+            tail = *part + tail;
         }
-        line += part;
+        line = tail.empty() ? TextFit::CutToWidth(font, folder, width) : lead + tail;
     }
-    if (!line.empty()) lines.push_back(line);
-    // The words above and the button below leave room for a few lines; a deeper folder keeps
-    // its end, which names the game's own folder.
-    bool shortened = false;
-    while (lines.size() > MAX_FOLDER_LINES) {
-        lines.erase(lines.begin());
-        shortened = true;
-    }
-    std::string text = MenuServices::Text(TEXT_KEY);
-    for (std::string& folderLine : lines) {
-        if (shortened) {
-            folderLine = std::string(1, TextFit::ELLIPSIS) + "/" + folderLine;
-            shortened = false;
-        }
-        text += "\n" + TextFit::CutToWidth(font, folderLine, width);
-    }
-    return text;
+    return MenuServices::Text(TEXT_KEY) + "\n" + line;
 }
 
 // The home folder is written as "~", as a player reads it in a file manager or a shell.

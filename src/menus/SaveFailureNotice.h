@@ -24,8 +24,8 @@ public:
     bool IsDue() const { return due; }
     bool WasShown() const { return shown; }
 
-    // The localised words followed by the folder, which is broken after its slashes so that
-    // every line fits width (a part wider than the line is cut).
+    // The localised words and, on a line of its own, the folder: whole when it fits width, else
+    // its end after an ellipsis.
     static std::string Text(const std::string& folder, KEOFont* font, int width);
     // The folder the profile is written into, as the player looks for it.
     static std::string DataFolder();

@@ -8,6 +8,8 @@
 #include "app/QuillabeeApplication.h"
 #include "menus/DialogConfirm.h"
 #include "menus/SaveFailureNotice.h"
+#include "menus/TextFit.h"
+#include "gfx/KEOFont.h"
 #include "rules/QGameSetup.h"
 #include "scene/MenuServices.h"
 #include "SetupTestApp.h"
@@ -102,10 +104,27 @@ TEST_F(SaveFailureNoticeTest, APurchaseThatCannotBeSavedHoldsForTheRunAndIsTold)
     EXPECT_EQ(OLD_PROFILE, ProfileFile());
 }
 
-// Without a font to measure, the folder stands on one line below the words.
-TEST(SaveFailureNoticeText, TheFolderFollowsTheWordsOnItsOwnLines) {
-    const std::string text = SaveFailureNotice::Text("/home/ida/.local/share/quillabee", nullptr, 200);
-    EXPECT_EQ(MenuServices::Text(SaveFailureNotice::TEXT_KEY) + "\n/home/ida/.local/share/quillabee", text);
+// Every character 10 pixels wide.
+class TenPixelFont : public KEOFont {
+public:
+    TenPixelFont() : KEOFont("ten", "") {}
+    int GetStringWidth(const std::string& text) override { return 10 * static_cast<int>(text.size()); }
+};
+
+// The folder has the line below the words; one too long for it keeps its end.
+TEST(SaveFailureNoticeText, TheFolderHasTheLineBelowTheWords) {
+    TenPixelFont font;
+    const std::string words = MenuServices::Text(SaveFailureNotice::TEXT_KEY);
+    struct Case {
+        const char* folder;
+        int width;
+        std::string line;
+    } cases[] = {
+        {"~/.local/share/quillabee", 240, "~/.local/share/quillabee"},
+        {"/work/very/deep/share/quillabee", 200, std::string(1, TextFit::ELLIPSIS) + "/share/quillabee"},
+        {"/averyveryverylongfolder", 100, TextFit::CutToWidth(&font, "/averyveryverylongfolder", 100)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(words + "\n" + c.line, SaveFailureNotice::Text(c.folder, &font, c.width));
 }
 
 }  // namespace
