@@ -31,13 +31,13 @@ std::set<std::string>& RefusedCatalogueNames() {
 
 }  // namespace
 
-KEOResource::KEOResource() : type(KEO_RESOURCE_TYPE_GROUP), loaded(false) {}
+KEOResource::KEOResource() : type(KEO_RESOURCE_TYPE_GROUP), loaded(false), failedToLoad(false) {}
 
 KEOResource::KEOResource(const std::string& resourceId, const std::string& resourceFile, KEOResourceType resourceType)
-    : id(resourceId), filename(resourceFile), type(resourceType), loaded(false) {}
+    : id(resourceId), filename(resourceFile), type(resourceType), loaded(false), failedToLoad(false) {}
 
 KEOResource::KEOResource(TiXmlElement* element, KEOResourceType resourceType)
-    : type(element ? resourceType : KEO_RESOURCE_TYPE_GROUP), loaded(false) {
+    : type(element ? resourceType : KEO_RESOURCE_TYPE_GROUP), loaded(false), failedToLoad(false) {
     if (!element) return;
     id = AttributeOrEmpty(element, "id");
     filename = AttributeOrEmpty(element, "filename");

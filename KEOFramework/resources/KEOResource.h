@@ -27,6 +27,10 @@ public:
     const std::string& GetFilename() const { return filename; }
     KEOResourceType GetType() const { return type; }
     bool IsLoaded() const { return loaded; }
+    // Whether a load of this resource has failed in this run. The resource manager marks it and
+    // then leaves it unloaded: a file that is missing or damaged stays so until the game ends.
+    bool HasFailedToLoad() const { return failedToLoad; }
+    void MarkFailedToLoad() { failedToLoad = true; }
 
     // The full path of the bundle's file called name; failing that, name itself when it is the
     // path of an existing file that does not lie above the working folder; else empty. A name
@@ -42,6 +46,9 @@ protected:
     std::string filename;
     KEOResourceType type;
     bool loaded;
+
+private:
+    bool failedToLoad;
 };
 
 #endif

@@ -147,7 +147,7 @@ bool KEOResourceManager::HasResource(const std::string& id) { return resources.f
 KEOResource* KEOResourceManager::GetResource(const std::string& id) {
     // Every id asked for gets an entry, so an undeclared id is afterwards known (with no resource).
     KEOResource* resource = resources[id];
-    if (resource && !resource->IsLoaded()) LoadLogged(resource);
+    if (resource && NeedsLoad(resource)) LoadLogged(resource);
     return resource;
 }
 
@@ -156,9 +156,17 @@ KEOResource* KEOResourceManager::FindResource(const std::string& id) const {
     return entry == resources.end() ? nullptr : entry->second;
 }
 
+bool KEOResourceManager::NeedsLoad(const KEOResource* resource) {
+    return !resource->IsLoaded() && !resource->HasFailedToLoad();
+}
+
 bool KEOResourceManager::LoadLogged(KEOResource* resource) {
     if (resource->Load()) return true;
     KEO_LOG_ERROR("Could not load resource '%s'.", resource->GetId().c_str());
+    // A picture is asked for on every frame that shows it; reading a damaged file again each time
+    // only repeats this line. A music track opens its stream on every request instead, and its
+    // open also fails while another track still holds the stream, so it is tried again.
+    if (resource->GetType() != KEO_RESOURCE_TYPE_MUSIC) resource->MarkFailedToLoad();
     return false;
 }
 
@@ -175,7 +183,7 @@ KEOResourceGroup* KEOResourceManager::GetGroup(const std::string& name) {
 bool KEOResourceManager::LoadGroup(KEOResourceGroup* group) {
     if (!group) return true;
     for (KEOResource* member : group->GetResources()) {
-        if (member && !member->IsLoaded()) LoadLogged(member);
+        if (member && NeedsLoad(member)) LoadLogged(member);
     }
     return true;
 }

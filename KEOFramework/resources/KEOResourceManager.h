@@ -32,7 +32,9 @@ public:
     void AddResource(const std::string& id, KEOResource* resource);
     // True for every id the table has an entry for, including ids asked for but never declared.
     bool HasResource(const std::string& id);
-    // The resource, loaded first when needed; null for an id the catalogue does not declare.
+    // The resource, loaded first when needed; null for an id the catalogue does not declare. A
+    // resource whose load failed is logged once and returned unloaded from then on, without
+    // another read; releasing it or its group does not change that.
     KEOResource* GetResource(const std::string& id);
     // The declared resource as it is, neither loaded nor remembered; null for an undeclared id.
     KEOResource* FindResource(const std::string& id) const;
@@ -53,6 +55,7 @@ private:
 
     void AddGroup(KEOResourceGroup* group);
     void DeleteReplacedResource(KEOResource* resource);
+    static bool NeedsLoad(const KEOResource* resource);
     static bool LoadLogged(KEOResource* resource);
 
     TKEOKeyValueMap<KEOResource*> resources;

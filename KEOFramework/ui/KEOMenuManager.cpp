@@ -44,6 +44,13 @@ void KEOMenuManager::Close(std::string name) {
     if (menu) menu->Close();
 }
 
+bool KEOMenuManager::AreAllMenusAtRest() const {
+    return std::all_of(registry.begin(), registry.end(), [](const TKEOKeyValueMap<KEOMenuBase*>::value_type& entry) {
+        const int state = entry.second ? entry.second->GetMenuState() : KEO_MENU_CLOSED;
+        return state == KEO_MENU_CLOSED || state == KEO_MENU_OPEN;
+    });
+}
+
 bool KEOMenuManager::IsOpen(std::string name) {
     KEOMenuBase* menu = GetMenu(name);
     return menu ? menu->IsOpen() : false;

@@ -34,6 +34,8 @@ public:
     // deletes it at the end of its next update), any other at once.
     void DeleteAll();
     size_t GetMenuCount() const { return registry.size(); }
+    // True while no registered menu is sliding in or out: each is closed or open.
+    bool AreAllMenusAtRest() const;
     // Called by a menu that is deleted while still registered, so the registry never holds a
     // freed menu.
     void ForgetMenu(KEOMenuBase* menu);

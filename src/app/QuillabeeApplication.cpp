@@ -159,6 +159,7 @@ void QuillabeeApplication::Update() {
     if (menuMusicDue) StartMenuMusic();
     if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
     if (keoWidgetManager) keoWidgetManager->UpdateAll();
+    saveFailureNotice.Update(gameState);
     if (soundPlayer) soundPlayer->Update();
     if (musicPlayer) musicPlayer->Update();
     if (spriteManager) spriteManager->Update();
@@ -239,6 +240,8 @@ void QuillabeeApplication::RaiseStartGameFlag() {
 
 void QuillabeeApplication::RaiseQuitGameFlag() { quitGameFlag = true; }
 
+void QuillabeeApplication::ProfileNotSaved() { saveFailureNotice.Report(); }
+
 void QuillabeeApplication::StartBoard() {
     // Emptied as well; the board takes input again once its game has started.
     if (keoInput) keoInput->SetInputDisabled(true);
@@ -259,7 +262,10 @@ void QuillabeeApplication::StartBoard() {
     // never in the middle of a turn.
     LoadGroup("animations");
     LoadGroup("audio");
-    if (!gameSetup->DoSave()) KEO_LOG_WARN("The profile could not be saved before the game.");
+    if (!gameSetup->DoSave()) {
+        KEO_LOG_WARN("The profile could not be saved before the game.");
+        ProfileNotSaved();
+    }
     SetGameState(GAME_STATE_GAME);
     Resources()->ReleaseResource(START_SCREEN);
     board = CreateBoard();

@@ -9,6 +9,7 @@
 #include "resources/KEOLocale.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
+#include "menus/SaveFailureNotice.h"
 
 class Board;
 class KEOFont;
@@ -58,6 +59,9 @@ public:
     void RaiseStartGameFlag() override;
     // The game is over: the next update closes the board.
     void RaiseQuitGameFlag() override;
+    // Tells the player once in the run, on the next calm frame, that the profile cannot be saved.
+    void ProfileNotSaved() override;
+    const SaveFailureNotice& GetSaveFailureNotice() const { return saveFailureNotice; }
 
     // The texts are German when the first preferred language is exactly "de", else English.
     static KEOLocale ChooseMessagesLocale(const std::vector<std::string>& preferredLanguages);
@@ -99,6 +103,7 @@ private:
     SpriteManager* spriteManager;
     // The menu music starts in the frame after the main menu's first one.
     bool menuMusicDue = false;
+    SaveFailureNotice saveFailureNotice;
 };
 
 #endif

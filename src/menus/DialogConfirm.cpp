@@ -23,7 +23,7 @@ const unsigned SLIDE_MS = 200;
 }  // namespace
 
 DialogConfirm::DialogConfirm(BoardServices* boardServices)
-    : cancelEnabled(true), isTutorialQuestion(false), board(boardServices), restX(0), restY(0) {
+    : cancelEnabled(true), isTutorialQuestion(false), isNotice(false), board(boardServices), restX(0), restY(0) {
     modal = true;
     buffered = false;
     KEOSurface* panel = MenuServices::Image(PANEL_IMAGE);
@@ -40,6 +40,19 @@ void DialogConfirm::SetTextHeadline(std::string text) { textHeadline = text; }
 
 void DialogConfirm::EnableCancel(bool enable) { cancelEnabled = enable; }
 
+void DialogConfirm::OpenNotice(const std::string& text) {
+    SetTextHeadline(text);
+    const bool cancelOfQuestions = cancelEnabled;
+    cancelEnabled = false;
+    if (keoMenuManager && keoMenuManager->GetMenu(name) == this) {
+        keoMenuManager->Open(name, false, 0);
+    } else {
+        Open(0);
+    }
+    cancelEnabled = cancelOfQuestions;
+    isNotice = true;
+}
+
 void DialogConfirm::AddAnswerButton(unsigned buttonId, const std::string& textKey, int buttonX) {
     KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
     button->imageNormal = MenuServices::Image("dialog_button2_norm");
@@ -53,6 +66,7 @@ void DialogConfirm::AddAnswerButton(unsigned buttonId, const std::string& textKe
 void DialogConfirm::Open(unsigned mode) {
     (void)mode;
     isTutorialQuestion = false;
+    isNotice = false;
     if (cancelEnabled) AddAnswerButton(BUTTON_CANCEL, "ReallyQuit.CancelButton", 9);
     AddAnswerButton(BUTTON_YES, "ReallyQuit.YesButton", 138);
     KEOMenuBase::Open(0);
@@ -90,7 +104,9 @@ bool DialogConfirm::ButtonPress(unsigned id) {
     // The dialog stays touchable while it slides; only the first answer counts, or a quick
     // second tap would pay a money action twice or start a second game.
     if (menuState != KEO_MENU_OPEN) return true;
-    if (id == BUTTON_CANCEL) {
+    if (isNotice) {
+        StartClose();
+    } else if (id == BUTTON_CANCEL) {
         AnswerCancel();
     } else {
         AnswerYes();
@@ -115,7 +131,7 @@ void DialogConfirm::AnswerYes() {
         if (setup) {
             setup->ResetProfile();
             // Written at once: a reset the player confirmed must survive a quit right after it.
-            setup->DoSave();
+            MenuServices::SaveProfile(setup);
         }
         // The profile screen shows the defaults again (and writes them once more).
         ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(keoMenuManager->GetMenu("Profile"));

@@ -32,6 +32,11 @@ public:
     void SetTextHeadline(std::string text);
     // Takes effect at the next Open.
     void EnableCancel(bool enable);
+    // Opens the dialog, through the menu manager, as a notice: the text and the yes button alone,
+    // whose answer only closes it, whatever the screen behind is doing (an open profile screen, a
+    // money action waiting to be confirmed). The cancel setting of later questions is kept.
+    void OpenNotice(const std::string& text);
+    bool IsNotice() const { return isNotice; }
 
     const std::string& GetTextHeadline() const { return textHeadline; }
     bool IsCancelEnabled() const { return cancelEnabled; }
@@ -46,6 +51,9 @@ private:
     void AnswerCancel();
     void AnswerYes();
     void StartGameFromTutorialQuestion(bool withTutorial);
+
+    // The open dialog is a notice (OpenNotice); cleared by every Open.
+    bool isNotice;
 
     BoardServices* board;
     int restX;

@@ -236,7 +236,7 @@ void MenuGameOver::AwardOwner(GameOverPlayer* owner) {
         case 3: setup->SetMedalsBronce(setup->GetMedalsBronce() + 1); break;
         default: break;
     }
-    setup->DoSave();
+    MenuServices::SaveProfile(setup);
 }
 
 void MenuGameOver::CalcStarBonus(GameOverPlayer* row) {

@@ -3,6 +3,7 @@
 #include "gfx/KEOFont.h"
 #include "resources/KEOMessages.h"
 #include "resources/KEOResourceManager.h"
+#include "rules/QGameSetup.h"
 #include "audio/KEOSoundPlayer.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
@@ -13,6 +14,14 @@ SceneHost* MenuServices::App() { return SceneHost::Shared(); }
 QGameSetup* MenuServices::GameSetup() {
     SceneHost* app = App();
     return app ? app->GetGameSetup() : nullptr;
+}
+
+bool MenuServices::SaveProfile(QGameSetup* setup) {
+    if (!setup) return false;
+    if (setup->DoSave()) return true;
+    SceneHost* app = App();
+    if (app) app->ProfileNotSaved();
+    return false;
 }
 
 KEOSurface* MenuServices::Image(const std::string& id) {

@@ -17,6 +17,9 @@ class MenuServices {
 public:
     static SceneHost* App();
     static QGameSetup* GameSetup();
+    // Writes the profile file; a failure (the old file is kept as it was) is told to the
+    // application, which lets the player know. False for no setup or a failed save.
+    static bool SaveProfile(QGameSetup* setup);
 
     // Null, with nothing logged here, for an id the catalogue lacks or that is no picture.
     static KEOSurface* Image(const std::string& id);

@@ -39,6 +39,10 @@ public:
     virtual void RaiseStartGameFlag() = 0;
     virtual void RaiseQuitGameFlag() = 0;
 
+    // A save of the game setup has failed: the changes hold in memory for this run only. The
+    // application tells the player; a host without a screen ignores it.
+    virtual void ProfileNotSaved() {}
+
     // The shared application as a host; null when there is none or it is no host.
     static SceneHost* Shared();
     // The game clock that sprites, events and menu slides read: the shared application's game

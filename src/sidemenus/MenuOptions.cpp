@@ -171,7 +171,7 @@ void MenuOptions::StartClose() {
     if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
     // Written now rather than only when the close completes: from the pause menu that wait lasts
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
-    if (gameSetup) gameSetup->DoSave();
+    MenuServices::SaveProfile(gameSetup);
     if (calledFromInGame) {
         // The pause menu comes back at once, with no fade over the paused board.
         KEOMenuBase* pauseMenu = keoMenuManager ? keoMenuManager->GetMenu("InGame") : nullptr;
@@ -192,8 +192,7 @@ void MenuOptions::Update() {
 
 void MenuOptions::Close() {
     calledFromInGame = false;
-    QGameSetup* setup = MenuServices::GameSetup();
-    if (setup) setup->DoSave();
+    MenuServices::SaveProfile(MenuServices::GameSetup());
     KEOMenuBase::Close();
     SetRemoveRequest(true, true);
     ForgetWidgets();

@@ -165,13 +165,12 @@ void MenuProfile::ResetPlayersProfile() {
     if (setup) setup->ResetProfile();
     editName = PlayerNameEdit(gameSetup ? gameSetup->GetPlayerName(0) : std::string());
     ShowName();
-    if (setup) setup->DoSave();
+    MenuServices::SaveProfile(setup);
 }
 
 void MenuProfile::StartClose() {
     menuState = KEO_MENU_CLOSING;
-    QGameSetup* setup = MenuServices::GameSetup();
-    if (setup) setup->DoSave();
+    MenuServices::SaveProfile(MenuServices::GameSetup());
     // A keyboard left open would keep typing into a menu that is gone; the text not ended with
     // Return is dropped, as the next opening reads the name from the profile.
     ShowKeyboard(false);

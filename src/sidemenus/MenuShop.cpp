@@ -175,7 +175,9 @@ void MenuShop::Buy() {
     gameSetup->SetPlayerState(item.seat, PLAYERSTATE_OFF);
     gameSetup->SetStars(stars - item.price);
     ApplyAffordability();
-    gameSetup->DoSave();
+    // A purchase that cannot be written still holds for this run; the player is told it will
+    // not be kept, in the words of every other failed save.
+    MenuServices::SaveProfile(gameSetup);
     confirmDialog->StartClose();
 }
 

@@ -4,6 +4,7 @@
 #include "rules/GameData.h"
 #include "core/KEOMemory.h"
 #include "rules/QGameSetup.h"
+#include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialManager.h"
@@ -39,7 +40,7 @@ void TutorialBigButtonPress::StartTutorial() {
         // The matches after this one have computer opponents; stored now, in case this one is left.
         setup->SetPlayerState(1, PLAYERSTATE_CPU);
         setup->SetPlayerState(2, PLAYERSTATE_CPU);
-        setup->DoSave();
+        MenuServices::SaveProfile(setup);
     }
     TutorialMatch* match = Match();
     if (match) match->SetTutorialPadsAside();

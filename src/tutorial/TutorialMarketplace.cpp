@@ -3,6 +3,7 @@
 #include "rules/Deck.h"
 #include "core/KEOMemory.h"
 #include "rules/QGameSetup.h"
+#include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialConditionDropPad.h"
@@ -137,7 +138,7 @@ void TutorialMarketplace::OnContinue() {
             if (QGameSetup* setup = Setup()) {
                 setup->SetAskTutorial(false);
                 setup->SetRunTutorial(false);
-                setup->DoSave();
+                MenuServices::SaveProfile(setup);
             }
             break;
         default: break;

@@ -136,7 +136,7 @@ std::vector<Literal> KeysLookedUpInCode() {
 
 TEST(TextsKeysTest, BothLanguagesHoldExactlyTheListedKeysOnce) {
     const std::vector<std::string> listed = texts::ListedKeys();
-    ASSERT_EQ(listed.size(), 132u) << "the list of text keys itself is incomplete";
+    ASSERT_EQ(listed.size(), 133u) << "the list of text keys itself is incomplete";
 
     for (const MessageFile& file : LoadBoth()) {
         SCOPED_TRACE(file.path);

@@ -140,6 +140,9 @@ const std::vector<TextLayout>& TextLayouts() {
          dialogTextHeight, "", "confirm dialog"},
         {"InfoDialog.ReallyResetProfile", K::Wrapped, F::Either, "startscreen_textfield.png", 40, nullptr,
          dialogTextHeight, "", "confirm dialog"},
+        // The save notice's words leave the last line above the button to the data folder.
+        {"InfoDialog.ProfileNotSaved", K::Wrapped, F::Game, "startscreen_textfield.png", 40, nullptr,
+         dialogTextHeight - 22, "", "save notice"},
         {"ReallyQuit.YesButton", K::OneLine, F::Either, "dialog_button2_norm", 12, nullptr, 0, "",
          "confirm dialog button"},
         {"ReallyQuit.CancelButton", K::OneLine, F::Either, "dialog_button2_norm", 12, nullptr, 0, "",

@@ -149,6 +149,34 @@ TEST_F(DialogConfirmTest, WithoutCancelOnlyYesShowsAndItOnlyCloses) {
     EXPECT_EQ(nullptr, FindButton(dialog, DialogConfirm::BUTTON_CANCEL));
 }
 
+// A notice is read and closed; its answer must not be taken for the question of the screen
+// behind it, a money action waiting to be confirmed or an open profile screen.
+TEST_F(DialogConfirmTest, ANoticeOnlyClosesWhateverTheScreenBehindIsDoing) {
+    board.clientState = CLIENT_STATE_SWAP_CHOSEN;
+    Setup()->SetStars(4200);
+    ASSERT_TRUE(keoMenuManager->AddMenu("Profile", new OpenProfileScreen()));
+    dialog->OpenNotice("Nothing can be saved.");
+    harness->Wait(250);
+    ASSERT_EQ(KEO_MENU_OPEN, dialog->GetMenuState());
+    EXPECT_TRUE(dialog->IsNotice());
+    EXPECT_EQ("Nothing can be saved.", dialog->GetTextHeadline());
+    EXPECT_EQ(dialog, keoWidgetManager->GetModalWidget());
+    EXPECT_EQ(nullptr, FindButton(dialog, DialogConfirm::BUTTON_CANCEL));
+    TapAnswer(DialogConfirm::BUTTON_YES);
+    harness->Wait(250);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_TRUE(board.calls.empty());
+    EXPECT_EQ(4200, Setup()->GetStars());
+    EXPECT_FALSE(App()->IsStartGameFlagRaised());
+
+    // The next question keeps its cancel button and its answers.
+    OpenDialog("MoneyActionExecute.Swap.Text");
+    EXPECT_FALSE(dialog->IsNotice());
+    EXPECT_NE(nullptr, FindButton(dialog, DialogConfirm::BUTTON_CANCEL));
+    TapAnswer(DialogConfirm::BUTTON_YES);
+    EXPECT_EQ(std::vector<std::string>{"Swap_Execute"}, board.calls);
+}
+
 TEST_F(DialogConfirmTest, YesWhileTheProfileScreenIsOpenResetsAndSavesTheProfile) {
     Setup()->SetStars(4200);
     Setup()->SetPlayerName(0, "Ada");

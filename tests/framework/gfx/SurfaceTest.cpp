@@ -4,6 +4,8 @@
 #include "gfx/GLESUtil.h"
 #include "gfx/KEOColor.h"
 #include "gfx/KEOGraphics.h"
+#include "resources/KEOResource.h"
+#include "resources/KEOResourceManager.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>
@@ -224,6 +226,44 @@ TEST_F(SurfaceTest, MissingOrCorruptPicturesGiveNoTexture) {
     BeginFrame();
     renderer->RenderImage(0, 0, &unloaded);
     EXPECT_EQ(At(0, 0), (Pixel{0, 0, 0, 255}));
+}
+
+// A picture is asked for on every frame that shows it; a damaged file is read and named once for
+// the run, through requests, a release and a reload of its group.
+TEST_F(SurfaceTest, ADamagedCataloguePictureIsReadOnce) {
+    folder->WriteText("BackgroundBlue.pvr", std::string(4096, 'x'));
+    folder->WriteText("startscreen.png", "\x89PNG\r\n\x1a\nnot really");
+    folder->WriteText("catalogue.xml",
+                      "<resources><group id=\"game\">"
+                      "<image id=\"BackgroundBlue\" filename=\"" +
+                          folder->Path("BackgroundBlue.pvr") +
+                          "\"/>"
+                          "<image id=\"startscreen\" filename=\"" +
+                          folder->Path("startscreen.png") + "\"/></group></resources>");
+    KEOResourceManager* manager = KEOResourceManager::SharedResourceManager();
+    testing::internal::CaptureStdout();
+    manager->LoadResources(folder->Path("catalogue.xml"));
+    testing::internal::GetCapturedStdout();
+    const char* const ids[] = {"BackgroundBlue", "startscreen"};
+    for (const char* id : ids) {
+        testing::internal::CaptureStdout();
+        KEOResource* picture = manager->GetResource(id);
+        std::string first = testing::internal::GetCapturedStdout();
+        ASSERT_NE(picture, nullptr) << id;
+        EXPECT_FALSE(picture->IsLoaded()) << id;
+        EXPECT_NE(first.find("ERROR  Could not load resource '" + std::string(id) + "'."), std::string::npos) << first;
+    }
+    testing::internal::CaptureStdout();
+    for (int frame = 0; frame < 60; ++frame)
+        for (const char* id : ids) manager->GetResource(id);
+    for (const char* id : ids) {
+        manager->ReleaseResource(id);
+        manager->GetResource(id);
+    }
+    manager->ReleaseGroup("game");
+    manager->LoadGroup(manager->GetGroup("game"));
+    for (const char* id : ids) EXPECT_FALSE(manager->GetResource(id)->IsLoaded()) << id;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(SurfaceTest, RendererMadeSurfaceIsNotACatalogueResource) {

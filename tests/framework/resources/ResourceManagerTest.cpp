@@ -222,17 +222,58 @@ TEST_F(ResourceManagerTest, UndeclaredIdsAreRememberedWithoutAResource) {
     EXPECT_NE(manager->GetResource("ghost"), nullptr);
 }
 
-TEST_F(ResourceManagerTest, FailedLoadsAreLoggedOnEveryAttempt) {
+// A damaged picture is asked for on every frame that shows it: it is read and named once.
+TEST_F(ResourceManagerTest, AFailedLoadIsTriedAndLoggedOnceForTheRun) {
     Read("groups.xml");
     TestResource* broken = Add("board_broken", "fail");
     manager->GetGroup("game")->AddResource(broken);
-    for (int i = 0; i < 2; ++i) {
-        std::string log = Logged([&] { EXPECT_EQ(manager->GetResource("board_broken"), broken); });
-        EXPECT_EQ(log, "[KEOResourceManager] ERROR  Could not load resource 'board_broken'.\n");
-        EXPECT_FALSE(broken->IsLoaded());
-    }
-    std::string log = Logged([&] { EXPECT_TRUE(manager->LoadGroup(manager->GetGroup("game"))); });
-    EXPECT_EQ(log, "[KEOResourceManager] ERROR  Could not load resource 'board_broken'.\n");
+    const std::string error = "[KEOResourceManager] ERROR  Could not load resource 'board_broken'.\n";
+    EXPECT_EQ(Logged([&] { EXPECT_EQ(manager->GetResource("board_broken"), broken); }), error);
+    std::string later = Logged([&] {
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(manager->GetResource("board_broken"), broken);
+        manager->ReleaseResource("board_broken");
+        EXPECT_EQ(manager->GetResource("board_broken"), broken);
+        manager->ReleaseGroup("game");
+        EXPECT_TRUE(manager->LoadGroup(manager->GetGroup("game")));
+        EXPECT_EQ(manager->GetResource("board_broken"), broken);
+    });
+    EXPECT_EQ(later, "");
+    EXPECT_EQ(std::count(journal.loads.begin(), journal.loads.end(), "board_broken"), 1);
+    EXPECT_FALSE(broken->IsLoaded());
+    EXPECT_TRUE(broken->HasFailedToLoad());
+    // The group's other members still load after their release.
+    EXPECT_TRUE(manager->GetResource("board")->IsLoaded());
+
+    // A failure first met by a group load is remembered the same way.
+    TestResource* alsoBroken = Add("run_broken", "fail");
+    manager->GetGroup("game")->AddResource(alsoBroken);
+    EXPECT_EQ(Logged([&] { manager->LoadGroup(manager->GetGroup("game")); }),
+              "[KEOResourceManager] ERROR  Could not load resource 'run_broken'.\n");
+    EXPECT_EQ(Logged([&] { manager->GetResource("run_broken"); }), "");
+}
+
+// A track opens its stream on every request, and that open also fails while another track holds
+// the stream: a failed track is tried again at its next request.
+TEST_F(ResourceManagerTest, AFailedMusicTrackIsTriedAtEveryRequest) {
+    TestResource* track = KEONEW TestResource("tune", "fail", KEO_RESOURCE_TYPE_MUSIC);
+    manager->AddResource("tune", track);
+    std::string log = Logged([&] {
+        manager->GetResource("tune");
+        manager->GetResource("tune");
+    });
+    EXPECT_EQ(std::count(journal.loads.begin(), journal.loads.end(), "tune"), 2);
+    EXPECT_FALSE(track->HasFailedToLoad());
+    EXPECT_TRUE(Contains(log, "Could not load resource 'tune'.")) << log;
+}
+
+// A declaration that replaces a failed resource is a new object, tried on its own.
+TEST_F(ResourceManagerTest, AReplacingDeclarationIsLoadedAfresh) {
+    Add("logo", "fail");
+    Logged([&] { manager->GetResource("logo"); });
+    Logged([&] { Add("logo", "ok"); });
+    KEOResource* logo = manager->GetResource("logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->IsLoaded());
 }
 
 TEST_F(ResourceManagerTest, GroupsLoadWhatIsMissingAndReleaseEverything) {

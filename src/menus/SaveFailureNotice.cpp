@@ -1,0 +1,95 @@
+#include "menus/SaveFailureNotice.h"
+
+#include "core/KEOLogger.h"
+#include "gfx/KEOFont.h"
+#include "menus/DialogConfirm.h"
+#include "menus/TextFit.h"
+#include "resources/KEOFileManager.h"
+#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "ui/KEOMenuManager.h"
+#include "ui/KEOWidgetManager.h"
+
+#include <cstdlib>
+#include <vector>
+
+const char* const SaveFailureNotice::TEXT_KEY = "InfoDialog.ProfileNotSaved";
+
+namespace {
+
+const char* const DIALOG = "DialogConfirm";
+// The dialog's text runs from this far inside either edge.
+const int TEXT_MARGIN = 20;
+
+// The folder cut after each slash, the slash kept with the part before it.
+std::vector<std::string> PathParts(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start < path.size()) {
+        std::string::size_type slash = path.find('/', start);
+        std::string::size_type end = slash == std::string::npos ? path.size() : slash + 1;
+        parts.push_back(path.substr(start, end - start));
+        start = end;
+    }
+    return parts;
+}
+
+int WidthOf(KEOFont* font, const std::string& text) { return font ? font->GetStringWidth(text) : 0; }
+
+}  // namespace
+
+void SaveFailureNotice::Report() {
+    if (shown || due) return;
+    due = true;
+    KEO_LOG_INFO("The player is told that the profile cannot be saved in '%s'.", DataFolder().c_str());
+}
+
+bool SaveFailureNotice::Update(GAME_STATE state) {
+    if (!due || !ScreenAllowsNotice(state)) return false;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu(DIALOG));
+    if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
+    SceneHost* app = MenuServices::App();
+    KEOFont* font = app ? app->GetGameFont() : nullptr;
+    dialog->OpenNotice(Text(DataFolder(), font, dialog->GetWidth() - 2 * TEXT_MARGIN));
+    due = false;
+    shown = true;
+    return true;
+}
+
+// In the menus or a match, the player can read and answer the notice; behind the logo or the
+// paused board they cannot, and a dialog or a menu in motion would be covered or drawn over.
+bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) {
+    if (state != GAME_STATE_MENU && state != GAME_STATE_GAME) return false;
+    if (!keoMenuManager || !keoMenuManager->AreAllMenusAtRest()) return false;
+    return !keoWidgetManager || !keoWidgetManager->GetModalWidget();
+}
+
+// The words take the dialog's lines down to the last one above the button; the folder has that
+// line. A folder too long for it keeps its end, which names the game's own folder.
+std::string SaveFailureNotice::Text(const std::string& folder, KEOFont* font, int width) {
+    std::string line = folder;
+    if (WidthOf(font, folder) > width) {
+        const std::string lead = std::string(1, TextFit::ELLIPSIS) + "/";
+        const std::vector<std::string> parts = PathParts(folder);
+        std::string tail;
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            if (WidthOf(font, lead + *part + tail) > width) break;
+            tail = *part + tail;
+        }
+        line = tail.empty() ? TextFit::CutToWidth(font, folder, width) : lead + tail;
+    }
+    return MenuServices::Text(TEXT_KEY) + "\n" + line;
+}
+
+// The home folder is written as "~", as a player reads it in a file manager or a shell.
+std::string SaveFailureNotice::DataFolder() {
+    KEOFileManager* files = KEOFileManager::SharedFileManager();
+    std::string folder = files ? files->FileRoot() : std::string();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const char* home = std::getenv("HOME");
+    std::string homeFolder = home ? home : "";
+    while (homeFolder.size() > 1 && homeFolder.back() == '/') homeFolder.pop_back();
+    if (homeFolder.size() > 1 && folder.compare(0, homeFolder.size() + 1, homeFolder + "/") == 0)
+        folder = "~" + folder.substr(homeFolder.size());
+    return folder;
+}

@@ -1,0 +1,40 @@
+#ifndef SAVEFAILURENOTICE_H
+#define SAVEFAILURENOTICE_H
+
+#include <string>
+
+#include "scene/GameState.h"
+
+class KEOFont;
+
+// Tells the player, once in a run, that the profile cannot be written, so that what they change
+// (an option, their name, a purchase) lasts only until the game ends, and names the folder the
+// game writes into. A failed save is reported at once; the notice then waits for a moment the
+// player can read it: in the menus or a running match, with no other dialog up and no menu
+// sliding, on the dialog "DialogConfirm" of the screen that is there.
+class SaveFailureNotice {
+public:
+    static const char* const TEXT_KEY;
+
+    // A save has failed; the notice is due unless it was shown already in this run.
+    void Report();
+    // Opens the notice when it is due and the screen allows it; true on the frame it opens.
+    bool Update(GAME_STATE state);
+
+    bool IsDue() const { return due; }
+    bool WasShown() const { return shown; }
+
+    // The localised words and, on a line of its own, the folder: whole when it fits width, else
+    // its end after an ellipsis.
+    static std::string Text(const std::string& folder, KEOFont* font, int width);
+    // The folder the profile is written into, as the player looks for it.
+    static std::string DataFolder();
+
+private:
+    static bool ScreenAllowsNotice(GAME_STATE state);
+
+    bool due = false;
+    bool shown = false;
+};
+
+#endif
