@@ -20,6 +20,7 @@
 #include "input/KEOInput.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
+#include "ui/KEOMenuBase.h"
 #include "ui/KEOMenuManager.h"
 #include "resources/KEOResourceManager.h"
 #include "ui/KEOWidgetButton.h"
@@ -89,6 +90,13 @@ bool IsWithin(const KEOWidgetContainer* inner, const KEOWidgetContainer* outer) 
         if (w == outer) return true;
     }
     return false;
+}
+
+// A menu on its way out takes no more presses; the options, handing the screen back to the pause
+// menu, finish closing only once the game runs again.
+bool IsClosingMenu(const KEOWidget* w) {
+    const auto* menu = dynamic_cast<const KEOMenuBase*>(w);
+    return menu && menu->GetMenuState() == KEO_MENU_CLOSING;
 }
 
 bool TutorialStepRuns() {
@@ -381,7 +389,7 @@ void Board::FocusForTurn() {
     if (!keoWidgetManager) return;
     KEOWidget* focus = keoWidgetManager->GetFocus();
     // An open menu outside the board (the options or the manual over the pause menu) keeps it.
-    if (focus && focus->inTree && !IsWithin(focus, this)) return;
+    if (focus && focus->inTree && !IsWithin(focus, this) && !IsClosingMenu(focus)) return;
     KEOWidget* target = GetTurnFocus();
     if (focus == target) return;
     keoWidgetManager->SetFocus(target);
@@ -394,7 +402,7 @@ void Board::FocusForTurn() {
 void Board::RecoverFocus() {
     if (!keoWidgetManager || !inTree) return;
     KEOWidget* focus = keoWidgetManager->GetFocus();
-    if (focus && focus->inTree) return;
+    if (focus && focus->inTree && !IsClosingMenu(focus)) return;
     FocusForTurn();
 }
 
