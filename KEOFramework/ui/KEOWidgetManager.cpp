@@ -378,6 +378,10 @@ void KEOWidgetManager::SetTutorialWidget(KEOWidget* w) {
     if (taken) ReleasePressedButtons(this, w);
 }
 
+void KEOWidgetManager::LetGoOfButtonsOutside(const KEOWidgetContainer* keep) {
+    if (keep) ReleasePressedButtons(this, keep);
+}
+
 void KEOWidgetManager::ReleasePressedButtons(KEOWidgetContainer* c, const KEOWidgetContainer* keep) {
     if (c == keep) return;
     for (KEOWidget* child : c->SnapshotChildren()) {

@@ -33,6 +33,9 @@ public:
     // From now on w takes every touch. A button outside it that the finger holds down would
     // never hear the touch end, so it is let go (as if the finger had left it) now.
     void SetModalWidget(KEOWidgetContainer* w);
+    // Lets go of every button outside keep that the finger holds down, as SetModalWidget does,
+    // for a caller that turns the touches to keep by other means (the focus).
+    void LetGoOfButtonsOutside(const KEOWidgetContainer* keep);
     KEOWidgetContainer* GetDraggedWidget() const { return draggedWidget; }
     bool IsDragging() const { return dragging; }
     void PutInFront(KEOWidget* w);

@@ -20,6 +20,7 @@
 #include "input/KEOInput.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
+#include "ui/KEOMenuBase.h"
 #include "ui/KEOMenuManager.h"
 #include "resources/KEOResourceManager.h"
 #include "ui/KEOWidgetButton.h"
@@ -82,6 +83,21 @@ bool IsPaused() { return Host() && Host()->GetGameState() == GAME_STATE_PAUSED; 
 bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
 
 TutorialManager* Tutorial() { return TutorialManager::OfRunningMatch(); }
+
+// Whether inner is outer or lies somewhere below it.
+bool IsWithin(const KEOWidgetContainer* inner, const KEOWidgetContainer* outer) {
+    for (const KEOWidgetContainer* w = inner; w; w = w->parent) {
+        if (w == outer) return true;
+    }
+    return false;
+}
+
+// A menu on its way out takes no more presses; the options, handing the screen back to the pause
+// menu, finish closing only once the game runs again.
+bool IsClosingMenu(const KEOWidget* w) {
+    const auto* menu = dynamic_cast<const KEOMenuBase*>(w);
+    return menu && menu->GetMenuState() == KEO_MENU_CLOSING;
+}
 
 bool TutorialStepRuns() {
     TutorialManager* tutorial = Tutorial();
@@ -220,6 +236,7 @@ void Board::Update() {
     pager->Update();
     if (spriteManager) spriteManager->Update();
     pager->ShowPagesAfterSlide();
+    RecoverFocus();
     if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
     // A running step changes its gates as it goes; the fields it opens are offered at once.
     if (TutorialStepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
@@ -359,7 +376,34 @@ void Board::SwitchPlayer(short seat) {
     nextPlayer = static_cast<unsigned short>(seat);
     switchPending = true;
     switchCountdown = SWITCH_COUNTDOWN_FRAMES;
+    FocusForTurn();
     BoardGates::ReportNextPlayer(seat);
+}
+
+KEOWidget* Board::GetTurnFocus() {
+    if (IsComputerTurn() && layout->pauseButton) return layout->pauseButton;
+    return this;
+}
+
+void Board::FocusForTurn() {
+    if (!keoWidgetManager) return;
+    KEOWidget* focus = keoWidgetManager->GetFocus();
+    // An open menu outside the board (the options or the manual over the pause menu) keeps it.
+    if (focus && focus->inTree && !IsWithin(focus, this) && !IsClosingMenu(focus)) return;
+    KEOWidget* target = GetTurnFocus();
+    if (focus == target) return;
+    keoWidgetManager->SetFocus(target);
+    // A button of the board held down now would never hear the finger lift.
+    keoWidgetManager->LetGoOfButtonsOutside(target);
+}
+
+// A menu that held the focus, a tutorial text that cleared it: once nothing in the tree holds it,
+// the turn's widget takes it again, so no touch reaches the board while a computer seat plays.
+void Board::RecoverFocus() {
+    if (!keoWidgetManager || !inTree) return;
+    KEOWidget* focus = keoWidgetManager->GetFocus();
+    if (focus && focus->inTree && !IsClosingMenu(focus)) return;
+    FocusForTurn();
 }
 
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
@@ -380,6 +424,11 @@ bool Board::IsOwnerTurn() const {
     return current && !current->cpu && !IsScriptedSeat(gameData->currentPlayer);
 }
 
+bool Board::IsComputerTurn() const {
+    Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
+    return current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
+}
+
 bool Board::IsMenuOpen() const {
     for (const char* name : {"Buy", "MoneyAction", "Barn", "GameOver", "Instructions", "Options"}) {
         if (MenuOpen(name)) return true;
@@ -393,7 +442,7 @@ void Board::UpdateGameUI() {
     BoardLayout::Situation situation;
     situation.state = state;
     Player* current = gameData->GetCurrentPlayer();
-    situation.computerTurn = current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
+    situation.computerTurn = IsComputerTurn();
     situation.paused = IsPaused();
     TutorialManager* tutorial = TutorialManager::OfRunningMatch();
     situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();

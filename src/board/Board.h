@@ -142,6 +142,11 @@ public:
 
     // Whether the player on turn is a human seat of this device (not one the tutorial moves).
     bool IsOwnerTurn() const override;
+    // A computer seat, or a seat the tutorial moves, is on turn.
+    bool IsComputerTurn() const;
+    // Where the touches go while no menu holds them: the pause button alone while a computer seat
+    // plays, so the pages and the cards stay as they are; the board on a human seat's turn.
+    KEOWidget* GetTurnFocus();
     // In the tutorial game every seat but the owner's is moved by the script alone.
     bool IsScriptedSeat(unsigned short seat) const override;
     bool IsTutorialGame() const { return tutorialGame; }
@@ -187,6 +192,10 @@ private:
     // Builds the taken truck's bar and the parts that unload it, before the controls they serve.
     void CreateUnloading();
     void UpdateTurnSwitch();
+    // Gives the turn's widget the focus, unless a widget outside the board holds it: that one
+    // gives it back as it leaves the tree, and RecoverFocus takes it then.
+    void FocusForTurn();
+    void RecoverFocus();
     void AnswerNextPlayer();
     void RefreshViews();
     void ShowPlacementTargets();

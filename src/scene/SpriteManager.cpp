@@ -50,10 +50,12 @@ void SpriteManager::Update() {
     for (SpriteBase* s : removed) delete s;
 }
 
+// A sprite that asked to be removed is not drawn again: its event may be gone, and with it the
+// picture it showed (the flying card of a computer's draw when the match is left mid-flight).
 void SpriteManager::Draw(KEOGraphics* g) {
     for (size_t i = 0; i < drawList.size(); ++i) {
         SpriteBase* s = drawList[i];
-        if (s && s->IsVisible()) s->Draw(g);
+        if (s && s->IsVisible() && !s->IsRemoveRequest()) s->Draw(g);
     }
 }
 

@@ -280,6 +280,8 @@ TEST_F(SpriteTest, ManagerDeletesEveryRequestedSpriteOnceFromBothLists) {
     manager.UpdateDrawOrder();
     a->SetRemoveRequest(0);
     b->SetRemoveRequest(0);
+    // Until the update deletes them they are no longer drawn: their pictures may be gone already.
+    EXPECT_EQ(1, NullImageDraws(manager));
     manager.Update();
     ASSERT_EQ(1u, manager.GetUpdateList().size());
     ASSERT_EQ(1u, manager.GetDrawList().size());
