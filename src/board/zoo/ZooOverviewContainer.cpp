@@ -60,6 +60,9 @@ void ZooOverviewContainer::Hide() {
 
 void ZooOverviewContainer::Update() {
     KEOWidget::Update();
+    // The handle hangs over the middle slot of the taken truck's bar: while pads wait there it
+    // stands aside, so a press on that pad lifts the pad.
+    if (handle) handle->SetDisabled(IsBlocked());
     if (!hiding || moving) return;
     hiding = false;
     if (overview) overview->SetRemoveRequest(true, false);
@@ -67,7 +70,8 @@ void ZooOverviewContainer::Update() {
 }
 
 bool ZooOverviewContainer::ButtonPress(unsigned id) {
-    if (id != HANDLE_ID) return false;
+    // A truck taken in this very frame has not yet put the handle aside: the press goes on to the bar.
+    if (id != HANDLE_ID || IsBlocked()) return false;
     Show();
     return true;
 }

@@ -27,7 +27,7 @@ public:
     bool ButtonPress(unsigned id) override;
 
     // Rolls down with a new overview, unless the taken truck still holds pads to place or the
-    // tutorial forbids it.
+    // tutorial forbids it. While those pads wait, the handle takes no press either.
     void Show();
     // Rolls up from wherever the blind stands.
     void Hide();
@@ -38,6 +38,7 @@ public:
     KEOWidgetButton* GetHandle() const { return handle; }
 
 private:
+    // The taken truck still holds pads to place.
     bool IsBlocked() const;
     void RollTo(int targetY);
 

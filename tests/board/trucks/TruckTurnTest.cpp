@@ -26,6 +26,10 @@
 #include "board/trucks/TruckSlotButton.h"
 #include "scene/UIEventCoinsToPlayer.h"
 #include "board/zoo/WidgetZoo.h"
+#include "board/zoo/ZooOverviewContainer.h"
+#include "gfx/KEOSurface.h"
+#include "scene/ResHelperFuctions.h"
+#include "ui/KEOWidgetButton.h"
 #include "board/controls/BarnButton.h"
 #include "rules/ZooData.h"
 #include "rules/ZooRules.h"
@@ -718,3 +722,116 @@ TEST_F(TruckTurnTest, ATruckPressAtTheStartOfTheTurnIsTakenAndViewsTheOwnersZoo)
     ASSERT_TRUE(WaitFor([&] { return !board->IsViewPending() && !board->GetPageContainer()->IsMoving(); }, 120));
     EXPECT_EQ(0, board->GetPageContainer()->x);
 }
+
+namespace {
+
+// Where the bar draws each pad's picture when it is down: the slots stand at x 43, 88 and 133 of
+// the bar, 5 px below its top edge.
+TKEORect<int> PadPictureOnScreen(unsigned slot, const Pad& pad) {
+    const int slotX[] = {43, 88, 133};
+    Pad drawn = pad;
+    const KEOSurface* image = GetMediumSurface(drawn);
+    if (!image) return TKEORect<int>(0, 0, 0, 0);
+    return TKEORect<int>(SelectedTruck::BAR_X + slotX[slot], SelectedTruck::SHOWN_Y + 5,
+                         static_cast<int>(image->GetWidth()), static_cast<int>(image->GetHeight()));
+}
+
+// The corners, the edges and the inside of a rectangle, every few pixels.
+std::vector<TKEOPoint<int>> PointsOf(const TKEORect<int>& r) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    for (int x = r.x; x < r.x + r.width - 1; x += 4) xs.push_back(x);
+    xs.push_back(r.x + r.width - 1);
+    for (int y = r.y; y < r.y + r.height - 1; y += 4) ys.push_back(y);
+    ys.push_back(r.y + r.height - 1);
+    xs.push_back(r.x + r.width / 2);
+    ys.push_back(r.y + r.height / 2);
+    std::vector<TKEOPoint<int>> points;
+    for (int x : xs) {
+        for (int y : ys) points.push_back(TKEOPoint<int>(x, y));
+    }
+    return points;
+}
+
+// A press anywhere on a pad's picture lifts that pad, also where the zoo overview's handle hangs
+// over the middle slot; the finger then goes off sideways and lets go where, without a pad, its
+// path would be a swipe to the next zoo. The pages stay on the owner's zoo and the pad stays.
+TEST_F(TruckTurnTest, APressAnywhereOnAPadOfTheBarLiftsThatPadAndNeverTurnsThePages) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, STALL, PANDA));
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    for (int i = 0; i < 60 && Bar()->IsMoving(); ++i) harness->StepFrames(1);
+    Board* board = TheBoard();
+    const std::vector<Pad> pads = {MALE_ZEBRA, STALL, PANDA};
+    for (unsigned s = 0; s < SelectedTruck::SLOT_COUNT; ++s) {
+        const TKEORect<int> picture = PadPictureOnScreen(s, pads[s]);
+        ASSERT_GT(picture.width, 0) << "slot " << s;
+        const KEOSurface* slotPicture = Bar()->GetSlotSurface(s);
+        ASSERT_NE(nullptr, slotPicture);
+        EXPECT_LE(picture.width, static_cast<int>(slotPicture->GetWidth())) << "the pad is drawn whole, slot " << s;
+        EXPECT_LE(picture.height, static_cast<int>(slotPicture->GetHeight())) << "the pad is drawn whole, slot " << s;
+        for (const TKEOPoint<int>& p : PointsOf(picture)) {
+            SCOPED_TRACE("slot " + std::to_string(s) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+            harness->Press(p.x, p.y);
+            harness->StepFrames(1);
+            EXPECT_EQ(static_cast<int>(s), Bar()->GetDraggingSlotID()) << "the pad is lifted";
+            harness->Move(p.x - 80, p.y + 10);
+            harness->StepFrames(1);
+            harness->Move(p.x - 160, p.y);
+            harness->StepFrames(1);
+            harness->Release(p.x - 160, p.y);
+            harness->StepFrames(1);
+            EXPECT_EQ(-1, Bar()->GetDraggingSlotID());
+            ASSERT_EQ(0, board->GetViewedZoo()) << "the pages turned";
+            ASSERT_FALSE(board->GetPageContainer()->IsMoving()) << "the pages moved";
+            ASSERT_EQ(0, board->GetPageContainer()->x);
+            ASSERT_TRUE(Bar()->IsSlotDragSource(s)) << "a pad let go beside every field stays in its slot";
+        }
+    }
+    EXPECT_TRUE(Client()->IsFinished()) << "nothing was placed";
+    EXPECT_EQ(pads[1], Shown().GetPadFromTruck(0, 1));
+}
+
+// While the taken truck's pads wait, the overview's handle takes no press and rolls nothing down:
+// a press where it hangs over the middle slot lifts that slot's pad. Once the truck is emptied
+// the handle rolls the blind down again.
+TEST_F(TruckTurnTest, TheOverviewHandleStandsAsideWhilePadsWaitAndRollsTheBlindDownOnceTheTruckIsEmpty) {
+    ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
+    ASSERT_NO_FATAL_FAILURE(RigTruck(MALE_ZEBRA, STALL, PANDA));
+    ZooOverviewContainer* blind = TheBoard()->GetZooOverview();
+    KEOWidgetButton* handle = blind->GetHandle();
+    const TKEORect<int> onScreen = handle->GetRectAbs();
+    ASSERT_EQ((std::vector<int>{228, 0, 24, 27}),
+              (std::vector<int>{onScreen.x, onScreen.y, onScreen.width, onScreen.height}));
+    EXPECT_FALSE(handle->GetDisabled());
+    ASSERT_NO_FATAL_FAILURE(TakeTruck0());
+    EXPECT_TRUE(handle->GetDisabled()) << "the handle stands aside while pads wait";
+    EXPECT_FALSE(blind->ButtonPress(ZooOverviewContainer::HANDLE_ID)) << "a press that reaches it goes on to the bar";
+    const auto parked = [&] { return blind->y == -ZooOverviewContainer::HEIGHT && !blind->GetOverview(); };
+
+    // The handle's strip above the bar: a tap and a quick swipe down from there roll nothing.
+    harness->Tap(240, 1);
+    harness->Wait(700);
+    EXPECT_TRUE(parked()) << "a tap of the handle";
+    harness->Drag(240, 1, 240, 200, 300);
+    harness->Wait(700);
+    EXPECT_TRUE(parked()) << "a swipe down from the handle";
+    // Where the handle hangs over the middle slot, the press lifts the middle pad.
+    harness->Press(240, 12);
+    harness->StepFrames(1);
+    EXPECT_EQ(1, Bar()->GetDraggingSlotID());
+    harness->Release(240, 12);
+    harness->StepFrames(1);
+    EXPECT_TRUE(parked());
+    EXPECT_TRUE(Bar()->IsSlotDragSource(1));
+
+    for (unsigned s = 0; s < SelectedTruck::SLOT_COUNT; ++s) ASSERT_TRUE(mouse->UnloadSlot(*TheBoard(), s)) << s;
+    ASSERT_FALSE(Bar()->IsOpen());
+    ASSERT_TRUE(WaitFor([&] { return !handle->GetDisabled(); }, 5)) << "the handle comes back with the empty truck";
+    harness->Tap(240, 12);
+    harness->Wait(700);
+    EXPECT_EQ(0, blind->y);
+    EXPECT_NE(nullptr, blind->GetOverview()) << "the handle rolls the blind down again";
+}
+
+}  // namespace
