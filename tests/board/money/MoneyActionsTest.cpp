@@ -793,6 +793,27 @@ TEST_P(MoneyActionScreensTest, TheMenuShowsEveryRowAndTheBarnPanelItsPads) {
     EXPECT_FALSE(Capture("barn-panel-" + language + ".png").empty());
 }
 
+// A swap with the leopards chosen first: the fields of the enclosures they fit and the barn field
+// beside them, then the barn panel opened again over them.
+TEST_P(MoneyActionScreensTest, TheSwapKeepsTheBarnFieldAfterASpeciesIsChosen) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { SwapPosition(d, true); });
+    const std::string language = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+    // The barn is sorted: the flamingo, then the five leopards.
+    ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT + 1));
+    ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen(); }, 600));
+    harness->StepFrames(30);
+    BoardLayout* layout = TheBoard()->GetLayout();
+    EXPECT_TRUE(layout->barnField->IsVisible());
+    EXPECT_FALSE(Capture("swap-species-chosen-" + language + ".png").empty());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    harness->StepFrames(30);
+    EXPECT_FALSE(Capture("swap-species-again-" + language + ".png").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MoneyActionScreensTest, testing::Values("en", "de"));
 
 }  // namespace
