@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Takes the menu screenshots under docs/menus/ and the board's notices, event animations, zoo
-# overview, the tutorial's boxes and the manual under docs/ through the real game, in English and
-# German: a new player's profile through the walkthrough script, and a seasoned player's (a long
-# name, an eight-digit star count) on the main menu and the setup screen. The game-over screens
-# come from the game-over test's captures, run once per language.
-#   bash tools/docs-screenshots.sh [BUILD_DIR]   (default build-dev; needs quillabee_driver, test_menus)
+# Takes every picture under docs/ again through the real game, in English and German: the menus
+# under docs/menus/ (a new player's profile through the walkthrough script, and a seasoned
+# player's, with a long name and an eight-digit star count, on the main menu and the setup
+# screen), the side menus and the shop, the board's first round, notices, event animations,
+# taken truck, pause menu and zoo overview, the tutorial's boxes and the manual from the driver
+# scripts; the game-over screens and the money-action screens from their tests' captures; the
+# gallery's scenes and the framework's demo scene.
+#   bash tools/docs-screenshots.sh [BUILD_DIR]
+#   (default build-dev; needs quillabee_driver, quillabee_gallery, test_menus, test_board)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-dev}
@@ -12,16 +15,21 @@ out=docs/menus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
-# Runs tests/scripts/NAME.script (NAME_de.script in German) with a fresh profile; its screenshots
-# land in $work/NAME-LANG.
+# Runs tests/scripts/NAME.script (NAME_de.script in German) with a fresh profile, or with the
+# script's own profile beside it (NAME.profile, NAME_de.profile) as CTest runs it; its
+# screenshots land in $work/NAME-LANG.
 run_script() {
-    local name=$1 lang=$2 script="tests/scripts/$1.script"
-    [ "$lang" = de ] && script="tests/scripts/${name}_de.script"
-    mkdir -p "$work/$name-home-$lang"
-    XDG_DATA_HOME="$work/$name-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
-        --script "$script" --out "$work/$name-$lang" >/dev/null
+    local name=$1 lang=$2 stem=$1
+    [ "$lang" = de ] && stem="${name}_de"
+    local home="$work/$name-home-$lang"
+    mkdir -p "$home/quillabee"
+    if [ -f "tests/scripts/$stem.profile" ]; then
+        cp "tests/scripts/$stem.profile" "$home/quillabee/GameSetup.profile"
+    fi
+    XDG_DATA_HOME="$home" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "tests/scripts/$stem.script" --out "$work/$name-$lang" >/dev/null
 }
 
 # The seed fixes the main menu's animal, so that the picture is the same on every run.
@@ -32,6 +40,18 @@ screenshot main-menu.png
 tap 382 32
 wait 800
 screenshot setup.png
+quit
+SCRIPT
+
+# Back from the options, the main menu's encyclopedia shows the next animal's page.
+cat > "$work/encyclopedia.script" <<'SCRIPT'
+seed 5
+wait 1000
+tap 382 122
+wait 600
+tap 38 280
+wait 1200
+screenshot encyclopedia.png
 quit
 SCRIPT
 
@@ -54,6 +74,32 @@ for lang in en de; do
         --script "$work/seasoned.script" --out "$work/seasoned-out-$lang" >/dev/null
     cp "$work/seasoned-out-$lang/main-menu.png" "$out/main-menu-long-name-$lang.png"
     cp "$work/seasoned-out-$lang/setup.png" "$out/setup-all-seats-$lang.png"
+
+    mkdir -p "$work/encyclopedia-home-$lang"
+    XDG_DATA_HOME="$work/encyclopedia-home-$lang" LANGUAGE=$lang "$build/bin/quillabee_driver" \
+        --script "$work/encyclopedia.script" --out "$work/encyclopedia-$lang" >/dev/null
+    cp "$work/encyclopedia-$lang/encyclopedia.png" "docs/screen-encyclopedia-$lang.png"
+
+    # The options, the profile and the shop as a player reaches them from the main menu.
+    run_script side_menus "$lang"
+    cp "$work/side_menus-$lang/options.png" "docs/screen-options-$lang.png"
+    cp "$work/side_menus-$lang/profile.png" "docs/screen-profile-$lang.png"
+    run_script shop "$lang"
+    cp "$work/shop-$lang/shop.png" "docs/screen-shop-$lang.png"
+    cp "$work/shop-$lang/shop-confirm.png" "docs/screen-shop-confirm-$lang.png"
+    bought=shop-bought
+    [ "$lang" = de ] && bought=shop-both-bought
+    cp "$work/shop-$lang/$bought.png" "docs/screen-shop-bought-$lang.png"
+
+    # A seeded match from the setup screen: the owner's truck taken, and the board after the
+    # first round.
+    run_script board_match "$lang"
+    cp "$work/board_match-$lang/truck-taken.png" "docs/board-truck-taken-$lang.png"
+    cp "$work/board_match-$lang/after-first-round.png" "docs/board-first-round-$lang.png"
+
+    # A pad picked up from the taken truck's bar over the lit fields.
+    run_script truck_unload "$lang"
+    cp "$work/truck_unload-$lang/truck-pad-dragged.png" "docs/truck-pad-dragged-$lang.png"
 
     # The board's notices in a seeded match: a few of them go under docs/.
     run_script board_notices "$lang"
@@ -84,9 +130,27 @@ for lang in en de; do
         cp "$work/manual-$lang/manual-$lang-$shot.png" "docs/manual/$lang-$shot.png"
     done
     run_script pause_menu "$lang"
+    cp "$work/pause_menu-$lang/pause.png" "docs/pause-menu-$lang.png"
     cp "$work/pause_menu-$lang/pause-help.png" "docs/pause-manual-$lang.png"
 
-    LANGUAGE=$lang "$build/bin/test_menus" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
+    XDG_DATA_HOME="$work/test-home" LANGUAGE=$lang "$build/bin/test_menus" --gtest_filter='SeededMatches/GameOverMatchTest.*/5Players' >/dev/null
     cp "$build/test-captures/game-over-5-players.png" "$out/game-over-bonus-$lang.png"
 done
-echo "screenshots in $out"
+
+# The money-action menu and the barn panel of a release; the test draws both languages itself.
+XDG_DATA_HOME="$work/test-home" "$build/bin/test_board" --gtest_filter='Languages/MoneyActionScreensTest.TheMenuShowsEveryRowAndTheBarnPanelItsPads/*' \
+    >/dev/null
+for lang in en de; do
+    cp "$build/test-captures/money-action-menu-$lang.png" "docs/money-action-menu-$lang.png"
+    cp "$build/test-captures/barn-panel-$lang.png" "docs/barn-panel-$lang.png"
+done
+
+# The gallery's scenes of the bundle, and the framework's demo scene.
+XDG_DATA_HOME="$work/gallery-home" "$build/bin/quillabee_gallery" --out "$work/gallery" >/dev/null
+for scene in pictures fonts animations; do
+    cp "$work/gallery/gallery-$scene.png" "docs/screen-$scene.png"
+done
+XDG_DATA_HOME="$work/demo-home" "$build/bin/quillabee_driver" --demo --script tests/scripts/demo_scene.script \
+    --out "$work/demo" >/dev/null
+cp "$work/demo/scene.png" docs/demo-scene.png
+echo "screenshots in docs/ and $out"

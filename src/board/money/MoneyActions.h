@@ -126,6 +126,7 @@ public:
     short GetSwapSelectedEnc1() const { return swap.GetSelectedEnc1(); }
     short GetSwapSelectedEnc2() const { return swap.GetSelectedEnc2(); }
     bool IsSwapWithBarn() const { return swap.IsWithBarn(); }
+    ANIMAL_TYPE GetSwapBarnAnimalType() const { return swap.GetBarnAnimalType(); }
     short GetReleaseBarnItemID() const { return release.GetBarnItemID(); }
     BarnPickButton* GetBarnPick() const { return frame.Pick().Get(); }
     int GetHintEventID() const { return frame.GetHintEventID(); }

@@ -16,6 +16,7 @@ SwapAction::SwapAction(MoneyActionFrame& actionFrame)
       selectedEnc1(-1),
       selectedEnc2(-1),
       withBarn(false),
+      speciesFirst(false),
       barnAnimalType(static_cast<ANIMAL_TYPE>(0)) {}
 
 bool SwapAction::SwapPossible(unsigned enclosure) const {
@@ -37,6 +38,7 @@ void SwapAction::Start() {
     frame.SetActionType(MONEY_ACTION_SWAP);
     selectedEnc1 = selectedEnc2 = -1;
     withBarn = false;
+    speciesFirst = false;
     barnAnimalType = static_cast<ANIMAL_TYPE>(0);
     // A swap places nothing into a free slot, so no field marks them.
     for (FieldSelectionButton* field : frame.Layout().enclosureFields) {
@@ -49,20 +51,25 @@ void SwapAction::Start() {
     frame.Board().UpdateGameUI();
 }
 
+bool SwapAction::OfferedBeforeEnclosure(unsigned short e) const {
+    // A barn species chosen first leaves only the enclosures that can take all its barn animals.
+    if (speciesFirst) return AnimalTypeSwapPossible(e, barnAnimalType);
+    return SwapPossible(e) || BarnSwapPossible(e);
+}
+
 bool SwapAction::FieldOffered(unsigned short e) const {
-    ZooData* zoo = frame.CurrentZoo();
-    if (!zoo) return false;
-    if (withBarn) return selectedEnc1 == -1 && AnimalTypeSwapPossible(e, barnAnimalType);
-    if (selectedEnc1 == -1) return SwapPossible(e) || BarnSwapPossible(e);
+    if (!frame.CurrentZoo()) return false;
+    if (selectedEnc1 == -1) return OfferedBeforeEnclosure(e);
     if (e == selectedEnc1) return true;
-    if (selectedEnc2 != -1) return e == selectedEnc2;
-    // A partner takes the chosen enclosure's animals and gives it no more than it holds.
-    return ZooLegality::CheckSwapEnclosures(*frame.Current(), selectedEnc1, static_cast<short>(e)) ==
-           ZooLegality::ALLOWED;
+    // The fields stay until the confirmation is answered, but a partner has to take the chosen
+    // enclosure's animals and give it no more than it holds.
+    return OfferedBeforeEnclosure(e) && ZooLegality::CheckSwapEnclosures(*frame.Current(), selectedEnc1,
+                                                                         static_cast<short>(e)) == ZooLegality::ALLOWED;
 }
 
 bool SwapAction::BarnFieldOffered() const {
-    if (withBarn) return false;
+    // The barn stays offered after a species is chosen, so that another one can replace it; after an
+    // enclosure only when that enclosure can swap with it.
     if (selectedEnc1 != -1) return BarnSwapPossible(static_cast<unsigned>(selectedEnc1));
     bool barn = false;
     for (unsigned short e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) barn = barn || BarnSwapPossible(e);
@@ -92,19 +99,23 @@ void SwapAction::SelectEnclosure(unsigned short enclosure) {
 }
 
 void SwapAction::SelectBarn(ANIMAL_TYPE species) {
+    if (selectedEnc1 == -1) speciesFirst = true;
     withBarn = true;
     barnAnimalType = species;
     MoneyActionFrame::CloseMenu("Barn");
     frame.RefreshFields();
-    if (selectedEnc1 == -1) frame.ShowHint("ingame.SwapAnimals.ChooseTarget");
     CheckForExecuteDlg();
+    // With the enclosure chosen first the confirmation is open now; the hint stays beside it
+    // until the answer.
+    frame.ShowHint("ingame.SwapAnimals.ChooseTarget");
 }
 
 int SwapAction::GetSelectedEnclosure() const { return selectedEnc1 != -1 ? selectedEnc1 : selectedEnc2; }
 
+bool SwapAction::ChoiceComplete() const { return selectedEnc2 != -1 || (withBarn && selectedEnc1 != -1); }
+
 void SwapAction::CheckForExecuteDlg() {
-    const bool complete = (selectedEnc1 != -1 && selectedEnc2 != -1) || (withBarn && selectedEnc1 != -1);
-    if (!complete) return;
+    if (!ChoiceComplete()) return;
     frame.KillHint();
     frame.AskConfirmation("MoneyActionExecute.Swap.Text");
 }
@@ -137,6 +148,7 @@ void SwapAction::Cancel() {
 void SwapAction::Reset() {
     selectedEnc1 = selectedEnc2 = -1;
     withBarn = false;
+    speciesFirst = false;
     barnAnimalType = static_cast<ANIMAL_TYPE>(0);
     frame.HideFields();
 }
@@ -161,6 +173,6 @@ void SwapAction::DoExecute(const GMMASwap& swap, const Barn& barnBefore) {
 }
 
 const char* SwapAction::ChoosingHint() const {
-    if (withBarn || selectedEnc2 != -1) return nullptr;
-    return selectedEnc1 == -1 ? "ingame.SwapAnimals" : "ingame.SwapAnimals.ChooseTarget";
+    if (ChoiceComplete()) return nullptr;
+    return selectedEnc1 == -1 && !withBarn ? "ingame.SwapAnimals" : "ingame.SwapAnimals.ChooseTarget";
 }

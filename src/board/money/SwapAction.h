@@ -39,8 +39,11 @@ public:
     short GetSelectedEnc1() const { return selectedEnc1; }
     short GetSelectedEnc2() const { return selectedEnc2; }
     bool IsWithBarn() const { return withBarn; }
+    ANIMAL_TYPE GetBarnAnimalType() const { return barnAnimalType; }
 
 private:
+    bool ChoiceComplete() const;
+    bool OfferedBeforeEnclosure(unsigned short enclosure) const;
     bool FieldOffered(unsigned short enclosure) const;
     bool BarnFieldOffered() const;
 
@@ -48,6 +51,8 @@ private:
     short selectedEnc1;
     short selectedEnc2;
     bool withBarn;
+    // The barn species was chosen before any enclosure: it narrows the enclosures offered.
+    bool speciesFirst;
     ANIMAL_TYPE barnAnimalType;
 };
 

@@ -147,6 +147,17 @@ public:
         ASSERT_NO_FATAL_FAILURE(TapEnclosureField(0));
         ASSERT_NO_FATAL_FAILURE(TapDialog(DialogConfirm::BUTTON_YES));
     }
+    // The barn field stays offered after the pandas are chosen, and the flamingo replaces them.
+    void SwapWithBarnSpeciesChosenAgain() {
+        ASSERT_NO_FATAL_FAILURE(TapRow(2));
+        ASSERT_NO_FATAL_FAILURE(TapBarnField());
+        ASSERT_NO_FATAL_FAILURE(TapBarnSlot(1));
+        ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen(); }, 600));
+        ASSERT_NO_FATAL_FAILURE(TapBarnField());
+        ASSERT_NO_FATAL_FAILURE(TapBarnSlot(0));
+        ASSERT_NO_FATAL_FAILURE(TapEnclosureField(0));
+        ASSERT_NO_FATAL_FAILURE(TapDialog(DialogConfirm::BUTTON_YES));
+    }
     void Buy() {
         ASSERT_NO_FATAL_FAILURE(TapRow(3));
         ASSERT_NO_FATAL_FAILURE(TapBuySlot(2, 0));
@@ -184,6 +195,8 @@ struct MouseCase {
     bool serverBarns;
     // The enclosure a moved stall flew to: it stays at its landing point there.
     short stallLandsIn = -1;
+    // What the owner holds beyond the common position.
+    Position extra = nullptr;
 };
 
 const std::vector<MouseCase>& MouseCases() {
@@ -207,6 +220,15 @@ const std::vector<MouseCase>& MouseCases() {
              s[0].barn = {ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, 100 + MARKETPLACE_TYPE_2};
          },
          true, false},
+        {"swap with the barn, a second species replacing the first",
+         &MoneyActionsMouseCases::SwapWithBarnSpeciesChosenAgain,
+         [](std::vector<Holdings>& s) {
+             s[0].coins -= 1;
+             s[0].animals[0] = ANIMAL_TYPE_FLAMINGO * 10 + 1;
+             s[0].barn = {ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_CAMEL, ANIMAL_TYPE_PANDA,
+                          100 + MARKETPLACE_TYPE_2};
+         },
+         true, false, -1, [](GameData& d) { d.GetPlayer(0)->zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_FLAMINGO)); }},
         {"buy, the pick dragged", &MoneyActionsMouseCases::Buy,
          [](std::vector<Holdings>& s) {
              s[0].coins -= 2;
@@ -292,7 +314,10 @@ TEST_P(MoneyActionsCarriedOutByMouseTest, TheOwnerCarriesOutTheActionWithTapsAnd
     const MouseCase& c = Case();
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
-    Arrange(CommonPosition);
+    Arrange([&c](GameData& d) {
+        CommonPosition(d);
+        if (c.extra) c.extra(d);
+    });
     std::vector<Holdings> expected = AllSeats();
     c.outcome(expected);
     const Holdings before = Owner();

@@ -257,6 +257,180 @@ TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     ExpectCopiesAgree();
 }
 
+// ---- what a swap offers while it is being chosen
+
+// One choice of a swap: the field of an enclosure, or a barn species through the barn panel.
+struct SwapChoice {
+    short enclosure;  // -1: the barn species
+    ANIMAL_TYPE species;
+};
+const SwapChoice SWAP_LEOPARDS = {-1, ANIMAL_TYPE_LEOPARD};
+const SwapChoice SWAP_FLAMINGO = {-1, ANIMAL_TYPE_FLAMINGO};
+SwapChoice SwapEnclosure(short e) { return {e, static_cast<ANIMAL_TYPE>(0)}; }
+
+// Camels 3 of 4 slots, pandas 2 of 5, zebras 4 of 6: every two enclosures can exchange. Five
+// leopards fit only the enclosures of 5 and 6 slots; a single flamingo fits any of the three.
+void SwapPosition(GameData& d, bool flamingo) {
+    Player& owner = *d.GetPlayer(0);
+    owner.coins = 1;
+    Fill(owner, 0, 3, ANIMAL_TYPE_CAMEL);
+    Fill(owner, 1, 2, ANIMAL_TYPE_PANDA);
+    Fill(owner, 2, 4, ANIMAL_TYPE_ZEBRA);
+    for (int i = 0; i < 5; ++i) owner.zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_LEOPARD));
+    if (flamingo) owner.zooData.barn.AddPad(AnimalPad(ANIMAL_TYPE_FLAMINGO));
+}
+
+class SwapChoicesTest : public MoneyActionsTest {
+protected:
+    BoardLayout* Layout() const { return TheBoard()->GetLayout(); }
+    bool DialogOpen() const { return MenuNamed("DialogConfirm") && MenuNamed("DialogConfirm")->IsOpen(); }
+
+    // Through the barn field and the barn panel, as the player chooses; the panel closes again.
+    void ChooseSpecies(ANIMAL_TYPE species) {
+        ASSERT_TRUE(Layout()->barnField->IsVisible() && !Layout()->barnField->disabled) << "no barn field";
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+        ASSERT_TRUE(WaitMenuOpen("Barn"));
+        const Barn& barn = TheBoard()->GetGameData()->GetCurrentPlayer()->zooData.barn;
+        unsigned short k = 0;
+        while (k < barn.GetPadCount() && barn.GetPad(k)->animalType != species) ++k;
+        ASSERT_LT(k, barn.GetPadCount()) << "no such species in the barn";
+        ASSERT_TRUE(MenuNamed("Barn")->ButtonPress(MenuBarn::ID_FIRST_SLOT + k));
+        ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen(); }, 600));
+    }
+    void Choose(const SwapChoice& choice) {
+        if (choice.enclosure == -1) {
+            ASSERT_NO_FATAL_FAILURE(ChooseSpecies(choice.species));
+            return;
+        }
+        ASSERT_TRUE(Layout()->enclosureFields[choice.enclosure]->IsVisible()) << "enclosure " << choice.enclosure;
+        ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + choice.enclosure));
+    }
+};
+
+TEST_F(SwapChoicesTest, TheFieldsFollowEveryChoiceUntilTheConfirmationAsks) {
+    struct Case {
+        const char* name;
+        bool flamingo;
+        std::vector<SwapChoice> choices;
+        // After the last choice.
+        std::vector<bool> enclosureFields;
+        bool barnField;
+        bool confirmation;
+        ANIMAL_TYPE species;
+        bool hint;
+    };
+    const ANIMAL_TYPE none = static_cast<ANIMAL_TYPE>(0);
+    const std::vector<Case> cases = {
+        {"a species first: the enclosures it fits, and the barn stays offered",
+         true,
+         {SWAP_LEOPARDS},
+         {false, true, true, false},
+         true,
+         false,
+         ANIMAL_TYPE_LEOPARD,
+         true},
+        {"a second species replaces the first and offers the enclosures it fits",
+         true,
+         {SWAP_LEOPARDS, SWAP_FLAMINGO},
+         {true, true, true, false},
+         true,
+         false,
+         ANIMAL_TYPE_FLAMINGO,
+         true},
+        {"a second species that fits fewer enclosures withdraws the others",
+         true,
+         {SWAP_FLAMINGO, SWAP_LEOPARDS},
+         {false, true, true, false},
+         true,
+         false,
+         ANIMAL_TYPE_LEOPARD,
+         true},
+        {"a species, then an enclosure it fits: the confirmation asks over the fields",
+         true,
+         {SWAP_LEOPARDS, SwapEnclosure(1)},
+         {false, true, true, false},
+         true,
+         true,
+         ANIMAL_TYPE_LEOPARD,
+         false},
+        {"an enclosure that can swap with the barn: the barn stays offered",
+         false,
+         {SwapEnclosure(1)},
+         {true, true, true, false},
+         true,
+         false,
+         none,
+         true},
+        {"an enclosure that no barn species fits: the barn is withdrawn",
+         false,
+         {SwapEnclosure(0)},
+         {true, true, true, false},
+         false,
+         false,
+         none,
+         true},
+        {"an enclosure, then a species it fits: the confirmation asks and the hint stays with it",
+         false,
+         {SwapEnclosure(2), SWAP_LEOPARDS},
+         {true, true, true, false},
+         true,
+         true,
+         ANIMAL_TYPE_LEOPARD,
+         true},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange([&c](GameData& d) { SwapPosition(d, c.flamingo); });
+        ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+        for (const SwapChoice& choice : c.choices) ASSERT_NO_FATAL_FAILURE(Choose(choice));
+        if (c.confirmation) {
+            ASSERT_TRUE(WaitMenuOpen("DialogConfirm"));
+        } else {
+            harness->StepFrames(30);
+        }
+        EXPECT_EQ(c.confirmation, DialogOpen());
+        for (unsigned e = 0; e < 4; ++e) {
+            EXPECT_EQ(c.enclosureFields[e], Layout()->enclosureFields[e]->IsVisible()) << "enclosure field " << e;
+            EXPECT_EQ(c.enclosureFields[e], !Layout()->enclosureFields[e]->disabled) << "enclosure field " << e;
+        }
+        EXPECT_EQ(c.barnField, Layout()->barnField->IsVisible());
+        EXPECT_EQ(c.barnField, !Layout()->barnField->disabled);
+        EXPECT_EQ(c.species != none, Actions().IsSwapWithBarn());
+        EXPECT_EQ(c.species, Actions().GetSwapBarnAnimalType());
+        EXPECT_EQ(c.hint, Actions().GetHintEventID() != -1);
+        if (c.confirmation) {
+            ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
+            ASSERT_TRUE(RunUntil([&] { return !DialogOpen(); }, 600));
+        } else {
+            Actions().Swap_Cancel();
+        }
+        ASSERT_EQ(CLIENT_STATE_IDLE, State());
+        EXPECT_EQ(-1, Actions().GetHintEventID());
+    }
+}
+
+// The species sent is the last one chosen: the flamingo takes the camels' place, and the five
+// leopards chosen before it stay in the barn.
+TEST_F(SwapChoicesTest, TheSwapSentCarriesTheLastSpeciesChosen) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { SwapPosition(d, true); });
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    ASSERT_NO_FATAL_FAILURE(ChooseSpecies(ANIMAL_TYPE_LEOPARD));
+    EXPECT_FALSE(Layout()->enclosureFields[0]->IsVisible()) << "five leopards do not fit four slots";
+    ASSERT_NO_FATAL_FAILURE(ChooseSpecies(ANIMAL_TYPE_FLAMINGO));
+    EXPECT_FALSE(DialogOpen()) << "no enclosure is chosen yet";
+    ASSERT_NO_FATAL_FAILURE(Choose(SwapEnclosure(0)));
+    ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
+    ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
+    EXPECT_EQ(0, Owner().coins);
+    EXPECT_EQ(ANIMAL_TYPE_FLAMINGO * 10 + 1, Owner().animals[0]);
+    std::vector<int> barn(3, ANIMAL_TYPE_CAMEL);
+    barn.insert(barn.end(), 5, ANIMAL_TYPE_LEOPARD);
+    EXPECT_EQ(barn, Owner().barn);
+    ExpectCopiesAgree();
+}
+
 // The newcomers of a barn swap leave the barn door 20 ms apart by their places in the barn: with
 // two flamingos ahead of them in the barn, the zebras wait 40 and 60 ms before they set off.
 TEST_F(MoneyActionsTest, BarnSwapNewcomersLeaveTheDoorByTheirPlaceInTheBarn) {
@@ -617,6 +791,27 @@ TEST_P(MoneyActionScreensTest, TheMenuShowsEveryRowAndTheBarnPanelItsPads) {
     EXPECT_EQ(barn->GetSlots()[0]->y + 45, barn->GetSlots()[4]->y);
     harness->StepFrames(30);
     EXPECT_FALSE(Capture("barn-panel-" + language + ".png").empty());
+}
+
+// A swap with the leopards chosen first: the fields of the enclosures they fit and the barn field
+// beside them, then the barn panel opened again over them.
+TEST_P(MoneyActionScreensTest, TheSwapKeepsTheBarnFieldAfterASpeciesIsChosen) {
+    ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
+    Arrange([](GameData& d) { SwapPosition(d, true); });
+    const std::string language = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+    // The barn is sorted: the flamingo, then the five leopards.
+    ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT + 1));
+    ASSERT_TRUE(RunUntil([&] { return !MenuNamed("Barn")->IsOpen(); }, 600));
+    harness->StepFrames(30);
+    BoardLayout* layout = TheBoard()->GetLayout();
+    EXPECT_TRUE(layout->barnField->IsVisible());
+    EXPECT_FALSE(Capture("swap-species-chosen-" + language + ".png").empty());
+    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_BARN_FIELD));
+    ASSERT_TRUE(WaitMenuOpen("Barn"));
+    harness->StepFrames(30);
+    EXPECT_FALSE(Capture("swap-species-again-" + language + ".png").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MoneyActionScreensTest, testing::Values("en", "de"));
