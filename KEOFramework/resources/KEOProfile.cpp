@@ -8,7 +8,8 @@
 const std::string KEOProfile::PROFILE_FILE_EXT = ".profile";
 const std::string KEOProfile::DAMAGED_FILE_EXT = ".damaged";
 
-KEOProfile::KEOProfile(const std::string& name) : name(name), fileName(name + PROFILE_FILE_EXT), damagedOnDisk(false) {}
+KEOProfile::KEOProfile(const std::string& name)
+    : name(name), fileName(name + PROFILE_FILE_EXT), damagedOnDisk(false), unsavedChanges(false) {}
 
 KEOProfile::~KEOProfile() {}
 
@@ -64,6 +65,11 @@ bool KEOProfile::KeepDamagedCopy() {
 }
 
 bool KEOProfile::DoSave() {
+    unsavedChanges = !WriteFile();
+    return !unsavedChanges;
+}
+
+bool KEOProfile::WriteFile() {
     if (!Save()) {
         KEO_LOG_WARN("Profile '%s' refused to be saved.", name.c_str());
         return false;

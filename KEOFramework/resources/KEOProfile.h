@@ -24,6 +24,9 @@ public:
     // that left lines out first keeps the old file as DAMAGED_FILE_EXT beside it, unless an
     // earlier copy is already there.
     bool DoSave();
+    // The last save failed: memory holds changes that the file lacks, and reading the file again
+    // would throw them away.
+    bool HasUnsavedChanges() const { return unsavedChanges; }
 
     const std::string& GetName() const { return name; }
     const std::string& GetFileName() const { return fileName; }
@@ -43,11 +46,13 @@ protected:
 private:
     unsigned RemoveUnknownKeys();
     bool KeepDamagedCopy();
+    bool WriteFile();
 
     std::string name;
     std::string fileName;
     // The file on disk held lines that the next save will not write back.
     bool damagedOnDisk;
+    bool unsavedChanges;
 };
 
 #endif

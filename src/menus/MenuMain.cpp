@@ -95,7 +95,8 @@ MenuMain::MenuMain(QGameSetup* setup)
       shopButton(nullptr),
       helpButton(nullptr),
       avatarButton(nullptr) {
-    if (gameSetup) gameSetup->DoLoad();
+    // After a save that failed, the profile in memory is the only whole copy of this run's changes.
+    if (gameSetup && !gameSetup->HasUnsavedChanges()) gameSetup->DoLoad();
     Resize(0, 0, 480, 320);
     CreateMenus();
 }

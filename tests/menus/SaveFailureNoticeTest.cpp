@@ -7,6 +7,7 @@
 
 #include "app/QuillabeeApplication.h"
 #include "menus/DialogConfirm.h"
+#include "menus/MenuMain.h"
 #include "menus/SaveFailureNotice.h"
 #include "menus/TextFit.h"
 #include "gfx/KEOFont.h"
@@ -82,6 +83,24 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsToldOnceInTheRunAndTheOldProfileStays
     EXPECT_FALSE(App()->GetSaveFailureNotice().IsDue());
     EXPECT_TRUE(App()->GetSaveFailureNotice().WasShown());
     EXPECT_EQ(OLD_PROFILE, ProfileFile());
+}
+
+// A main menu is built afresh after every match and reads the profile again; after a failed
+// save that file no longer holds what the player chose, so the choice would be undone.
+TEST_F(SaveFailureNoticeTest, AMainMenuBuiltAfterAFailedSaveKeepsTheChangesOfTheRun) {
+    ChangeMusicInOptions(156);
+    ASSERT_EQ(0, Setup()->GetMusicVolume());
+    ASSERT_TRUE(Setup()->HasUnsavedChanges());
+    delete new MenuMain(Setup());
+    EXPECT_EQ(0, Setup()->GetMusicVolume());
+
+    // Once a save succeeds again, the file is the whole truth and is read as before.
+    fs::remove_all(fs::path(documents) / "quillabee" / "GameSetup.profile.tmp");
+    ASSERT_TRUE(Setup()->DoSave());
+    EXPECT_FALSE(Setup()->HasUnsavedChanges());
+    Setup()->SetMusicVolume(3);
+    delete new MenuMain(Setup());
+    EXPECT_EQ(0, Setup()->GetMusicVolume());
 }
 
 // The purchase stays for this run, as the shop shows it, and the player is told in the same
