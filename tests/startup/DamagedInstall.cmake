@@ -120,6 +120,25 @@ expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg"
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")
 expect_plays_on(board-picture-missing "remove;wagon_norm.tex")
 
+# A whole bundle named by a folder relative to where the game is started: the game moves into the
+# bundle at launch, and the texts must still be found in the same folder.
+prepare_case(relative-bundle-folder "remove")
+file(WRITE ${WORK_DIR}/relative-bundle-folder/run.script "wait 4000\nquit\n")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+          QUILLABEE_BUNDLE=bundle XDG_DATA_HOME=${WORK_DIR}/relative-bundle-folder/home LANGUAGE=en
+          ${DRIVER} --script run.script --out out
+  WORKING_DIRECTORY ${WORK_DIR}/relative-bundle-folder
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  TIMEOUT 120)
+string(FIND "${output}" "ERROR" at)
+if(NOT status STREQUAL "0" OR NOT at EQUAL -1)
+  set(failures "${failures}relative-bundle-folder: exit status '${status}':\n${output}\n")
+else()
+  message(STATUS "relative-bundle-folder: played on")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -109,6 +109,10 @@ void KEOFrameworkAppDelegate::ApplicationDidFinishLaunching() {
     std::string bundle = KEOSDLFileManager::FindBundleRoot();
     if (bundle.empty() || chdir(bundle.c_str()) != 0) {
         KEO_LOG_WARN("Could not make the bundle '%s' the current directory", bundle.c_str());
+    } else if (std::getenv("QUILLABEE_BUNDLE")) {
+        // A relative folder given by the user would be looked up from inside the bundle from now
+        // on; the file manager, made later, must find the same folder.
+        setenv("QUILLABEE_BUNDLE", bundle.c_str(), 1);
     }
     if (mainHook) mainHook(argc, argv);
     if (!KEOApplication::SharedApplication()) {
