@@ -288,9 +288,9 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
 void GameClient::OnTruckEmpty(const GameMessage&) { BroadcastRules::EmptyTruck(data); }
 
 void GameClient::OnChildBorn(const GMChildBorn& born) {
-    // The hearts find the parents by their gender, which the birth takes from them.
-    ShowParentHearts(born.encID);
     youngDelayMs = born.encID == swapBirthEnclosure ? SWAP_BIRTH_DELAY_MS : 0;
+    // The hearts find the parents by their gender, which the birth takes from them.
+    ShowParentHearts(born.encID, youngDelayMs);
     swapBirthEnclosure = -1;
     birthEnclosure = born.encID;
     Pad young;
@@ -418,7 +418,9 @@ void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
         events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
 }
 
-void GameClient::ShowParentHearts(short enclosureIndex) {
+// The hearts rise at once; after a barn swap their event waits with the birth, so they stay
+// until the newcomers have flown in.
+void GameClient::ShowParentHearts(short enclosureIndex, int delayMs) {
     UIEventManager* events = Events();
     Player* current = data.GetCurrentPlayer();
     Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
@@ -433,6 +435,6 @@ void GameClient::ShowParentHearts(short enclosureIndex) {
         bool& taken = gender == ANIMAL_GENDER_MALE ? male : female;
         if (gender == ANIMAL_GENDER_NONE || taken) continue;
         taken = true;
-        events->AddEvent(KEONEW UIEventHearts(&data, enclosureIndex, i));
+        events->AddEvent(KEONEW UIEventHearts(&data, enclosureIndex, i), delayMs);
     }
 }

@@ -89,7 +89,7 @@ private:
     void ShowWithEvent(class QUIEvent* event, int delayMs);
     // The banners, coins, clouds and hearts that go with the moments of the match.
     void ShowNotice(const char* textKey, unsigned delayMs);
-    void ShowParentHearts(short enclosure);
+    void ShowParentHearts(short enclosure, int delayMs);
 
     void OnStartGame(const GMGameSetup& setup) override;
     void OnPadDrawn(const GMPadDrawn& drawn) override;

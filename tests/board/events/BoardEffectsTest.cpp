@@ -327,6 +327,10 @@ TEST_F(BoardEffectsTest, AYoungAnimalOfABarnSwapWaitsUntilTheNewcomersHaveFlownI
         Apply(new GMMASwap(c.enclosure, -1, true, ANIMAL_TYPE_ZEBRA));
         ASSERT_EQ(static_cast<int>(c.barn.size()), Seat(OWNER).zooData.GetEnclosure(c.enclosure)->GetAnimalCount());
         Apply(new GMChildBorn(c.enclosure));
+        // The parents' hearts wait with the birth.
+        const std::vector<UIEventHearts*> hearts = Added<UIEventHearts>();
+        ASSERT_EQ(2u, hearts.size());
+        for (UIEventHearts* heart : hearts) EXPECT_EQ(wait, DelayOf(heart));
         const bool room = c.barn.size() < 4;
         Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_ZEBRA), room ? c.enclosure : -1, c.youngSlot));
         if (room) {
@@ -345,6 +349,7 @@ TEST_F(BoardEffectsTest, AYoungAnimalOfABarnSwapWaitsUntilTheNewcomersHaveFlownI
         EmptyZoo(Seat(OWNER));
         Fill(Seat(OWNER), 1, {ANIMAL_GENDER_MALE, ANIMAL_GENDER_FEMALE}, ANIMAL_TYPE_PANDA);
         Apply(new GMChildBorn(1));
+        for (UIEventHearts* heart : Added<UIEventHearts>()) EXPECT_EQ(0, DelayOf(heart));
         Apply(new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_PANDA), 1, 3));
         const std::vector<UIEventAnimalInEnclosure*> later = Added<UIEventAnimalInEnclosure>();
         ASSERT_EQ(1u, later.size());
