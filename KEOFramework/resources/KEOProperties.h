@@ -19,7 +19,7 @@ public:
     KEOProperties();
     ~KEOProperties();
 
-    // Adds the entries of the file (Documents copy first, else the bundle's), leaving out lines
+    // Adds the entries of the file (the bundle's copy first, else the Documents one), leaving out lines
     // that are not text (counted in GetSkippedBinaryLines); false, with the
     // table unchanged, when there is no readable file. A file that is there but cannot be read
     // (not a regular file, a read error, absurdly large) is logged at ERROR and is never

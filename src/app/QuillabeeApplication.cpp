@@ -159,7 +159,9 @@ void QuillabeeApplication::Update() {
     if (menuMusicDue) StartMenuMusic();
     if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
     if (keoWidgetManager) keoWidgetManager->UpdateAll();
-    saveFailureNotice.Update(gameState);
+    // The screen is about to be replaced (a match starting or ending): the notice waits for the new
+    // one, or it would open on a dialog that is deleted in this very frame.
+    if (!startGameFlag && !quitGameFlag) saveFailureNotice.Update(gameState);
     if (soundPlayer) soundPlayer->Update();
     if (musicPlayer) musicPlayer->Update();
     if (spriteManager) spriteManager->Update();

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/QuillabeeApplication.h"
+#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "board/controls/MenuInGame.h"
 #include "menus/DialogConfirm.h"
 #include "menus/MenuMain.h"
 #include "menus/SaveFailureNotice.h"
@@ -14,6 +17,7 @@
 #include "rules/QGameSetup.h"
 #include "scene/MenuServices.h"
 #include "SetupTestApp.h"
+#include "sidemenus/SideMenuKit.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
@@ -101,6 +105,38 @@ TEST_F(SaveFailureNoticeTest, AMainMenuBuiltAfterAFailedSaveKeepsTheChangesOfThe
     Setup()->SetMusicVolume(3);
     delete new MenuMain(Setup());
     EXPECT_EQ(0, Setup()->GetMusicVolume());
+}
+
+// A save that fails in the options over the paused board leaves the notice due; the player quits
+// the match before the game runs again, and the notice must wait for the main menu rather than
+// open on the board's dialog as the board is deleted.
+TEST_F(SaveFailureNoticeTest, ANoticeDueAsTheMatchIsLeftOpensOnTheMainMenu) {
+    const fs::path folder = fs::path(documents) / "quillabee";
+    fs::remove_all(folder / "GameSetup.profile.tmp");
+    StartMatchFromMainMenu(2);
+    ASSERT_NE(nullptr, App()->GetBoard());
+    fs::create_directories(folder / "GameSetup.profile.tmp");
+    std::ofstream(folder / "GameSetup.profile.tmp" / "kept") << "in the way";
+
+    TapWidget(FindButton(App()->GetBoard(), BoardLayout::ID_PAUSE_BUTTON));
+    harness->Wait(600);
+    MenuInGame* pause = dynamic_cast<MenuInGame*>(Menu("InGame"));
+    ASSERT_TRUE(pause && pause->IsOpen());
+    TapWidget(pause->GetButton(MenuInGame::BUTTON_OPTIONS));
+    harness->Wait(700);
+    ASSERT_TRUE(Menu("Options")->IsOpen());
+    TapWidget(FindButton(Menu("Options"), SideMenuKit::BUTTON_BACK));
+    harness->Wait(700);
+    ASSERT_TRUE(App()->GetSaveFailureNotice().IsDue());
+    ASSERT_TRUE(pause->IsOpen());
+    TapWidget(pause->GetButton(MenuInGame::BUTTON_QUIT));
+    bool seen = false;
+    for (int frame = 0; frame < 180 && !seen; ++frame) {
+        harness->Wait(17);
+        seen = NoticeOpen();
+    }
+    EXPECT_TRUE(seen) << "the notice was never on screen";
+    EXPECT_TRUE(MainMenuOpen());
 }
 
 // The purchase stays for this run, as the shop shows it, and the player is told in the same
