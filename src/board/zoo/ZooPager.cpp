@@ -118,7 +118,7 @@ void ZooPager::Drag(TKEOPoint<int> last, TKEOPoint<int> current) {
     const int x = container->x;
     // The range is tested before the step, so one step may carry the pages a little past it.
     if (x < -DRAG_OVERSHOOT - pages.back()->x || x > DRAG_OVERSHOOT) return;
-    container->Move(x + static_cast<int>((current.x - last.x) * 1.5), container->y);
+    container->Move(static_cast<int>(x + (current.x - last.x) * 1.5), container->y);
     dragged = true;
 }
 

@@ -75,6 +75,15 @@ TEST_F(ZooPagingTest, ASwipeTurnsThePageOrRollsTheOverviewDownByItsLengthAndSpee
     }
 }
 
+// The new position as a whole is cut toward zero, not the step: from page 1 (x -580) a step of
+// 21 px to the right gives -580 + 31.5 = -548.5, so -548.
+TEST_F(ZooPagingTest, ADragStepIsAddedBeforeThePositionIsCut) {
+    ASSERT_NO_FATAL_FAILURE(ShowPage(1));
+    TKEOPoint<int> start(300, 150);
+    TheBoard()->MouseDrag(start, start, TKEOPoint<int>(321, 150), 200);
+    EXPECT_EQ(-548, PageContainerX());
+}
+
 TEST_F(ZooPagingTest, ADragMovesThePagesFromInsideItsAreaAndTheyStopAtTheNearestPage) {
     Board* board = TheBoard();
     struct Case {
