@@ -1,5 +1,6 @@
 #include "gfx/KEOBitmapFont.h"
 
+#include "resources/FileUtil.h"
 #include "resources/KEOFile.h"
 #include "gfx/KEOFontFile.h"
 #include "gfx/KEOGraphics.h"
@@ -77,6 +78,14 @@ bool KEOBitmapFont::Load() {
     if (contents.hasPage) {
         KEORenderer* renderer = KEORenderer::SharedRenderer();
         if (!renderer) return false;
+        // A descriptor is a file of the install like the catalogue: its page stays inside the
+        // game's folder.
+        if (!FileUtil::StaysInside(contents.page)) {
+            KEO_LOG_ERROR("Font '%s': its page '%s' lies outside the game's folder and is not read.", id.c_str(),
+                          contents.page.c_str());
+            unreadableFile = filename;
+            return false;
+        }
         // The page may also lie beside its descriptor rather than among the bundle's resources.
         std::string pagePath = FindFile(contents.page);
         if (pagePath.empty()) pagePath = FolderOf(path) + contents.page;

@@ -138,14 +138,29 @@ TEST_F(BitmapFontTest, BrokenDescriptorsFailToLoad) {
                       "xadvance=\"4\"/></chars></font>");
     // Parses, but would draw every text as nothing.
     folder->WriteText("noglyphs.fnt", "<font><common lineHeight=\"12\" base=\"10\"/><chars/></font>");
+    // Its page lies outside the folder (the picture is there, but is not read).
+    const std::string page =
+        "<pages><page id=\"0\" file=\"PAGE\"/></pages><chars><char id=\"65\" x=\"0\" "
+        "y=\"0\" width=\"1\" height=\"1\" xoffset=\"0\" yoffset=\"0\" xadvance=\"4\"/></chars>";
+    auto withPage = [&page](const std::string& file) {
+        std::string text = page;
+        text.replace(text.find("PAGE"), 4, file);
+        return "<font><common lineHeight=\"12\" base=\"10\"/>" + text + "</font>";
+    };
+    folder->WriteText("uppage.fnt", withPage("../tiny_page.png"));
+    folder->WriteText("absolutepage.fnt", withPage(folder->Path("tiny_page.png")));
     struct Case {
         const char* name;
         // The file the font names as the one it could not read.
         std::string unreadable;
     } cases[] = {
-        {"absent.fnt", folder->Path("absent.fnt")},     {"malformed.fnt", folder->Path("malformed.fnt")},
-        {"nopage.fnt", folder->Path("nopage.fnt")},     {"gonepage.fnt", "gone.png"},
+        {"absent.fnt", folder->Path("absent.fnt")},
+        {"malformed.fnt", folder->Path("malformed.fnt")},
+        {"nopage.fnt", folder->Path("nopage.fnt")},
+        {"gonepage.fnt", "gone.png"},
         {"noglyphs.fnt", folder->Path("noglyphs.fnt")},
+        {"uppage.fnt", folder->Path("uppage.fnt")},
+        {"absolutepage.fnt", folder->Path("absolutepage.fnt")},
     };
     for (const Case& c : cases) {
         KEOBitmapFont font("broken", folder->Path(c.name));
