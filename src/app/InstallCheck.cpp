@@ -6,6 +6,7 @@
 #include "resources/KEOResourceGroup.h"
 #include "resources/KEOResourceManager.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -70,7 +71,8 @@ InstallCheck::Findings InstallCheck::CheckNeededFiles(KEOResourceManager& resour
 }
 
 void InstallCheck::Findings::AddTextFile(const std::string& file) {
-    (IsThere(file) ? unreadable : missing).push_back(file);
+    std::vector<std::string>& list = IsThere(file) ? unreadable : missing;
+    list.insert(std::lower_bound(list.begin(), list.end(), file), file);
 }
 
 const std::vector<std::string>& InstallCheck::NeededTextKeys() {
