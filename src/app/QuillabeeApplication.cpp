@@ -138,14 +138,13 @@ std::vector<std::string> QuillabeeApplication::ChooseLanguage() {
     return unread;
 }
 
-// Levels outside 0 to 2 leave the volume as it stands.
+// Levels outside the table leave the volume as it stands.
 void QuillabeeApplication::ApplyVolumes() {
-    static const float MUSIC_LEVELS[] = {0.0f, 0.3f, 1.0f};
-    static const float EFFECT_LEVELS[] = {0.0f, 0.4f, 1.0f};
     int music = gameSetup->GetMusicVolume();
-    if (music >= 0 && music <= 2) musicPlayer->SetVolume(MUSIC_LEVELS[music]);
+    if (QGameSetup::IsVolumeLevel(music)) musicPlayer->SetVolume(QGameSetup::MusicVolumeOf(music));
     int effects = gameSetup->GetEffectsVolume();
-    if (effects >= 0 && effects <= 2) KEOAudioSystem::SharedAudioSystem()->SetMasterVolume(EFFECT_LEVELS[effects]);
+    if (QGameSetup::IsVolumeLevel(effects))
+        KEOAudioSystem::SharedAudioSystem()->SetMasterVolume(QGameSetup::EffectsVolumeOf(effects));
 }
 
 void QuillabeeApplication::Start() {

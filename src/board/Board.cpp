@@ -76,8 +76,6 @@ const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
 SceneHost* Host() { return SceneHost::Shared(); }
 
-UIEventManager* Events() { return Host() ? Host()->GetEventManager() : nullptr; }
-
 bool IsPaused() { return Host() && Host()->GetGameState() == GAME_STATE_PAUSED; }
 
 bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
@@ -168,8 +166,8 @@ void Board::Init() {
     zooOverview = ownZooOverview.get();
     aiClient.reset(KEONEW QAIClient(server.get()));
     // The money actions and their menus send through the client, so they come after it.
-    moneyActions = std::make_unique<MoneyActions>(
-        MoneyActionFrame::Wiring{*gameData, *gameClient, *layout, *Events(), *this, pager->GetPages(), *this, *this});
+    moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
+        *gameData, *gameClient, *layout, *SceneHost::Events(), *this, pager->GetPages(), *this, *this});
     CreateMenus();
     tutorialMatch.reset(KEONEW BoardTutorial(*this));
     if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch.get());
@@ -206,7 +204,7 @@ void Board::StartGame() {
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(ownZooOverview.release(), "Overview Container");
     AddWidget(bar.release(), "Selected Big Truck");
-    if (UIEventManager* events = Events()) {
+    if (UIEventManager* events = SceneHost::Events()) {
         if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading"))))
             loading->DoneLoading();
     }
@@ -257,7 +255,7 @@ void Board::UpdateTurnSwitch() {
 }
 
 bool Board::IsSettled() const {
-    UIEventManager* events = Events();
+    UIEventManager* events = SceneHost::Events();
     if (events && events->IsUIEventActive()) return false;
     if (pager->IsSliding()) return false;
     return !pager->IsViewPending();
@@ -409,7 +407,7 @@ void Board::RecoverFocus() {
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
 
 unsigned Board::PageViewRetryDelay() const {
-    UIEventManager* events = Events();
+    UIEventManager* events = SceneHost::Events();
     if (events && events->IsUIEventActive()) return VIEW_RETRY_ANIMATION_MS;
     if (BoardGates::PreventViewZoo() || (gameClient && !gameClient->IsFinished())) return VIEW_RETRY_SHORT_MS;
     return 0;

@@ -19,13 +19,8 @@
 
 namespace {
 
-UIEventManager* Events() {
-    SceneHost* host = SceneHost::Shared();
-    return host ? host->GetEventManager() : nullptr;
-}
-
 int Add(QUIEvent* event) {
-    UIEventManager* events = Events();
+    UIEventManager* events = SceneHost::Events();
     if (!events) {
         delete event;
         return -1;
@@ -78,13 +73,13 @@ int BoardTutorial::ShowKeptVisitorOverlay(unsigned short seat, short enclosure) 
     Player* player = data ? data->GetPlayer(seat) : nullptr;
     Enclosure* shown = player ? player->zooData.GetEnclosure(enclosure) : nullptr;
     if (!shown) return -1;
-    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, data, Events());
+    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, data, SceneHost::Events());
     overlay->SetKeepAlive(true);
     return Add(overlay);
 }
 
 void BoardTutorial::ReleaseVisitorOverlay(int eventId) {
-    UIEventManager* events = Events();
+    UIEventManager* events = SceneHost::Events();
     if (auto* overlay = events ? dynamic_cast<UIEventEnclosureUpdate*>(events->GetEvent(eventId)) : nullptr)
         overlay->SetKeepAlive(false);
 }

@@ -24,6 +24,9 @@ const char* const kMedalsSilver = "MedalsSilver";
 const char* const kMedalsBronce = "MedalsBronce";
 const char* const kPlayerStars = "PlayerStars";
 const int kDefaultVolume = 2;
+// The middle level is quieter for the music than for the effects.
+const float kMusicVolumes[QGameSetup::VOLUME_LEVEL_COUNT] = {0.0f, 0.3f, 1.0f};
+const float kEffectsVolumes[QGameSetup::VOLUME_LEVEL_COUNT] = {0.0f, 0.4f, 1.0f};
 // The word of the default names, "GameSetup.HumanPlayer", as shipped in every language.
 const char* const kShippedPlayerTitles[2] = {"Player", "Spieler"};
 
@@ -163,6 +166,9 @@ int QGameSetup::GetEffectsVolume() { return ReadInt(kEffectsVolume, kDefaultVolu
 void QGameSetup::SetEffectsVolume(int volume) { properties.SetValue(kEffectsVolume, volume); }
 int QGameSetup::GetMusicVolume() { return ReadInt(kMusicVolume, kDefaultVolume); }
 void QGameSetup::SetMusicVolume(int volume) { properties.SetValue(kMusicVolume, volume); }
+bool QGameSetup::IsVolumeLevel(int level) { return level >= 0 && level < VOLUME_LEVEL_COUNT; }
+float QGameSetup::MusicVolumeOf(int level) { return IsVolumeLevel(level) ? kMusicVolumes[level] : -1.0f; }
+float QGameSetup::EffectsVolumeOf(int level) { return IsVolumeLevel(level) ? kEffectsVolumes[level] : -1.0f; }
 int QGameSetup::GetMedalsGold() { return ReadInt(kMedalsGold, 0); }
 void QGameSetup::SetMedalsGold(int medals) { properties.SetValue(kMedalsGold, medals); }
 int QGameSetup::GetMedalsSilver() { return ReadInt(kMedalsSilver, 0); }

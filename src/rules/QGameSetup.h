@@ -20,6 +20,8 @@ public:
     // The shop's items, named independently of the language.
     static const char* const SHOP_ITEM_SLOT4;
     static const char* const SHOP_ITEM_SLOT5;
+    // The volume levels a profile stores, silent to full, for the music and the effects alike.
+    static const int VOLUME_LEVEL_COUNT = 3;
 
     // Reads the profile file unless told not to (a headless match keeps its setup in memory).
     explicit QGameSetup(bool loadFile = true);
@@ -56,6 +58,11 @@ public:
     int GetPlayerCount();
     // Removes every key; the defaults come back as the keys are read again.
     void ResetProfile();
+
+    static bool IsVolumeLevel(int level);
+    // What a level plays at; -1 for a level outside the table, which leaves the volume as it stands.
+    static float MusicVolumeOf(int level);
+    static float EffectsVolumeOf(int level);
 
     static PlayerState DefaultPlayerState(unsigned short seat);
     static std::string PlayerStateKey(unsigned short seat);

@@ -5,6 +5,11 @@
 
 SceneHost* SceneHost::Shared() { return dynamic_cast<SceneHost*>(KEOApplication::SharedApplication()); }
 
+UIEventManager* SceneHost::Events() {
+    SceneHost* host = Shared();
+    return host ? host->GetEventManager() : nullptr;
+}
+
 unsigned SceneHost::GetGameTime() {
     KEOApplication* app = KEOApplication::SharedApplication();
     if (app && app->gameTimer) return app->gameTimer->GetOverallTime();

@@ -20,23 +20,19 @@ namespace {
 struct Level {
     const char* text;
     int offsetX;
-    float music;
-    float effects;
 };
 
-// The labels are only labels: the middle level plays music at 0.3 and effects at 0.4.
+// The labels are only labels: what each level plays at is the game setup's.
 const Level LEVELS[MenuOptions::LEVEL_COUNT] = {
-    {"0%", 6, 0.0f, 0.0f},
-    {"50%", 83, 0.3f, 0.4f},
-    {"100%", 160, 1.0f, 1.0f},
+    {"0%", 6},
+    {"50%", 83},
+    {"100%", 160},
 };
 
 const int MUSIC_ROW_Y = 70;
 const int EFFECTS_ROW_Y = 165;
 const int ROW_BAR_ABOVE = 5;
 const int FALLBACK_BAR_WIDTH = 240;
-
-bool IsLevel(int level) { return level >= 0 && level < MenuOptions::LEVEL_COUNT; }
 
 }  // namespace
 
@@ -52,10 +48,6 @@ MenuOptions::MenuOptions(QGameSetup* setup)
 }
 
 MenuOptions::~MenuOptions() {}
-
-float MenuOptions::MusicVolumeOf(int level) { return IsLevel(level) ? LEVELS[level].music : -1.0f; }
-
-float MenuOptions::EffectsVolumeOf(int level) { return IsLevel(level) ? LEVELS[level].effects : -1.0f; }
 
 void MenuOptions::RaiseFlagCalledFromInGame() { calledFromInGame = true; }
 
@@ -127,18 +119,18 @@ void MenuOptions::ShowLevel(KEOWidgetButton* const (&row)[LEVEL_COUNT], int leve
 }
 
 void MenuOptions::SetMusicVol(int level) {
-    if (!IsLevel(level)) return;
+    if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(musicButtons, level);
     SceneHost* app = MenuServices::App();
     KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
-    if (music) music->SetVolume(LEVELS[level].music);
+    if (music) music->SetVolume(QGameSetup::MusicVolumeOf(level));
 }
 
 void MenuOptions::SetEffectsVol(int level) {
-    if (!IsLevel(level)) return;
+    if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(effectsButtons, level);
     KEOAudioSystem* audio = KEOAudioSystem::SharedAudioSystem();
-    if (audio) audio->SetMasterVolume(LEVELS[level].effects);
+    if (audio) audio->SetMasterVolume(QGameSetup::EffectsVolumeOf(level));
 }
 
 bool MenuOptions::ButtonPress(unsigned buttonId) {

@@ -3,12 +3,12 @@
 
 #include "ui/KEOMenuBase.h"
 #include "scene/MenuCalledFromInGame.h"
+#include "rules/QGameSetup.h"
 
 class KEOGraphics;
 class KEOSurface;
 class KEOWidgetButton;
 class KEOWidgetCheckBox;
-class QGameSetup;
 
 // The options, registered as "Options": music and effect volumes in three levels, applied and
 // stored in the game setup at once, and whether a new game offers the tutorial first. Opened
@@ -20,7 +20,7 @@ public:
     static const unsigned BUTTON_EFFECTS_0 = 50;
     static const unsigned CHECKBOX_TUTORIAL = 53;
     static const unsigned SLIDE_MILLIS = 500;
-    static const int LEVEL_COUNT = 3;
+    static const int LEVEL_COUNT = QGameSetup::VOLUME_LEVEL_COUNT;
 
     explicit MenuOptions(QGameSetup* setup);
     ~MenuOptions() override;
@@ -39,9 +39,6 @@ public:
     void SetEffectsVol(int level);
     // The next opening comes from the pause menu and returns there.
     void RaiseFlagCalledFromInGame() override;
-
-    static float MusicVolumeOf(int level);
-    static float EffectsVolumeOf(int level);
 
     bool IsCalledFromInGame() const { return calledFromInGame; }
     KEOWidgetButton* GetMusicButton(int level) const { return musicButtons[level]; }

@@ -18,15 +18,6 @@
 #include "scene/UIEventDisplayText.h"
 #include "scene/UIEventManager.h"
 
-namespace {
-
-UIEventManager* Events() {
-    SceneHost* host = SceneHost::Shared();
-    return host ? host->GetEventManager() : nullptr;
-}
-
-}  // namespace
-
 TutorialManager* TutorialScriptStep::Manager() { return TutorialManager::OfRunningMatch(); }
 
 TutorialMatch* TutorialScriptStep::Match() {
@@ -43,14 +34,14 @@ KEOSurface* TutorialScriptStep::Picture(const char* id) {
 unsigned TutorialScriptStep::Now() { return SceneHost::GetGameTime(); }
 
 int TutorialScriptStep::ShowFloatingText(const char* key) {
-    UIEventManager* events = Events();
+    UIEventManager* events = SceneHost::Events();
     if (!events) return NO_EVENT;
     return events->AddEvent(KEONEW UIEventDisplayText(Text(key), TKEOPoint<int>(FLOATING_TEXT_X, FLOATING_TEXT_Y),
                                                       UIEventDisplayText::KEEP_UNTIL_KILLED));
 }
 
 void TutorialScriptStep::EndEvent(int eventId) {
-    UIEventManager* events = Events();
+    UIEventManager* events = SceneHost::Events();
     if (events && eventId != NO_EVENT) events->KillEvent(eventId);
 }
 

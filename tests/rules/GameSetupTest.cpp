@@ -102,6 +102,24 @@ TEST_F(GameSetupTest, DefaultsAppearAsTheKeysAreRead) {
     EXPECT_EQ(setup.GetEffectsVolume(), 0);
 }
 
+// The options menu and the start of the game both play a stored level through this table.
+TEST(GameSetupVolumes, EachStoredLevelPlaysAtItsVolumeAndOthersHaveNone) {
+    struct Case {
+        int level;
+        bool known;
+        float music;
+        float effects;
+    } cases[] = {
+        {-1, false, -1.0f, -1.0f}, {0, true, 0.0f, 0.0f},    {1, true, 0.3f, 0.4f},
+        {2, true, 1.0f, 1.0f},     {3, false, -1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.known, QGameSetup::IsVolumeLevel(c.level)) << c.level;
+        EXPECT_FLOAT_EQ(c.music, QGameSetup::MusicVolumeOf(c.level)) << c.level;
+        EXPECT_FLOAT_EQ(c.effects, QGameSetup::EffectsVolumeOf(c.level)) << c.level;
+    }
+}
+
 TEST_F(GameSetupTest, DefaultNamesComeFromTheTextsAndEmptyCountsAsMissing) {
     KEOMessages::SharedMessages()->SetValue("GameSetup.HumanPlayer", "Player");
     QGameSetup setup;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CataloguePicture.h"
+#include "StubPicture.h"
 #include "GameClockFixture.h"
 #include "core/KEOMemory.h"
 #include "resources/KEOResourceManager.h"
@@ -81,7 +81,7 @@ TEST_F(LoadingEventTest, ReadyAfter800msThenTheRowsLeaveAfterDoneLoading) {
 }
 
 TEST_F(LoadingEventTest, TheStartScreenShowsUntilTheTilesHaveLeft) {
-    CataloguePicture* screen = KEONEW CataloguePicture("startscreen.png");
+    StubPicture* screen = KEONEW StubPicture("startscreen.png");
     KEOResourceManager::SharedResourceManager()->AddResource("startscreen.png", screen);
     UIEventLoading* loading = KEONEW UIEventLoading(manager.GetSpriteManager());
     EXPECT_EQ(screen, loading->GetTile(7, 11)->GetImage());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CataloguePicture.h"
+#include "StubPicture.h"
 #include "core/KEOMemory.h"
 #include "resources/KEOResourceManager.h"
 
@@ -27,7 +27,7 @@ protected:
     void TearDown() override { KEOResourceManager::DeleteResourceManager(); }
 
     static void Add(const std::string& id) {
-        KEOResourceManager::SharedResourceManager()->AddResource(id, KEONEW CataloguePicture(id));
+        KEOResourceManager::SharedResourceManager()->AddResource(id, KEONEW StubPicture(id));
     }
     static KEOSurface* Catalogue(const std::string& id) {
         return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));

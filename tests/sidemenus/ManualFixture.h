@@ -16,7 +16,7 @@
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
 #include "sidemenus/MenuInstructions.h"
-#include "SizedPicture.h"
+#include "StubPicture.h"
 
 // Every character is `advance` pixels wide; a line is height + spacing pixels high.
 class FixedMetricsFont : public KEOFont {
@@ -80,7 +80,7 @@ protected:
     }
     void AddPicture(const std::string& id, unsigned w, unsigned h) {
         if (missing.count(id)) return;
-        resources->AddResource(id, new SizedPicture(id, w, h));
+        resources->AddResource(id, new StubPicture(id, w, h));
     }
 
     // A text of that many lines, made both by explicit breaks and by wrapping: its first line

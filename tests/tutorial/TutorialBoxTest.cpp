@@ -150,7 +150,7 @@ TEST_F(TutorialBoxTest, ANewTextDropsAPendingShowTime) {
 }
 
 TEST_F(TutorialBoxTest, ANewTextDropsTheImageOfTheLastOne) {
-    SizedPicture picture("visitor_button_norm", 20, 20);
+    StubPicture picture("visitor_button_norm", 20, 20);
     manager->DisplayTutorialTextAndImage("with picture", &picture, true);
     EXPECT_EQ(&picture, Box()->GetImage());
     manager->DisplayTutorialText("plain", true);

@@ -21,7 +21,7 @@
 #include "ui/KEOWidget.h"
 #include "ui/KEOWidgetManager.h"
 #include "scene/SceneHost.h"
-#include "SizedPicture.h"
+#include "StubPicture.h"
 #include "tutorial/TutorialBase.h"
 #include "tutorial/TutorialCondition.h"
 #include "tutorial/TutorialManager.h"
@@ -108,9 +108,9 @@ protected:
         keoWidgetManager = widgets;
         host.reset(new TutorialHostApp());
         KEOResourceManager* resources = KEOResourceManager::SharedResourceManager();
-        resources->AddResource("dialog_ingame", new SizedPicture("dialog_ingame", 350, 200));
-        resources->AddResource("dialog_button2_norm", new SizedPicture("dialog_button2_norm", 150, 30));
-        resources->AddResource("dialog_button2_hi", new SizedPicture("dialog_button2_hi", 150, 30));
+        resources->AddResource("dialog_ingame", new StubPicture("dialog_ingame", 350, 200));
+        resources->AddResource("dialog_button2_norm", new StubPicture("dialog_button2_norm", 150, 30));
+        resources->AddResource("dialog_button2_hi", new StubPicture("dialog_button2_hi", 150, 30));
         manager.reset(new TutorialManager());
         host->gates = manager.get();
         manager->SetComputerSeatsSwitch([this](bool on) { seatSwitches.push_back(on); });

@@ -4,8 +4,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/KEOLerp.h"
 #include "core/KEOLogger.h"
@@ -18,33 +16,9 @@
 #include "core/TKEOKeyValueMap.h"
 #include "core/TKEORect.h"
 
-namespace {
+#include "RunInChild.h"
 
-// Runs fn in a child process with its standard output captured; returns what it printed.
-template <typename Fn>
-std::string CaptureChildOutput(Fn fn) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    // Whatever the parent still buffers must not come out of the child too.
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], 1);
-        fn();
-        std::fflush(stdout);
-        std::exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return out;
-}
+namespace {
 
 TEST(Logger, LineFormatStemAndPaddedLevel) {
     struct Case {
@@ -58,13 +32,13 @@ TEST(Logger, LineFormatStemAndPaddedLevel) {
         {"Deck.h", "DEBUG", "[Deck] DEBUG  hello 7\n"},
     };
     for (const Case& c : cases) {
-        std::string out = CaptureChildOutput([&] { KEOLogger::PrintLog(c.source, c.level, "hello %d", 7); });
+        std::string out = RunInChild([&] { KEOLogger::PrintLog(c.source, c.level, "hello %d", 7); });
         EXPECT_EQ(out, c.expected) << c.source;
     }
 }
 
 TEST(Logger, FilterSuppressesOtherStems) {
-    std::string out = CaptureChildOutput([] {
+    std::string out = RunInChild([] {
         KEOLogger::logFilter = "Board";
         KEOLogger::PrintLog("src/Board.cpp", "INFO", "shown");
         KEOLogger::PrintLog("src/Deck.cpp", "INFO", "hidden");
@@ -73,7 +47,7 @@ TEST(Logger, FilterSuppressesOtherStems) {
 }
 
 TEST(MemoryTracker, LeakReportFormatAtExit) {
-    std::string out = CaptureChildOutput([] {
+    std::string out = RunInChild([] {
         char* one = KEONEW char[1];
         int* two = static_cast<int*>(operator new(3000, "/src/Leaky.cpp", 42));
         char* none = static_cast<char*>(operator new(0, "/src/Empty.cpp", 9));
@@ -97,15 +71,15 @@ TEST(MemoryTracker, LeakReportFormatAtExit) {
 // allocates nothing has nothing to report; one freed block is enough for the report to print.
 TEST(MemoryTracker, ReportPrintsOnlyAfterATrackedAllocation) {
     ASSERT_EQ(KEOMemoryManagerCount(), 0);
-    EXPECT_EQ(CaptureChildOutput([] {}), "");
-    EXPECT_EQ(CaptureChildOutput([] { delete KEONEW int(3); }),
+    EXPECT_EQ(RunInChild([] {}), "");
+    EXPECT_EQ(RunInChild([] { delete KEONEW int(3); }),
               "Memory Leak Report \n-----------------------------------------------------------\n"
               "Total Unfreed: 0 bytes (0KB)\n\n");
 }
 
 TEST(MemoryTracker, LongFileNameIsCutTo255Characters) {
     std::string path(300, 'p');
-    std::string out = CaptureChildOutput([&] { (void)operator new(2, path.c_str(), 1); });
+    std::string out = RunInChild([&] { (void)operator new(2, path.c_str(), 1); });
     EXPECT_NE(out.find(std::string(255, 'p') + "(1) : Leak 2 bytes"), std::string::npos);
     EXPECT_EQ(out.find(std::string(256, 'p')), std::string::npos);
 }
@@ -113,7 +87,7 @@ TEST(MemoryTracker, LongFileNameIsCutTo255Characters) {
 // Tracked allocations on several threads at once, as the music streamer frees log strings while
 // the main thread creates objects: the record must stay whole and end empty.
 TEST(MemoryTracker, ThreadsAllocatingAtOnceKeepTheRecordWhole) {
-    std::string out = CaptureChildOutput([] {
+    std::string out = RunInChild([] {
         const int threads = 4;
         const int rounds = 20000;
         std::vector<std::thread> workers;

@@ -3,13 +3,14 @@
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "resources/KEOProfile.h"
 #include "resources/KEOProperties.h"
 #include "resources/KEOSettings.h"
+
+#include "RunInChild.h"
 
 namespace {
 
@@ -201,33 +202,20 @@ TEST_F(PropertiesTest, ProfileHooksRunAroundTheFile) {
 // Runs a save of a profile with the given content in a child process whose file-size limit is
 // tiny, so writing the temporary file fails part-way even for root. Returns the child's output.
 std::string SaveUnderFileSizeLimit(const std::string& value, bool* saved) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], 1);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        KEOProfile profile("GameSetup");
-        profile.GetProperties().SetValue("Name", value);
-        bool ok = profile.DoSave();
-        std::fflush(stdout);
-        _exit(ok ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string out;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    *saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return out;
+    return RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            KEOProfile profile("GameSetup");
+            profile.GetProperties().SetValue("Name", value);
+            bool ok = profile.DoSave();
+            std::fflush(stdout);
+            _exit(ok ? 0 : 1);
+        },
+        ChildEnd::AtOnce, 0, saved);
 }
 
 TEST_F(PropertiesTest, FailedSaveLogsAnErrorAndKeepsTheOldFile) {
@@ -276,33 +264,8 @@ TEST_F(PropertiesTest, SaveWhereNothingCanBeWrittenLogsAnError) {
     }
 }
 
-// Runs fn in a child process with its output captured. The child is stopped after a while, so a
-// read that blocks shows as a failure rather than a test that never ends.
-template <typename Fn>
-std::string RunInChild(Fn fn, bool* finished) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], 1);
-        alarm(5);
-        fn();
-        std::fflush(stdout);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    *finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return out;
-}
+// A read that blocks shows as a failure rather than a test that never ends.
+const unsigned CHILD_LIMIT_SECONDS = 5;
 
 // The player's profile is there but cannot be read: it must survive, whatever the game saves.
 TEST_F(PropertiesTest, AProfileThatCannotBeReadIsNeverReplaced) {
@@ -344,7 +307,7 @@ TEST_F(PropertiesTest, AProfileThatCannotBeReadIsNeverReplaced) {
                 bool savedLater = later.DoSave();
                 std::printf("loaded=%d saved=%d later=%d\n", loaded, saved, savedLater);
             },
-            &finished);
+            ChildEnd::AtOnce, CHILD_LIMIT_SECONDS, &finished);
         if (writer >= 0) close(writer);
         EXPECT_TRUE(finished) << c.name << ": the load blocked or crashed\n" << log;
         EXPECT_NE(log.find("loaded=0 saved=0 later=0\n"), std::string::npos) << c.name << ": " << log;

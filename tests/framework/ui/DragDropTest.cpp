@@ -32,7 +32,7 @@ protected:
         }
     }
 
-    FakeSurface picture{20, 21};
+    StubPicture picture{20, 21};
     RecordingWidget* a = nullptr;
     RecordingWidget* b = nullptr;
     RecordingWidget* c = nullptr;

@@ -38,7 +38,7 @@ protected:
         renderer.reset();
     }
     KEOSurface* Picture(const std::string& name, unsigned w = 10, unsigned h = 10) {
-        pictures.emplace_back(new FakeSurface(w, h));
+        pictures.emplace_back(new StubPicture(w, h));
         renderer->Name(pictures.back().get(), name);
         return pictures.back().get();
     }
@@ -53,9 +53,9 @@ protected:
         manager->DrawAll(&g);
     }
 
-    FakeSurface screen{480, 320};
+    StubPicture screen{480, 320};
     std::unique_ptr<RecordingRenderer> renderer;
-    std::vector<std::unique_ptr<FakeSurface>> pictures;
+    std::vector<std::unique_ptr<StubPicture>> pictures;
 };
 
 TEST_F(DrawTest, ChildrenAreDrawnInInsertionOrderAtTheirScreenPositions) {

@@ -23,6 +23,8 @@
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 
+#include "StubPicture.h"
+
 typedef std::vector<std::string> CallLog;
 
 inline std::string Call(const std::string& what, const std::string& who) { return what + ":" + who; }
@@ -98,20 +100,6 @@ public:
     std::vector<std::string> lines;
 };
 
-// A picture of a given size that is never drawn into. It carries the name the recording renderer
-// logs it by, so a picture made where a freed one stood is never taken for the freed one.
-class FakeSurface : public KEOSurface {
-public:
-    FakeSurface(unsigned w, unsigned h) : KEOSurface(w, h, 32, true) {}
-    std::string label;
-    bool InitializeContext() override { return false; }
-    bool MakeCurrentContext() override { return false; }
-    void DisplayContext() override {}
-    void ReleaseContext() override {}
-    void DestroyContext() override {}
-    TKEORect<int> GetContextBounds() override { return GetBounds(); }
-};
-
 // A renderer that draws nothing and writes the pictures it is asked to draw, and the targets it
 // draws into, into a log.
 class RecordingRenderer : public KEORenderer {
@@ -120,10 +108,10 @@ public:
     ~RecordingRenderer() override { KEORenderer::SetSharedRenderer(nullptr); }
 
     std::string NameOf(KEOSurface* s) const {
-        FakeSurface* fake = dynamic_cast<FakeSurface*>(s);
+        StubPicture* fake = dynamic_cast<StubPicture*>(s);
         return fake && !fake->label.empty() ? fake->label : "?";
     }
-    void Name(FakeSurface* s, const std::string& name) { s->label = name; }
+    void Name(StubPicture* s, const std::string& name) { s->label = name; }
 
     bool SetRenderContext(KEORenderContext* c) override {
         if (c != context) {
@@ -140,7 +128,7 @@ public:
     void Destroy() override { context = nullptr; }
     KEOSurface* CreateSurface(const std::string&) override { return nullptr; }
     KEOSurface* CreateSurface(unsigned w, unsigned h, unsigned char, bool) override {
-        FakeSurface* s = new FakeSurface(w, h);
+        StubPicture* s = new StubPicture(w, h);
         Name(s, "buffer" + std::to_string(++buffersMade));
         return s;
     }

@@ -29,7 +29,7 @@ TEST_F(WidgetButtonTest, ButtonWithoutListenerReportsNothing) {
 }
 
 TEST_F(WidgetButtonTest, ImageFollowsDisabledThenPressedState) {
-    FakeSurface normal(1, 1), pressedImage(1, 1), disabledImage(1, 1);
+    StubPicture normal(1, 1), pressedImage(1, 1), disabledImage(1, 1);
     KEOWidgetButton button(1, nullptr);
     button.imageNormal = &normal;
     button.imagePressed = &pressedImage;
@@ -104,7 +104,7 @@ TEST_F(CheckBoxTest, EachReleaseTogglesBeforeTheListenerHears) {
 }
 
 TEST_F(CheckBoxTest, ShowsItsOwnImagesAndTheDisabledOneWhateverItsFlag) {
-    FakeSurface unchecked(1, 1), checked(1, 1), disabledImage(1, 1), buttonImage(1, 1);
+    StubPicture unchecked(1, 1), checked(1, 1), disabledImage(1, 1), buttonImage(1, 1);
     KEOWidgetCheckBox box(1, nullptr);
     box.imageUnchecked = &unchecked;
     box.imageChecked = &checked;

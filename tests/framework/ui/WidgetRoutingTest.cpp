@@ -35,7 +35,7 @@ TEST_P(RoutingPrecedenceTest, TouchGoesToTheFirstTargetThatIsSet) {
     RecordingButtonListener listener(&log);
     AddButton(1, 0, 0, 50, 50, &listener);
 
-    FakeSurface picture(10, 10);
+    StubPicture picture(10, 10);
     RecordingWidget* carrier = AddRecorder("carrier", 200, 200, 20, 20);
     carrier->SetDragObject(new KEODragObject(77, nullptr));
     carrier->dragObject->surface = &picture;
