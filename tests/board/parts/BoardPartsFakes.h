@@ -1,0 +1,143 @@
+#ifndef BOARDPARTSFAKES_H
+#define BOARDPARTSFAKES_H
+
+// Stand-ins for what the board gives its parts: an application that is only a host, the
+// tutorial's gates set by hand, a server that writes down what reaches it, and hosts that record
+// what the parts tell them.
+
+#include <string>
+#include <vector>
+
+#include "app/KEOApplication.h"
+#include "board/controls/ControlsHost.h"
+#include "board/money/MoneyBoard.h"
+#include "board/trucks/UnloadHost.h"
+#include "board/zoo/ZooPageHost.h"
+#include "board/zoo/ZooPagerHost.h"
+#include "net/KEOPacket.h"
+#include "rules/GMFactory.h"
+#include "rules/GameMessage.h"
+#include "rules/GameServer.h"
+#include "scene/SceneHost.h"
+#include "scene/TutorialGates.h"
+#include "ui/KEOButtonListener.h"
+
+namespace boardparts {
+
+// Without a game timer the game clock is the virtual clock the fixture moves.
+class PartsHostApp : public KEOApplication, public SceneHost {
+public:
+    UIEventManager* GetEventManager() override { return events; }
+    SpriteManager* GetSpriteManager() const override { return nullptr; }
+    KEOSoundPlayer* GetSoundPlayer() const override { return nullptr; }
+    KEOMusicPlayer* GetMusicPlayer() const override { return nullptr; }
+    KEOFont* GetGameFont() const override { return nullptr; }
+    QGameSetup* GetGameSetup() const override { return nullptr; }
+    TutorialGates* GetTutorialGates() const override { return gates; }
+    GAME_STATE GetGameState() const override { return state; }
+    void SetGameState(GAME_STATE value) override { state = value; }
+    bool IsStartGameFlagRaised() const override { return false; }
+    bool IsQuitGameFlagRaised() const override { return false; }
+    void RaiseStartGameFlag() override {}
+    void RaiseQuitGameFlag() override {}
+
+    UIEventManager* events = nullptr;
+    TutorialGates* gates = nullptr;
+    GAME_STATE state = GAME_STATE_GAME;
+};
+
+// Every gate open, as while no tutorial step runs; a test closes the ones it needs closed.
+class HandGates : public TutorialGates {
+public:
+    bool IsAllowedBigButton() const override { return bigButton; }
+    bool IsAllowedMoneyAction() const override { return moneyAction; }
+    bool IsAllowedExpandOnly() const override { return expandOnly; }
+    bool IsAllowedTruckSelect(unsigned) const override { return true; }
+    bool IsAllowedTruckDrop(unsigned) const override { return true; }
+    bool IsAllowedAnimalPlacement(int) const override { return animalPlacement; }
+    bool IsAllowedMarketPlacement(int) const override { return marketPlacement; }
+    bool IsAllowedOverview() const override { return true; }
+    bool IsPreventViewZoo() const override { return preventViewZoo; }
+
+    bool bigButton = true;
+    bool moneyAction = true;
+    bool expandOnly = false;
+    bool animalPlacement = true;
+    bool marketPlacement = true;
+    bool preventViewZoo = false;
+};
+
+// The real referee while a match is dealt; afterwards it only writes down what the board's client
+// sends, so a part's message is seen as it left and nothing comes back.
+class RecordingServer : public GameServer {
+public:
+    explicit RecordingServer(QGameSetup* setup) : GameServer(setup) {}
+
+    void ReceivePacket(KEOPacket packet) override {
+        if (referee) {
+            GameServer::ReceivePacket(packet);
+            return;
+        }
+        GameMessage* message = GMFactory::CreateGameMessage(packet.GetID());
+        message->Deserialize(packet.GetData(), packet.GetSize());
+        received.push_back(message->ToText());
+        delete message;
+    }
+
+    bool referee = true;
+    // The messages as text, in the order they arrived.
+    std::vector<std::string> received;
+};
+
+class RecordingUnloadHost : public UnloadHost {
+public:
+    bool PutDrawnPadOnTruck(unsigned short) override { return false; }
+    bool PlaceTruckPad(unsigned short, short, unsigned short) override { return false; }
+    void TruckPadDragStarted(unsigned) override {}
+    void TruckPadDragEnded() override {}
+    void TruckBarClosed() override {}
+    void UpdateSelectedTruckStatus() override { ++statusUpdates; }
+    bool IsOwnerTurn() const override { return ownerTurn; }
+
+    bool ownerTurn = true;
+    int statusUpdates = 0;
+};
+
+class RecordingMoneyBoard : public MoneyBoard {
+public:
+    void UpdateGameUI() override { ++uiUpdates; }
+    void ViewZoo(unsigned short player, bool) override { viewed.push_back(player); }
+    unsigned short GetViewedZoo() const override { return viewed.empty() ? 0 : viewed.back(); }
+
+    int uiUpdates = 0;
+    std::vector<unsigned short> viewed;
+};
+
+class RecordingPagerHost : public ZooPagerHost {
+public:
+    unsigned PageViewRetryDelay() const override { return retryDelayMs; }
+    void PageTurned() override { ++turns; }
+
+    // Non-zero holds every view that is not forced back by that long.
+    unsigned retryDelayMs = 0;
+    int turns = 0;
+};
+
+class FixedPageHost : public ZooPageHost {
+public:
+    bool IsBarnOpenable() const override { return false; }
+};
+
+class IdleControlsHost : public ControlsHost {
+public:
+    void DrawnCardTurned() override {}
+    bool IsCardDragged() const override { return false; }
+    void UpdateGameUI() override {}
+    CLIENT_STATE GetClientState() override { return CLIENT_STATE_IDLE; }
+};
+
+class SilentButtons : public KEOButtonListener {};
+
+}  // namespace boardparts
+
+#endif
