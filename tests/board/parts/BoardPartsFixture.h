@@ -10,6 +10,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -32,6 +33,17 @@
 #include "rules/QGameSetup.h"
 #include "scene/QUIEvent.h"
 #include "ui/KEOWidget.h"
+
+namespace boardparts {
+
+// A case's readable name as a test name: every character but letters and digits becomes '_'.
+inline std::string TestName(const char* text) {
+    std::string name;
+    for (const char* c = text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+}  // namespace boardparts
 
 class BoardPartsFixture : public EventTimelineFixture {
 protected:

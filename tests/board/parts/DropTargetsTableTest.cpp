@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,12 +24,6 @@ const Pad STALL_PAD = Pad::Marketplace(MARKETPLACE_TYPE_2);
 
 std::string Placed(short enclosure, unsigned short slot) { return GMTruckSlotPlaced(SLOT, enclosure, slot).ToText(); }
 
-std::string TestName(const char* text) {
-    std::string name;
-    for (const char* c = text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
-
 struct DropCase {
     const char* name;
     Pad pad;
@@ -42,6 +36,9 @@ struct DropCase {
     unsigned desiredSlot;
     std::vector<std::string> sent;
 };
+
+// A failing case names itself.
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 
 DropCase Case(const char* name, Pad pad, unsigned target, std::vector<std::string> sent) {
     return {name, pad, target, CLIENT_STATE_TRUCK_TAKEN, true, true, true, DropTargets::NO_SLOT, sent};
@@ -130,7 +127,9 @@ const DropCase DROP_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropTargetsTable, testing::ValuesIn(DROP_CASES),
-                         [](const testing::TestParamInfo<DropCase>& info) { return TestName(info.param.name); });
+                         [](const testing::TestParamInfo<DropCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
 
 // What else lands on a field: only the pads of the taken truck that are still on the bar.
 class DropTargetsObjects : public BoardPartsFixture {};
@@ -171,6 +170,9 @@ struct OfferCase {
     bool barnActionRuns;
     std::string lit;
 };
+
+// A failing case names itself.
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Lit(const DropTargets::Offer& offer) {
     std::string lit;
@@ -227,6 +229,8 @@ const OfferCase OFFER_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Offers, DropOffers, testing::ValuesIn(OFFER_CASES),
-                         [](const testing::TestParamInfo<OfferCase>& info) { return TestName(info.param.name); });
+                         [](const testing::TestParamInfo<OfferCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
 
 }  // namespace

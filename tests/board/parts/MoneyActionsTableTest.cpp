@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,6 @@ namespace {
 
 const unsigned ENCLOSURE = BoardLayout::ID_ENCLOSURE_FIELD_FIRST;
 const unsigned short SELLER = 1;
-
-std::string TestName(const char* text) {
-    std::string name;
-    for (const char* c = text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 void Animals(Player& player, int enclosure, int count, ANIMAL_TYPE species) {
     for (int i = 0; i < count; ++i)
@@ -48,6 +42,9 @@ struct ActionCase {
     std::vector<std::string> sent;
     CLIENT_STATE stateAfter;
 };
+
+// A failing case names itself.
+void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Wire(unsigned id) { return GameMessage(id).ToText(); }
 std::string Wire(const GameMessage& message) { return message.ToText(); }
@@ -322,7 +319,9 @@ const ActionCase ACTION_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, MoneyActionsTable, testing::ValuesIn(ACTION_CASES),
-                         [](const testing::TestParamInfo<ActionCase>& info) { return TestName(info.param.name); });
+                         [](const testing::TestParamInfo<ActionCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
 
 // An action is offered only from its price on, and only with something to work on.
 struct OfferCase {
@@ -332,6 +331,9 @@ struct OfferCase {
     Position position;
     bool offered;
 };
+
+// A failing case names itself.
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
 
 class MoneyActionOffers : public BoardPartsFixture, public testing::WithParamInterface<OfferCase> {};
 
@@ -375,6 +377,8 @@ const OfferCase OFFER_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Prices, MoneyActionOffers, testing::ValuesIn(OFFER_CASES),
-                         [](const testing::TestParamInfo<OfferCase>& info) { return TestName(info.param.name); });
+                         [](const testing::TestParamInfo<OfferCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
 
 }  // namespace
