@@ -46,11 +46,12 @@ inline std::string TestName(const char* text) {
 }  // namespace boardparts
 
 class BoardPartsFixture : public EventTimelineFixture {
-protected:
+public:
     static constexpr unsigned short SEATS = 3;
     static constexpr unsigned short OWNER = 0;
     static constexpr unsigned DEAL_SEED = 11;
 
+protected:
     BoardPartsFixture() : setup(false) {}
 
     void SetUp() override {
