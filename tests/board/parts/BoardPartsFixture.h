@@ -33,6 +33,9 @@
 #include "rules/QGameSetup.h"
 #include "scene/QUIEvent.h"
 #include "ui/KEOWidget.h"
+#include "ui/KEOWidgetButton.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "board/trucks/MarketSelectionButton.h"
 
 namespace boardparts {
 
@@ -148,6 +151,20 @@ protected:
         return kinds;
     }
 
+    // The board's fields that are shown and take touches and drops now: "barn", "E0" to "E3" for
+    // the enclosures, "S0" to "S3" for the stall places; "nothing" for none.
+    std::string LitFields() const {
+        std::string lit;
+        if (Lit(layout->barnField)) lit += "barn ";
+        for (size_t e = 0; e < layout->enclosureFields.size(); ++e) {
+            if (Lit(layout->enclosureFields[e])) lit += "E" + std::to_string(e) + " ";
+        }
+        for (size_t e = 0; e < layout->stallFields.size(); ++e) {
+            if (Lit(layout->stallFields[e])) lit += "S" + std::to_string(e) + " ";
+        }
+        return lit.empty() ? "nothing" : lit.substr(0, lit.size() - 1);
+    }
+
     // Moves the clock on by ms and lets the pages slide and a postponed view come due.
     void LetPagesRun(unsigned ms) {
         At(Elapsed() + ms);
@@ -204,6 +221,8 @@ private:
                                                                      pager->GetPages(), *boardWidget, buttons}));
         bar.reset(new SelectedTruck(unloadHost));
         dropTargets.reset(new DropTargets(unloadHost, *layout, data, *client, *bar, *moneyActions));
+        layout->CreateGameUI(data, *dropTargets);
+        dropTargets->Install();
     }
 
     void Receive(GameMessage* message, int originator) {
@@ -213,6 +232,8 @@ private:
         client->ReceivePacket(packet);
         client->PollNextMessage();
     }
+
+    static bool Lit(const KEOWidgetButton* field) { return field && field->IsVisible() && !field->GetDisabled(); }
 
     static std::string ClassName(const QUIEvent& e) {
         int status = 0;

@@ -233,4 +233,55 @@ INSTANTIATE_TEST_SUITE_P(Offers, DropOffers, testing::ValuesIn(OFFER_CASES),
                              return boardparts::TestName(info.param.name);
                          });
 
+// The fields that Show lights on the board for a dragged pad of the taken truck, on the zoo of
+// the player on turn, while a money action may run; Hide puts them all out again.
+struct ShowCase {
+    const char* name;
+    std::function<void(ZooData&)> zoo;
+    Pad pad;
+    MONEY_ACTION_TYPE running;
+    std::string lit;
+    bool anyField;
+};
+
+// A failing case names itself.
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
+class DropTargetsShown : public BoardPartsFixture, public testing::WithParamInterface<ShowCase> {};
+
+TEST_P(DropTargetsShown, TheFieldsThatTakeTheDraggedPadAreLitAndPutOutAgain) {
+    const ShowCase& c = GetParam();
+    EmptyZoo(OWNER);
+    if (c.zoo) c.zoo(Seat(OWNER).zooData);
+    Seat(OWNER).coins = 3;
+    if (c.running != MONEY_ACTION_NONE) moneyActions->StartAction(c.running, &Seat(OWNER));
+    ASSERT_EQ("nothing", LitFields());
+    EXPECT_EQ(c.anyField, dropTargets->Show(c.pad));
+    EXPECT_EQ(c.lit, LitFields());
+    dropTargets->Hide();
+    EXPECT_EQ("nothing", LitFields());
+}
+
+const ShowCase SHOW_CASES[] = {
+    {"animal", nullptr, CAMEL, MONEY_ACTION_NONE, "barn E0 E1 E2", true},
+    {"animal during a buy", nullptr, CAMEL, MONEY_ACTION_BUY, "E0 E1 E2", true},
+    {"animal during a move", nullptr, CAMEL, MONEY_ACTION_MOVE, "E0 E1 E2", true},
+    {"animal during a release", nullptr, CAMEL, MONEY_ACTION_RELEASE, "barn E0 E1 E2", true},
+    {"animal that only the barn takes",
+     [](ZooData& z) {
+         Animals(z, 0, 1, ANIMAL_TYPE_PANDA);
+         Animals(z, 1, 1, ANIMAL_TYPE_ZEBRA);
+         Animals(z, 2, 1, ANIMAL_TYPE_LEOPARD);
+     },
+     CAMEL, MONEY_ACTION_NONE, "barn", false},
+    {"stall", [](ZooData& z) { Stalls(z, 2); }, STALL_PAD, MONEY_ACTION_NONE, "barn S0 S1", true},
+    {"stall during a buy", nullptr, STALL_PAD, MONEY_ACTION_BUY, "barn S0 S1 S2", true},
+    {"coin", nullptr, Pad::Coin(), MONEY_ACTION_NONE, "nothing", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shown, DropTargetsShown, testing::ValuesIn(SHOW_CASES),
+                         [](const testing::TestParamInfo<ShowCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
+
 }  // namespace

@@ -49,7 +49,8 @@ void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
 std::string Wire(unsigned id) { return GameMessage(id).ToText(); }
 std::string Wire(const GameMessage& message) { return message.ToText(); }
 
-class MoneyActionsTable : public BoardPartsFixture, public testing::WithParamInterface<ActionCase> {
+// Every zoo and barn empty, the owner on turn with three coins.
+class MoneyActionsTableBase : public BoardPartsFixture {
 protected:
     void SetUp() override {
         BoardPartsFixture::SetUp();
@@ -58,6 +59,8 @@ protected:
         Seat(OWNER).coins = 3;
     }
 };
+
+class MoneyActionsTable : public MoneyActionsTableBase, public testing::WithParamInterface<ActionCase> {};
 
 // Every action is started from the owner's quiet turn; the messages are what reached the server.
 TEST_P(MoneyActionsTable, TheConfirmedChoiceIsSentAndARefusedOneIsNot) {
@@ -357,6 +360,19 @@ const Position OWN_BARN_STALL = [](GameData& d) {
     d.GetPlayer(0)->zooData.barn.AddPad(Pad::Marketplace(MARKETPLACE_TYPE_2));
 };
 
+const Position BARN_ZEBRA_AND_TWO_CAMELS = [](GameData& d) {
+    Animals(*d.GetPlayer(0), 0, 2, ANIMAL_TYPE_CAMEL);
+    d.GetPlayer(0)->zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_FEMALE));
+};
+const Position BARN_CAMEL_AND_A_STALL = [](GameData& d) {
+    d.GetPlayer(0)->zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE));
+    Stall(*d.GetPlayer(0), 0, 0);
+};
+const Position A_PANDA_AND_ANOTHER_BARN = [](GameData& d) {
+    Animals(*d.GetPlayer(0), 0, 1, ANIMAL_TYPE_PANDA);
+    d.GetPlayer(SELLER)->zooData.barn.AddPad(Pad::Animal(ANIMAL_TYPE_CAMEL, ANIMAL_GENDER_MALE));
+};
+
 const OfferCase OFFER_CASES[] = {
     {"expand for 3 coins", MONEY_ACTION_EXPAND, 3, nullptr, true},
     {"expand for 2 coins", MONEY_ACTION_EXPAND, 2, nullptr, false},
@@ -378,6 +394,99 @@ const OfferCase OFFER_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Prices, MoneyActionOffers, testing::ValuesIn(OFFER_CASES),
                          [](const testing::TestParamInfo<OfferCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
+
+// The fields on the board that a running action offers after each choice.
+struct FieldsCase {
+    const char* name;
+    Position position;
+    Choices choices;
+    std::string lit;
+};
+
+// A failing case names itself.
+void PrintTo(const FieldsCase& c, std::ostream* out) { *out << c.name; }
+
+class MoneyActionFields : public MoneyActionsTableBase, public testing::WithParamInterface<FieldsCase> {};
+
+TEST_P(MoneyActionFields, TheFieldsFollowTheChoices) {
+    const FieldsCase& c = GetParam();
+    if (c.position) c.position(Data());
+    c.choices(*moneyActions, Seat(OWNER));
+    EXPECT_EQ(c.lit, LitFields());
+}
+
+const FieldsCase FIELDS_CASES[] = {
+    {"swap: the enclosures that can exchange", TWO_ENCLOSURES_THAT_EXCHANGE,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_SWAP, &p);
+         a.UpdateFields();
+     },
+     "E0 E2"},
+    {"swap: the partner of the chosen enclosure", TWO_ENCLOSURES_THAT_EXCHANGE,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_SWAP, &p);
+         a.Swap_SelectEnclosure(0);
+     },
+     "E0 E2"},
+    {"swap: an enclosure and a barn species", BARN_ZEBRA_AND_TWO_CAMELS,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_SWAP, &p);
+         a.UpdateFields();
+     },
+     "barn E0"},
+    {"swap cancelled", TWO_ENCLOSURES_THAT_EXCHANGE,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_SWAP, &p);
+         a.UpdateFields();
+         a.Swap_Cancel();
+     },
+     "nothing"},
+    {"move: a barn animal and a stall", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) { a.StartAction(MONEY_ACTION_MOVE, &p); }, "barn S0"},
+    {"move: the barn animal picked", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+     },
+     "E0 E1 E2"},
+    {"move: the stall chosen", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectEnclosure(0);
+     },
+     "S0 S1 S2"},
+    {"move: the barn animal dropped", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+         a.BarnPickDropped(ENCLOSURE + 1);
+     },
+     "nothing"},
+    {"buy: the pad picked", A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+     },
+     "E1 E2"},
+    {"buy: the pad dropped", A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+         a.BarnPickDropped(ENCLOSURE + 1);
+     },
+     "nothing"},
+    {"release", OWN_BARN_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_RELEASE, &p);
+         a.UpdateFields();
+     },
+     "nothing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, MoneyActionFields, testing::ValuesIn(FIELDS_CASES),
+                         [](const testing::TestParamInfo<FieldsCase>& info) {
                              return boardparts::TestName(info.param.name);
                          });
 
