@@ -131,11 +131,22 @@ protected:
     static std::string Wire(const GameMessage& message) { return message.ToText(); }
     static std::string Wire(unsigned id) { return GameMessage(id).ToText(); }
 
-    // The client takes the message from its inbox as the next one of the match, sent by another
-    // participant, and shows and applies it as it does each frame.
-    void ReceiveFromOther(GameMessage* message) { Receive(message, client->GetClientID() + 1); }
-    // The echo of the owner's own message: applied without being shown.
-    void ReceiveOwnEcho(GameMessage* message) { Receive(message, client->GetClientID()); }
+    // The message joins the client's inbox as the next one of the match, from another participant
+    // or as the echo of the owner's own; the client takes it on its next poll.
+    void QueueFromOther(GameMessage* message) { Queue(message, client->GetClientID() + 1); }
+    void QueueOwnEcho(GameMessage* message) { Queue(message, client->GetClientID()); }
+    // Queued and polled at once, as each frame does: another participant's message is shown and
+    // applied once its animation has ended, the owner's own echo is applied without a show.
+    void ReceiveFromOther(GameMessage* message) {
+        QueueFromOther(message);
+        client->PollNextMessage();
+    }
+    void ReceiveOwnEcho(GameMessage* message) {
+        QueueOwnEcho(message);
+        client->PollNextMessage();
+    }
+    // The application's phase as the client's animations see it.
+    void SetGameState(GAME_STATE state) { host->SetGameState(state); }
 
     // The events the manager holds that came after the last MarkEvents, as their class names in
     // the order they were added; delayed ones included.
@@ -225,12 +236,11 @@ private:
         dropTargets->Install();
     }
 
-    void Receive(GameMessage* message, int originator) {
+    void Queue(GameMessage* message, int originator) {
         KEOPacket packet(message->GetID(), originator);
         packet.SetPacketData(*message);
         delete message;
         client->ReceivePacket(packet);
-        client->PollNextMessage();
     }
 
     static bool Lit(const KEOWidgetButton* field) { return field && field->IsVisible() && !field->GetDisabled(); }

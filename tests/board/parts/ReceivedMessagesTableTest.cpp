@@ -393,4 +393,61 @@ INSTANTIATE_TEST_SUITE_P(Messages, ReceivedMessagesTable, testing::ValuesIn(RECE
                              return boardparts::TestName(info.param.name);
                          });
 
+// The order of the match on the board: a message shown for another participant is applied once
+// its animation has ended, and no later message is taken before.
+class ReceivedMessagesInOrder : public BoardPartsFixture {
+protected:
+    void SetUp() override {
+        BoardPartsFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (unsigned short seat = 0; seat < SEATS; ++seat) EmptyZoo(seat);
+        Data().currentPlayer = OTHER_SEAT;
+        OnTruck(Data(), {CAMEL});
+    }
+    int AnimalsOfTheSeatOnTurn() { return Seat(OTHER_SEAT).zooData.GetEnclosure(0)->GetAnimalCount(); }
+    // Frames of the events, each with the client's poll, until the time has passed.
+    void PlayFor(unsigned ms) {
+        const unsigned end = Elapsed() + ms;
+        while (Elapsed() < end) {
+            RunTo(Elapsed() + FRAME_MS);
+            client->PollNextMessage();
+        }
+    }
+};
+
+TEST_F(ReceivedMessagesInOrder, AShownMessageHoldsTheNextOneUntilItsAnimationHasEnded) {
+    QueueFromOther(new GMTruckSlotPlaced(0, 0, 0));
+    QueueFromOther(SeatMessage(NextPlayer, 2));
+    client->PollNextMessage();
+    ASSERT_TRUE(client->IsWaiting());
+    for (int frame = 0; frame < 5; ++frame) client->PollNextMessage();
+    EXPECT_EQ(static_cast<unsigned>(TruckSlotPlaced), client->GetPendingID()) << "the next message was taken";
+    EXPECT_EQ(0, AnimalsOfTheSeatOnTurn()) << "applied before its animation";
+    EXPECT_EQ(OTHER_SEAT, Data().currentPlayer);
+    PlayFor(SHOW_LIMIT_MS);
+    EXPECT_FALSE(client->HasPendingMessage());
+    EXPECT_EQ(1, AnimalsOfTheSeatOnTurn());
+    EXPECT_EQ(2, Data().currentPlayer) << "the next message follows once the first is applied";
+}
+
+// An animation that ends while the game is paused or left leaves its message until the running
+// game polls again.
+TEST_F(ReceivedMessagesInOrder, AnAnimationEndingOutsideTheRunningGameIsAppliedBackInIt) {
+    for (GAME_STATE held : {GAME_STATE_PAUSED, GAME_STATE_MENU}) {
+        SCOPED_TRACE(held);
+        for (EnclosureSlot& slot : Seat(OTHER_SEAT).zooData.GetEnclosure(0)->animalSlots) slot.Clear();
+        OnTruck(Data(), {CAMEL});
+        ReceiveFromOther(new GMTruckSlotPlaced(0, 0, 0));
+        ASSERT_TRUE(client->IsWaiting());
+        SetGameState(held);
+        PlayFor(SHOW_LIMIT_MS);
+        EXPECT_TRUE(client->HasPendingMessage());
+        EXPECT_EQ(0, AnimalsOfTheSeatOnTurn());
+        SetGameState(GAME_STATE_GAME);
+        client->PollNextMessage();
+        EXPECT_FALSE(client->HasPendingMessage());
+        EXPECT_EQ(1, AnimalsOfTheSeatOnTurn());
+    }
+}
+
 }  // namespace
