@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/KEOApplication.h"
+#include "board/ClientListener.h"
 #include "board/controls/ControlsHost.h"
 #include "board/money/MoneyBoard.h"
 #include "board/trucks/UnloadHost.h"
 #include "board/zoo/ZooPageHost.h"
+#include "board/zoo/ZooPager.h"
 #include "board/zoo/ZooPagerHost.h"
 #include "net/KEOPacket.h"
 #include "rules/GMFactory.h"
@@ -137,6 +139,45 @@ public:
 };
 
 class SilentButtons : public KEOButtonListener {};
+
+// The board as its client sees it: the calls written down as "Name args", the parts the
+// animations start from handed over by the fixture once they are built.
+class RecordingClientListener : public ClientListener {
+public:
+    void StartGame() override { calls.push_back("StartGame"); }
+    void GameOver() override { calls.push_back("GameOver"); }
+    // Every message ends here: kept apart so that the calls show only what is particular.
+    void MessageApplied(unsigned messageId) override { applied.push_back(messageId); }
+    void UpdateGameUI() override { ++uiUpdates; }
+    void UncoverPad(const Pad&) override { calls.push_back("UncoverPad"); }
+    void TruckAddPad(unsigned short truck, bool landed) override {
+        calls.push_back("TruckAddPad " + std::to_string(truck) + (landed ? " landed" : " lost"));
+    }
+    void SelectTruckID(short truck) override { calls.push_back("SelectTruckID " + std::to_string(truck)); }
+    void ResetTruckButtons() override { calls.push_back("ResetTruckButtons"); }
+    void BarnShowRemovePad(Pad) override { calls.push_back("BarnShowRemovePad"); }
+    void RaiseNextPlayerMessageFlag(short seat) override {
+        calls.push_back("RaiseNextPlayerMessageFlag " + std::to_string(seat));
+    }
+    void SwitchPlayer(short seat) override { calls.push_back("SwitchPlayer " + std::to_string(seat)); }
+    bool IsScriptedSeat(unsigned short) const override { return false; }
+    void ViewZoo(unsigned short player, bool force) override {
+        calls.push_back("ViewZoo " + std::to_string(player) + (force ? " forced" : ""));
+    }
+    unsigned short GetViewedZoo() const override { return pages ? pages->GetViewedZoo() : 0; }
+    ZooPager& GetZooPager() override { return *pages; }
+    MoneyActions& GetMoneyActions() override { return *moneyActions; }
+    BoardLayout* GetLayout() const override { return layout; }
+    SelectedTruck* GetSelectedTruck() const override { return bar; }
+
+    std::vector<std::string> calls;
+    std::vector<unsigned> applied;
+    int uiUpdates = 0;
+    ZooPager* pages = nullptr;
+    MoneyActions* moneyActions = nullptr;
+    BoardLayout* layout = nullptr;
+    SelectedTruck* bar = nullptr;
+};
 
 }  // namespace boardparts
 

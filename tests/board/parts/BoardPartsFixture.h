@@ -3,9 +3,10 @@
 
 // The board's parts built on their own, without the application and without a window: a match of
 // three seats dealt by the real server from a fixed seed and started on the board's client, which
-// then sends into a server that only writes the messages down; the zoo pages, the money actions,
-// the taken truck's bar and the drop targets on recording hosts; an event manager of the fixture's
-// own on the virtual clock. Every part is made here and only here, so that the tables name what a
+// then sends into a server that only writes the messages down and reports to a stand-in board
+// that writes down what it is told; the zoo pages, the money actions, the board's controls and
+// fields, the taken truck's bar and the drop targets on recording hosts; an event manager of the
+// fixture's own on the virtual clock. Every part is made here and only here, so that the tables name what a
 // part does and not how it is put together.
 
 #include <cxxabi.h>
@@ -70,6 +71,8 @@ protected:
     }
 
     void TearDown() override {
+        // The events still running point into the parts, the data and the client.
+        manager.DeleteAllUIEvents();
         dropTargets.reset();
         // A widget leaves its children to whoever deletes the tree, as the widget manager does.
         if (bar) bar->RemoveAllWidgets(true, true);
@@ -81,7 +84,6 @@ protected:
         boardWidget.reset();
         client.reset();
         server.reset();
-        // The events shown for the client's messages point into the game data and ask the host.
         EventTimelineFixture::TearDown();
         host.reset();
         KEOWidget::SetClock(nullptr);
@@ -190,6 +192,7 @@ protected:
     boardparts::RecordingUnloadHost unloadHost;
     boardparts::RecordingMoneyBoard moneyBoard;
     boardparts::RecordingPagerHost pagerHost;
+    boardparts::RecordingClientListener board;
 
     std::unique_ptr<GameClient> client;
     std::unique_ptr<ZooPager> pager;
@@ -208,7 +211,7 @@ private:
         }
         KEO_RandomSeed(DEAL_SEED);
         server.reset(new boardparts::RecordingServer(&setup));
-        client.reset(new GameClient(server.get(), nullptr, data));
+        client.reset(new GameClient(server.get(), &board, data));
         server->Init(SEATS);
         Settle();
         ASSERT_TRUE(client->AnswerAnnouncement()) << "the first seat was never announced";
@@ -234,6 +237,12 @@ private:
         dropTargets.reset(new DropTargets(unloadHost, *layout, data, *client, *bar, *moneyActions));
         layout->CreateGameUI(data, *dropTargets);
         dropTargets->Install();
+        board.pages = pager.get();
+        board.moneyActions = moneyActions.get();
+        board.layout = layout.get();
+        board.bar = bar.get();
+        board.calls.clear();
+        board.applied.clear();
     }
 
     void Queue(GameMessage* message, int originator) {

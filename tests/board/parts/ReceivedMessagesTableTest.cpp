@@ -52,8 +52,9 @@ struct ReceivedCase {
     Events onArrival;
     bool waits;
     Events onceApplied;
-    // What the client answers by itself.
+    // What the client answers by itself, and what it tells the board besides the message applied.
     std::vector<std::string> replies;
+    std::vector<std::string> boardCalls;
     CLIENT_STATE stateAfter;
 };
 
@@ -84,10 +85,12 @@ TEST_P(ReceivedMessagesTable, AReceivedMessageAddsItsEventsAndIsAppliedAfterThem
     Data().currentPlayer = c.fromOther ? OTHER_SEAT : OWNER;
     if (c.position) c.position(Data());
     MarkEvents();
+    GameMessage* message = c.message();
+    const unsigned id = message->GetID();
     if (c.fromOther)
-        ReceiveFromOther(c.message());
+        ReceiveFromOther(message);
     else
-        ReceiveOwnEcho(c.message());
+        ReceiveOwnEcho(message);
     EXPECT_EQ(c.onArrival, EventsSinceMark());
     EXPECT_EQ(c.waits, client->IsWaiting());
     EXPECT_EQ(c.waits, client->HasPendingMessage());
@@ -96,6 +99,8 @@ TEST_P(ReceivedMessagesTable, AReceivedMessageAddsItsEventsAndIsAppliedAfterThem
     ASSERT_FALSE(client->HasPendingMessage()) << "the message was never applied";
     EXPECT_EQ(c.onceApplied, EventsSinceMark());
     EXPECT_EQ(c.replies, TakeSent());
+    EXPECT_EQ(c.boardCalls, board.calls);
+    EXPECT_EQ(std::vector<unsigned>{id}, board.applied) << "the board hears of the message applied once";
     EXPECT_EQ(c.stateAfter, client->GetState());
 }
 
@@ -137,6 +142,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {},
      {},
+     {"UncoverPad"},
      CLIENT_STATE_PAD_UNCOVERED},
     {"a pad put on a truck",
      true,
@@ -146,6 +152,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {},
      {Reply(EndTurn)},
+     {"TruckAddPad 1 landed"},
      CLIENT_STATE_IDLE},
     {"a truck taken",
      true,
@@ -157,6 +164,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {},
      {Reply(CollectedCoin)},
+     {"SelectTruckID 1", "ViewZoo 0"},
      CLIENT_STATE_TRUCK_TAKEN},
     {"a truck pad into an enclosure",
      true,
@@ -165,6 +173,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      {UNLOAD},
      true,
      {PAUSE, PUFF},
+     {},
      {},
      CLIENT_STATE_IDLE},
     {"a truck pad into the barn",
@@ -175,6 +184,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {PAUSE, BARN_INFO},
      {},
+     {},
      CLIENT_STATE_IDLE},
     {"a stall from the truck",
      true,
@@ -184,6 +194,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {PAUSE, STALL_PANEL},
      {},
+     {},
      CLIENT_STATE_IDLE},
     {"an expand",
      true,
@@ -192,6 +203,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      {BUBBLE},
      true,
      {PAYMENT, PAUSE},
+     {},
      {},
      CLIENT_STATE_IDLE},
     {"a swap of two enclosures",
@@ -205,6 +217,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {PAYMENT},
      {Reply(MoneyActionSwapDone)},
+     {},
      CLIENT_STATE_IDLE},
     // The seller's coin follows the bank's as the next event of the payment.
     {"a buy",
@@ -215,6 +228,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {PAYMENT, PAUSE, PUFF},
      {},
+     {},
      CLIENT_STATE_BUY_APPLIED},
     {"a release",
      true,
@@ -224,6 +238,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {PAYMENT},
      {},
+     {"BarnShowRemovePad"},
      CLIENT_STATE_RELEASE_APPLIED},
     {"a move from the barn",
      true,
@@ -232,6 +247,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      {BUBBLE},
      true,
      {PAYMENT, PAUSE, PUFF},
+     {},
      {},
      CLIENT_STATE_MOVE_APPLIED},
     {"a stall move",
@@ -242,6 +258,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {PAYMENT},
      {},
+     {},
      CLIENT_STATE_MOVE_APPLIED},
     {"the next round",
      true,
@@ -251,8 +268,18 @@ const ReceivedCase RECEIVED_CASES[] = {
      true,
      {},
      {},
+     {"ResetTruckButtons"},
      CLIENT_STATE_IDLE},
-    {"the game over", true, nullptr, [] { return Bare(GameOver); }, {BANNER, PAUSE}, true, {}, {}, CLIENT_STATE_IDLE},
+    {"the game over",
+     true,
+     nullptr,
+     [] { return Bare(GameOver); },
+     {BANNER, PAUSE},
+     true,
+     {},
+     {},
+     {"GameOver"},
+     CLIENT_STATE_IDLE},
     // The thinking bubble repeats until the next message of that seat: nothing waits for it.
     {"the thinking notice",
      true,
@@ -260,6 +287,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      [] { return Bare(PlayerThinking); },
      {BUBBLE},
      false,
+     {},
      {},
      {},
      CLIENT_STATE_IDLE},
@@ -276,6 +304,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {YoungPlaced(ANIMAL_TYPE_PANDA, 0, 3)},
+     {},
      CLIENT_STATE_IDLE},
     {"a young animal placed",
      true,
@@ -285,6 +314,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      [] { return new GMChildPlaced(ZooRules::MakeYoung(ANIMAL_TYPE_PANDA), 1, 2); },
      {PAUSE, PAUSE, PUFF},
      false,
+     {},
      {},
      {},
      CLIENT_STATE_IDLE},
@@ -298,6 +328,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {},
+     {},
      CLIENT_STATE_IDLE},
     {"a next player announced",
      true,
@@ -307,14 +338,25 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {},
+     {"RaiseNextPlayerMessageFlag 2"},
      CLIENT_STATE_IDLE},
-    {"the next player", true, nullptr, [] { return SeatMessage(NextPlayer, 2); }, {}, false, {}, {}, CLIENT_STATE_IDLE},
+    {"the next player",
+     true,
+     nullptr,
+     [] { return SeatMessage(NextPlayer, 2); },
+     {},
+     false,
+     {},
+     {},
+     {"SwitchPlayer 2"},
+     CLIENT_STATE_IDLE},
     {"a coin collected",
      true,
      [](GameData& d) { OnTruck(d, {Pad::Coin()}); },
      [] { return Bare(CollectedCoin); },
      {},
      false,
+     {},
      {},
      {},
      CLIENT_STATE_IDLE},
@@ -326,6 +368,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {},
+     {},
      CLIENT_STATE_IDLE},
     {"a seat leaving the round",
      true,
@@ -335,8 +378,18 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {},
+     {},
      CLIENT_STATE_IDLE},
-    {"a bare notice", true, nullptr, [] { return Bare(MoneyActionSwapStart); }, {}, false, {}, {}, CLIENT_STATE_IDLE},
+    {"a bare notice",
+     true,
+     nullptr,
+     [] { return Bare(MoneyActionSwapStart); },
+     {},
+     false,
+     {},
+     {},
+     {},
+     CLIENT_STATE_IDLE},
 
     // The owner's own echoes are applied without a show.
     {"own pad into an enclosure",
@@ -345,6 +398,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      [] { return new GMTruckSlotPlaced(0, 2, 0); },
      {PAUSE, PUFF},
      false,
+     {},
      {},
      {},
      CLIENT_STATE_IDLE},
@@ -356,6 +410,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {},
+     {},
      CLIENT_STATE_IDLE},
     {"own expand",
      false,
@@ -363,6 +418,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      [] { return Bare(MoneyActionExpand); },
      {PAYMENT, PAUSE},
      false,
+     {},
      {},
      {},
      CLIENT_STATE_IDLE},
@@ -374,6 +430,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {},
+     {"BarnShowRemovePad"},
      CLIENT_STATE_RELEASE_APPLIED},
     {"own birth",
      false,
@@ -385,6 +442,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      false,
      {},
      {YoungPlaced(ANIMAL_TYPE_PANDA, 1, 4)},
+     {},
      CLIENT_STATE_IDLE},
 };
 
