@@ -6,8 +6,8 @@
 // then sends into a server that only writes the messages down and reports to a stand-in board
 // that writes down what it is told; the zoo pages, the money actions, the board's controls and
 // fields, the taken truck's bar and the drop targets on recording hosts; an event manager of the
-// fixture's own on the virtual clock. Every part is made here and only here, so that the tables name what a
-// part does and not how it is put together.
+// fixture's own on the virtual clock. Every part is made here and only here, so that the tables
+// name what a part does and not how it is put together.
 
 #include <cxxabi.h>
 
@@ -24,6 +24,8 @@
 #include "board/GameClient.h"
 #include "board/money/MoneyActions.h"
 #include "board/trucks/DropTargets.h"
+#include "board/trucks/FieldSelectionButton.h"
+#include "board/trucks/MarketSelectionButton.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooPager.h"
 #include "core/KEORandom.h"
@@ -35,8 +37,6 @@
 #include "scene/QUIEvent.h"
 #include "ui/KEOWidget.h"
 #include "ui/KEOWidgetButton.h"
-#include "board/trucks/FieldSelectionButton.h"
-#include "board/trucks/MarketSelectionButton.h"
 
 namespace boardparts {
 
@@ -93,7 +93,7 @@ protected:
     GameData& Data() { return data; }
     Player& Seat(unsigned short seat) { return *data.GetPlayer(seat); }
 
-    // The owner's zoo with nothing in it and no coins spent on it.
+    // The seat's enclosures and barn with nothing in them.
     void EmptyZoo(unsigned short seat) {
         Player& player = Seat(seat);
         for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
@@ -130,8 +130,6 @@ protected:
         sent.swap(server->received);
         return sent;
     }
-    static std::string Wire(const GameMessage& message) { return message.ToText(); }
-    static std::string Wire(unsigned id) { return GameMessage(id).ToText(); }
 
     // The message joins the client's inbox as the next one of the match, from another participant
     // or as the echo of the owner's own; the client takes it on its next poll.
