@@ -63,7 +63,8 @@ QuillabeeApplication::QuillabeeApplication()
       quitGameFlag(false),
       loadingEventID(-1),
       eventManager(),
-      spriteManager(nullptr) {
+      spriteManager(nullptr),
+      saveFailureNotice(*this) {
     name = APPLICATION_NAME;
     showFPS = false;
     KEO_RandomDoSeed();
@@ -196,7 +197,7 @@ void QuillabeeApplication::StartMenuMusic() {
 
 void QuillabeeApplication::OpenMainMenu() {
     if (!keoMenuManager) return;
-    MenuMain* menu = new MenuMain(gameSetup);
+    MenuMain* menu = new MenuMain(*this);
     if (!keoMenuManager->AddMenu(MAIN_MENU, menu)) {
         KEO_LOG_ERROR("A menu is already registered as '%s'; the new main menu is dropped.", MAIN_MENU);
         delete menu;
@@ -211,6 +212,7 @@ void QuillabeeApplication::OpenMainMenu() {
 // manual); each hands back to "Main" when it closes. They are made afresh with every main menu,
 // as the switch to the board deletes all menus.
 void QuillabeeApplication::RegisterSideMenus() {
+    SceneHost& host = *this;
     auto add = [](const char* name, KEOMenuBase* menu) {
         if (!keoMenuManager->AddMenu(name, menu)) {
             KEO_LOG_ERROR("A menu is already registered as '%s'; the new one is dropped.", name);
@@ -218,10 +220,14 @@ void QuillabeeApplication::RegisterSideMenus() {
         }
     };
     // The shop registers its own confirmation dialog, "ShopConfirm".
-    add("Shop", new MenuShop(gameSetup));
-    add("Profile", new MenuProfile(gameSetup));
-    add("Options", new MenuOptions(gameSetup));
-    add("Instructions", new MenuInstructions());
+    add("Shop", new MenuShop(host));
+    add("Profile", new MenuProfile(host));
+    add("Options", new MenuOptions(host));
+    add("Instructions", new MenuInstructions(host));
+}
+
+unsigned QuillabeeApplication::GetGameClock() const {
+    return gameTimer ? gameTimer->GetOverallTime() : KEOTimerGetMillis();
 }
 
 void QuillabeeApplication::SetGameState(GAME_STATE state) {
@@ -234,7 +240,7 @@ void QuillabeeApplication::SetGameState(GAME_STATE state) {
 
 void QuillabeeApplication::RaiseStartGameFlag() {
     startGameFlag = true;
-    UIEventLoading* loading = KEONEW UIEventLoading();
+    UIEventLoading* loading = KEONEW UIEventLoading(eventManager.GetSpriteManager());
     loading->SetEventName("Loading");
     loadingEventID = eventManager.AddEvent(loading);
 }
@@ -256,7 +262,7 @@ void QuillabeeApplication::StartBoard() {
     // Every match has one: the board asks its gates and reports to it whether or not the
     // tutorial game is played.
     DeleteTutorialManager();
-    tutorialManager = KEONEW TutorialManager();
+    tutorialManager = KEONEW TutorialManager(*this);
     Resources()->ReleaseGroup("menu");
     LoadGroup("game");
     // A match shows every animal and plays every effect: they load behind the loading screen,
@@ -285,9 +291,9 @@ Board* QuillabeeApplication::CreateBoard() {
     made->Resize(0, 0, 480, 320);
     made->Init();
     // The manual and the options of the pause menu; the board's library cannot make side menus.
-    KEOMenuBase* manual = new MenuInstructions();
+    KEOMenuBase* manual = new MenuInstructions(*this);
     if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
-    KEOMenuBase* options = new MenuOptions(gameSetup);
+    KEOMenuBase* options = new MenuOptions(*this);
     if (!keoMenuManager || !keoMenuManager->AddMenu("Options", options)) delete options;
     if (keoWidgetManager) {
         keoWidgetManager->AddWidget(made);

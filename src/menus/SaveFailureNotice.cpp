@@ -48,9 +48,7 @@ bool SaveFailureNotice::Update(GAME_STATE state) {
     if (!due || !ScreenAllowsNotice(state)) return false;
     DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu(DIALOG));
     if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
-    SceneHost* app = MenuServices::App();
-    KEOFont* font = app ? app->GetGameFont() : nullptr;
-    dialog->OpenNotice(Text(DataFolder(), font, dialog->GetWidth() - 2 * TEXT_MARGIN));
+    dialog->OpenNotice(Text(DataFolder(), host.GetGameFont(), dialog->GetWidth() - 2 * TEXT_MARGIN));
     due = false;
     shown = true;
     return true;

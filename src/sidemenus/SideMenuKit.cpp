@@ -36,7 +36,7 @@ void SideMenuKit::Slide(KEOWidget* widget, float fromX, float fromY, float toX, 
     widget->DoMove(TKEOPoint<float>(fromX, fromY), TKEOPoint<float>(toX, toY), millis, 0, 0, 0);
 }
 
-unsigned SideMenuKit::Since(unsigned start) { return MenuServices::GameTime() - start; }
+unsigned SideMenuKit::Since(unsigned start, unsigned now) { return now - start; }
 
 void SideMenuKit::HandOver(const std::string& name, bool toFront) {
     if (!keoMenuManager) return;
