@@ -158,7 +158,7 @@ void QuillabeeApplication::Start() {
 void QuillabeeApplication::Update() {
     if (menuMusicDue) StartMenuMusic();
     if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
-    if (keoWidgetManager) keoWidgetManager->UpdateAll();
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->UpdateAll();
     // The screen is about to be replaced (a match starting or ending): the notice waits for the new
     // one, or it would open on a dialog that is deleted in this very frame.
     if (!startGameFlag && !quitGameFlag) saveFailureNotice.Update(gameState);
@@ -205,7 +205,7 @@ void QuillabeeApplication::OpenMainMenu() {
     }
     RegisterSideMenus();
     keoMenuManager->Open(MAIN_MENU, false, 0);
-    if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->SetFocus(menu);
 }
 
 // The menus that the main menu's buttons open (the shop, the profile, the options and the
@@ -295,9 +295,9 @@ Board* QuillabeeApplication::CreateBoard() {
     if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
     KEOMenuBase* options = new MenuOptions(*this);
     if (!keoMenuManager || !keoMenuManager->AddMenu("Options", options)) delete options;
-    if (keoWidgetManager) {
-        keoWidgetManager->AddWidget(made);
-        keoWidgetManager->SetFocus(made);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) {
+        widgets->AddWidget(made);
+        widgets->SetFocus(made);
     }
     return made;
 }
@@ -305,11 +305,11 @@ Board* QuillabeeApplication::CreateBoard() {
 void QuillabeeApplication::CloseBoard() {
     quitGameFlag = false;
     if (keoMenuManager) keoMenuManager->DeleteAll();
-    if (keoWidgetManager) keoWidgetManager->RemoveAllWidgets(true, true);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->RemoveAllWidgets(true, true);
     board = nullptr;
     Resources()->ReleaseGroup("game");
     LoadGroup("menu");
-    if (keoWidgetManager) keoWidgetManager->ClearFocus();
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->ClearFocus();
     SetGameState(GAME_STATE_MENU);
     OpenMainMenu();
     eventManager.DeleteAllUIEvents();
@@ -338,7 +338,7 @@ void QuillabeeApplication::Draw() {
     if (gameState == GAME_STATE_LOGO) g.DrawImage(Image(LOGO_IMAGE), 0, 0);
     if (gameState == GAME_STATE_MENU) g.DrawImage(Image(START_SCREEN), 0, 0);
     g.SetFont(gameFont);
-    if (keoWidgetManager) keoWidgetManager->DrawAll(&g);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->DrawAll(&g);
     if (keoMenuManager) keoMenuManager->DrawAfter(&g);
     if (gameState != GAME_STATE_PAUSED) eventManager.Draw(&g);
     if (tutorialManager && gameState == GAME_STATE_GAME) DrawTutorial(&g);

@@ -312,7 +312,8 @@ void MenuGameSetup::Update() {
     backPressed = false;
     if (keoMenuManager) {
         keoMenuManager->Open("Main", false, 0);
-        if (keoWidgetManager) keoWidgetManager->SetFocus(keoMenuManager->GetMenu("Main"));
+        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager())
+            widgets->SetFocus(keoMenuManager->GetMenu("Main"));
     }
 }
 

@@ -210,6 +210,7 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
         animalSprites[i] = sprite;
         if (!sprite) continue;
         animalSpriteIDs[i] = sprite->GetID();
+        sprite->SetHost(&host.Host());
         sprite->SetAnimalType(type, animals[i].young);
         sprite->SetAnimalGender(ANIMAL_GENDER_NONE);
         sprite->PlayAnimation(animals[i].animation);
@@ -309,9 +310,9 @@ bool MenuMain::ButtonPress(unsigned buttonId) {
     }
     StartClose();
     keoMenuManager->Open(target, false, 0);
-    if (keoWidgetManager) {
-        keoWidgetManager->SetFocus(menu);
-        if (RowOf(buttonId)->toFront) keoWidgetManager->PutInFront(menu);
+    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) {
+        widgets->SetFocus(menu);
+        if (RowOf(buttonId)->toFront) widgets->PutInFront(menu);
     }
     return true;
 }

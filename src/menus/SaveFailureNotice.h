@@ -35,7 +35,7 @@ public:
     static std::string DataFolder();
 
 private:
-    static bool ScreenAllowsNotice(GAME_STATE state);
+    bool ScreenAllowsNotice(GAME_STATE state) const;
 
     SceneHost& host;
     bool due = false;

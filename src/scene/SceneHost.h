@@ -6,6 +6,7 @@
 class KEOFont;
 class KEOMusicPlayer;
 class KEOSoundPlayer;
+class KEOWidgetManager;
 class QGameSetup;
 class SpriteManager;
 class TutorialGates;
@@ -46,6 +47,10 @@ public:
     // The game clock of this host, in milliseconds: it stands still while the game is paused. A
     // host without a clock of its own reads the shared one (see GetGameTime).
     virtual unsigned GetGameClock() const { return GetGameTime(); }
+
+    // The framework's widget manager, which routes the input to the screens and keeps their
+    // focus and order; the process-wide one unless the host has its own. Null without one.
+    virtual KEOWidgetManager* GetWidgetManager() const;
 
     // The shared application as a host; null when there is none or it is no host. Only for the
     // callers that are not handed a host yet.

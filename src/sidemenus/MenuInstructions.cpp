@@ -323,9 +323,10 @@ void MenuInstructions::ReturnToMainMenu() {
     keoMenuManager->Open(MENU_MAIN, false, 0);
     KEOMenuBase* mainMenu = keoMenuManager->GetMenu(MENU_MAIN);
     if (!mainMenu) KEO_LOG_ERROR("No menu '%s' to return to from the manual.", MENU_MAIN);
-    if (mainMenu && keoWidgetManager) keoWidgetManager->SetFocus(mainMenu);
+    KEOWidgetManager* widgets = host.Host().GetWidgetManager();
+    if (mainMenu && widgets) widgets->SetFocus(mainMenu);
     keoMenuManager->Close(GetMenuName());
-    if (mainMenu && keoWidgetManager) keoWidgetManager->PutInFront(mainMenu);
+    if (mainMenu && widgets) widgets->PutInFront(mainMenu);
 }
 
 void MenuInstructions::Close() {

@@ -180,7 +180,8 @@ void MenuOptions::Update() {
     KEOMenuBase::Update();
     // The close forgets where the menu was called from.
     const bool backToPause = calledFromInGame;
-    if (MenuSlide::Step(this, SLIDE_MILLIS) && !backToPause) SideMenuKit::HandOver("Main", false);
+    if (MenuSlide::Step(this, SLIDE_MILLIS) && !backToPause)
+        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
 }
 
 void MenuOptions::Close() {

@@ -186,10 +186,11 @@ void MenuProfile::Update() {
     if (menuState == KEO_MENU_OPENING && !moving) {
         menuState = KEO_MENU_OPEN;
     } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime, host.GameTime()) >= SLIDE_MILLIS) {
-        SideMenuKit::HandOver("Main", false);
+        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
         if (keoMenuManager) keoMenuManager->Close(name);
         KEOMenuBase* main = keoMenuManager ? keoMenuManager->GetMenu("Main") : nullptr;
-        if (main && keoWidgetManager) keoWidgetManager->PutInFront(main);
+        KEOWidgetManager* widgets = host.Host().GetWidgetManager();
+        if (main && widgets) widgets->PutInFront(main);
         menuState = KEO_MENU_CLOSED;
     }
 }

@@ -43,7 +43,7 @@ std::string Decimal(int value) {
 
 MenuShop::MenuShop(SceneHost& screenHost)
     : KEOMenuBase(),
-      confirmDialog(new DialogShopConfirm(this)),
+      confirmDialog(new DialogShopConfirm(screenHost, this)),
       gameSetup(screenHost.GetGameSetup()),
       backgroundImage(nullptr),
       itemSeat4(nullptr),
@@ -154,7 +154,7 @@ void MenuShop::AskToBuy(const Item& item) {
     offeredItem = &item;
     confirmDialog->PrepareDialog(MenuServices::Text(item.nameKey), item.price);
     keoMenuManager->Open("ShopConfirm", false, 0);
-    if (keoWidgetManager) keoWidgetManager->SetFocus(confirmDialog);
+    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(confirmDialog);
 }
 
 // One purchase per question: a second Buy while the dialog slides out finds no offered item, and
@@ -191,7 +191,7 @@ void MenuShop::StartClose() {
 
 void MenuShop::Update() {
     KEOMenuBase::Update();
-    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS)) SideMenuKit::HandOver("Main", false);
+    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS)) SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
 }
 
 void MenuShop::Close() {

@@ -38,13 +38,13 @@ void SideMenuKit::Slide(KEOWidget* widget, float fromX, float fromY, float toX, 
 
 unsigned SideMenuKit::Since(unsigned start, unsigned now) { return now - start; }
 
-void SideMenuKit::HandOver(const std::string& name, bool toFront) {
+void SideMenuKit::HandOver(KEOWidgetManager* widgets, const std::string& name, bool toFront) {
     if (!keoMenuManager) return;
     keoMenuManager->Open(name, false, 0);
     KEOMenuBase* menu = keoMenuManager->GetMenu(name);
-    if (!menu || !keoWidgetManager) return;
-    keoWidgetManager->SetFocus(menu);
-    if (toFront) keoWidgetManager->PutInFront(menu);
+    if (!menu || !widgets) return;
+    widgets->SetFocus(menu);
+    if (toFront) widgets->PutInFront(menu);
 }
 
 int SideMenuKit::CentredX(int width) { return 240 - width / 2; }

@@ -66,9 +66,9 @@ void TutorialBoxWidget::SetText(const std::string& text, bool withContinue) {
     MarkDirty();
     hiddenUntil = false;
     continueButton->SetVisible(withContinue);
-    if (keoWidgetManager) {
-        keoWidgetManager->SetTutorialWidget(withContinue ? this : nullptr);
-        keoWidgetManager->PutInFront(this);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) {
+        widgets->SetTutorialWidget(withContinue ? this : nullptr);
+        widgets->PutInFront(this);
     }
     SetVisible(true);
     image = nullptr;

@@ -108,7 +108,7 @@ void TutorialManager::ActivateNextTutorial() {
         return;
     }
     SwitchComputerSeats(true);
-    if (keoWidgetManager) keoWidgetManager->SetTutorialWidget(nullptr);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->SetTutorialWidget(nullptr);
     HideTutorialText();
 }
 
@@ -134,9 +134,8 @@ void TutorialManager::ClearAll() {
     heldForLoading = false;
     for (TutorialBase* step : queued) delete step;
     if (tutorialBox) {
-        if (keoWidgetManager && keoWidgetManager->GetTutorialWidget() == tutorialBox) {
-            keoWidgetManager->SetTutorialWidget(nullptr);
-        }
+        KEOWidgetManager* widgets = host.GetWidgetManager();
+        if (widgets && widgets->GetTutorialWidget() == tutorialBox) widgets->SetTutorialWidget(nullptr);
         tutorialBox->SetManager(nullptr);
         tutorialBox = nullptr;
     }
@@ -163,13 +162,10 @@ void TutorialManager::DisplayTutorialText(const std::string& text, bool withCont
     if (!tutorialBox) {
         tutorialBox = KEONEW TutorialBoxWidget(host, text);
         tutorialBox->SetManager(this);
-        if (keoWidgetManager) keoWidgetManager->AddWidget(tutorialBox, TEXT_BOX_NAME);
+        if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->AddWidget(tutorialBox, TEXT_BOX_NAME);
     }
     tutorialBox->SetText(text, withContinue);
-    if (!withContinue && keoWidgetManager) {
-        keoWidgetManager->ClearFocus();
-        keoWidgetManager->SetTutorialWidget(nullptr);
-    }
+    if (!withContinue) LetInputGoToTheBoard();
     tutorialBox->SetVisible(true);
 }
 
@@ -180,10 +176,14 @@ void TutorialManager::DisplayTutorialTextAndImage(const std::string& text, KEOSu
 
 void TutorialManager::HideTutorialText() {
     if (tutorialBox) tutorialBox->Hide();
-    if (keoWidgetManager) {
-        keoWidgetManager->ClearFocus();
-        keoWidgetManager->SetTutorialWidget(nullptr);
-    }
+    LetInputGoToTheBoard();
+}
+
+void TutorialManager::LetInputGoToTheBoard() {
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!widgets) return;
+    widgets->ClearFocus();
+    widgets->SetTutorialWidget(nullptr);
 }
 
 void TutorialManager::SetTutorialTextShowTime(unsigned showTime) {

@@ -129,6 +129,8 @@ public:
 private:
     void HoldTextWhileLoading();
     bool LoadingScreenShows() const;
+    // No widget holds the input any more: the focus is cleared and the box takes no touch.
+    void LetInputGoToTheBoard();
     static const int TARGETS = LAST_TARGET - FIRST_TARGET + 1;
 
     void ResetGates();
