@@ -89,7 +89,7 @@ void DialogConfirm::Open(unsigned mode) {
 
 void DialogConfirm::StartClose() {
     host.PlaySound("SFX_29_Menu_Up");
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(480.0f, static_cast<float>(y)), SLIDE_MS, 0);
 }
@@ -101,7 +101,7 @@ void DialogConfirm::Close() {
 
 void DialogConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, SLIDE_MS);
+    MenuSlide::Step(this, SLIDE_MS, host.GameTime());
 }
 
 void DialogConfirm::Draw(KEOGraphics* g) {

@@ -294,7 +294,7 @@ void MenuGameSetup::PressPlay() {
 }
 
 void MenuGameSetup::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     DoMove(TKEOPoint<float>(0.0f, 0.0f), TKEOPoint<float>(480.0f, 0.0f), SLIDE_OUT_MS, 0);
 }
 
@@ -308,7 +308,7 @@ void MenuGameSetup::Close() {
 
 void MenuGameSetup::Update() {
     KEOMenuBase::Update();
-    if (!MenuSlide::Step(this, SLIDE_OUT_MS) || !backPressed) return;
+    if (!MenuSlide::Step(this, SLIDE_OUT_MS, host.GameTime()) || !backPressed) return;
     backPressed = false;
     if (keoMenuManager) {
         keoMenuManager->Open("Main", false, 0);

@@ -45,7 +45,7 @@ void DialogShopConfirm::Open(unsigned mode) {
 }
 
 void DialogShopConfirm::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GetGameClock());
     KEOMenuBase* shop = keoMenuManager ? keoMenuManager->GetMenu("Shop") : nullptr;
     KEOWidgetManager* widgets = host.GetWidgetManager();
     if (shop && widgets) widgets->SetFocus(shop);
@@ -54,7 +54,7 @@ void DialogShopConfirm::StartClose() {
 
 void DialogShopConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MILLIS);
+    MenuSlide::Step(this, CLOSE_MILLIS, host.GetGameClock());
 }
 
 void DialogShopConfirm::Close() {

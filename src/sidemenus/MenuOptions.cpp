@@ -160,7 +160,7 @@ bool MenuOptions::ButtonPress(unsigned buttonId) {
 }
 
 void MenuOptions::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
     // Written now rather than only when the close completes: from the pause menu that wait lasts
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
@@ -180,7 +180,7 @@ void MenuOptions::Update() {
     KEOMenuBase::Update();
     // The close forgets where the menu was called from.
     const bool backToPause = calledFromInGame;
-    if (MenuSlide::Step(this, SLIDE_MILLIS) && !backToPause)
+    if (MenuSlide::Step(this, SLIDE_MILLIS, host.GameTime()) && !backToPause)
         SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
 }
 

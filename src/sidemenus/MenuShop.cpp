@@ -185,13 +185,14 @@ void MenuShop::Buy() {
 }
 
 void MenuShop::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_OUT_MILLIS);
 }
 
 void MenuShop::Update() {
     KEOMenuBase::Update();
-    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS)) SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
+    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS, host.GameTime()))
+        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
 }
 
 void MenuShop::Close() {
