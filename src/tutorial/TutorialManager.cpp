@@ -49,13 +49,6 @@ TutorialManager* TutorialManager::RunningOn(SceneHost& runningHost) {
     return dynamic_cast<TutorialManager*>(runningHost.GetTutorialGates());
 }
 
-void TutorialManager::Report(TutorialCondition* condition) {
-    if (TutorialManager* manager = OfRunningMatch())
-        manager->ConditionHappened(condition);
-    else
-        delete condition;
-}
-
 void TutorialManager::StartTutorialGame() {
     AddTutorial(KEONEW TutorialBigButtonPress(*this));
     AddTutorial(KEONEW TutorialPlacePadOnTruck(*this, 0));

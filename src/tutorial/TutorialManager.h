@@ -57,10 +57,6 @@ public:
     void SetMatch(TutorialMatch* running) { match = running; }
     TutorialMatch* GetMatch() const { return match; }
 
-    // Hands a condition (owned from now on) to the running match's manager; without one it is
-    // deleted at once. Kept for the callers that are not handed the manager.
-    static void Report(TutorialCondition* condition);
-
     // The scripted first game: queues its six steps in order and starts the first; its first page
     // waits until the loading screen has gone.
     void StartTutorialGame();
