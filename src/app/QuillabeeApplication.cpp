@@ -63,7 +63,8 @@ QuillabeeApplication::QuillabeeApplication()
       quitGameFlag(false),
       loadingEventID(-1),
       eventManager(),
-      spriteManager(nullptr) {
+      spriteManager(nullptr),
+      saveFailureNotice(*this) {
     name = APPLICATION_NAME;
     showFPS = false;
     KEO_RandomDoSeed();
@@ -157,7 +158,7 @@ void QuillabeeApplication::Start() {
 void QuillabeeApplication::Update() {
     if (menuMusicDue) StartMenuMusic();
     if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
-    if (keoWidgetManager) keoWidgetManager->UpdateAll();
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->UpdateAll();
     // The screen is about to be replaced (a match starting or ending): the notice waits for the new
     // one, or it would open on a dialog that is deleted in this very frame.
     if (!startGameFlag && !quitGameFlag) saveFailureNotice.Update(gameState);
@@ -196,7 +197,7 @@ void QuillabeeApplication::StartMenuMusic() {
 
 void QuillabeeApplication::OpenMainMenu() {
     if (!keoMenuManager) return;
-    MenuMain* menu = new MenuMain(gameSetup);
+    MenuMain* menu = new MenuMain(*this);
     if (!keoMenuManager->AddMenu(MAIN_MENU, menu)) {
         KEO_LOG_ERROR("A menu is already registered as '%s'; the new main menu is dropped.", MAIN_MENU);
         delete menu;
@@ -204,13 +205,14 @@ void QuillabeeApplication::OpenMainMenu() {
     }
     RegisterSideMenus();
     keoMenuManager->Open(MAIN_MENU, false, 0);
-    if (keoWidgetManager) keoWidgetManager->SetFocus(menu);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->SetFocus(menu);
 }
 
 // The menus that the main menu's buttons open (the shop, the profile, the options and the
 // manual); each hands back to "Main" when it closes. They are made afresh with every main menu,
 // as the switch to the board deletes all menus.
 void QuillabeeApplication::RegisterSideMenus() {
+    SceneHost& host = *this;
     auto add = [](const char* name, KEOMenuBase* menu) {
         if (!keoMenuManager->AddMenu(name, menu)) {
             KEO_LOG_ERROR("A menu is already registered as '%s'; the new one is dropped.", name);
@@ -218,10 +220,14 @@ void QuillabeeApplication::RegisterSideMenus() {
         }
     };
     // The shop registers its own confirmation dialog, "ShopConfirm".
-    add("Shop", new MenuShop(gameSetup));
-    add("Profile", new MenuProfile(gameSetup));
-    add("Options", new MenuOptions(gameSetup));
-    add("Instructions", new MenuInstructions());
+    add("Shop", new MenuShop(host));
+    add("Profile", new MenuProfile(host));
+    add("Options", new MenuOptions(host));
+    add("Instructions", new MenuInstructions(host));
+}
+
+unsigned QuillabeeApplication::GetGameClock() const {
+    return gameTimer ? gameTimer->GetOverallTime() : KEOTimerGetMillis();
 }
 
 void QuillabeeApplication::SetGameState(GAME_STATE state) {
@@ -234,7 +240,7 @@ void QuillabeeApplication::SetGameState(GAME_STATE state) {
 
 void QuillabeeApplication::RaiseStartGameFlag() {
     startGameFlag = true;
-    UIEventLoading* loading = KEONEW UIEventLoading();
+    UIEventLoading* loading = KEONEW UIEventLoading(eventManager.GetSpriteManager());
     loading->SetEventName("Loading");
     loadingEventID = eventManager.AddEvent(loading);
 }
@@ -256,7 +262,7 @@ void QuillabeeApplication::StartBoard() {
     // Every match has one: the board asks its gates and reports to it whether or not the
     // tutorial game is played.
     DeleteTutorialManager();
-    tutorialManager = KEONEW TutorialManager();
+    tutorialManager = KEONEW TutorialManager(*this);
     Resources()->ReleaseGroup("menu");
     LoadGroup("game");
     // A match shows every animal and plays every effect: they load behind the loading screen,
@@ -285,13 +291,13 @@ Board* QuillabeeApplication::CreateBoard() {
     made->Resize(0, 0, 480, 320);
     made->Init();
     // The manual and the options of the pause menu; the board's library cannot make side menus.
-    KEOMenuBase* manual = new MenuInstructions();
+    KEOMenuBase* manual = new MenuInstructions(*this);
     if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
-    KEOMenuBase* options = new MenuOptions(gameSetup);
+    KEOMenuBase* options = new MenuOptions(*this);
     if (!keoMenuManager || !keoMenuManager->AddMenu("Options", options)) delete options;
-    if (keoWidgetManager) {
-        keoWidgetManager->AddWidget(made);
-        keoWidgetManager->SetFocus(made);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) {
+        widgets->AddWidget(made);
+        widgets->SetFocus(made);
     }
     return made;
 }
@@ -299,11 +305,11 @@ Board* QuillabeeApplication::CreateBoard() {
 void QuillabeeApplication::CloseBoard() {
     quitGameFlag = false;
     if (keoMenuManager) keoMenuManager->DeleteAll();
-    if (keoWidgetManager) keoWidgetManager->RemoveAllWidgets(true, true);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->RemoveAllWidgets(true, true);
     board = nullptr;
     Resources()->ReleaseGroup("game");
     LoadGroup("menu");
-    if (keoWidgetManager) keoWidgetManager->ClearFocus();
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->ClearFocus();
     SetGameState(GAME_STATE_MENU);
     OpenMainMenu();
     eventManager.DeleteAllUIEvents();
@@ -332,7 +338,7 @@ void QuillabeeApplication::Draw() {
     if (gameState == GAME_STATE_LOGO) g.DrawImage(Image(LOGO_IMAGE), 0, 0);
     if (gameState == GAME_STATE_MENU) g.DrawImage(Image(START_SCREEN), 0, 0);
     g.SetFont(gameFont);
-    if (keoWidgetManager) keoWidgetManager->DrawAll(&g);
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->DrawAll(&g);
     if (keoMenuManager) keoMenuManager->DrawAfter(&g);
     if (gameState != GAME_STATE_PAUSED) eventManager.Draw(&g);
     if (tutorialManager && gameState == GAME_STATE_GAME) DrawTutorial(&g);

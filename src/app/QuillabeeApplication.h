@@ -49,6 +49,7 @@ public:
     KEOSoundPlayer* GetSoundPlayer() const override { return soundPlayer; }
     KEOMusicPlayer* GetMusicPlayer() const override { return musicPlayer; }
     KEOFont* GetGameFont() const override { return gameFont; }
+    unsigned GetGameClock() const override;
     bool IsStartGameFlagRaised() const override { return startGameFlag; }
     bool IsQuitGameFlagRaised() const override { return quitGameFlag; }
     int GetLoadingEventID() const { return loadingEventID; }

@@ -1,10 +1,12 @@
 #include "menus/DialogConfirm.h"
 
+#include "scene/AbsentHost.h"
 #include "scene/BoardServices.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "scene/MenuSlide.h"
 #include "menus/ProfileResetListener.h"
@@ -22,8 +24,14 @@ const unsigned SLIDE_MS = 200;
 
 }  // namespace
 
-DialogConfirm::DialogConfirm(BoardServices* boardServices)
-    : cancelEnabled(true), isTutorialQuestion(false), isNotice(false), board(boardServices), restX(0), restY(0) {
+DialogConfirm::DialogConfirm(SceneHost& screenHost, BoardServices* boardServices)
+    : cancelEnabled(true),
+      isTutorialQuestion(false),
+      isNotice(false),
+      board(boardServices),
+      restX(0),
+      restY(0),
+      host(screenHost) {
     modal = true;
     buffered = false;
     KEOSurface* panel = MenuServices::Image(PANEL_IMAGE);
@@ -33,6 +41,10 @@ DialogConfirm::DialogConfirm(BoardServices* boardServices)
     restY = 160 - h / 2;
     Resize(restX, restY, w, h);
 }
+
+// Kept for callers without a host.
+DialogConfirm::DialogConfirm(BoardServices* boardServices)
+    : DialogConfirm(AbsentHost::SharedOrAbsent(), boardServices) {}
 
 DialogConfirm::~DialogConfirm() {}
 
@@ -72,12 +84,12 @@ void DialogConfirm::Open(unsigned mode) {
     KEOMenuBase::Open(0);
     DoMove(TKEOPoint<float>(-480.0f, static_cast<float>(restY)),
            TKEOPoint<float>(static_cast<float>(restX), static_cast<float>(restY)), SLIDE_MS, 0);
-    MenuServices::PlaySound("SFX_28_Menu_Down");
+    host.PlaySound("SFX_28_Menu_Down");
 }
 
 void DialogConfirm::StartClose() {
-    MenuServices::PlaySound("SFX_29_Menu_Up");
-    MenuSlide::StartClosing(this);
+    host.PlaySound("SFX_29_Menu_Up");
+    MenuSlide::StartClosing(this, host.GameTime());
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(480.0f, static_cast<float>(y)), SLIDE_MS, 0);
 }
@@ -89,7 +101,7 @@ void DialogConfirm::Close() {
 
 void DialogConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, SLIDE_MS);
+    MenuSlide::Step(this, SLIDE_MS, host.GameTime());
 }
 
 void DialogConfirm::Draw(KEOGraphics* g) {
@@ -127,11 +139,11 @@ void DialogConfirm::AnswerCancel() {
 void DialogConfirm::AnswerYes() {
     StartClose();
     if (keoMenuManager && keoMenuManager->IsOpen("Profile")) {
-        QGameSetup* setup = MenuServices::GameSetup();
+        QGameSetup* setup = host.Setup();
         if (setup) {
             setup->ResetProfile();
             // Written at once: a reset the player confirmed must survive a quit right after it.
-            MenuServices::SaveProfile(setup);
+            host.SaveProfile(setup);
         }
         // The profile screen shows the defaults again (and writes them once more).
         ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(keoMenuManager->GetMenu("Profile"));
@@ -149,7 +161,7 @@ void DialogConfirm::AnswerYes() {
 void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
     KEOMenuBase* setupScreen = keoMenuManager ? keoMenuManager->GetMenu("GameSetup") : nullptr;
     if (setupScreen) setupScreen->StartClose();
-    QGameSetup* setup = MenuServices::GameSetup();
+    QGameSetup* setup = host.Setup();
     if (setup && withTutorial) {
         // The tutorial game is played by three humans in seats 1 to 3; bought seats sit out.
         setup->SetPlayerState(1, PLAYERSTATE_HUMAN);
@@ -159,6 +171,5 @@ void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
         }
     }
     if (setup) setup->SetRunTutorial(withTutorial);
-    SceneHost* app = MenuServices::App();
-    if (app) app->RaiseStartGameFlag();
+    host.Host().RaiseStartGameFlag();
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ui/KEOMenuBase.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class BoardServices;
 class KEOGraphics;
 
@@ -18,6 +20,8 @@ public:
     static constexpr unsigned BUTTON_YES = 71;
 
     // board is null for the front end's dialog; the board passes itself for the in-game one.
+    explicit DialogConfirm(SceneHost& host, BoardServices* board = nullptr);
+    // Kept for callers without a host: the shared application is the host.
     explicit DialogConfirm(BoardServices* board = nullptr);
     ~DialogConfirm() override;
 
@@ -58,6 +62,7 @@ private:
     BoardServices* board;
     int restX;
     int restY;
+    HostServices host;
 };
 
 #endif

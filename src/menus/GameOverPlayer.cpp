@@ -3,6 +3,8 @@
 #include "scene/CharacterPictures.h"
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEOSurface.h"
+#include "scene/HostServices.h"
+#include "scene/SceneHost.h"
 #include "scene/MenuServices.h"
 #include "scene/Tween.h"
 
@@ -16,7 +18,7 @@ bool Reached(unsigned now, unsigned start) { return static_cast<int>(now - start
 
 }  // namespace
 
-GameOverPlayer::GameOverPlayer(unsigned widgetId)
+GameOverPlayer::GameOverPlayer(SceneHost& screenHost, unsigned widgetId)
     : KEOWidget(widgetId),
       place(NO_PLACE),
       character(CHARACTER_NONE),
@@ -31,7 +33,8 @@ GameOverPlayer::GameOverPlayer(unsigned widgetId)
       medalShown(false),
       medalOpacity(0.0f),
       medalScale(3.0f),
-      medalStart(0) {
+      medalStart(0),
+      host(screenHost) {
     buffered = false;
 }
 
@@ -40,7 +43,7 @@ GameOverPlayer::~GameOverPlayer() {}
 void GameOverPlayer::ShowVisitorPointsSequence(unsigned delay) {
     counting = true;
     scoreSoundPlayed = false;
-    countStart = MenuServices::GameTime() + delay;
+    countStart = host.GameTime() + delay;
 }
 
 void GameOverPlayer::ShowMedalSquence(unsigned delay) {
@@ -48,12 +51,12 @@ void GameOverPlayer::ShowMedalSquence(unsigned delay) {
     medalAnimating = true;
     medalOpacity = 0.0f;
     medalScale = 3.0f;
-    medalStart = MenuServices::GameTime() + delay;
+    medalStart = host.GameTime() + delay;
 }
 
 void GameOverPlayer::Update() {
     KEOWidget::Update();
-    const unsigned now = MenuServices::GameTime();
+    const unsigned now = host.GameTime();
     UpdateCountUp(now);
     UpdateMedalDrop(now);
 }
@@ -62,7 +65,7 @@ void GameOverPlayer::UpdateCountUp(unsigned now) {
     if (!counting || !Reached(now, countStart)) return;
     if (!scoreSoundPlayed) {
         scoreSoundPlayed = true;
-        MenuServices::PlaySound("SFX_52_Score");
+        host.PlaySound("SFX_52_Score");
     }
     const Tween<float> count(0.0f, static_cast<float>(visitorPoints), countStart, COUNT_UP_MS);
     if (count.IsFinished(now)) {
@@ -80,7 +83,7 @@ void GameOverPlayer::UpdateMedalDrop(unsigned now) {
     if (fade.IsFinished(now)) {
         medalOpacity = 1.0f;
         medalScale = 1.0f;
-        MenuServices::PlaySound(place == 1 ? "SFX_53_GameWon" : "SFX_04_Button_Click");
+        host.PlaySound(place == 1 ? "SFX_53_GameWon" : "SFX_04_Button_Click");
         medalAnimating = false;
         medalShown = true;
     } else {

@@ -5,7 +5,9 @@
 
 #include "ui/KEOWidget.h"
 #include "rules/Player.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class KEOGraphics;
 
 // One player's row of the game-over screen: portrait, frame, a visitor-point figure that counts
@@ -16,7 +18,7 @@ public:
     static constexpr unsigned COUNT_UP_MS = 1750;
     static constexpr unsigned MEDAL_DROP_MS = 400;
 
-    explicit GameOverPlayer(unsigned id);
+    GameOverPlayer(SceneHost& host, unsigned id);
     ~GameOverPlayer() override;
 
     void Update() override;
@@ -61,6 +63,7 @@ private:
     void UpdateCountUp(unsigned now);
     void UpdateMedalDrop(unsigned now);
     const char* MedalImageId() const;
+    HostServices host;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "menus/MenuGameOver.h"
 
+#include "scene/AbsentHost.h"
 #include "scene/BoardServices.h"
 #include "rules/GameData.h"
 #include "menus/GameOverDetails.h"
@@ -8,6 +9,7 @@
 #include "ui/KEOMenuManager.h"
 #include "audio/KEOMusicPlayer.h"
 #include "gfx/KEOSurface.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "scene/Tween.h"
 #include "rules/QGameSetup.h"
@@ -50,21 +52,29 @@ unsigned PlaceBonus(unsigned place) {
 
 }  // namespace
 
-MenuGameOver::MenuGameOver(BoardServices* boardServices)
-    : sequenceState(SEQUENCE_IDLE), opacity(0.0f), fadeStart(0), phaseStart(0), details(nullptr), board(boardServices) {
+MenuGameOver::MenuGameOver(SceneHost& screenHost, BoardServices* boardServices)
+    : sequenceState(SEQUENCE_IDLE),
+      opacity(0.0f),
+      fadeStart(0),
+      phaseStart(0),
+      details(nullptr),
+      board(boardServices),
+      host(screenHost) {
     modal = true;
     buffered = false;
     SetName("MenuGameOver");
     Resize(0, 0, 480, 320);
 }
 
+// Kept for callers without a host.
+MenuGameOver::MenuGameOver(BoardServices* boardServices) : MenuGameOver(AbsentHost::SharedOrAbsent(), boardServices) {}
+
 MenuGameOver::~MenuGameOver() {}
 
 void MenuGameOver::Open(unsigned mode) {
     (void)mode;
     DoFadeIn();
-    SceneHost* app = MenuServices::App();
-    KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
+    KEOMusicPlayer* music = host.Host().GetMusicPlayer();
     if (music) music->FadeOut("MusicMenu", 2000);
     KEOMenuBase::Open(0);
     if (board) board->UpdateGameUI();
@@ -80,8 +90,7 @@ void MenuGameOver::Close() {
     players.clear();
     details = nullptr;
     if (board) board->UpdateGameUI();
-    SceneHost* app = MenuServices::App();
-    if (app) app->RaiseQuitGameFlag();
+    host.Host().RaiseQuitGameFlag();
 }
 
 void MenuGameOver::Update() {
@@ -99,7 +108,7 @@ void MenuGameOver::Update() {
 bool MenuGameOver::ButtonPress(unsigned buttonId) {
     if (menuState == KEO_MENU_CLOSING) return false;
     if (buttonId == GameOverDetails::BUTTON_CONTINUE) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         DoFadeOut();
     }
     return false;
@@ -115,18 +124,18 @@ void MenuGameOver::Draw(KEOGraphics* g) {
 void MenuGameOver::DoFadeIn() {
     sequenceState = SEQUENCE_FADE_IN;
     opacity = 0.0f;
-    fadeStart = MenuServices::GameTime();
+    fadeStart = host.GameTime();
     SetVisible(true);
 }
 
 void MenuGameOver::DoFadeOut() {
     sequenceState = SEQUENCE_FADE_OUT;
     opacity = 1.0f;
-    fadeStart = MenuServices::GameTime();
+    fadeStart = host.GameTime();
 }
 
 void MenuGameOver::HandleGameOverSequence() {
-    const unsigned now = MenuServices::GameTime();
+    const unsigned now = host.GameTime();
     switch (sequenceState) {
         case SEQUENCE_FADE_IN: {
             const Tween<float> fade(0.0f, 1.0f, fadeStart, FADE_MS);
@@ -176,7 +185,7 @@ void MenuGameOver::CreatePlayerRangList() {
     if (!data) return;
     for (unsigned short i = 0; i < data->GetPlayerCount(); ++i) {
         Player* player = data->GetPlayer(i);
-        GameOverPlayer* row = new GameOverPlayer(FIRST_ROW_ID + i);
+        GameOverPlayer* row = new GameOverPlayer(host.Host(), FIRST_ROW_ID + i);
         row->SetPlayerID(i);
         row->SetCharacter(player->character);
         row->SetCoins(player->coins);
@@ -227,7 +236,7 @@ void MenuGameOver::ShowGameBonus() {
 }
 
 void MenuGameOver::AwardOwner(GameOverPlayer* owner) {
-    QGameSetup* setup = MenuServices::GameSetup();
+    QGameSetup* setup = host.Setup();
     if (!setup || !details) return;
     setup->SetStars(setup->GetStars() + details->GetOverallBonus());
     switch (owner->GetRang()) {
@@ -236,7 +245,7 @@ void MenuGameOver::AwardOwner(GameOverPlayer* owner) {
         case 3: setup->SetMedalsBronce(setup->GetMedalsBronce() + 1); break;
         default: break;
     }
-    MenuServices::SaveProfile(setup);
+    host.SaveProfile(setup);
 }
 
 void MenuGameOver::CalcStarBonus(GameOverPlayer* row) {

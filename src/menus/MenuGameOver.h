@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "ui/KEOMenuBase.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class BoardServices;
 class GameOverDetails;
 class GameOverPlayer;
@@ -34,6 +36,8 @@ public:
     static constexpr unsigned DETAILS_ID = 130;
 
     // The board whose game data is ranked; not owned.
+    MenuGameOver(SceneHost& host, BoardServices* board);
+    // Kept for callers without a host: the shared application is the host.
     explicit MenuGameOver(BoardServices* board);
     ~MenuGameOver() override;
 
@@ -70,6 +74,7 @@ private:
     void AwardOwner(GameOverPlayer* owner);
 
     BoardServices* board;
+    HostServices host;
 };
 
 #endif

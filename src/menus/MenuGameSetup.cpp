@@ -8,6 +8,7 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"
@@ -66,7 +67,7 @@ const char* ShopItemOf(unsigned short seat) {
 
 }  // namespace
 
-MenuGameSetup::MenuGameSetup(QGameSetup* setup)
+MenuGameSetup::MenuGameSetup(SceneHost& screenHost)
     : playerButton1(nullptr),
       playerButton2(nullptr),
       cpuButton2(nullptr),
@@ -78,7 +79,8 @@ MenuGameSetup::MenuGameSetup(QGameSetup* setup)
       cpuButton5(nullptr),
       backPressed(false),
       background(nullptr),
-      gameSetup(setup) {
+      gameSetup(screenHost.GetGameSetup()),
+      host(screenHost) {
     buffered = false;
     Resize(0, 0, 480, 320);
 }
@@ -246,13 +248,13 @@ bool MenuGameSetup::StartConditionsFulfilled() {
 bool MenuGameSetup::ButtonPress(unsigned buttonId) {
     if (menuState != KEO_MENU_OPEN) return false;
     if (buttonId == BUTTON_BACK) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         backPressed = true;
         StartClose();
         return true;
     }
     if (buttonId > BUTTON_SEAT_1 && buttonId <= BUTTON_SEAT_5) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         StepSeat(static_cast<unsigned short>(buttonId - BUTTON_SEAT_1));
         return true;
     }
@@ -278,13 +280,12 @@ void MenuGameSetup::PressPlay() {
         OpenDialog("InfoDialog.InfoMinPlayers.Msg", false);
         return;
     }
-    MenuServices::PlaySound("SFX_04_Button_Click");
+    host.PlaySound("SFX_04_Button_Click");
     if (!gameSetup) return;
     if (!gameSetup->GetAskTutorial()) {
         gameSetup->SetRunTutorial(false);
         StartClose();
-        SceneHost* app = MenuServices::App();
-        if (app) app->RaiseStartGameFlag();
+        host.Host().RaiseStartGameFlag();
         return;
     }
     DialogConfirm* dialog = OpenDialog("Tutorial.PlayTutorialDialog.Text", true);
@@ -293,7 +294,7 @@ void MenuGameSetup::PressPlay() {
 }
 
 void MenuGameSetup::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     DoMove(TKEOPoint<float>(0.0f, 0.0f), TKEOPoint<float>(480.0f, 0.0f), SLIDE_OUT_MS, 0);
 }
 
@@ -307,11 +308,12 @@ void MenuGameSetup::Close() {
 
 void MenuGameSetup::Update() {
     KEOMenuBase::Update();
-    if (!MenuSlide::Step(this, SLIDE_OUT_MS) || !backPressed) return;
+    if (!MenuSlide::Step(this, SLIDE_OUT_MS, host.GameTime()) || !backPressed) return;
     backPressed = false;
     if (keoMenuManager) {
         keoMenuManager->Open("Main", false, 0);
-        if (keoWidgetManager) keoWidgetManager->SetFocus(keoMenuManager->GetMenu("Main"));
+        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager())
+            widgets->SetFocus(keoMenuManager->GetMenu("Main"));
     }
 }
 

@@ -2,7 +2,9 @@
 #define MENUGAMESETUP_H
 
 #include "ui/KEOMenuBase.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class DialogConfirm;
 class KEOGraphics;
 class KEOSurface;
@@ -22,7 +24,8 @@ public:
     static constexpr unsigned BUTTON_SEAT_5 = 125;
     static constexpr unsigned MARKER_SEAT_2 = 126;
 
-    explicit MenuGameSetup(QGameSetup* setup);
+    // The game setup is the host's.
+    explicit MenuGameSetup(SceneHost& host);
     ~MenuGameSetup() override;
 
     void Update() override;
@@ -63,6 +66,7 @@ private:
     void PressPlay();
     // Shows the shared dialog with the text of textKey, when it is registered and not yet open.
     DialogConfirm* OpenDialog(const char* textKey, bool withCancel);
+    HostServices host;
 };
 
 #endif

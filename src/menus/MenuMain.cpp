@@ -10,6 +10,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 #include "menus/MenuGameSetup.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
@@ -82,9 +83,9 @@ TKEOPoint<float> PositionOf(KEOWidgetButton* button) {
 
 }  // namespace
 
-MenuMain::MenuMain(QGameSetup* setup)
+MenuMain::MenuMain(SceneHost& screenHost)
     : KEOMenuBase(),
-      gameSetup(setup),
+      gameSetup(screenHost.GetGameSetup()),
       slideStart(NO_SLIDE),
       animalSprites(),
       animalSpriteIDs(),
@@ -94,7 +95,8 @@ MenuMain::MenuMain(QGameSetup* setup)
       playButton(nullptr),
       shopButton(nullptr),
       helpButton(nullptr),
-      avatarButton(nullptr) {
+      avatarButton(nullptr),
+      host(screenHost) {
     // After a save that failed, the profile in memory is the only whole copy of this run's changes.
     if (gameSetup && !gameSetup->HasUnsavedChanges()) gameSetup->DoLoad();
     Resize(0, 0, 480, 320);
@@ -108,8 +110,8 @@ void MenuMain::CreateMenus() {
     auto add = [](const char* name, KEOMenuBase* menu) {
         if (!keoMenuManager->AddMenu(name, menu)) delete menu;
     };
-    add("GameSetup", new MenuGameSetup(gameSetup));
-    add("DialogConfirm", new DialogConfirm());
+    add("GameSetup", new MenuGameSetup(host.Host()));
+    add("DialogConfirm", new DialogConfirm(host.Host()));
 }
 
 MenuMain::~MenuMain() {
@@ -196,8 +198,7 @@ void MenuMain::CreateAvatarButton() {
 }
 
 void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
-    SceneHost* app = SceneHost::Shared();
-    SpriteManager* sprites = app ? app->GetSpriteManager() : nullptr;
+    SpriteManager* sprites = host.Host().GetSpriteManager();
     struct Animal {
         bool young;
         short animation;
@@ -209,6 +210,7 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
         animalSprites[i] = sprite;
         if (!sprite) continue;
         animalSpriteIDs[i] = sprite->GetID();
+        sprite->SetHost(&host.Host());
         sprite->SetAnimalType(type, animals[i].young);
         sprite->SetAnimalGender(ANIMAL_GENDER_NONE);
         sprite->PlayAnimation(animals[i].animation);
@@ -218,8 +220,7 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
 // Looks each sprite up by its id, so a sprite manager that is gone (the application quitting) or
 // that dropped the sprite is never touched through a stale pointer.
 void MenuMain::ForgetAnimalSprites(bool removeThem) {
-    SceneHost* app = SceneHost::Shared();
-    SpriteManager* sprites = app ? app->GetSpriteManager() : nullptr;
+    SpriteManager* sprites = host.Host().GetSpriteManager();
     for (int i = 0; i < 3; ++i) {
         if (!animalSprites[i]) continue;
         if (removeThem && sprites && sprites->GetInstance(animalSpriteIDs[i]) == animalSprites[i]) {
@@ -232,7 +233,7 @@ void MenuMain::ForgetAnimalSprites(bool removeThem) {
 void MenuMain::StartSlide(const TKEOPoint<float>& fromStats, const TKEOPoint<float>& toStats,
                           const TKEOPoint<float>& fromAvatar, const TKEOPoint<float>& toAvatar,
                           const TKEOPoint<float>& fromPanel, const TKEOPoint<float>& toPanel) {
-    slideStart = MenuServices::GameTime();
+    slideStart = host.GameTime();
     fromA = fromStats;
     toA = toStats;
     fromB = fromAvatar;
@@ -246,7 +247,7 @@ void MenuMain::StartSlide(const TKEOPoint<float>& fromStats, const TKEOPoint<flo
 
 void MenuMain::StartClose() {
     menuState = KEO_MENU_CLOSING;
-    closeStartTime = MenuServices::GameTime();
+    closeStartTime = host.GameTime();
     // The avatar's slide starts 12 pixels above where it rests, a jump the eye does not catch.
     StartSlide(At(0, 194), At(0, 320), At(273, 186), At(273, 320), At(0, 0), At(-300, toC.y));
     for (KEOWidgetButton* button : {shopButton, playButton, optionsButton, helpButton}) {
@@ -261,7 +262,7 @@ void MenuMain::StartClose() {
 void MenuMain::Update() {
     KEOMenuBase::Update();
     UpdateSlide();
-    unsigned now = MenuServices::GameTime();
+    unsigned now = host.GameTime();
     if (menuState == KEO_MENU_CLOSING && now - closeStartTime >= SLIDE_MILLIS) {
         if (keoMenuManager) keoMenuManager->Close(GetMenuName());
         menuState = KEO_MENU_CLOSED;
@@ -273,7 +274,7 @@ void MenuMain::Update() {
 
 void MenuMain::UpdateSlide() {
     if (slideStart == NO_SLIDE) return;
-    const unsigned now = MenuServices::GameTime();
+    const unsigned now = host.GameTime();
     const Tween<TKEOPoint<float>> stats(fromA, toA, slideStart, SLIDE_MILLIS);
     if (stats.IsFinished(now)) {
         statsPosition = toA;
@@ -299,7 +300,7 @@ bool MenuMain::ButtonPress(unsigned buttonId) {
     if (!target) return false;
     // One answer per closing: a second press during the slide would open a second menu.
     if (menuState == KEO_MENU_CLOSING || menuState == KEO_MENU_CLOSED) return true;
-    MenuServices::PlaySound(SOUND_CLICK);
+    host.PlaySound(SOUND_CLICK);
     if (!keoMenuManager) return true;
     KEOMenuBase* menu = keoMenuManager->GetMenu(target);
     if (!menu) {
@@ -309,9 +310,9 @@ bool MenuMain::ButtonPress(unsigned buttonId) {
     }
     StartClose();
     keoMenuManager->Open(target, false, 0);
-    if (keoWidgetManager) {
-        keoWidgetManager->SetFocus(menu);
-        if (RowOf(buttonId)->toFront) keoWidgetManager->PutInFront(menu);
+    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) {
+        widgets->SetFocus(menu);
+        if (RowOf(buttonId)->toFront) widgets->PutInFront(menu);
     }
     return true;
 }
@@ -345,8 +346,7 @@ void MenuMain::Draw(KEOGraphics* g) {
     DrawNumbers(g);
 
     g->SetFont(defaultFont);
-    SceneHost* app = SceneHost::Shared();
-    if (app && app->GetSpriteManager()) app->GetSpriteManager()->Draw(g);
+    if (SpriteManager* sprites = host.Host().GetSpriteManager()) sprites->Draw(g);
     g->PopState();
 }
 

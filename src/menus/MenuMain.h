@@ -7,7 +7,9 @@
 #include "menus/FittedText.h"
 #include "ui/KEOMenuBase.h"
 #include "core/TKEOPoint.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class KEOFont;
 class KEOGraphics;
 class KEOSurface;
@@ -29,7 +31,8 @@ public:
     static const unsigned BUTTON_HELP = 118;
     static const unsigned SLIDE_MILLIS = 300;
 
-    explicit MenuMain(QGameSetup* setup);
+    // The game setup is the host's.
+    explicit MenuMain(SceneHost& host);
     ~MenuMain() override;
 
     void Update() override;
@@ -97,6 +100,7 @@ private:
     KEOWidgetButton* shopButton;
     KEOWidgetButton* helpButton;
     KEOWidgetButton* avatarButton;
+    HostServices host;
 };
 
 #endif

@@ -48,9 +48,7 @@ bool SaveFailureNotice::Update(GAME_STATE state) {
     if (!due || !ScreenAllowsNotice(state)) return false;
     DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu(DIALOG));
     if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
-    SceneHost* app = MenuServices::App();
-    KEOFont* font = app ? app->GetGameFont() : nullptr;
-    dialog->OpenNotice(Text(DataFolder(), font, dialog->GetWidth() - 2 * TEXT_MARGIN));
+    dialog->OpenNotice(Text(DataFolder(), host.GetGameFont(), dialog->GetWidth() - 2 * TEXT_MARGIN));
     due = false;
     shown = true;
     return true;
@@ -58,10 +56,11 @@ bool SaveFailureNotice::Update(GAME_STATE state) {
 
 // In the menus or a match, the player can read and answer the notice; behind the logo or the
 // paused board they cannot, and a dialog or a menu in motion would be covered or drawn over.
-bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) {
+bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) const {
     if (state != GAME_STATE_MENU && state != GAME_STATE_GAME) return false;
     if (!keoMenuManager || !keoMenuManager->AreAllMenusAtRest()) return false;
-    return !keoWidgetManager || !keoWidgetManager->GetModalWidget();
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    return !widgets || !widgets->GetModalWidget();
 }
 
 // The words take the dialog's lines down to the last one above the button; the folder has that

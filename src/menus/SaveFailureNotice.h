@@ -6,6 +6,7 @@
 #include "scene/GameState.h"
 
 class KEOFont;
+class SceneHost;
 
 // Tells the player, once in a run, that the profile cannot be written, so that what they change
 // (an option, their name, a purchase) lasts only until the game ends, and names the folder the
@@ -15,6 +16,9 @@ class KEOFont;
 class SaveFailureNotice {
 public:
     static const char* const TEXT_KEY;
+
+    // The host's font measures the folder.
+    explicit SaveFailureNotice(SceneHost& host) : host(host) {}
 
     // A save has failed; the notice is due unless it was shown already in this run.
     void Report();
@@ -31,8 +35,9 @@ public:
     static std::string DataFolder();
 
 private:
-    static bool ScreenAllowsNotice(GAME_STATE state);
+    bool ScreenAllowsNotice(GAME_STATE state) const;
 
+    SceneHost& host;
     bool due = false;
     bool shown = false;
 };

@@ -20,7 +20,7 @@ std::string CoinAnchors::CountText(int coins) {
 }
 
 SpriteManager* CoinAnchors::EventSprites(UIEventManager* manager) {
-    if (!manager && SceneHost::Shared()) manager = SceneHost::Shared()->GetEventManager();
+    if (!manager) manager = SceneHost::Events();
     return manager ? manager->GetSpriteManager() : nullptr;
 }
 

@@ -19,7 +19,8 @@ TKEOPoint<int> Coin(int player);
 // The coin count beside it.
 TKEOPoint<int> Count(int player);
 std::string CountText(int coins);
-// The manager's sprites, or those of the application's event manager when manager is null.
+// The manager's sprites, or, when manager is null (the coin events made without sprites), those
+// of the shared host's event manager.
 SpriteManager* EventSprites(UIEventManager* manager);
 // A coin sprite at the point; null without sprites.
 SpriteBase* NewCoin(SpriteManager* sprites, TKEOPoint<int> at);

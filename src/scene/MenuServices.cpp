@@ -4,9 +4,9 @@
 #include "resources/KEOMessages.h"
 #include "resources/KEOResourceManager.h"
 #include "rules/QGameSetup.h"
-#include "audio/KEOSoundPlayer.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
+#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 
 SceneHost* MenuServices::App() { return SceneHost::Shared(); }
@@ -17,11 +17,9 @@ QGameSetup* MenuServices::GameSetup() {
 }
 
 bool MenuServices::SaveProfile(QGameSetup* setup) {
-    if (!setup) return false;
-    if (setup->DoSave()) return true;
     SceneHost* app = App();
-    if (app) app->ProfileNotSaved();
-    return false;
+    if (app) return HostServices(*app).SaveProfile(setup);
+    return setup && setup->DoSave();
 }
 
 KEOSurface* MenuServices::Image(const std::string& id) {
@@ -35,15 +33,11 @@ KEOFont* MenuServices::Font(const std::string& id) {
 std::string MenuServices::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
 
 void MenuServices::PlaySound(const std::string& id) {
-    SceneHost* app = App();
-    KEOSoundPlayer* player = app ? app->GetSoundPlayer() : nullptr;
-    if (player) player->Play(id, 0);
+    if (SceneHost* app = App()) HostServices(*app).PlaySound(id);
 }
 
 void MenuServices::PlaySoundDelayed(const std::string& id, unsigned delayMs) {
-    SceneHost* app = App();
-    KEOSoundPlayer* player = app ? app->GetSoundPlayer() : nullptr;
-    if (player) player->PlayDelayed(id, delayMs);
+    if (SceneHost* app = App()) HostServices(*app).PlaySoundDelayed(id, delayMs);
 }
 
 unsigned MenuServices::GameTime() { return SceneHost::GetGameTime(); }

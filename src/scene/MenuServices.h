@@ -13,6 +13,9 @@ class SceneHost;
 // The few application services that every front-end and in-game menu reaches for: pictures and
 // fonts by resource id, localised texts, button sounds and the game clock. Each call looks the
 // service up afresh, so a menu works (silently) while a service is missing, as in unit tests.
+// App, GameSetup, SaveProfile, PlaySound, PlaySoundDelayed and GameTime reach the shared
+// application and are kept for the callers that are not handed a host; a screen that holds its
+// host asks it through HostServices.
 class MenuServices {
 public:
     static SceneHost* App();

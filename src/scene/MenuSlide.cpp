@@ -4,17 +4,23 @@
 #include "ui/KEOMenuManager.h"
 #include "scene/MenuServices.h"
 
-void MenuSlide::StartClosing(KEOMenuBase* menu) {
+void MenuSlide::StartClosing(KEOMenuBase* menu, unsigned now) {
     menu->menuState = KEO_MENU_CLOSING;
-    menu->closeStartTime = MenuServices::GameTime();
+    menu->closeStartTime = now;
 }
 
+void MenuSlide::StartClosing(KEOMenuBase* menu) { StartClosing(menu, MenuServices::GameTime()); }
+
 bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis) {
+    return Step(menu, closeMillis, MenuServices::GameTime());
+}
+
+bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis, unsigned now) {
     if (menu->menuState == KEO_MENU_OPENING) {
         if (!menu->IsMoving()) menu->menuState = KEO_MENU_OPEN;
         return false;
     }
-    if (menu->menuState != KEO_MENU_CLOSING || MenuServices::GameTime() - menu->closeStartTime < closeMillis) {
+    if (menu->menuState != KEO_MENU_CLOSING || now - menu->closeStartTime < closeMillis) {
         return false;
     }
     if (keoMenuManager) keoMenuManager->Close(menu->name);

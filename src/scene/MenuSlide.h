@@ -8,10 +8,14 @@ class KEOMenuBase;
 // its slide out has had its time.
 class MenuSlide {
 public:
-    // Marks the menu as closing from now; the caller starts the slide out.
+    // Marks the menu as closing from now, the game time; the caller starts the slide out.
+    static void StartClosing(KEOMenuBase* menu, unsigned now);
+    // The step of one frame at now, the game time. True on the frame the closing menu has left
+    // the manager; its state is closed by then, and what follows the close is the caller's.
+    static bool Step(KEOMenuBase* menu, unsigned closeMillis, unsigned now);
+
+    // The same on the shared game clock, kept for the menus that hold no host.
     static void StartClosing(KEOMenuBase* menu);
-    // The step of one frame. True on the frame the closing menu has left the manager; its state
-    // is closed by then, and what follows the close is the caller's.
     static bool Step(KEOMenuBase* menu, unsigned closeMillis);
 };
 

@@ -30,11 +30,9 @@ void QUIEvent::SetNextEvent(QUIEvent* next) {
 void QUIEvent::SetZombie() {
     if (zombie) return;
     if (nextEvent) {
-        UIEventManager* runner = manager;
-        if (!runner) {
-            SceneHost* app = SceneHost::Shared();
-            runner = app ? app->GetEventManager() : nullptr;
-        }
+        // An event that was never added hands its successor to the shared host's events; kept
+        // for the makers that hold no host.
+        UIEventManager* runner = manager ? manager : SceneHost::Events();
         // Once started the successor belongs to the manager; without one it stays ours.
         if (runner) {
             QUIEvent* next = nextEvent;

@@ -2,8 +2,11 @@
 
 #include "app/KEOApplication.h"
 #include "core/KEOTimer.h"
+#include "ui/KEOWidgetManager.h"
 
 SceneHost* SceneHost::Shared() { return dynamic_cast<SceneHost*>(KEOApplication::SharedApplication()); }
+
+KEOWidgetManager* SceneHost::GetWidgetManager() const { return keoWidgetManager; }
 
 UIEventManager* SceneHost::Events() {
     SceneHost* host = Shared();

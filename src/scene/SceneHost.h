@@ -6,6 +6,7 @@
 class KEOFont;
 class KEOMusicPlayer;
 class KEOSoundPlayer;
+class KEOWidgetManager;
 class QGameSetup;
 class SpriteManager;
 class TutorialGates;
@@ -13,8 +14,8 @@ class UIEventManager;
 
 // What every screen needs of the application that runs it: the game clock, the sound and music
 // players, the event animations and their sprites, the game setup, the application's phase and
-// the flags that start and end a match. The application implements it; screens reach it through
-// Shared() and never include the application itself.
+// the flags that start and end a match. The application implements it and hands itself to every
+// screen it makes; screens never include the application itself.
 class SceneHost {
 public:
     virtual ~SceneHost() = default;
@@ -43,7 +44,16 @@ public:
     // application tells the player; a host without a screen ignores it.
     virtual void ProfileNotSaved() {}
 
-    // The shared application as a host; null when there is none or it is no host.
+    // The game clock of this host, in milliseconds: it stands still while the game is paused. A
+    // host without a clock of its own reads the shared one (see GetGameTime).
+    virtual unsigned GetGameClock() const { return GetGameTime(); }
+
+    // The framework's widget manager, which routes the input to the screens and keeps their
+    // focus and order; the process-wide one unless the host has its own. Null without one.
+    virtual KEOWidgetManager* GetWidgetManager() const;
+
+    // The shared application as a host; null when there is none or it is no host. Only for the
+    // callers that are not handed a host yet.
     static SceneHost* Shared();
     // The shared host's event animations; null without a host.
     static UIEventManager* Events();

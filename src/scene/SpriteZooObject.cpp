@@ -3,9 +3,9 @@
 #include "gfx/KEOAnimatedSurface.h"
 #include "core/KEORandom.h"
 #include "resources/KEOResourceManager.h"
-#include "audio/KEOSoundPlayer.h"
 #include "gfx/KEOSurface.h"
-#include "scene/SceneHost.h"
+#include "scene/AbsentHost.h"
+#include "scene/HostServices.h"
 
 namespace {
 
@@ -137,6 +137,5 @@ void SpriteZooObject::PlayCalls(int animationIndex) {
 }
 
 void SpriteZooObject::PlayCall(const std::string& soundId) {
-    SceneHost* app = SceneHost::Shared();
-    if (app && app->GetSoundPlayer()) app->GetSoundPlayer()->Play(soundId, 0);
+    HostServices(host ? *host : AbsentHost::SharedOrAbsent()).PlaySound(soundId);
 }

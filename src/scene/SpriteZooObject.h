@@ -6,6 +6,8 @@
 #include "rules/Pad.h"
 #include "scene/SpriteBase.h"
 
+class SceneHost;
+
 // The sprite of one pad standing in a zoo: an animal, grown or young, that loops its idle
 // animation and every few seconds plays one of its other animations, now and then with the
 // species' call; or a market stall that shows its still image.
@@ -20,6 +22,9 @@ public:
     void SetAnimalType(ANIMAL_TYPE type, bool young);
     void SetAnimalGender(ANIMAL_GENDER gender) { animalGender = gender; }
     void SetMarketplaceType(MARKETPLACE_TYPE kind);
+    // The host whose sound player plays the calls; not owned. Until one is set, the calls go to
+    // the shared application, for the makers that hold no host.
+    void SetHost(SceneHost* owner) { host = owner; }
     // The next visible random animation plays both of the species' calls.
     void RaisePlayCreateSfx() { playCreateSfx = true; }
 
@@ -36,7 +41,7 @@ public:
     static std::string GetAnimationName(ANIMAL_TYPE type, bool young, int animationIndex);
 
 protected:
-    // Plays one call through the application's sound player.
+    // Plays one call through the host's sound player.
     virtual void PlayCall(const std::string& soundId);
 
 private:
@@ -49,6 +54,7 @@ private:
     MARKETPLACE_TYPE marketplaceType;
     unsigned nextAnimationTime;
     bool playCreateSfx;
+    SceneHost* host = nullptr;
 };
 
 #endif

@@ -5,7 +5,6 @@
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
 #include "core/KEOTimer.h"
-#include "scene/SceneHost.h"
 #include "scene/SpriteManager.h"
 #include "scene/SpriteTile.h"
 #include "scene/UIEventManager.h"
@@ -21,11 +20,6 @@ KEOFont* LoadingFont() {
     return dynamic_cast<KEOFont*>(KEOResourceManager::SharedResourceManager()->GetResource(FONT));
 }
 }  // namespace
-
-UIEventLoading::UIEventLoading() : ready(false), halfTextWidth(0), tiles(), phase(PHASE_SHOWING), phaseStart(0) {
-    SceneHost* app = SceneHost::Shared();
-    Build(app ? app->GetEventManager()->GetSpriteManager() : nullptr);
-}
 
 UIEventLoading::UIEventLoading(SpriteManager* tileSprites)
     : ready(false), halfTextWidth(0), tiles(), phase(PHASE_SHOWING), phaseStart(0) {

@@ -25,9 +25,7 @@ public:
     // Phases.
     enum { PHASE_LEAVING = 0, PHASE_SHOWING = 1, PHASE_GONE = 3 };
 
-    // The tiles live in the application's event manager's sprite manager.
-    UIEventLoading();
-    // The tiles live in tileSprites.
+    // The tiles live in tileSprites, the event sprites of the manager that runs the event.
     explicit UIEventLoading(SpriteManager* tileSprites);
     // Removes the tiles and frees the start screen.
     ~UIEventLoading() override;

@@ -7,13 +7,14 @@
 #include "ui/KEOWidgetManager.h"
 #include "scene/MenuServices.h"
 #include "scene/MenuSlide.h"
+#include "scene/SceneHost.h"
 #include "sidemenus/SideMenuKit.h"
 
 #include <cstdio>
 #include <utility>
 
-DialogShopConfirm::DialogShopConfirm(KEOButtonListener* answerListener)
-    : KEOMenuBase(), itemPrice(0), listener(answerListener) {
+DialogShopConfirm::DialogShopConfirm(SceneHost& dialogHost, KEOButtonListener* answerListener)
+    : KEOMenuBase(), itemPrice(0), listener(answerListener), host(dialogHost) {
     modal = true;
     Resize(0, 0, 480, 320);
 }
@@ -44,15 +45,16 @@ void DialogShopConfirm::Open(unsigned mode) {
 }
 
 void DialogShopConfirm::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GetGameClock());
     KEOMenuBase* shop = keoMenuManager ? keoMenuManager->GetMenu("Shop") : nullptr;
-    if (shop && keoWidgetManager) keoWidgetManager->SetFocus(shop);
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (shop && widgets) widgets->SetFocus(shop);
     SideMenuKit::Slide(this, 0, 0, 480, 0, SLIDE_MILLIS);
 }
 
 void DialogShopConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MILLIS);
+    MenuSlide::Step(this, CLOSE_MILLIS, host.GetGameClock());
 }
 
 void DialogShopConfirm::Close() {

@@ -7,6 +7,7 @@
 
 class KEOButtonListener;
 class KEOGraphics;
+class SceneHost;
 
 // The modal question before a purchase, registered as "ShopConfirm": the item's name and price
 // with Cancel (70) and Buy (71). Both buttons report to the listener given at construction (the
@@ -18,7 +19,8 @@ public:
     static const unsigned SLIDE_MILLIS = 200;
     static const unsigned CLOSE_MILLIS = 400;
 
-    explicit DialogShopConfirm(KEOButtonListener* listener);
+    // The host's widget manager gets the focus back to the shop.
+    DialogShopConfirm(SceneHost& host, KEOButtonListener* listener);
     ~DialogShopConfirm() override;
 
     void Update() override;
@@ -42,6 +44,7 @@ private:
     std::string priceText;
     int itemPrice;
     KEOButtonListener* listener;
+    SceneHost& host;
 };
 
 #endif

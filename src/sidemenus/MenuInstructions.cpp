@@ -9,6 +9,8 @@
 #include "ui/KEOWidgetManager.h"
 #include "sidemenus/ManualColumn.h"
 #include "scene/MenuFadeInSwitch.h"
+#include "scene/HostServices.h"
+#include "scene/SceneHost.h"
 #include "scene/MenuServices.h"
 
 #include <vector>
@@ -108,7 +110,7 @@ TKEOPoint<float> At(float x, float y) { return TKEOPoint<float>(x, y); }
 
 }  // namespace
 
-MenuInstructions::MenuInstructions()
+MenuInstructions::MenuInstructions(SceneHost& screenHost)
     : KEOMenuBase(),
       KEOMouseMoveListener(),
       backgroundSurface(nullptr),
@@ -123,7 +125,8 @@ MenuInstructions::MenuInstructions()
       calledFromInGame(false),
       chapter1Tab(nullptr),
       chapter2Tab(nullptr),
-      chapter3Tab(nullptr) {
+      chapter3Tab(nullptr),
+      host(screenHost) {
     SetMouseMoveListener(this);
     Resize(0, 0, 480, 320);
 }
@@ -246,7 +249,7 @@ void MenuInstructions::CreateChapter3() {
 bool MenuInstructions::ButtonPress(unsigned buttonId) {
     if (menuState != KEO_MENU_OPEN) return false;
     if (buttonId == BUTTON_BACK) {
-        MenuServices::PlaySound(SOUND_CLICK);
+        host.PlaySound(SOUND_CLICK);
         StartClose();
         return true;
     }
@@ -263,7 +266,7 @@ void MenuInstructions::ShowChapter(int chapter) {
         KEOWidgetButton* tab = GetChapterTab(i);
         if (tab) tab->imageNormal = MenuServices::Image(i == chapter ? IMAGE_TAB_CHOSEN : IMAGE_TAB);
     }
-    MenuServices::PlaySound(SOUND_CLICK);
+    host.PlaySound(SOUND_CLICK);
     shownChapterHeight = GetChapterHeight(chapter);
     if (shownChapterWidget) shownChapterWidget->SetVisible(false);
     shownChapterWidget = GetChapterWidget(chapter);
@@ -320,9 +323,10 @@ void MenuInstructions::ReturnToMainMenu() {
     keoMenuManager->Open(MENU_MAIN, false, 0);
     KEOMenuBase* mainMenu = keoMenuManager->GetMenu(MENU_MAIN);
     if (!mainMenu) KEO_LOG_ERROR("No menu '%s' to return to from the manual.", MENU_MAIN);
-    if (mainMenu && keoWidgetManager) keoWidgetManager->SetFocus(mainMenu);
+    KEOWidgetManager* widgets = host.Host().GetWidgetManager();
+    if (mainMenu && widgets) widgets->SetFocus(mainMenu);
     keoMenuManager->Close(GetMenuName());
-    if (mainMenu && keoWidgetManager) keoWidgetManager->PutInFront(mainMenu);
+    if (mainMenu && widgets) widgets->PutInFront(mainMenu);
 }
 
 void MenuInstructions::Close() {

@@ -5,7 +5,9 @@
 #include "ui/KEOMouseMoveListener.h"
 #include "scene/MenuCalledFromInGame.h"
 #include "core/TKEOPoint.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidgetButton;
@@ -30,7 +32,7 @@ public:
     static const int BOTTOM_MASK_Y = 296;
     static const unsigned SLIDE_MILLIS = 500;
 
-    MenuInstructions();
+    explicit MenuInstructions(SceneHost& host);
     ~MenuInstructions() override;
 
     void Update() override;
@@ -80,6 +82,7 @@ private:
     KEOWidgetButton* chapter1Tab;
     KEOWidgetButton* chapter2Tab;
     KEOWidgetButton* chapter3Tab;
+    HostServices host;
 };
 
 #endif

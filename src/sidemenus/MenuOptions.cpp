@@ -9,6 +9,7 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetCheckBox.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"
@@ -36,14 +37,15 @@ const int FALLBACK_BAR_WIDTH = 240;
 
 }  // namespace
 
-MenuOptions::MenuOptions(QGameSetup* setup)
+MenuOptions::MenuOptions(SceneHost& screenHost)
     : KEOMenuBase(),
       calledFromInGame(false),
       musicButtons(),
       effectsButtons(),
       tutorialCheckBox(nullptr),
       backgroundImage(nullptr),
-      gameSetup(setup) {
+      gameSetup(screenHost.GetGameSetup()),
+      host(screenHost) {
     Resize(0, 0, 480, 320);
 }
 
@@ -121,8 +123,7 @@ void MenuOptions::ShowLevel(KEOWidgetButton* const (&row)[LEVEL_COUNT], int leve
 void MenuOptions::SetMusicVol(int level) {
     if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(musicButtons, level);
-    SceneHost* app = MenuServices::App();
-    KEOMusicPlayer* music = app ? app->GetMusicPlayer() : nullptr;
+    KEOMusicPlayer* music = host.Host().GetMusicPlayer();
     if (music) music->SetVolume(QGameSetup::MusicVolumeOf(level));
 }
 
@@ -136,13 +137,13 @@ void MenuOptions::SetEffectsVol(int level) {
 bool MenuOptions::ButtonPress(unsigned buttonId) {
     if (menuState != KEO_MENU_OPEN) return false;
     if (buttonId == SideMenuKit::BUTTON_BACK) {
-        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        host.PlaySound(SideMenuKit::SOUND_CLICK);
         StartClose();
         return true;
     }
     if (buttonId >= BUTTON_MUSIC_0 && buttonId < BUTTON_MUSIC_0 + LEVEL_COUNT) {
         const int level = static_cast<int>(buttonId - BUTTON_MUSIC_0);
-        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        host.PlaySound(SideMenuKit::SOUND_CLICK);
         SetMusicVol(level);
         if (gameSetup) gameSetup->SetMusicVolume(level);
         return true;
@@ -150,7 +151,7 @@ bool MenuOptions::ButtonPress(unsigned buttonId) {
     if (buttonId >= BUTTON_EFFECTS_0 && buttonId < BUTTON_EFFECTS_0 + LEVEL_COUNT) {
         const int level = static_cast<int>(buttonId - BUTTON_EFFECTS_0);
         // The click starts before the new level, so silencing the effects still sounds once.
-        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        host.PlaySound(SideMenuKit::SOUND_CLICK);
         SetEffectsVol(level);
         if (gameSetup) gameSetup->SetEffectsVolume(level);
         return true;
@@ -159,11 +160,11 @@ bool MenuOptions::ButtonPress(unsigned buttonId) {
 }
 
 void MenuOptions::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
     // Written now rather than only when the close completes: from the pause menu that wait lasts
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
-    MenuServices::SaveProfile(gameSetup);
+    host.SaveProfile(gameSetup);
     if (calledFromInGame) {
         // The pause menu comes back at once, with no fade over the paused board.
         KEOMenuBase* pauseMenu = keoMenuManager ? keoMenuManager->GetMenu("InGame") : nullptr;
@@ -179,12 +180,13 @@ void MenuOptions::Update() {
     KEOMenuBase::Update();
     // The close forgets where the menu was called from.
     const bool backToPause = calledFromInGame;
-    if (MenuSlide::Step(this, SLIDE_MILLIS) && !backToPause) SideMenuKit::HandOver("Main", false);
+    if (MenuSlide::Step(this, SLIDE_MILLIS, host.GameTime()) && !backToPause)
+        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
 }
 
 void MenuOptions::Close() {
     calledFromInGame = false;
-    MenuServices::SaveProfile(MenuServices::GameSetup());
+    host.SaveProfile();
     KEOMenuBase::Close();
     SetRemoveRequest(true, true);
     ForgetWidgets();

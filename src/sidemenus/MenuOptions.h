@@ -4,7 +4,9 @@
 #include "ui/KEOMenuBase.h"
 #include "scene/MenuCalledFromInGame.h"
 #include "rules/QGameSetup.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidgetButton;
@@ -22,7 +24,8 @@ public:
     static const unsigned SLIDE_MILLIS = 500;
     static const int LEVEL_COUNT = QGameSetup::VOLUME_LEVEL_COUNT;
 
-    explicit MenuOptions(QGameSetup* setup);
+    // The game setup is the host's.
+    explicit MenuOptions(SceneHost& host);
     ~MenuOptions() override;
 
     void Update() override;
@@ -59,6 +62,7 @@ private:
     KEOWidgetCheckBox* tutorialCheckBox;
     KEOSurface* backgroundImage;
     QGameSetup* gameSetup;
+    HostServices host;
 };
 
 #endif

@@ -9,6 +9,8 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
+#include "scene/HostServices.h"
+#include "scene/SceneHost.h"
 #include "scene/MenuServices.h"
 #include "rules/QGameSetup.h"
 #include "sidemenus/SideMenuKit.h"
@@ -27,15 +29,16 @@ const int MARK_ABOVE = 11;
 
 }  // namespace
 
-MenuProfile::MenuProfile(QGameSetup* setup)
+MenuProfile::MenuProfile(SceneHost& screenHost)
     : KEOMenuBase(),
-      gameSetup(setup),
+      gameSetup(screenHost.GetGameSetup()),
       maleButton(nullptr),
       femaleButton(nullptr),
       resetButton(nullptr),
       backgroundImage(nullptr),
       editName(),
-      nameField(nullptr) {
+      nameField(nullptr),
+      host(screenHost) {
     keyboardListener = this;
     Resize(0, 0, 480, 320);
 }
@@ -106,21 +109,21 @@ bool MenuProfile::ButtonPress(unsigned buttonId) {
     if (menuState != KEO_MENU_OPEN) return false;
     switch (buttonId) {
         case SideMenuKit::BUTTON_BACK:
-            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            host.PlaySound(SideMenuKit::SOUND_CLICK);
             StartClose();
             return true;
         case BUTTON_MALE:
-            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            host.PlaySound(SideMenuKit::SOUND_CLICK);
             if (gameSetup) gameSetup->SetPlayerMale(true);
             RefreshAvatars();
             return true;
         case BUTTON_FEMALE:
-            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            host.PlaySound(SideMenuKit::SOUND_CLICK);
             RefreshAvatars();
             if (gameSetup) gameSetup->SetPlayerMale(false);
             return true;
         case BUTTON_NAME:
-            MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+            host.PlaySound(SideMenuKit::SOUND_CLICK);
             // The field keeps showing the old name until the first key replaces it.
             editName.Clear();
             ShowKeyboard(true);
@@ -141,16 +144,16 @@ void MenuProfile::AskForReset() {
 
 bool MenuProfile::KeyPressed(std::string& key) {
     if (key.empty() && editName.DeleteLast()) {
-        MenuServices::PlaySound(SOUND_DELETE);
+        host.PlaySound(SOUND_DELETE);
         ShowName();
     }
     // The delete key passes here too: it sounds like a typed key and appends nothing. A key that
     // types nothing else (a character the keyboard cannot deliver) is refused like a full name.
     if ((!key.empty() && !PlayerNameEdit::HasTypable(key)) || !editName.Type(key)) {
-        MenuServices::PlaySound(SOUND_FAIL);
+        host.PlaySound(SOUND_FAIL);
         return false;
     }
-    MenuServices::PlaySound(SOUND_TYPE);
+    host.PlaySound(SOUND_TYPE);
     ShowName();
     return true;
 }
@@ -161,20 +164,20 @@ void MenuProfile::KeyInputEnded() {
 }
 
 void MenuProfile::ResetPlayersProfile() {
-    QGameSetup* setup = MenuServices::GameSetup();
+    QGameSetup* setup = host.Setup();
     if (setup) setup->ResetProfile();
     editName = PlayerNameEdit(gameSetup ? gameSetup->GetPlayerName(0) : std::string());
     ShowName();
-    MenuServices::SaveProfile(setup);
+    host.SaveProfile(setup);
 }
 
 void MenuProfile::StartClose() {
     menuState = KEO_MENU_CLOSING;
-    MenuServices::SaveProfile(MenuServices::GameSetup());
+    host.SaveProfile();
     // A keyboard left open would keep typing into a menu that is gone; the text not ended with
     // Return is dropped, as the next opening reads the name from the profile.
     ShowKeyboard(false);
-    closeStartTime = MenuServices::GameTime();
+    closeStartTime = host.GameTime();
     SideMenuKit::Slide(this, 0, 0, -480, 0, SLIDE_MILLIS);
 }
 
@@ -182,11 +185,12 @@ void MenuProfile::Update() {
     KEOMenuBase::Update();
     if (menuState == KEO_MENU_OPENING && !moving) {
         menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime) >= SLIDE_MILLIS) {
-        SideMenuKit::HandOver("Main", false);
+    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime, host.GameTime()) >= SLIDE_MILLIS) {
+        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
         if (keoMenuManager) keoMenuManager->Close(name);
         KEOMenuBase* main = keoMenuManager ? keoMenuManager->GetMenu("Main") : nullptr;
-        if (main && keoWidgetManager) keoWidgetManager->PutInFront(main);
+        KEOWidgetManager* widgets = host.Host().GetWidgetManager();
+        if (main && widgets) widgets->PutInFront(main);
         menuState = KEO_MENU_CLOSED;
     }
 }

@@ -7,7 +7,9 @@
 #include "ui/KEOMenuBase.h"
 #include "sidemenus/PlayerNameEdit.h"
 #include "menus/ProfileResetListener.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidgetButton;
@@ -25,7 +27,8 @@ public:
     static const unsigned BUTTON_RESET = 134;
     static const unsigned SLIDE_MILLIS = 500;
 
-    explicit MenuProfile(QGameSetup* setup);
+    // The game setup is the host's.
+    explicit MenuProfile(SceneHost& host);
     ~MenuProfile() override;
 
     void Update() override;
@@ -59,6 +62,7 @@ private:
     KEOSurface* backgroundImage;
     PlayerNameEdit editName;
     KEOWidgetButton* nameField;
+    HostServices host;
 };
 
 #endif

@@ -7,6 +7,8 @@
 #include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetManager.h"
+#include "scene/HostServices.h"
+#include "scene/SceneHost.h"
 #include "scene/MenuServices.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"
@@ -39,14 +41,15 @@ std::string Decimal(int value) {
 
 }  // namespace
 
-MenuShop::MenuShop(QGameSetup* setup)
+MenuShop::MenuShop(SceneHost& screenHost)
     : KEOMenuBase(),
-      confirmDialog(new DialogShopConfirm(this)),
-      gameSetup(setup),
+      confirmDialog(new DialogShopConfirm(screenHost, this)),
+      gameSetup(screenHost.GetGameSetup()),
       backgroundImage(nullptr),
       itemSeat4(nullptr),
       itemSeat5(nullptr),
-      offeredItem(nullptr) {
+      offeredItem(nullptr),
+      host(screenHost) {
     Resize(0, 0, 480, 320);
     if (!keoMenuManager || !keoMenuManager->AddMenu("ShopConfirm", confirmDialog)) {
         KEO_LOG_ERROR("The shop's confirmation dialog could not be registered; nothing can be bought.");
@@ -116,14 +119,14 @@ void MenuShop::Open(unsigned mode) {
 bool MenuShop::ButtonPress(unsigned buttonId) {
     if (menuState != KEO_MENU_OPEN) return false;
     if (buttonId == SideMenuKit::BUTTON_BACK) {
-        MenuServices::PlaySound(SideMenuKit::SOUND_CLICK);
+        host.PlaySound(SideMenuKit::SOUND_CLICK);
         StartClose();
         return true;
     }
     if (buttonId == DialogShopConfirm::BUTTON_CANCEL) {
         // Only the first answer counts: the dialog is still touchable while it slides out.
         if (!confirmDialog || !confirmDialog->IsTakingAnswers()) return true;
-        MenuServices::PlaySound(SOUND_CANCEL);
+        host.PlaySound(SOUND_CANCEL);
         offeredItem = nullptr;
         confirmDialog->StartClose();
         return true;
@@ -136,7 +139,7 @@ bool MenuShop::ButtonPress(unsigned buttonId) {
         if (item.buttonId != buttonId) continue;
         WidgetButtonShop* button = ButtonOf(item);
         if (button && button->isBought) {
-            MenuServices::PlaySound(SOUND_FAIL);
+            host.PlaySound(SOUND_FAIL);
         } else {
             AskToBuy(item);
         }
@@ -147,11 +150,11 @@ bool MenuShop::ButtonPress(unsigned buttonId) {
 
 void MenuShop::AskToBuy(const Item& item) {
     if (!confirmDialog || !keoMenuManager || keoMenuManager->IsOpen("ShopConfirm")) return;
-    MenuServices::PlaySound(SOUND_OPEN_DIALOG);
+    host.PlaySound(SOUND_OPEN_DIALOG);
     offeredItem = &item;
     confirmDialog->PrepareDialog(MenuServices::Text(item.nameKey), item.price);
     keoMenuManager->Open("ShopConfirm", false, 0);
-    if (keoWidgetManager) keoWidgetManager->SetFocus(confirmDialog);
+    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(confirmDialog);
 }
 
 // One purchase per question: a second Buy while the dialog slides out finds no offered item, and
@@ -164,11 +167,11 @@ void MenuShop::Buy() {
     if (gameSetup->IsShopItemBought(item.profileItem) || stars < item.price) {
         KEO_LOG_WARN("Shop item %s not bought: %s.", item.profileItem,
                      stars < item.price ? "too few stars" : "bought already");
-        MenuServices::PlaySound(SOUND_FAIL);
+        host.PlaySound(SOUND_FAIL);
         confirmDialog->StartClose();
         return;
     }
-    MenuServices::PlaySound(SOUND_BUY);
+    host.PlaySound(SOUND_BUY);
     WidgetButtonShop* button = ButtonOf(item);
     if (button) button->isBought = true;
     gameSetup->SetShopItemBought(item.profileItem, true);
@@ -177,18 +180,19 @@ void MenuShop::Buy() {
     ApplyAffordability();
     // A purchase that cannot be written still holds for this run; the player is told it will
     // not be kept, in the words of every other failed save.
-    MenuServices::SaveProfile(gameSetup);
+    host.SaveProfile(gameSetup);
     confirmDialog->StartClose();
 }
 
 void MenuShop::StartClose() {
-    MenuSlide::StartClosing(this);
+    MenuSlide::StartClosing(this, host.GameTime());
     SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_OUT_MILLIS);
 }
 
 void MenuShop::Update() {
     KEOMenuBase::Update();
-    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS)) SideMenuKit::HandOver("Main", false);
+    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS, host.GameTime()))
+        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
 }
 
 void MenuShop::Close() {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ui/KEOMenuBase.h"
+#include "scene/HostServices.h"
 
+class SceneHost;
 class DialogShopConfirm;
 class KEOGraphics;
 class KEOSurface;
@@ -35,7 +37,8 @@ public:
     };
     static const Item ITEMS[2];
 
-    explicit MenuShop(QGameSetup* setup);
+    // The game setup is the host's.
+    explicit MenuShop(SceneHost& host);
     ~MenuShop() override;
 
     void Update() override;
@@ -64,6 +67,7 @@ private:
     WidgetButtonShop* itemSeat5;
     // The item the open dialog offers; null while no purchase is asked.
     const Item* offeredItem;
+    HostServices host;
 };
 
 #endif

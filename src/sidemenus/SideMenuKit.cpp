@@ -36,15 +36,15 @@ void SideMenuKit::Slide(KEOWidget* widget, float fromX, float fromY, float toX, 
     widget->DoMove(TKEOPoint<float>(fromX, fromY), TKEOPoint<float>(toX, toY), millis, 0, 0, 0);
 }
 
-unsigned SideMenuKit::Since(unsigned start) { return MenuServices::GameTime() - start; }
+unsigned SideMenuKit::Since(unsigned start, unsigned now) { return now - start; }
 
-void SideMenuKit::HandOver(const std::string& name, bool toFront) {
+void SideMenuKit::HandOver(KEOWidgetManager* widgets, const std::string& name, bool toFront) {
     if (!keoMenuManager) return;
     keoMenuManager->Open(name, false, 0);
     KEOMenuBase* menu = keoMenuManager->GetMenu(name);
-    if (!menu || !keoWidgetManager) return;
-    keoWidgetManager->SetFocus(menu);
-    if (toFront) keoWidgetManager->PutInFront(menu);
+    if (!menu || !widgets) return;
+    widgets->SetFocus(menu);
+    if (toFront) widgets->PutInFront(menu);
 }
 
 int SideMenuKit::CentredX(int width) { return 240 - width / 2; }

@@ -7,6 +7,7 @@ class KEOButtonListener;
 class KEOMenuBase;
 class KEOWidget;
 class KEOWidgetButton;
+class KEOWidgetManager;
 
 // The pieces that the options, profile and shop menus share: the back button in the lower left
 // corner, the slides in and out, the wait before a closing menu hands over, and the way back to
@@ -23,10 +24,10 @@ public:
                                        const std::string& pressed, int x, int y);
     // A straight slide without a delay.
     static void Slide(KEOWidget* widget, float fromX, float fromY, float toX, float toY, unsigned millis);
-    // Milliseconds of the game clock since start, safe across the clock's wrap.
-    static unsigned Since(unsigned start);
+    // Milliseconds of the game clock from start to now, safe across the clock's wrap.
+    static unsigned Since(unsigned start, unsigned now);
     // Opens the named menu, gives it the focus and, when asked, puts it in front of the others.
-    static void HandOver(const std::string& name, bool toFront);
+    static void HandOver(KEOWidgetManager* widgets, const std::string& name, bool toFront);
     // 240 minus half the width, the half rounded down: x of a picture centred on the screen.
     static int CentredX(int width);
 };

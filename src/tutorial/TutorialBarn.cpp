@@ -12,16 +12,16 @@ const int PAGES = 3;
 
 }  // namespace
 
-TutorialBarn::TutorialBarn() : TutorialScriptStep(TUTORIAL_TYPE_ID_BARN, "Barn info"), continueCount(0) {}
+TutorialBarn::TutorialBarn(TutorialManager& owner)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_BARN, "Barn info"), continueCount(0) {}
 
 void TutorialBarn::StartTutorial() {
     continueCount = 0;
     ShowBox("Tutorial.40", true);
     for (int i = 0; i < PAGES; ++i) AddTutorialCondition(new TutorialConditionButtonPress(CONTINUE_ID));
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedAnimalPlacement(false);
-        manager->SetAllowedMarketPlacement(false);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedAnimalPlacement(false);
+    manager.SetAllowedMarketPlacement(false);
 }
 
 void TutorialBarn::OnConditionFulfilled(TutorialCondition*) {
@@ -32,10 +32,8 @@ void TutorialBarn::OnConditionFulfilled(TutorialCondition*) {
 
 // The flag reaches the file with the profile's next save.
 void TutorialBarn::OnConditionsFulfilled() {
-    SceneHost* host = SceneHost::Shared();
-    if (QGameSetup* setup = host ? host->GetGameSetup() : nullptr) setup->SetHasSeenBarnTutorial(true);
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedAnimalPlacement(true);
-        manager->SetAllowedMarketPlacement(true);
-    }
+    if (QGameSetup* setup = Host().GetGameSetup()) setup->SetHasSeenBarnTutorial(true);
+    TutorialManager& manager = Manager();
+    manager.SetAllowedAnimalPlacement(true);
+    manager.SetAllowedMarketPlacement(true);
 }

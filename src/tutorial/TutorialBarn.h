@@ -8,7 +8,7 @@
 // placed anywhere. The profile then remembers that the barn has been explained.
 class TutorialBarn : public TutorialScriptStep {
 public:
-    TutorialBarn();
+    TutorialBarn(TutorialManager& owner);
 
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;

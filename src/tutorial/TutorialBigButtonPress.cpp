@@ -4,7 +4,7 @@
 #include "rules/GameData.h"
 #include "core/KEOMemory.h"
 #include "rules/QGameSetup.h"
-#include "scene/MenuServices.h"
+#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialManager.h"
@@ -17,8 +17,8 @@ const unsigned CONTINUE_ID = 64;
 
 }  // namespace
 
-TutorialBigButtonPress::TutorialBigButtonPress()
-    : TutorialScriptStep(TUTORIAL_TYPE_ID_BIG_BUTTON, "Big Button Press"), continueCount(0) {}
+TutorialBigButtonPress::TutorialBigButtonPress(TutorialManager& owner)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_BIG_BUTTON, "Big Button Press"), continueCount(0) {}
 
 std::vector<Pad> TutorialBigButtonPress::RiggedDraws() {
     const Pad femaleElephant = Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_FEMALE);
@@ -35,12 +35,12 @@ std::vector<Pad> TutorialBigButtonPress::RiggedDraws() {
 }
 
 void TutorialBigButtonPress::StartTutorial() {
-    SceneHost* host = SceneHost::Shared();
-    if (QGameSetup* setup = host ? host->GetGameSetup() : nullptr) {
+    HostServices host(Host());
+    if (QGameSetup* setup = host.Setup()) {
         // The matches after this one have computer opponents; stored now, in case this one is left.
         setup->SetPlayerState(1, PLAYERSTATE_CPU);
         setup->SetPlayerState(2, PLAYERSTATE_CPU);
-        MenuServices::SaveProfile(setup);
+        host.SaveProfile(setup);
     }
     TutorialMatch* match = Match();
     if (match) match->SetTutorialPadsAside();
@@ -48,7 +48,7 @@ void TutorialBigButtonPress::StartTutorial() {
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(DRAW_BUTTON_ID));
     ShowBoxWithPicture("Tutorial.1", "visitor_button_norm", true);
-    if (TutorialManager* manager = Manager()) manager->SetAllowedMoneyAction(false);
+    Manager().SetAllowedMoneyAction(false);
     if (match) {
         match->LetOwnerDraw();
         match->UpdateGameUI();

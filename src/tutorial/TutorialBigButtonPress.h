@@ -11,7 +11,7 @@
 // the third asks for the draw button.
 class TutorialBigButtonPress : public TutorialScriptStep {
 public:
-    TutorialBigButtonPress();
+    TutorialBigButtonPress(TutorialManager& owner);
 
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;

@@ -5,9 +5,9 @@
 #include "core/KEOMemory.h"
 #include "resources/KEOMessages.h"
 #include "resources/KEOResourceManager.h"
-#include "audio/KEOSoundPlayer.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetManager.h"
+#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialManager.h"
@@ -31,8 +31,9 @@ std::string ContinueCaption() { return KEOMessages::SharedMessages()->GetMessage
 
 }  // namespace
 
-TutorialBoxWidget::TutorialBoxWidget(const std::string& text)
+TutorialBoxWidget::TutorialBoxWidget(SceneHost& boxHost, const std::string& text)
     : KEOWidgetButton(0, nullptr),
+      host(boxHost),
       image(nullptr),
       boxText(text),
       continueButton(nullptr),
@@ -65,9 +66,9 @@ void TutorialBoxWidget::SetText(const std::string& text, bool withContinue) {
     MarkDirty();
     hiddenUntil = false;
     continueButton->SetVisible(withContinue);
-    if (keoWidgetManager) {
-        keoWidgetManager->SetTutorialWidget(withContinue ? this : nullptr);
-        keoWidgetManager->PutInFront(this);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) {
+        widgets->SetTutorialWidget(withContinue ? this : nullptr);
+        widgets->PutInFront(this);
     }
     SetVisible(true);
     image = nullptr;
@@ -95,7 +96,7 @@ void TutorialBoxWidget::UpdateContinueTouch() {
 
 void TutorialBoxWidget::Update() {
     KEOWidgetButton::Update();
-    if (hiddenUntil && SceneHost::GetGameTime() > showTime) {
+    if (hiddenUntil && host.GetGameClock() > showTime) {
         hiddenUntil = false;
         SetVisible(true);
     }
@@ -116,8 +117,7 @@ void TutorialBoxWidget::DrawManually(KEOGraphics* g) {
     if (buffer) g->DrawImage(buffer, SURFACE_X, SURFACE_Y);
     if (!continueButton->IsVisible()) return;
     g->DrawImage(continueButton->imageNormal, BOX_X + CONTINUE_X, BOX_Y + CONTINUE_Y);
-    SceneHost* host = SceneHost::Shared();
-    KEOFont* font = host ? host->GetGameFont() : nullptr;
+    KEOFont* font = host.GetGameFont();
     if (font) g->SetFont(font);
     g->DrawText(ContinueCaption(), CaptionX(font), CAPTION_Y);
 }
@@ -132,7 +132,6 @@ int TutorialBoxWidget::CaptionX(KEOFont* font) const {
 bool TutorialBoxWidget::ButtonPress(unsigned id) {
     if (id != CONTINUE_ID) return false;
     if (manager) manager->ConditionHappened(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
-    SceneHost* host = SceneHost::Shared();
-    if (host && host->GetSoundPlayer()) host->GetSoundPlayer()->Play(CLICK_SOUND, 0);
+    HostServices(host).PlaySound(CLICK_SOUND);
     return true;
 }

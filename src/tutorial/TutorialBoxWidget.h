@@ -9,6 +9,7 @@
 class KEOFont;
 class KEOGraphics;
 class KEOSurface;
+class SceneHost;
 class TutorialManager;
 
 // The tutorial's dialog box on top of the board: a framed text with an optional Continue
@@ -32,7 +33,8 @@ public:
     static const int CAPTION_X = 185;
     static const int CAPTION_Y = 217;
 
-    explicit TutorialBoxWidget(const std::string& text);
+    // The host gives the game clock, the font of the caption and the click of Continue.
+    TutorialBoxWidget(SceneHost& host, const std::string& text);
     // Tells its manager it is gone.
     ~TutorialBoxWidget() override;
 
@@ -69,6 +71,7 @@ private:
     void UpdateContinueTouch();
     int CaptionX(KEOFont* font) const;
 
+    SceneHost& host;
     KEOSurface* image;
     std::string boxText;
     KEOWidgetButton* continueButton;

@@ -2,6 +2,7 @@
 
 #include "core/KEOMemory.h"
 #include "rules/Pad.h"
+#include "scene/AbsentHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialConditionDropPad.h"
 #include "tutorial/TutorialConditionNextPlayer.h"
@@ -17,8 +18,8 @@ const unsigned short DEMONSTRATION_SLOT = 2;
 
 }  // namespace
 
-TutorialDropPad::TutorialDropPad(int target)
-    : TutorialScriptStep(TUTORIAL_TYPE_ID_DROP_PAD, "Drop animal"),
+TutorialDropPad::TutorialDropPad(TutorialManager& owner, int target)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_DROP_PAD, "Drop animal"),
       targetIndex(target),
       dropCount(0),
       continueCount(0),
@@ -29,7 +30,7 @@ TutorialDropPad::TutorialDropPad(int target)
 TutorialDropPad::~TutorialDropPad() {
     EndEvent(smallTextID);
     EndEvent(holdEventID);
-    if (TutorialManager* manager = Manager()) manager->SetPreventViewZoo(false);
+    Manager().SetPreventViewZoo(false);
 }
 
 void TutorialDropPad::StartTutorial() {
@@ -40,16 +41,14 @@ void TutorialDropPad::StartTutorial() {
     for (short seat : {1, 2, 1, 2, 0}) AddTutorialCondition(KEONEW TutorialConditionNextPlayer(seat));
     ShowBox("Tutorial.10", true);
     continueCount = 0;
-    TutorialManager* manager = Manager();
-    if (manager) {
-        manager->SetAllowedMarketPlacement(false);
-        manager->SetAllowedAnimalPlacement(false);
-        manager->SetAllowedAnimalPlacement(FIRST_ENCLOSURE, true);
-        manager->SetAllowedTruckSelect(static_cast<unsigned>(targetIndex), true);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedMarketPlacement(false);
+    manager.SetAllowedAnimalPlacement(false);
+    manager.SetAllowedAnimalPlacement(FIRST_ENCLOSURE, true);
+    manager.SetAllowedTruckSelect(static_cast<unsigned>(targetIndex), true);
     dropCount = 0;
     smallTextID = NO_EVENT;
-    if (manager) manager->SetPreventViewZoo(true);
+    manager.SetPreventViewZoo(true);
     // Holds the board's own view changes and turn answers back for the whole step.
     if (TutorialMatch* match = Match()) holdEventID = match->HoldMatch(TutorialMatch::FOREVER, nullptr);
 }
@@ -85,7 +84,8 @@ void TutorialDropPad::OnContinue() {
             EndEvent(smallTextID);
             if (match) {
                 visitorPointsEventID = match->ShowKeptVisitorOverlay(0, FIRST_ENCLOSURE);
-                match->HoldMatch(static_cast<int>(VISITOR_POINTS_MS), &TutorialDropPad::UIEventPointsEndedCallback);
+                SceneHost* host = &Host();
+                match->HoldMatch(static_cast<int>(VISITOR_POINTS_MS), [host](unsigned) { PointsWaitEnded(*host); });
             }
             break;
         case 4:
@@ -110,8 +110,10 @@ void TutorialDropPad::OnDrop() {
             smallTextID = ShowFloatingText("Tutorial.16");
             break;
         case 2:
-            if (TutorialMatch* match = Match())
-                match->HoldMatch(static_cast<int>(BIRTH_WAIT_MS), &TutorialDropPad::UIEventBabyEndedCallback);
+            if (TutorialMatch* match = Match()) {
+                SceneHost* host = &Host();
+                match->HoldMatch(static_cast<int>(BIRTH_WAIT_MS), [host](unsigned) { BabyWaitEnded(*host); });
+            }
             EndEvent(smallTextID);
             HideBox();
             break;
@@ -140,25 +142,29 @@ void TutorialDropPad::PlayOpponentsTurns() {
 }
 
 void TutorialDropPad::OnConditionsFulfilled() {
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedAnimalPlacement(true);
-        manager->SetAllowedMarketPlacement(true);
-        manager->SetAllowedTruckSelect(true);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedAnimalPlacement(true);
+    manager.SetAllowedMarketPlacement(true);
+    manager.SetAllowedTruckSelect(true);
 }
 
-void TutorialDropPad::UIEventBabyEndedCallback(unsigned) {
-    if (!Manager()) return;
-    ShowBox("Tutorial.11", true);
-    ShowBoxAfter(BIRTH_PAGE_DELAY_MS);
+void TutorialDropPad::UIEventBabyEndedCallback(unsigned) { BabyWaitEnded(AbsentHost::SharedOrAbsent()); }
+
+void TutorialDropPad::UIEventPointsEndedCallback(unsigned) { PointsWaitEnded(AbsentHost::SharedOrAbsent()); }
+
+void TutorialDropPad::BabyWaitEnded(SceneHost& host) {
+    TutorialManager* manager = TutorialManager::RunningOn(host);
+    if (!manager) return;
+    manager->DisplayTutorialText(Text("Tutorial.11"), true);
+    manager->SetTutorialTextShowTime(host.GetGameClock() + BIRTH_PAGE_DELAY_MS);
 }
 
-void TutorialDropPad::UIEventPointsEndedCallback(unsigned) {
-    TutorialManager* manager = Manager();
+void TutorialDropPad::PointsWaitEnded(SceneHost& host) {
+    TutorialManager* manager = TutorialManager::RunningOn(host);
     if (!manager) return;
     if (auto* step = dynamic_cast<TutorialDropPad*>(manager->GetActiveTutorial())) {
-        EndEvent(step->GetSmallTextID());
-        if (TutorialMatch* match = Match()) match->ReleaseVisitorOverlay(step->GetVisitorPointsEventID());
+        step->EndEvent(step->GetSmallTextID());
+        if (TutorialMatch* match = manager->GetMatch()) match->ReleaseVisitorOverlay(step->GetVisitorPointsEventID());
     }
-    ShowBox("Tutorial.12", true);
+    manager->DisplayTutorialText(Text("Tutorial.12"), true);
 }

@@ -13,7 +13,7 @@ public:
     static const unsigned BIRTH_PAGE_DELAY_MS = 1000;
     static const unsigned VISITOR_POINTS_MS = 5000;
 
-    explicit TutorialDropPad(int targetIndex);
+    TutorialDropPad(TutorialManager& owner, int targetIndex);
     // Ends the floating hint and the hold of the match; view changes are free again.
     ~TutorialDropPad() override;
 
@@ -25,11 +25,16 @@ public:
     int GetVisitorPointsEventID() const { return visitorPointsEventID; }
     int GetHoldEventID() const { return holdEventID; }
 
-    // The ends of the step's two waits. Both do nothing once the match (and its manager) is gone.
+    // The ends of the step's two waits, for the match of the shared application. Both do nothing
+    // once the match (and its manager) is gone.
     static void UIEventBabyEndedCallback(unsigned eventId);
     static void UIEventPointsEndedCallback(unsigned eventId);
 
 private:
+    // The waits end in the event manager, which may be after the step (and the match) have gone;
+    // they reach the match through the host, which outlives both.
+    static void BabyWaitEnded(SceneHost& host);
+    static void PointsWaitEnded(SceneHost& host);
     void OnContinue();
     void OnDrop();
     void PlayOpponentsTurns();

@@ -22,8 +22,9 @@
 
 const char* const TutorialManager::TEXT_BOX_NAME = "Tutorial Text Box";
 
-TutorialManager::TutorialManager()
-    : activeTutorial(nullptr),
+TutorialManager::TutorialManager(SceneHost& runningHost)
+    : host(runningHost),
+      activeTutorial(nullptr),
       tutorialBox(nullptr),
       match(nullptr),
       allowedBigButton(true),
@@ -40,37 +41,29 @@ TutorialManager::TutorialManager()
 TutorialManager::~TutorialManager() { ClearAll(); }
 
 TutorialManager* TutorialManager::OfRunningMatch() {
-    SceneHost* host = SceneHost::Shared();
-    return host ? dynamic_cast<TutorialManager*>(host->GetTutorialGates()) : nullptr;
+    SceneHost* shared = SceneHost::Shared();
+    return shared ? RunningOn(*shared) : nullptr;
 }
 
-void TutorialManager::Report(TutorialCondition* condition) {
-    if (TutorialManager* manager = OfRunningMatch())
-        manager->ConditionHappened(condition);
-    else
-        delete condition;
+TutorialManager* TutorialManager::RunningOn(SceneHost& runningHost) {
+    return dynamic_cast<TutorialManager*>(runningHost.GetTutorialGates());
 }
 
 void TutorialManager::StartTutorialGame() {
-    AddTutorial(KEONEW TutorialBigButtonPress());
-    AddTutorial(KEONEW TutorialPlacePadOnTruck(0));
-    AddTutorial(KEONEW TutorialSelectTruck(0));
-    AddTutorial(KEONEW TutorialDropPad(0));
-    AddTutorial(KEONEW TutorialMoneyActionExtend());
-    AddTutorial(KEONEW TutorialMarketplace());
+    AddTutorial(KEONEW TutorialBigButtonPress(*this));
+    AddTutorial(KEONEW TutorialPlacePadOnTruck(*this, 0));
+    AddTutorial(KEONEW TutorialSelectTruck(*this, 0));
+    AddTutorial(KEONEW TutorialDropPad(*this, 0));
+    AddTutorial(KEONEW TutorialMoneyActionExtend(*this));
+    AddTutorial(KEONEW TutorialMarketplace(*this));
     ActivateNextTutorial();
     HoldTextWhileLoading();
 }
 
-namespace {
-
-bool LoadingScreenShows() {
-    SceneHost* host = SceneHost::Shared();
-    UIEventManager* events = host ? host->GetEventManager() : nullptr;
+bool TutorialManager::LoadingScreenShows() const {
+    UIEventManager* events = host.GetEventManager();
     return events && dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading")));
 }
-
-}  // namespace
 
 // The first page waits, hidden and closed to touches, until the loading screen has left the board.
 void TutorialManager::HoldTextWhileLoading() {
@@ -87,7 +80,7 @@ unsigned TutorialManager::PadsStillToLay() const {
 
 bool TutorialManager::StartBarnExplanationIfDue(QGameSetup* setup) {
     if (!setup || IsTutorialActive() || setup->GetHasSeenBarnTutorial()) return false;
-    AddTutorial(new TutorialBarn());
+    AddTutorial(KEONEW TutorialBarn(*this));
     ActivateNextTutorial();
     return true;
 }
@@ -108,7 +101,7 @@ void TutorialManager::ActivateNextTutorial() {
         return;
     }
     SwitchComputerSeats(true);
-    if (keoWidgetManager) keoWidgetManager->SetTutorialWidget(nullptr);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->SetTutorialWidget(nullptr);
     HideTutorialText();
 }
 
@@ -134,9 +127,8 @@ void TutorialManager::ClearAll() {
     heldForLoading = false;
     for (TutorialBase* step : queued) delete step;
     if (tutorialBox) {
-        if (keoWidgetManager && keoWidgetManager->GetTutorialWidget() == tutorialBox) {
-            keoWidgetManager->SetTutorialWidget(nullptr);
-        }
+        KEOWidgetManager* widgets = host.GetWidgetManager();
+        if (widgets && widgets->GetTutorialWidget() == tutorialBox) widgets->SetTutorialWidget(nullptr);
         tutorialBox->SetManager(nullptr);
         tutorialBox = nullptr;
     }
@@ -150,27 +142,23 @@ void TutorialManager::Update() {
     if (!heldForLoading || LoadingScreenShows()) return;
     heldForLoading = false;
     // Shown at the box's next update, unless a step has put the box away meanwhile.
-    if (tutorialBox && tutorialBox->IsWaitingForShowTime()) SetTutorialTextShowTime(SceneHost::GetGameTime());
+    if (tutorialBox && tutorialBox->IsWaitingForShowTime()) SetTutorialTextShowTime(host.GetGameClock());
 }
 
 void TutorialManager::Draw(KEOGraphics* graphics) {
-    SceneHost* host = SceneHost::Shared();
-    if (host && host->GetGameState() == GAME_STATE_PAUSED) return;
+    if (host.GetGameState() == GAME_STATE_PAUSED) return;
     if (activeTutorial) activeTutorial->Draw(graphics);
     if (tutorialBox && tutorialBox->IsVisible()) tutorialBox->DrawManually(graphics);
 }
 
 void TutorialManager::DisplayTutorialText(const std::string& text, bool withContinue) {
     if (!tutorialBox) {
-        tutorialBox = KEONEW TutorialBoxWidget(text);
+        tutorialBox = KEONEW TutorialBoxWidget(host, text);
         tutorialBox->SetManager(this);
-        if (keoWidgetManager) keoWidgetManager->AddWidget(tutorialBox, TEXT_BOX_NAME);
+        if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->AddWidget(tutorialBox, TEXT_BOX_NAME);
     }
     tutorialBox->SetText(text, withContinue);
-    if (!withContinue && keoWidgetManager) {
-        keoWidgetManager->ClearFocus();
-        keoWidgetManager->SetTutorialWidget(nullptr);
-    }
+    if (!withContinue) LetInputGoToTheBoard();
     tutorialBox->SetVisible(true);
 }
 
@@ -181,10 +169,14 @@ void TutorialManager::DisplayTutorialTextAndImage(const std::string& text, KEOSu
 
 void TutorialManager::HideTutorialText() {
     if (tutorialBox) tutorialBox->Hide();
-    if (keoWidgetManager) {
-        keoWidgetManager->ClearFocus();
-        keoWidgetManager->SetTutorialWidget(nullptr);
-    }
+    LetInputGoToTheBoard();
+}
+
+void TutorialManager::LetInputGoToTheBoard() {
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!widgets) return;
+    widgets->ClearFocus();
+    widgets->SetTutorialWidget(nullptr);
 }
 
 void TutorialManager::SetTutorialTextShowTime(unsigned showTime) {

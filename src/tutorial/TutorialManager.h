@@ -14,6 +14,7 @@ class TutorialBoxWidget;
 class TutorialCondition;
 class TutorialMatch;
 class QGameSetup;
+class SceneHost;
 
 // Drives the tutorial of one match: a queue of steps of which the front one runs, the text box
 // the steps explain themselves in, and the gates the board asks before every player action. A
@@ -32,7 +33,8 @@ public:
     // Switches the computer seats on (true) or off (false).
     typedef std::function<void(bool)> ComputerSeatsSwitch;
 
-    TutorialManager();
+    // The host is the application that runs the match: its events, clock, setup and state.
+    explicit TutorialManager(SceneHost& host);
     TutorialManager(const TutorialManager&) = delete;
     TutorialManager& operator=(const TutorialManager&) = delete;
     // Deletes the steps; the text box belongs to the widget tree and is only let go, and the
@@ -40,7 +42,13 @@ public:
     ~TutorialManager() override;
 
     // The manager of the running match (the one the application owns); null outside a match.
+    // Kept for the callers that are not handed the manager.
     static TutorialManager* OfRunningMatch();
+
+    // The manager of the match that the host runs; null outside a match.
+    static TutorialManager* RunningOn(SceneHost& host);
+
+    SceneHost& GetHost() const { return host; }
 
     // How the manager stops the computer seats while a step runs and lets them go on after.
     void SetComputerSeatsSwitch(ComputerSeatsSwitch seatsSwitch) { computerSeats = std::move(seatsSwitch); }
@@ -48,10 +56,6 @@ public:
     // The match the steps act on (the board); null while none is there. Not owned.
     void SetMatch(TutorialMatch* running) { match = running; }
     TutorialMatch* GetMatch() const { return match; }
-
-    // Hands a condition (owned from now on) to the running match's manager; without one it is
-    // deleted at once.
-    static void Report(TutorialCondition* condition);
 
     // The scripted first game: queues its six steps in order and starts the first; its first page
     // waits until the loading screen has gone.
@@ -120,6 +124,9 @@ public:
 
 private:
     void HoldTextWhileLoading();
+    bool LoadingScreenShows() const;
+    // No widget holds the input any more: the focus is cleared and the box takes no touch.
+    void LetInputGoToTheBoard();
     static const int TARGETS = LAST_TARGET - FIRST_TARGET + 1;
 
     void ResetGates();
@@ -129,6 +136,7 @@ private:
     bool WhileRunning(bool flag, bool idle) const { return activeTutorial ? flag : idle; }
     static bool IsTarget(int target) { return target >= FIRST_TARGET && target <= LAST_TARGET; }
 
+    SceneHost& host;
     TutorialBase* activeTutorial;
     std::deque<TutorialBase*> tutorials;
     TutorialBoxWidget* tutorialBox;

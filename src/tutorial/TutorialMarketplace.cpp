@@ -3,7 +3,7 @@
 #include "rules/Deck.h"
 #include "core/KEOMemory.h"
 #include "rules/QGameSetup.h"
-#include "scene/MenuServices.h"
+#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialConditionDropPad.h"
@@ -19,15 +19,10 @@ const unsigned DRAW_BUTTON_ID = 1;
 const unsigned CONTINUE_ID = 64;
 const unsigned CLOSING_PAGES = 5;
 
-QGameSetup* Setup() {
-    SceneHost* host = SceneHost::Shared();
-    return host ? host->GetGameSetup() : nullptr;
-}
-
 }  // namespace
 
-TutorialMarketplace::TutorialMarketplace()
-    : TutorialScriptStep(TUTORIAL_TYPE_ID_MARKETPLACE, "Marketplace"), continueCount(0), smallTextID(NO_EVENT) {}
+TutorialMarketplace::TutorialMarketplace(TutorialManager& owner)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_MARKETPLACE, "Marketplace"), continueCount(0), smallTextID(NO_EVENT) {}
 
 std::vector<Pad> TutorialMarketplace::RiggedDraws() {
     return {Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_NONE), Pad::Marketplace(MARKETPLACE_TYPE_1),
@@ -39,8 +34,8 @@ unsigned TutorialMarketplace::PadsStillToLay() const {
 }
 
 void TutorialMarketplace::StartTutorial() {
-    TutorialManager* manager = Manager();
-    if (manager) manager->SetPreventViewZoo(true);
+    TutorialManager& manager = Manager();
+    manager.SetPreventViewZoo(true);
     LayOnPile(RiggedDraws());
     padsLaid = true;
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(DRAW_BUTTON_ID));
@@ -54,29 +49,25 @@ void TutorialMarketplace::StartTutorial() {
     for (unsigned i = 0; i < CLOSING_PAGES; ++i) AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
     HideBox();
     smallTextID = ShowFloatingText("Tutorial.20");
-    if (manager) {
-        manager->SetAllowedBigButton(true);
-        manager->SetAllowedMoneyAction(false);
-        manager->SetAllowedTruckSelect(false);
-        manager->SetAllowedTruckDrop(false);
-    }
+    manager.SetAllowedBigButton(true);
+    manager.SetAllowedMoneyAction(false);
+    manager.SetAllowedTruckSelect(false);
+    manager.SetAllowedTruckDrop(false);
 }
 
 void TutorialMarketplace::OnConditionFulfilled(TutorialCondition* met) {
     EndEvent(smallTextID);
     smallTextID = NO_EVENT;
-    TutorialManager* manager = Manager();
+    TutorialManager& manager = Manager();
     TutorialMatch* match = Match();
     if (TutorialConditionButtonPress(DRAW_BUTTON_ID).CheckCondition(met)) {
         smallTextID = ShowFloatingText("Tutorial.21");
-        if (manager) {
-            manager->SetAllowedTruckDrop(false);
-            manager->SetAllowedTruckDrop(STEP_TRUCK, true);
-        }
+        manager.SetAllowedTruckDrop(false);
+        manager.SetAllowedTruckDrop(STEP_TRUCK, true);
         continueCount = 0;
     } else if (TutorialConditionPadOnTruck(STEP_TRUCK).CheckCondition(met)) {
         smallTextID = ShowFloatingText("Tutorial.22");
-        if (manager) manager->SetPreventViewZoo(false);
+        manager.SetPreventViewZoo(false);
         SendNextPlayer(1);
         SendDraw();
         SendPadOntoTruck(STEP_TRUCK);
@@ -91,34 +82,30 @@ void TutorialMarketplace::OnConditionFulfilled(TutorialCondition* met) {
     } else if (TutorialConditionNextPlayer(0).CheckCondition(met)) {
         if (match) match->ViewZoo(0, true);
         smallTextID = ShowFloatingText("Tutorial.23");
-        if (manager) {
-            manager->SetAllowedBigButton(false);
-            manager->SetAllowedMoneyAction(false);
-            manager->SetAllowedTruckSelect(false);
-            manager->SetAllowedTruckDrop(false);
-            manager->SetAllowedTruckSelect(STEP_TRUCK, true);
-        }
+        manager.SetAllowedBigButton(false);
+        manager.SetAllowedMoneyAction(false);
+        manager.SetAllowedTruckSelect(false);
+        manager.SetAllowedTruckDrop(false);
+        manager.SetAllowedTruckSelect(STEP_TRUCK, true);
     } else if (TutorialConditionSelectTruck(STEP_TRUCK).CheckCondition(met)) {
         smallTextID = ShowFloatingText("Tutorial.24");
-        if (manager) manager->ForbidEveryMove();
-        if (manager) manager->SetAllowedAnimalPlacement(0, true);
+        manager.ForbidEveryMove();
+        manager.SetAllowedAnimalPlacement(0, true);
     } else if (TutorialConditionDropPad(0, PAD_TYPE_ANIMAL).CheckCondition(met)) {
         ShowBox("Tutorial.25", true);
         ShowBoxAfter(FULL_ENCLOSURE_PAGE_DELAY_MS);
-        if (manager) manager->ForbidEveryMove();
-        if (manager) manager->SetAllowedMarketPlacement(1, true);
+        manager.ForbidEveryMove();
+        manager.SetAllowedMarketPlacement(1, true);
     } else if (TutorialConditionDropPad(1, PAD_TYPE_MARKETPLACE).CheckCondition(met)) {
         smallTextID = ShowFloatingText("Tutorial.26");
-        if (manager) {
-            manager->SetPreventViewZoo(true);
-            manager->SetAllowedAnimalPlacement(false);
-            manager->SetAllowedMarketPlacement(false);
-            manager->SetAllowedAnimalPlacement(1, true);
-        }
+        manager.SetPreventViewZoo(true);
+        manager.SetAllowedAnimalPlacement(false);
+        manager.SetAllowedMarketPlacement(false);
+        manager.SetAllowedAnimalPlacement(1, true);
     } else if (TutorialConditionDropPad(1, PAD_TYPE_ANIMAL).CheckCondition(met)) {
         ShowBox("Tutorial.27", true);
         ShowBoxAfter(STALL_PAGE_DELAY_MS);
-        if (manager) manager->ForbidEveryMove();
+        manager.ForbidEveryMove();
     } else if (IsContinue(met)) {
         OnContinue();
     }
@@ -135,10 +122,10 @@ void TutorialMarketplace::OnContinue() {
         case 4: ShowBoxWithPicture("Tutorial.31", "overview_rollo2", true); break;
         case 5:
             ShowBox("Tutorial.32", true);
-            if (QGameSetup* setup = Setup()) {
+            if (QGameSetup* setup = Host().GetGameSetup()) {
                 setup->SetAskTutorial(false);
                 setup->SetRunTutorial(false);
-                MenuServices::SaveProfile(setup);
+                HostServices(Host()).SaveProfile(setup);
             }
             break;
         default: break;
@@ -148,13 +135,12 @@ void TutorialMarketplace::OnContinue() {
 void TutorialMarketplace::OnConditionsFulfilled() {
     EndEvent(smallTextID);
     smallTextID = NO_EVENT;
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedTruckDrop(true);
-        manager->SetAllowedTruckSelect(true);
-    }
-    if (QGameSetup* setup = Setup()) {
+    TutorialManager& manager = Manager();
+    manager.SetAllowedTruckDrop(true);
+    manager.SetAllowedTruckSelect(true);
+    if (QGameSetup* setup = Host().GetGameSetup()) {
         setup->SetPlayerState(1, PLAYERSTATE_CPU);
         setup->SetPlayerState(2, PLAYERSTATE_CPU);
     }
-    if (SceneHost* host = SceneHost::Shared()) host->RaiseQuitGameFlag();
+    Host().RaiseQuitGameFlag();
 }

@@ -16,7 +16,7 @@ public:
     static const unsigned FULL_ENCLOSURE_PAGE_DELAY_MS = 5000;
     static const unsigned STALL_PAGE_DELAY_MS = 3500;
 
-    TutorialMarketplace();
+    TutorialMarketplace(TutorialManager& owner);
 
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;

@@ -18,8 +18,8 @@ const unsigned CONTINUE_ID = 64;
 
 }  // namespace
 
-TutorialMoneyActionExtend::TutorialMoneyActionExtend()
-    : TutorialScriptStep(TUTORIAL_TYPE_ID_MONEY_EXTEND, "Money Extend"), smallTextID(NO_EVENT) {}
+TutorialMoneyActionExtend::TutorialMoneyActionExtend(TutorialManager& owner)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_MONEY_EXTEND, "Money Extend"), smallTextID(NO_EVENT) {}
 
 std::vector<Pad> TutorialMoneyActionExtend::RiggedDraws() {
     return {Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_NONE), Pad::Animal(ANIMAL_TYPE_KANGAROO, ANIMAL_GENDER_NONE)};
@@ -46,19 +46,18 @@ void TutorialMoneyActionExtend::StartTutorial() {
     }
     LayOnPile(RiggedDraws());
     padsLaid = true;
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedBigButton(false);
-        manager->SetAllowedMoneyAction(true);
-        manager->SetPreventViewZoo(true);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedBigButton(false);
+    manager.SetAllowedMoneyAction(true);
+    manager.SetPreventViewZoo(true);
 }
 
 void TutorialMoneyActionExtend::OnConditionFulfilled(TutorialCondition* met) {
-    TutorialManager* manager = Manager();
+    TutorialManager& manager = Manager();
     if (TutorialConditionButtonPress(COIN_BUTTON_ID).CheckCondition(met)) {
         HideBox();
         smallTextID = ShowFloatingText("Tutorial.18");
-        if (manager) manager->SetAllowedExpandOnly(true);
+        manager.SetAllowedExpandOnly(true);
     } else if (TutorialConditionButtonPress(EXPAND_ROW_ID).CheckCondition(met)) {
         EndEvent(smallTextID);
         smallTextID = NO_EVENT;
@@ -89,9 +88,8 @@ void TutorialMoneyActionExtend::OnConditionsFulfilled() {
     smallTextID = NO_EVENT;
     HideBox();
     if (TutorialMatch* match = Match()) match->ViewZoo(0, true);
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedBigButton(true);
-        manager->SetAllowedMoneyAction(true);
-        manager->SetAllowedExpandOnly(false);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedBigButton(true);
+    manager.SetAllowedMoneyAction(true);
+    manager.SetAllowedExpandOnly(false);
 }

@@ -15,7 +15,7 @@ public:
     static const unsigned EXPANDED_PAGE_DELAY_MS = 4000;
     static const unsigned short OPPONENTS_TRUCK = 1;
 
-    TutorialMoneyActionExtend();
+    TutorialMoneyActionExtend(TutorialManager& owner);
 
     // The seats' two draws, zebra first.
     static std::vector<Pad> RiggedDraws();

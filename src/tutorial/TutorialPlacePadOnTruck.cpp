@@ -15,8 +15,8 @@ const unsigned short OPPONENTS_TRUCK = 0;
 
 }  // namespace
 
-TutorialPlacePadOnTruck::TutorialPlacePadOnTruck(int truck)
-    : TutorialScriptStep(TUTORIAL_TYPE_ID_PAD_ON_TRUCK, "Place Pad on Truck 0"),
+TutorialPlacePadOnTruck::TutorialPlacePadOnTruck(TutorialManager& owner, int truck)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_PAD_ON_TRUCK, "Place Pad on Truck 0"),
       truckIndex(truck),
       continueCount(0),
       smallTextID(NO_EVENT) {}
@@ -28,11 +28,10 @@ void TutorialPlacePadOnTruck::StartTutorial() {
     AddTutorialCondition(KEONEW TutorialConditionNextPlayer(2));
     AddTutorialCondition(KEONEW TutorialConditionNextPlayer(0));
     ShowBox("Tutorial.4", true);
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedTruckDrop(false);
-        manager->SetAllowedMoneyAction(false);
-        manager->SetAllowedTruckDrop(static_cast<unsigned>(truckIndex), true);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedTruckDrop(false);
+    manager.SetAllowedMoneyAction(false);
+    manager.SetAllowedTruckDrop(static_cast<unsigned>(truckIndex), true);
 }
 
 void TutorialPlacePadOnTruck::OnConditionFulfilled(TutorialCondition* met) {
@@ -50,7 +49,7 @@ void TutorialPlacePadOnTruck::OnConditionFulfilled(TutorialCondition* met) {
     if (TutorialConditionPadOnTruck(truckIndex).CheckCondition(met)) {
         HideBox();
         smallTextID = ShowFloatingText("Tutorial.6");
-        if (TutorialManager* manager = Manager()) manager->SetAllowedTruckDrop(true);
+        Manager().SetAllowedTruckDrop(true);
         PlayOpponentsTurns();
         return;
     }
@@ -79,8 +78,7 @@ void TutorialPlacePadOnTruck::PlayOpponentsTurns() {
 void TutorialPlacePadOnTruck::OnConditionsFulfilled() {
     EndEvent(smallTextID);
     smallTextID = NO_EVENT;
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedTruckDrop(true);
-        manager->SetAllowedMoneyAction(true);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedTruckDrop(true);
+    manager.SetAllowedMoneyAction(true);
 }

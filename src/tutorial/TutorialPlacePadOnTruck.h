@@ -8,7 +8,7 @@
 // and the step ends when the turn is back with the owner.
 class TutorialPlacePadOnTruck : public TutorialScriptStep {
 public:
-    explicit TutorialPlacePadOnTruck(int truck);
+    TutorialPlacePadOnTruck(TutorialManager& owner, int truck);
 
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;

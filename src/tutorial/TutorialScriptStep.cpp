@@ -18,12 +18,9 @@
 #include "scene/UIEventDisplayText.h"
 #include "scene/UIEventManager.h"
 
-TutorialManager* TutorialScriptStep::Manager() { return TutorialManager::OfRunningMatch(); }
+TutorialMatch* TutorialScriptStep::Match() const { return owner.GetMatch(); }
 
-TutorialMatch* TutorialScriptStep::Match() {
-    TutorialManager* manager = Manager();
-    return manager ? manager->GetMatch() : nullptr;
-}
+SceneHost& TutorialScriptStep::Host() const { return owner.GetHost(); }
 
 std::string TutorialScriptStep::Text(const char* key) { return KEOMessages::SharedMessages()->GetMessage(key); }
 
@@ -31,47 +28,42 @@ KEOSurface* TutorialScriptStep::Picture(const char* id) {
     return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
 }
 
-unsigned TutorialScriptStep::Now() { return SceneHost::GetGameTime(); }
+unsigned TutorialScriptStep::Now() const { return Host().GetGameClock(); }
 
-int TutorialScriptStep::ShowFloatingText(const char* key) {
-    UIEventManager* events = SceneHost::Events();
+int TutorialScriptStep::ShowFloatingText(const char* key) const {
+    UIEventManager* events = Host().GetEventManager();
     if (!events) return NO_EVENT;
     return events->AddEvent(KEONEW UIEventDisplayText(Text(key), TKEOPoint<int>(FLOATING_TEXT_X, FLOATING_TEXT_Y),
                                                       UIEventDisplayText::KEEP_UNTIL_KILLED));
 }
 
-void TutorialScriptStep::EndEvent(int eventId) {
-    UIEventManager* events = SceneHost::Events();
+void TutorialScriptStep::EndEvent(int eventId) const {
+    UIEventManager* events = Host().GetEventManager();
     if (events && eventId != NO_EVENT) events->KillEvent(eventId);
 }
 
-void TutorialScriptStep::ShowBox(const char* key, bool withContinue) {
-    if (TutorialManager* manager = Manager()) manager->DisplayTutorialText(Text(key), withContinue);
+void TutorialScriptStep::ShowBox(const char* key, bool withContinue) const {
+    owner.DisplayTutorialText(Text(key), withContinue);
 }
 
-void TutorialScriptStep::ShowBoxWithPicture(const char* key, const char* picture, bool withContinue) {
-    if (TutorialManager* manager = Manager())
-        manager->DisplayTutorialTextAndImage(Text(key), Picture(picture), withContinue);
+void TutorialScriptStep::ShowBoxWithPicture(const char* key, const char* picture, bool withContinue) const {
+    owner.DisplayTutorialTextAndImage(Text(key), Picture(picture), withContinue);
 }
 
-void TutorialScriptStep::HideBox() {
-    if (TutorialManager* manager = Manager()) manager->HideTutorialText();
-}
+void TutorialScriptStep::HideBox() const { owner.HideTutorialText(); }
 
-void TutorialScriptStep::ShowBoxAfter(unsigned delayMs) {
-    if (TutorialManager* manager = Manager()) manager->SetTutorialTextShowTime(Now() + delayMs);
-}
+void TutorialScriptStep::ShowBoxAfter(unsigned delayMs) const { owner.SetTutorialTextShowTime(Now() + delayMs); }
 
-void TutorialScriptStep::SendNextPlayer(short seat) {
+void TutorialScriptStep::SendNextPlayer(short seat) const {
     if (TutorialMatch* match = Match())
         match->SendAsScriptedSeat(KEONEW TGMData<short>(GameMessageID::NextPlayer, seat));
 }
 
-void TutorialScriptStep::SendDraw() {
+void TutorialScriptStep::SendDraw() const {
     if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(GameMessageID::DrawPadRequest);
 }
 
-void TutorialScriptStep::LayOnPile(const std::vector<Pad>& draws) {
+void TutorialScriptStep::LayOnPile(const std::vector<Pad>& draws) const {
     TutorialMatch* match = Match();
     Deck* deck = match ? match->GetServerDeck() : nullptr;
     if (!deck) return;
@@ -79,21 +71,21 @@ void TutorialScriptStep::LayOnPile(const std::vector<Pad>& draws) {
     if (GameData* data = match->GetGameData()) data->padsLeft = static_cast<int16_t>(data->padsLeft + draws.size());
 }
 
-void TutorialScriptStep::SendPadOntoTruck(unsigned short truck) {
+void TutorialScriptStep::SendPadOntoTruck(unsigned short truck) const {
     if (TutorialMatch* match = Match())
         match->SendAsScriptedSeat(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truck));
 }
 
-void TutorialScriptStep::SendTakeTruck(unsigned short truck) {
+void TutorialScriptStep::SendTakeTruck(unsigned short truck) const {
     if (TutorialMatch* match = Match())
         match->SendAsScriptedSeat(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truck));
 }
 
-void TutorialScriptStep::SendTruckSlotPlaced(unsigned short truckSlot, short enclosure, unsigned short slot) {
+void TutorialScriptStep::SendTruckSlotPlaced(unsigned short truckSlot, short enclosure, unsigned short slot) const {
     if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
 }
 
-void TutorialScriptStep::SendTruckEmpty() {
+void TutorialScriptStep::SendTruckEmpty() const {
     if (TutorialMatch* match = Match()) match->SendAsScriptedSeat(GameMessageID::TruckEmpty);
 }
 

@@ -11,30 +11,29 @@ const unsigned CONTINUE_ID = 64;
 
 }  // namespace
 
-TutorialSelectTruck::TutorialSelectTruck(int truck)
-    : TutorialScriptStep(TUTORIAL_TYPE_ID_SELECT_TRUCK, "Select Truck 0"), smallTextID(NO_EVENT), truckIndex(truck) {}
+TutorialSelectTruck::TutorialSelectTruck(TutorialManager& owner, int truck)
+    : TutorialScriptStep(owner, TUTORIAL_TYPE_ID_SELECT_TRUCK, "Select Truck 0"),
+      smallTextID(NO_EVENT),
+      truckIndex(truck) {}
 
 void TutorialSelectTruck::StartTutorial() {
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
     AddTutorialCondition(KEONEW TutorialConditionSelectTruck(truckIndex));
     AddTutorialCondition(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
     ShowBox("Tutorial.7", true);
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedTruckSelect(false);
-        manager->SetAllowedBigButton(false);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedTruckSelect(false);
+    manager.SetAllowedBigButton(false);
 }
 
 void TutorialSelectTruck::OnConditionFulfilled(TutorialCondition* met) {
     EndEvent(smallTextID);
     smallTextID = NO_EVENT;
-    TutorialManager* manager = Manager();
+    TutorialManager& manager = Manager();
     if (IsContinue(met)) {
         smallTextID = ShowFloatingText("Tutorial.8");
-        if (manager) {
-            manager->ForbidEveryMove();
-            manager->SetAllowedTruckSelect(static_cast<unsigned>(truckIndex), true);
-        }
+        manager.ForbidEveryMove();
+        manager.SetAllowedTruckSelect(static_cast<unsigned>(truckIndex), true);
         HideBox();
         return;
     }
@@ -45,10 +44,9 @@ void TutorialSelectTruck::OnConditionFulfilled(TutorialCondition* met) {
 }
 
 void TutorialSelectTruck::OnConditionsFulfilled() {
-    if (TutorialManager* manager = Manager()) {
-        manager->SetAllowedTruckSelect(true);
-        manager->SetAllowedBigButton(true);
-    }
+    TutorialManager& manager = Manager();
+    manager.SetAllowedTruckSelect(true);
+    manager.SetAllowedBigButton(true);
     EndEvent(smallTextID);
     smallTextID = NO_EVENT;
 }

@@ -9,7 +9,7 @@ class TutorialSelectTruck : public TutorialScriptStep {
 public:
     static const unsigned COIN_PAGE_DELAY_MS = 2500;
 
-    explicit TutorialSelectTruck(int truck);
+    TutorialSelectTruck(TutorialManager& owner, int truck);
 
     void StartTutorial() override;
     void OnConditionFulfilled(TutorialCondition* met) override;

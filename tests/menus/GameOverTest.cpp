@@ -21,6 +21,7 @@
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
 #include "rules/TableClient.h"
+#include "scene/AbsentHost.h"
 
 namespace {
 
@@ -259,9 +260,10 @@ TEST_P(GameOverBonusTest, AddsThePlacePointsAndTableBonuses) {
     const BonusCase& c = GetParam();
     SetupFakeBoard board;
     MenuGameOver screen(&board);
+    AbsentHost host;
     std::vector<std::unique_ptr<GameOverPlayer>> rows;
     for (size_t i = 0; i < c.players; ++i) {
-        rows.emplace_back(new GameOverPlayer(MenuGameOver::FIRST_ROW_ID + static_cast<unsigned>(i)));
+        rows.emplace_back(new GameOverPlayer(host, MenuGameOver::FIRST_ROW_ID + static_cast<unsigned>(i)));
         screen.players.push_back(rows.back().get());
     }
     rows[0]->SetRang(c.place);

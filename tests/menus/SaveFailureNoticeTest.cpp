@@ -95,7 +95,7 @@ TEST_F(SaveFailureNoticeTest, AMainMenuBuiltAfterAFailedSaveKeepsTheChangesOfThe
     ChangeMusicInOptions(156);
     ASSERT_EQ(0, Setup()->GetMusicVolume());
     ASSERT_TRUE(Setup()->HasUnsavedChanges());
-    delete new MenuMain(Setup());
+    delete new MenuMain(*App());
     EXPECT_EQ(0, Setup()->GetMusicVolume());
 
     // Once a save succeeds again, the file is the whole truth and is read as before.
@@ -103,7 +103,7 @@ TEST_F(SaveFailureNoticeTest, AMainMenuBuiltAfterAFailedSaveKeepsTheChangesOfThe
     ASSERT_TRUE(Setup()->DoSave());
     EXPECT_FALSE(Setup()->HasUnsavedChanges());
     Setup()->SetMusicVolume(3);
-    delete new MenuMain(Setup());
+    delete new MenuMain(*App());
     EXPECT_EQ(0, Setup()->GetMusicVolume());
 }
 

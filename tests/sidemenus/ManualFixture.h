@@ -14,6 +14,7 @@
 #include "gfx/KEOFont.h"
 #include "resources/KEOMessages.h"
 #include "resources/KEOResourceManager.h"
+#include "scene/AbsentHost.h"
 #include "gfx/KEOSurface.h"
 #include "sidemenus/MenuInstructions.h"
 #include "StubPicture.h"
@@ -138,7 +139,7 @@ protected:
 
     // Opens a new manual and lets it take input as if its slide had ended.
     MenuInstructions* OpenManual() {
-        menu.reset(new MenuInstructions());
+        menu.reset(new MenuInstructions(host));
         menu->Open(0);
         menu->menuState = KEO_MENU_OPEN;
         return menu.get();
@@ -146,6 +147,7 @@ protected:
 
     KEOSurface* Picture(const std::string& id) { return dynamic_cast<KEOSurface*>(resources->GetResource(id)); }
 
+    AbsentHost host;
     KEOResourceManager* resources = nullptr;
     std::set<std::string> missing;
     std::unique_ptr<MenuInstructions> menu;

@@ -188,7 +188,7 @@ TEST_F(ManualLayoutTest, OpensWithSevenChildrenAndChapterOneShown) {
 }
 
 TEST_F(ManualLayoutTest, OpeningStartsTheSlideFromTheLeft) {
-    menu.reset(new MenuInstructions());
+    menu.reset(new MenuInstructions(host));
     EXPECT_EQ(KEO_MENU_CLOSED, menu->GetMenuState());
     menu->Open(7);
     EXPECT_EQ(KEO_MENU_OPENING, menu->GetMenuState());

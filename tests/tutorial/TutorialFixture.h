@@ -111,7 +111,7 @@ protected:
         resources->AddResource("dialog_ingame", new StubPicture("dialog_ingame", 350, 200));
         resources->AddResource("dialog_button2_norm", new StubPicture("dialog_button2_norm", 150, 30));
         resources->AddResource("dialog_button2_hi", new StubPicture("dialog_button2_hi", 150, 30));
-        manager.reset(new TutorialManager());
+        manager.reset(new TutorialManager(*host));
         host->gates = manager.get();
         manager->SetComputerSeatsSwitch([this](bool on) { seatSwitches.push_back(on); });
     }

@@ -345,7 +345,7 @@ TEST_F(TutorialScriptTest, TheTutorialGameShowsSendsAndAllowsWhatEachBeatNeeds) 
 TEST_F(TutorialScriptTest, TheExtraEnclosureStepPaysOnlyTheBoardsCopyAndRigsZebraThenKangaroo) {
     match.data.currentPlayer = 2;
     match.data.players[0].coins = 3;
-    manager->AddTutorial(new TutorialMoneyActionExtend());
+    manager->AddTutorial(new TutorialMoneyActionExtend(*manager));
     manager->ActivateNextTutorial();
     EXPECT_EQ(0, match.data.currentPlayer);
     EXPECT_EQ(6, match.data.players[0].coins);

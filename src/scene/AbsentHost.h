@@ -1,0 +1,28 @@
+#ifndef ABSENTHOST_H
+#define ABSENTHOST_H
+
+#include "scene/SceneHost.h"
+
+// A host that offers nothing: no players, no setup, no events, and flags that stay down. A screen
+// made by a caller without a host gets the shared application, or this one when there is none,
+// and then works silently, as the static menu services do.
+class AbsentHost : public SceneHost {
+public:
+    UIEventManager* GetEventManager() override { return nullptr; }
+    SpriteManager* GetSpriteManager() const override { return nullptr; }
+    KEOSoundPlayer* GetSoundPlayer() const override { return nullptr; }
+    KEOMusicPlayer* GetMusicPlayer() const override { return nullptr; }
+    KEOFont* GetGameFont() const override { return nullptr; }
+    QGameSetup* GetGameSetup() const override { return nullptr; }
+    GAME_STATE GetGameState() const override { return GAME_STATE_NONE; }
+    void SetGameState(GAME_STATE) override {}
+    bool IsStartGameFlagRaised() const override { return false; }
+    bool IsQuitGameFlagRaised() const override { return false; }
+    void RaiseStartGameFlag() override {}
+    void RaiseQuitGameFlag() override {}
+
+    // The shared application as a host, else the one absent host of the process.
+    static SceneHost& SharedOrAbsent();
+};
+
+#endif
