@@ -133,6 +133,15 @@ Board::Board()
 // The clients unregister through the server, so they go first. The controls, pages and layers
 // are children and leave with the widget tree.
 Board::~Board() {
+    // The manager outlives the board by a moment; its steps must not find the board, nor the match
+    // the tutorial's side of it was handed, then.
+    if (TutorialManager* manager = Tutorial()) {
+        if (manager->GetMatch() == tutorialMatch.get()) {
+            manager->SetMatch(nullptr);
+            manager->SetComputerSeatsSwitch(nullptr);
+        }
+    }
+    tutorialMatch.reset();
     gameClient.reset();
     aiClient.reset();
     server.reset();
@@ -146,14 +155,6 @@ Board::~Board() {
     ownZooOverview.reset();
     zooOverview = nullptr;
     spriteManager.reset();
-    // The manager outlives the board by a moment; its steps must not find the board then.
-    if (TutorialManager* manager = Tutorial()) {
-        if (manager->GetMatch() == tutorialMatch.get()) {
-            manager->SetMatch(nullptr);
-            manager->SetComputerSeatsSwitch(nullptr);
-        }
-    }
-    tutorialMatch.reset();
 }
 
 void Board::Init() {
@@ -169,7 +170,7 @@ void Board::Init() {
     moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
         *gameData, *gameClient, *layout, *SceneHost::Events(), *this, pager->GetPages(), *this, *this});
     CreateMenus();
-    tutorialMatch.reset(KEONEW BoardTutorial(*this));
+    tutorialMatch.reset(KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient));
     if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch.get());
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
     if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {

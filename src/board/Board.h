@@ -16,7 +16,7 @@
 #include "scene/BoardServices.h"
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOMouseMoveListener.h"
-#include "board/zoo/VisitorOverlay.h"
+#include "board/events/VisitorOverlay.h"
 #include "ui/KEOWidget.h"
 #include "board/money/MoneyActions.h"
 #include "rules/Pad.h"

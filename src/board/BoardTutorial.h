@@ -3,12 +3,18 @@
 
 #include "tutorial/TutorialMatch.h"
 
-class Board;
+class ClientLink;
+class ClientListener;
+class GameServer;
+class QAIClient;
 
-// The board as the tutorial's steps see it: the match they rig and the seats they move.
+// The board as the tutorial's steps see it: the match they rig and the seats they move. The board
+// and its match must outlive it.
 class BoardTutorial : public TutorialMatch {
 public:
-    explicit BoardTutorial(Board& board) : board(board) {}
+    BoardTutorial(ClientListener& board, GameData& data, GameServer& server, QAIClient& computerSeats,
+                  ClientLink& client)
+        : board(board), data(data), server(server), computerSeats(computerSeats), client(client) {}
 
     GameData* GetGameData() override;
     Deck* GetServerDeck() override;
@@ -25,7 +31,11 @@ public:
     int HoldMatch(int ms, QUIEvent::EndedCallback ended) override;
 
 private:
-    Board& board;
+    ClientListener& board;
+    GameData& data;
+    GameServer& server;
+    QAIClient& computerSeats;
+    ClientLink& client;
 };
 
 #endif

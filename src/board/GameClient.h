@@ -1,6 +1,7 @@
 #ifndef GAMECLIENT_H
 #define GAMECLIENT_H
 
+#include "board/ClientLink.h"
 #include "scene/ClientState.h"
 #include "rules/GameMessageHandler.h"
 #include "rules/GameMessageSender.h"
@@ -22,7 +23,7 @@ class ZooPager;
 // taken meanwhile. The broadcasts are applied through the rules library and the replies of the
 // seat on turn are sent by the shared seat duties, exactly as the headless table does, so a match
 // on screen and a simulated one cannot disagree.
-class GameClient : public KEOLocalClient, private GameMessageHandler, private GameMessageSender {
+class GameClient : public KEOLocalClient, public ClientLink, private GameMessageHandler, private GameMessageSender {
 public:
     // How long a young animal born right after a barn swap waits for the newcomers to fly in.
     static const int SWAP_BIRTH_DELAY_MS = 2000;
@@ -35,13 +36,11 @@ public:
     GameClient(const GameClient&) = delete;
     GameClient& operator=(const GameClient&) = delete;
 
-    // Every state but "not started" refreshes the board's controls.
-    void SetState(CLIENT_STATE value);
-    CLIENT_STATE GetState() const { return state; }
+    void SetState(CLIENT_STATE value) override;
+    CLIENT_STATE GetState() const override { return state; }
 
-    void SendMsg(unsigned id);
-    // Takes the message and deletes it after sending; null is ignored.
-    void SendMsg(GameMessage* message);
+    void SendMsg(unsigned id) override;
+    void SendMsg(GameMessage* message) override;
 
     // Once per frame: takes at most one message when none is pending, shows it, and applies it
     // unless it waits for its animation.

@@ -1,14 +1,14 @@
 #include "board/zoo/ZooOverviewContainer.h"
 
 #include "board/BoardGates.h"
-#include "board/GameClient.h"
+#include "board/ClientLink.h"
 #include "rules/GameData.h"
 #include "ui/KEOWidgetButton.h"
 #include "scene/MenuServices.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooOverview.h"
 
-ZooOverviewContainer::ZooOverviewContainer(GameData* data, const GameClient* gameClient)
+ZooOverviewContainer::ZooOverviewContainer(GameData* data, const ClientLink* gameClient)
     : KEOWidget(0),
       overview(nullptr),
       handle(nullptr),

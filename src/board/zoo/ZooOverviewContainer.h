@@ -4,7 +4,7 @@
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOWidget.h"
 
-class GameClient;
+class ClientLink;
 class GameData;
 class KEOWidgetButton;
 class ZooOverview;
@@ -20,7 +20,7 @@ public:
 
     // The board's game data, not owned, handed to every overview; the client tells whether a
     // truck is being unloaded.
-    ZooOverviewContainer(GameData* gameData, const GameClient* client);
+    ZooOverviewContainer(GameData* gameData, const ClientLink* client);
     ~ZooOverviewContainer() override;
 
     void Update() override;
@@ -46,7 +46,7 @@ private:
     KEOWidgetButton* handle;
     KEOWidgetButton* lowerEdge;
     GameData* gameData;
-    const GameClient* client;
+    const ClientLink* client;
     bool hiding;
 };
 
