@@ -103,9 +103,6 @@ public:
         return MoveAction::MarketMovePossible(player, enclosure);
     }
 
-    // The pad of the barn pick is being dragged: the owner's zoo comes on screen with the fields
-    // that take it.
-    void BarnPickDragStarted();
     // The dragged pad of the barn pick was released over a field of the board; a fitting enclosure
     // field places it. The drop is never consumed.
     bool BarnPickDropped(unsigned targetId) override;
@@ -124,7 +121,6 @@ public:
 
     const BuyChoice& GetBuyChoice() const { return buy.GetChoice(); }
     const MoveChoice& GetMoveChoice() const { return move.GetChoice(); }
-    short GetSwapSelectedEnc1() const { return swap.GetSelectedEnc1(); }
     short GetSwapSelectedEnc2() const { return swap.GetSelectedEnc2(); }
     bool IsSwapWithBarn() const { return swap.IsWithBarn(); }
     ANIMAL_TYPE GetSwapBarnAnimalType() const { return swap.GetBarnAnimalType(); }
@@ -133,6 +129,9 @@ public:
     int GetHintEventID() const { return frame.GetHintEventID(); }
 
 private:
+    // The pad of the barn pick is being dragged: the owner's zoo comes on screen with the fields
+    // that take it.
+    void BarnPickDragStarted();
     // The pick's pad into that enclosure, when the running buy or move has one and it fits there.
     bool PlacePick(unsigned short enclosure);
     bool PressField(unsigned id, CLIENT_STATE state);
