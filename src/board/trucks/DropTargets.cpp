@@ -54,9 +54,10 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     return offer;
 }
 
-DropTargets::DropTargets(UnloadHost& unloadHost, const TruckFields& boardFields, GameData& gameData,
-                         ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions)
+DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
+                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions)
     : host(unloadHost),
+      gates(boardGates),
       fields(boardFields),
       data(gameData),
       client(gameClient),
@@ -132,10 +133,10 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
     Player* current = data.GetCurrentPlayer();
     if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
     if (target == TruckFields::ID_BARN_FIELD) {
-        if (!BoardGates::Placement(pad, -1)) return false;
+        if (!gates.Placement(pad, -1)) return false;
         // Reported once, after the send, like every other drop: one drop advances a step once.
         SendPlacement(truckSlot, -1, 0, pad, "barn");
-        BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
+        gates.ReportDropPad(-1, PAD_TYPE_NONE);
         return true;
     }
     const bool enclosureField =
@@ -147,13 +148,12 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
         target - (enclosureField ? TruckFields::ID_ENCLOSURE_FIELD_FIRST : TruckFields::ID_STALL_FIELD_FIRST));
     // An animal goes only onto its enclosure field; a stall onto the stall place or the enclosure.
     if (pad.IsAnimal() && !enclosureField) return false;
-    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !BoardGates::Placement(pad, enclosure))
-        return false;
+    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !gates.Placement(pad, enclosure)) return false;
     char where[16];
     std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
     const short slot = pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlot(static_cast<unsigned>(enclosure))) : 0;
     SendPlacement(truckSlot, enclosure, slot < 0 ? 0 : slot, pad, where);
-    BoardGates::ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
+    gates.ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "rules/Pad.h"
 
+class BoardGates;
 class ClientLink;
 class FieldsOwner;
 class GameData;
@@ -34,8 +35,8 @@ public:
 
     // The fields offer the pads of the bar's truck, or the money actions' barn pick,
     // and a drop sends its placement through the client.
-    DropTargets(UnloadHost& host, const TruckFields& fields, GameData& data, ClientLink& client, SelectedTruck& bar,
-                FieldsOwner& moneyActions);
+    DropTargets(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data,
+                ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions);
 
     // The fields take their drops here from now on.
     void Install();
@@ -58,6 +59,7 @@ private:
     void SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad, const char* where);
 
     UnloadHost& host;
+    const BoardGates& gates;
     const TruckFields& fields;
     GameData& data;
     ClientLink& client;

@@ -15,17 +15,11 @@
 #include "rules/GameData.h"
 #include "rules/Player.h"
 #include "rules/ZooRules.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/KEOWidgetManager.h"
 
 namespace {
 
 const unsigned FIELDS = 4;
-
-bool TutorialStepRuns() {
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
-    return tutorial && tutorial->IsTutorialActive();
-}
 
 TKEOPoint<int> TouchPoint() {
     if (!keoWidgetManager) return TKEOPoint<int>();
@@ -34,9 +28,11 @@ TKEOPoint<int> TouchPoint() {
 
 }  // namespace
 
-FieldTaps::FieldTaps(UnloadHost& unloadHost, const TruckFields& boardFields, GameData& gameData, ClientLink& gameClient,
-                     SelectedTruck& selectedTruck, DropTargets& dropTargets, FieldsOwner& actions)
+FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
+                     GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, DropTargets& dropTargets,
+                     FieldsOwner& actions)
     : host(unloadHost),
+      gates(boardGates),
       fields(boardFields),
       data(gameData),
       client(gameClient),
@@ -101,7 +97,7 @@ int FieldTaps::PadForField(short enclosure, PAD_TYPE kind) const {
 bool FieldTaps::IsPlacementAllowed(short enclosure, PAD_TYPE kind) const {
     Pad probe;
     probe.type = kind;
-    return BoardGates::Placement(probe, enclosure);
+    return gates.Placement(probe, enclosure);
 }
 
 bool FieldTaps::PlaceOnField(short enclosure, PAD_TYPE kind) {
@@ -137,7 +133,7 @@ void FieldTaps::ShowPlacementTargets() {
     const bool unloading = client.GetState() == CLIENT_STATE_TRUCK_TAKEN && host.IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(data) >= 0;
     if (bar.GetDraggingSlotID() >= 0) return;
-    if (!TutorialStepRuns()) {
+    if (!gates.StepRuns()) {
         targets.Hide();
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/TKEOPoint.h"
 #include "rules/Pad.h"
 
+class BoardGates;
 class ClientLink;
 class DropTargets;
 class FieldsOwner;
@@ -21,8 +22,8 @@ public:
     // distance starts a drag of the zoo pages.
     static const int TAP_DISTANCE = 19;
 
-    FieldTaps(UnloadHost& host, const TruckFields& fields, GameData& data, ClientLink& client, SelectedTruck& bar,
-              DropTargets& targets, FieldsOwner& moneyActions);
+    FieldTaps(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data, ClientLink& client,
+              SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions);
 
     // The barn field, an enclosure field or a stall field.
     static bool IsPlacementField(unsigned id);
@@ -48,6 +49,7 @@ private:
     bool IsPlacementAllowed(short enclosure, PAD_TYPE kind) const;
 
     UnloadHost& host;
+    const BoardGates& gates;
     const TruckFields& fields;
     GameData& data;
     ClientLink& client;

@@ -4,6 +4,7 @@
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOWidget.h"
 
+class BoardGates;
 class ClientLink;
 class GameData;
 class KEOWidgetButton;
@@ -20,7 +21,7 @@ public:
 
     // The board's game data, not owned, handed to every overview; the client tells whether a
     // truck is being unloaded.
-    ZooOverviewContainer(GameData* gameData, const ClientLink* client);
+    ZooOverviewContainer(GameData* gameData, const ClientLink* client, const BoardGates& gates);
     ~ZooOverviewContainer() override;
 
     void Update() override;
@@ -47,6 +48,7 @@ private:
     KEOWidgetButton* lowerEdge;
     GameData* gameData;
     const ClientLink* client;
+    const BoardGates& gates;
     bool hiding;
 };
 

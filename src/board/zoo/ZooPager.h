@@ -7,6 +7,7 @@
 #include "board/controls/PageTurner.h"
 #include "core/TKEOPoint.h"
 
+class BoardGates;
 class GameData;
 class KEOWidget;
 class WidgetZoo;
@@ -24,8 +25,9 @@ public:
     // How far the pages may be dragged past the first and the last page.
     static const int DRAG_OVERSHOOT = 100;
 
-    // The host holds the views back; every page asks pageHost before it opens its barn.
-    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost);
+    // The host holds the views back; every page asks pageHost before it opens its barn, and the
+    // gates whether a tutorial step takes the tap.
+    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost, const BoardGates& gates);
     ~ZooPager() override;
 
     // Builds a page for every player of the data; the container joins the parent's children.
@@ -65,6 +67,7 @@ private:
 
     ZooPagerHost& host;
     ZooPageHost& pageHost;
+    const BoardGates& gates;
     // Ours until the pages are built; then a child of the parent, and the pointer stays.
     std::unique_ptr<KEOWidget> ownContainer;
     KEOWidget* container;
