@@ -154,7 +154,7 @@ void Board::Init() {
     gameData.reset(setup ? KEONEW GameData(*setup) : KEONEW GameData());
     spriteManager.reset(KEONEW SpriteManager());
     server.reset(KEONEW GameServer(setup));
-    gameClient.reset(KEONEW GameClient(server.get(), this, *gameData));
+    gameClient.reset(KEONEW GameClient(server.get(), this, *gameData, &host));
     ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get(), gates));
     zooOverview = ownZooOverview.get();
     aiClient.reset(KEONEW QAIClient(server.get()));
@@ -162,7 +162,8 @@ void Board::Init() {
     moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
         *gameData, *gameClient, *layout, *host.GetEventManager(), *this, pager->GetPages(), *this, *this});
     CreateMenus();
-    tutorialMatch.reset(KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient));
+    tutorialMatch.reset(
+        KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient, host.GetEventManager()));
     if (TutorialManager* manager = gates.Manager()) manager->SetMatch(tutorialMatch.get());
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
     if (TutorialManager* tutorial = gates.Manager()) {
@@ -180,7 +181,7 @@ void Board::CreateMenus() {
              "MenuMoneyAction");
     Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this), "MenuBarn");
     Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
-    Register("InGame", KEONEW MenuInGame(this), "MenuInGame");
+    Register("InGame", KEONEW MenuInGame(this, &host), "MenuInGame");
 }
 
 void Board::StartGame() {
@@ -189,7 +190,7 @@ void Board::StartGame() {
     pendingNotices = 0;
     pager->CreatePages(*gameData, *this);
     AddWidget(KEONEW SpriteLayer(*spriteManager));
-    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this));
+    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this, host.GetEventManager()));
     selectedTruck = bar.get();
     CreateUnloading();
     layout->CreateGameUI(*gameData, *dropTargets);

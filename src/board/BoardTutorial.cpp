@@ -10,25 +10,19 @@
 #include "ui/KEOWidgetManager.h"
 #include "rules/Player.h"
 #include "ai/QAIClient.h"
-#include "scene/SceneHost.h"
 #include "board/events/UIEventAIBigButton.h"
 #include "board/events/UIEventAITruckUnload.h"
 #include "board/events/UIEventEnclosureUpdate.h"
 #include "board/events/UIEventEndOfTurn.h"
 #include "scene/UIEventManager.h"
 
-namespace {
-
-int Add(QUIEvent* event) {
-    UIEventManager* events = SceneHost::Events();
+int BoardTutorial::Add(QUIEvent* event) {
     if (!events) {
         delete event;
         return -1;
     }
     return events->AddEvent(event);
 }
-
-}  // namespace
 
 GameData* BoardTutorial::GetGameData() { return &data; }
 
@@ -62,13 +56,12 @@ int BoardTutorial::ShowKeptVisitorOverlay(unsigned short seat, short enclosure) 
     Player* player = data.GetPlayer(seat);
     Enclosure* shown = player ? player->zooData.GetEnclosure(enclosure) : nullptr;
     if (!shown) return -1;
-    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, &data, SceneHost::Events());
+    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, &data, events);
     overlay->SetKeepAlive(true);
     return Add(overlay);
 }
 
 void BoardTutorial::ReleaseVisitorOverlay(int eventId) {
-    UIEventManager* events = SceneHost::Events();
     if (auto* overlay = events ? dynamic_cast<UIEventEnclosureUpdate*>(events->GetEvent(eventId)) : nullptr)
         overlay->SetKeepAlive(false);
 }

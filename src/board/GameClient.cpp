@@ -44,17 +44,13 @@ const unsigned GAME_OVER_NOTICE_DELAY_MS = 3500;
 // An expand holds the next turn while the new enclosure fades in.
 const int EXPAND_HOLD_MS = 3000;
 
-bool InRunningGame() {
-    SceneHost* host = SceneHost::Shared();
-    return host && host->GetGameState() == GAME_STATE_GAME;
-}
-
 }  // namespace
 
-GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& gameData)
+GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& gameData, SceneHost* sceneHost)
     : KEOLocalClient(-1, server),
       board(owner),
       data(gameData),
+      host(sceneHost),
       duties(*this),
       state(CLIENT_STATE_NOT_STARTED),
       pending(nullptr),
@@ -70,6 +66,8 @@ GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& game
     SetState(CLIENT_STATE_NOT_STARTED);
 }
 
+// The client may go with the application itself, whose host side is gone by then: the running
+// application is asked for its events, not the host handed.
 GameClient::~GameClient() {
     UIEventManager* events = SceneHost::Events();
     if (QUIEvent* shown = events && shownEventID >= 0 ? events->GetEvent(shownEventID) : nullptr)
@@ -77,6 +75,10 @@ GameClient::~GameClient() {
     delete pending;
     pending = nullptr;
 }
+
+bool GameClient::InRunningGame() const { return host && host->GetGameState() == GAME_STATE_GAME; }
+
+UIEventManager* GameClient::Events() const { return host ? host->GetEventManager() : nullptr; }
 
 void GameClient::SetState(CLIENT_STATE value) {
     state = value;
@@ -141,12 +143,12 @@ const PlayerDisplay* GameClient::Strip() const {
 
 void GameClient::CancelBubble() {
     if (evtID == -1) return;
-    if (UIEventManager* events = SceneHost::Events()) events->CancelEvent(evtID);
+    if (UIEventManager* events = Events()) events->CancelEvent(evtID);
     evtID = -1;
 }
 
 void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
-    UIEventManager* events = SceneHost::Events();
+    UIEventManager* events = Events();
     if (!events) {
         delete event;
         return;
@@ -199,7 +201,7 @@ bool GameClient::ShowMsg(GameMessage* message) {
             event = KEONEW UIEventEndOfTurn(NEW_ROUND_WAIT_MS);
             break;
         case GameMessageID::PlayerThinking: {
-            if (UIEventManager* events = SceneHost::Events()) {
+            if (UIEventManager* events = Events()) {
                 QUIEvent* bubble = KEONEW UIEventBubble(0, &data, Strip());
                 bubble->SetIgnoreActive(true);
                 evtID = events->AddEvent(bubble);
@@ -210,7 +212,7 @@ bool GameClient::ShowMsg(GameMessage* message) {
     }
     if (!event) return false;
     ShowWithEvent(event, delay);
-    return SceneHost::Events() != nullptr;
+    return Events() != nullptr;
 }
 
 void GameClient::HandleMsg(GameMessage* message) {
@@ -272,7 +274,7 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
                         ? Pad()
                         : data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), placed.truckSlotID);
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
-    BoardEffects::ShowPlacement(SceneHost::Events(), data, Pages(), placement, pad, before);
+    BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     if (IsCurrentSeatScripted())
         duties.PadPlaced(data, placement.enclosure);
     else
@@ -311,21 +313,21 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
         board->GetZooPager().DelayNextSprite(static_cast<unsigned short>(data.currentPlayer), placement.enclosure,
                                              placement.slot, BoardEffects::YOUNG_ARRIVES_AFTER_MS + delayMs);
     }
-    BoardEffects::ShowYoungPlaced(SceneHost::Events(), data, Pages(), placement, placed.pad, before, delayMs, bornIn);
+    BoardEffects::ShowYoungPlaced(Events(), data, Pages(), placement, placed.pad, before, delayMs, bornIn);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Expand(data);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
-    if (UIEventManager* events = SceneHost::Events()) events->AddEvent(KEONEW UIEventEndOfTurn(EXPAND_HOLD_MS));
+    BoardEffects::ShowPayment(Events(), data, before);
+    if (UIEventManager* events = Events()) events->AddEvent(KEONEW UIEventEndOfTurn(EXPAND_HOLD_MS));
 }
 
 void GameClient::OnSwap(const GMMASwap& swap) {
     short birthEnclosure = -1;
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Swap(data, swap, &birthEnclosure);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
+    BoardEffects::ShowPayment(Events(), data, before);
     if (board) board->GetMoneyActions().Swap_DoExecute(swap, before.zoo.barn);
     swapBirthEnclosure = swap.swapWithBarn ? birthEnclosure : -1;
     duties.Swapped(data, birthEnclosure);
@@ -339,8 +341,8 @@ void GameClient::OnBuy(const GMMABuy& buy) {
     const Pad* bought = seller ? seller->zooData.barn.GetPad(buy.barnItemID) : nullptr;
     const Pad pad = bought ? *bought : Pad();
     const bool placed = BroadcastRules::Buy(data, buy, &placement);
-    BoardEffects::ShowPurchase(SceneHost::Events(), data, before, buy.playerID, sellerCoins);
-    if (placed) BoardEffects::ShowPlacement(SceneHost::Events(), data, Pages(), placement, pad, before);
+    BoardEffects::ShowPurchase(Events(), data, before, buy.playerID, sellerCoins);
+    if (placed) BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     // Whoever bought, the draw pile and the trucks give way until the next turn; only the
     // owner's own buy has a pick to take away.
     const bool ownPick = state == CLIENT_STATE_BUY_CHOSEN;
@@ -357,7 +359,7 @@ void GameClient::OnRelease(const GMMARelease& release) {
                               : nullptr;
     if (board && released) board->BarnShowRemovePad(*released);
     BroadcastRules::Release(data, release);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
+    BoardEffects::ShowPayment(Events(), data, before);
     SetState(CLIENT_STATE_RELEASE_APPLIED);
 }
 
@@ -370,9 +372,8 @@ void GameClient::OnMove(const GMMAMove& move) {
                               : nullptr;
     const Pad pad = fromBarn ? *fromBarn : Pad();
     const bool moved = BroadcastRules::Move(data, move, &placement);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
-    if (moved && move.moveFromBarn)
-        BoardEffects::ShowPlacement(SceneHost::Events(), data, Pages(), placement, pad, before);
+    BoardEffects::ShowPayment(Events(), data, before);
+    if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     const bool ownPick = state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn;
     SetState(CLIENT_STATE_MOVE_APPLIED);
     if (board && ownPick) board->GetMoneyActions().Move_RemoveBarnPick();
@@ -410,14 +411,14 @@ void GameClient::OnStartNextRound(const GameMessage&) {
 }
 
 void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
-    if (UIEventManager* events = SceneHost::Events())
+    if (UIEventManager* events = Events())
         events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
 }
 
 // The hearts rise at once; after a barn swap their event waits with the birth, so they stay
 // until the newcomers have flown in.
 void GameClient::ShowParentHearts(short enclosureIndex, int delayMs) {
-    UIEventManager* events = SceneHost::Events();
+    UIEventManager* events = Events();
     Player* current = data.GetCurrentPlayer();
     Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
     if (!events || !enclosure) return;

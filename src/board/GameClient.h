@@ -15,6 +15,8 @@ class GameData;
 class GameMessage;
 class GameServer;
 class PlayerDisplay;
+class SceneHost;
+class UIEventManager;
 class ZooPager;
 
 // The board's side of a match: the client of every human seat, which also shows what the other
@@ -28,8 +30,9 @@ public:
     // How long a young animal born right after a barn swap waits for the newcomers to fly in.
     static const int SWAP_BIRTH_DELAY_MS = 2000;
 
-    // The board and its data must outlive the client; the client registers with the server.
-    GameClient(GameServer* server, ClientListener* board, GameData& data);
+    // The board and its data must outlive the client; the client registers with the server. The
+    // host runs the game state and the animations that show the messages; null: none are shown.
+    GameClient(GameServer* server, ClientListener* board, GameData& data, SceneHost* host);
     // Deletes a message still pending; the event that shows it no longer reports its end here.
     ~GameClient() override;
 
@@ -79,6 +82,9 @@ public:
 
 private:
     void Transmit(GameMessage* message) override;
+    // The animations run only while the host is in the running game.
+    bool InRunningGame() const;
+    UIEventManager* Events() const;
     void CancelBubble();
     // The board's player strip, beside which the bubbles stand; null before the match has started.
     const PlayerDisplay* Strip() const;
@@ -114,6 +120,7 @@ private:
 
     ClientListener* board;
     GameData& data;
+    SceneHost* host;
     SeatDuties duties;
     CLIENT_STATE state;
     GameMessage* pending;
