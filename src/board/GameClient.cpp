@@ -1,7 +1,7 @@
 #include "board/GameClient.h"
 
-#include "board/BoardLayout.h"
 #include "board/ClientListener.h"
+#include "board/MessageShow.h"
 #include "board/events/BoardEffects.h"
 #include "rules/BroadcastRules.h"
 #include "rules/Enclosure.h"
@@ -21,26 +21,13 @@
 #include "scene/MenuServices.h"
 #include "rules/Player.h"
 #include "scene/SceneHost.h"
-#include "board/events/UIEventAIBigButton.h"
-#include "board/events/UIEventAITruckUnload.h"
-#include "board/events/UIEventBubble.h"
 #include "board/events/UIEventEndOfTurn.h"
-#include "scene/UIEventFlyingText.h"
-#include "board/events/UIEventHearts.h"
 #include "scene/UIEventManager.h"
 #include "board/money/MoneyActions.h"
 #include "board/zoo/ZooPager.h"
 
-int GameClient::evtID = -1;
-
 namespace {
 
-const int PLACEMENT_SHOW_DELAY_MS = 1000;
-const unsigned NEW_ROUND_WAIT_MS = 4500;
-const unsigned GAME_OVER_WAIT_MS = 8000;
-// The banners come in while the pause that holds the match runs.
-const unsigned NEW_ROUND_NOTICE_DELAY_MS = 1500;
-const unsigned GAME_OVER_NOTICE_DELAY_MS = 3500;
 // An expand holds the next turn while the new enclosure fades in.
 const int EXPAND_HOLD_MS = 3000;
 
@@ -51,6 +38,7 @@ GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& game
       board(owner),
       data(gameData),
       host(sceneHost),
+      show(gameData, owner, sceneHost),
       duties(*this),
       state(CLIENT_STATE_NOT_STARTED),
       pending(nullptr),
@@ -78,7 +66,7 @@ GameClient::~GameClient() {
 
 bool GameClient::InRunningGame() const { return host && host->GetGameState() == GAME_STATE_GAME; }
 
-UIEventManager* GameClient::Events() const { return host ? host->GetEventManager() : nullptr; }
+UIEventManager* GameClient::Events() const { return show.Events(); }
 
 void GameClient::SetState(CLIENT_STATE value) {
     state = value;
@@ -136,17 +124,6 @@ void GameClient::AnimationEnded() {
 
 ZooPager* GameClient::Pages() const { return board ? &board->GetZooPager() : nullptr; }
 
-const PlayerDisplay* GameClient::Strip() const {
-    const BoardLayout* layout = board ? board->GetLayout() : nullptr;
-    return layout ? layout->playerDisplay : nullptr;
-}
-
-void GameClient::CancelBubble() {
-    if (evtID == -1) return;
-    if (UIEventManager* events = Events()) events->CancelEvent(evtID);
-    evtID = -1;
-}
-
 void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
     UIEventManager* events = Events();
     if (!events) {
@@ -159,57 +136,8 @@ void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
 
 bool GameClient::ShowMsg(GameMessage* message) {
     if (!message) return false;
-    QUIEvent* event = nullptr;
     int delay = 0;
-    const unsigned id = message->GetID();
-    if (id != GameMessageID::GameOver && id != GameMessageID::StartNextRound && id != GameMessageID::PlayerThinking) {
-        CancelBubble();
-    }
-    switch (id) {
-        case GameMessageID::DrawPad: event = KEONEW UIEventBubble(1, &data, Strip()); break;
-        case GameMessageID::PlacePad: {
-            auto* place = dynamic_cast<TruckMessage*>(message);
-            event = KEONEW UIEventAIBigButton(place ? place->value : 0, board ? board->GetLayout() : nullptr);
-            delay = PLACEMENT_SHOW_DELAY_MS;
-            break;
-        }
-        case GameMessageID::GetTruck: {
-            if (auto* take = dynamic_cast<TruckMessage*>(message))
-                data.selectedTruck = static_cast<int16_t>(take->value);
-            event = KEONEW UIEventBubble(2, &data, Strip());
-            break;
-        }
-        case GameMessageID::TruckSlotPlaced: {
-            auto* placed = dynamic_cast<GMTruckSlotPlaced*>(message);
-            if (placed)
-                event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true,
-                                                    board ? board->GetSelectedTruck() : nullptr, &data);
-            delay = PLACEMENT_SHOW_DELAY_MS;
-            break;
-        }
-        case GameMessageID::MoneyActionExpand: event = KEONEW UIEventBubble(3, &data, Strip()); break;
-        case GameMessageID::MoneyActionSwap: event = KEONEW UIEventBubble(5, &data, Strip()); break;
-        case GameMessageID::MoneyActionBuy: event = KEONEW UIEventBubble(4, &data, Strip()); break;
-        case GameMessageID::MoneyActionRelease: event = KEONEW UIEventBubble(7, &data, Strip()); break;
-        case GameMessageID::MoneyActionMove: event = KEONEW UIEventBubble(6, &data, Strip()); break;
-        case GameMessageID::GameOver:
-            ShowNotice("GameOver.Message", GAME_OVER_NOTICE_DELAY_MS);
-            event = KEONEW UIEventEndOfTurn(GAME_OVER_WAIT_MS);
-            break;
-        case GameMessageID::StartNextRound:
-            ShowNotice("ingame.NewRoundInfo", NEW_ROUND_NOTICE_DELAY_MS);
-            event = KEONEW UIEventEndOfTurn(NEW_ROUND_WAIT_MS);
-            break;
-        case GameMessageID::PlayerThinking: {
-            if (UIEventManager* events = Events()) {
-                QUIEvent* bubble = KEONEW UIEventBubble(0, &data, Strip());
-                bubble->SetIgnoreActive(true);
-                evtID = events->AddEvent(bubble);
-            }
-            return false;
-        }
-        default: return false;
-    }
+    QUIEvent* event = show.EventFor(*message, &delay);
     if (!event) return false;
     ShowWithEvent(event, delay);
     return Events() != nullptr;
@@ -287,7 +215,7 @@ void GameClient::OnTruckEmpty(const GameMessage&) { BroadcastRules::EmptyTruck(d
 void GameClient::OnChildBorn(const GMChildBorn& born) {
     youngDelayMs = born.encID == swapBirthEnclosure ? SWAP_BIRTH_DELAY_MS : 0;
     // The hearts find the parents by their gender, which the birth takes from them.
-    ShowParentHearts(born.encID, youngDelayMs);
+    show.ShowParentHearts(born.encID, youngDelayMs);
     swapBirthEnclosure = -1;
     birthEnclosure = born.encID;
     Pad young;
@@ -408,30 +336,4 @@ void GameClient::OnStartNextRound(const GameMessage&) {
     data.StartNewRound();
     if (board) board->ResetTruckButtons();
     SetState(CLIENT_STATE_IDLE);
-}
-
-void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
-    if (UIEventManager* events = Events())
-        events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
-}
-
-// The hearts rise at once; after a barn swap their event waits with the birth, so they stay
-// until the newcomers have flown in.
-void GameClient::ShowParentHearts(short enclosureIndex, int delayMs) {
-    UIEventManager* events = Events();
-    Player* current = data.GetCurrentPlayer();
-    Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
-    if (!events || !enclosure) return;
-    // The first male and the first female, in the order of their slots.
-    bool male = false;
-    bool female = false;
-    for (short i = 0; i < enclosure->GetAnimalSlotsCount() && !(male && female); ++i) {
-        const EnclosureSlot* slot = enclosure->GetAnimalSlot(i);
-        if (!slot || !slot->IsUsed()) continue;
-        const ANIMAL_GENDER gender = slot->GetPad()->animalGender;
-        bool& taken = gender == ANIMAL_GENDER_MALE ? male : female;
-        if (gender == ANIMAL_GENDER_NONE || taken) continue;
-        taken = true;
-        events->AddEvent(KEONEW UIEventHearts(&data, enclosureIndex, i), delayMs);
-    }
 }

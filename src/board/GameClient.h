@@ -2,6 +2,7 @@
 #define GAMECLIENT_H
 
 #include "board/ClientLink.h"
+#include "board/MessageShow.h"
 #include "scene/ClientState.h"
 #include "rules/GameMessageHandler.h"
 #include "rules/GameMessageSender.h"
@@ -14,7 +15,6 @@ class ClientListener;
 class GameData;
 class GameMessage;
 class GameServer;
-class PlayerDisplay;
 class SceneHost;
 class UIEventManager;
 class ZooPager;
@@ -77,24 +77,15 @@ public:
     // reported with TruckEmpty.
     void TruckBarClosed();
 
-    // The repeating thought bubble of a thinking participant; -1 for none.
-    static int evtID;
-
 private:
     void Transmit(GameMessage* message) override;
     // The animations run only while the host is in the running game.
     bool InRunningGame() const;
     UIEventManager* Events() const;
-    void CancelBubble();
-    // The board's player strip, beside which the bubbles stand; null before the match has started.
-    const PlayerDisplay* Strip() const;
     // The board's zoo pages; null without a board.
     ZooPager* Pages() const;
     // Adds the event that shows a message; its end applies the message.
     void ShowWithEvent(class QUIEvent* event, int delayMs);
-    // The banners, coins, clouds and hearts that go with the moments of the match.
-    void ShowNotice(const char* textKey, unsigned delayMs);
-    void ShowParentHearts(short enclosure, int delayMs);
 
     void OnStartGame(const GMGameSetup& setup) override;
     void OnPadDrawn(const GMPadDrawn& drawn) override;
@@ -121,6 +112,7 @@ private:
     ClientListener* board;
     GameData& data;
     SceneHost* host;
+    MessageShow show;
     SeatDuties duties;
     CLIENT_STATE state;
     GameMessage* pending;

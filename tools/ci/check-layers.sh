@@ -97,7 +97,7 @@ board_order=(
     "zoo"
     "money"
     "events"
-    "ClientListener GameClient"
+    "ClientListener GameClient MessageShow"
     "BoardTutorial"
     "Board"
 )
