@@ -20,11 +20,11 @@ class UIEventManager;
 class ZooPager;
 
 // The board's side of a match: the client of every human seat, which also shows what the other
-// participants do. A message of another participant that has an animation is shown first and
-// applied to the board's game data only once that animation has ended; no further message is
-// taken meanwhile. The broadcasts are applied through the rules library and the replies of the
-// seat on turn are sent by the shared seat duties, exactly as the headless table does, so a match
-// on screen and a simulated one cannot disagree.
+// participants do (the showing is MessageShow's). A message of another participant that has an
+// animation is shown first and applied to the board's game data only once that animation has ended;
+// no further message is taken meanwhile. The broadcasts are applied through the rules library and
+// the replies of the seat on turn are sent by the shared seat duties, exactly as the headless table
+// does, so a match on screen and a simulated one cannot disagree.
 class GameClient : public KEOLocalClient, public ClientLink, private GameMessageHandler, private GameMessageSender {
 public:
     // How long a young animal born right after a barn swap waits for the newcomers to fly in.
@@ -79,7 +79,7 @@ public:
 
 private:
     void Transmit(GameMessage* message) override;
-    // The animations run only while the host is in the running game.
+    // Whether the host is in the running game: an animation that ended outside it holds its message.
     bool InRunningGame() const;
     UIEventManager* Events() const;
     // The board's zoo pages; null without a board.
