@@ -286,7 +286,7 @@ void QuillabeeApplication::StartBoard() {
 // The board is the application's board before Init runs, so everything Init and the first frames
 // call can already reach it.
 Board* QuillabeeApplication::CreateBoard() {
-    Board* made = KEONEW Board();
+    Board* made = KEONEW Board(*this);
     board = made;
     made->Resize(0, 0, 480, 320);
     made->Init();

@@ -74,13 +74,7 @@ const short RELEASED_CARD_SIDEWAYS = 120;
 const short RELEASED_CARD_ARC = 30;
 const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
-SceneHost* Host() { return SceneHost::Shared(); }
-
-bool IsPaused() { return Host() && Host()->GetGameState() == GAME_STATE_PAUSED; }
-
 bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
-
-TutorialManager* Tutorial() { return TutorialManager::OfRunningMatch(); }
 
 // Whether inner is outer or lies somewhere below it.
 bool IsWithin(const KEOWidgetContainer* inner, const KEOWidgetContainer* outer) {
@@ -97,11 +91,6 @@ bool IsClosingMenu(const KEOWidget* w) {
     return menu && menu->GetMenuState() == KEO_MENU_CLOSING;
 }
 
-bool TutorialStepRuns() {
-    TutorialManager* tutorial = Tutorial();
-    return tutorial && tutorial->IsTutorialActive();
-}
-
 template <typename Menu>
 void Register(const char* name, Menu* menu, const char* widgetName) {
     if (widgetName) menu->SetName(widgetName);
@@ -113,10 +102,12 @@ void Register(const char* name, Menu* menu, const char* widgetName) {
 
 }  // namespace
 
-Board::Board()
+Board::Board(SceneHost& sceneHost)
     : KEOWidget(0),
+      host(sceneHost),
+      gates(&sceneHost),
       mouseDragEnabled(true),
-      pager(KEONEW ZooPager(*this, *this)),
+      pager(KEONEW ZooPager(*this, *this, gates)),
       switchPending(false),
       switchCountdown(0),
       nextPlayer(0),
@@ -133,6 +124,16 @@ Board::Board()
 // The clients unregister through the server, so they go first. The controls, pages and layers
 // are children and leave with the widget tree.
 Board::~Board() {
+    // The manager outlives the board by a moment; its steps must not find the board, nor the match
+    // the tutorial's side of it was handed, then. The board may go with the application itself,
+    // whose host side is gone by then: the running application is asked, not the host handed.
+    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) {
+        if (manager->GetMatch() == tutorialMatch.get()) {
+            manager->SetMatch(nullptr);
+            manager->SetComputerSeatsSwitch(nullptr);
+        }
+    }
+    tutorialMatch.reset();
     gameClient.reset();
     aiClient.reset();
     server.reset();
@@ -146,33 +147,26 @@ Board::~Board() {
     ownZooOverview.reset();
     zooOverview = nullptr;
     spriteManager.reset();
-    // The manager outlives the board by a moment; its steps must not find the board then.
-    if (TutorialManager* manager = Tutorial()) {
-        if (manager->GetMatch() == tutorialMatch.get()) {
-            manager->SetMatch(nullptr);
-            manager->SetComputerSeatsSwitch(nullptr);
-        }
-    }
-    tutorialMatch.reset();
 }
 
 void Board::Init() {
-    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    QGameSetup* setup = host.GetGameSetup();
     gameData.reset(setup ? KEONEW GameData(*setup) : KEONEW GameData());
     spriteManager.reset(KEONEW SpriteManager());
     server.reset(KEONEW GameServer(setup));
-    gameClient.reset(KEONEW GameClient(server.get(), this, *gameData));
-    ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get()));
+    gameClient.reset(KEONEW GameClient(server.get(), this, *gameData, &host));
+    ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get(), gates));
     zooOverview = ownZooOverview.get();
     aiClient.reset(KEONEW QAIClient(server.get()));
     // The money actions and their menus send through the client, so they come after it.
     moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
-        *gameData, *gameClient, *layout, *SceneHost::Events(), *this, pager->GetPages(), *this, *this});
+        *gameData, *gameClient, *layout, *host.GetEventManager(), *this, pager->GetPages(), *this, *this});
     CreateMenus();
-    tutorialMatch.reset(KEONEW BoardTutorial(*this));
-    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) manager->SetMatch(tutorialMatch.get());
+    tutorialMatch.reset(
+        KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient, host.GetEventManager()));
+    if (TutorialManager* manager = gates.Manager()) manager->SetMatch(tutorialMatch.get());
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
-    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
+    if (TutorialManager* tutorial = gates.Manager()) {
         tutorial->SetComputerSeatsSwitch([this](bool on) {
             if (aiClient) aiClient->SetActive(on);
         });
@@ -183,10 +177,11 @@ void Board::Init() {
 void Board::CreateMenus() {
     Register("Buy", KEONEW MenuBuy(this), nullptr);
     Register("DialogConfirm", KEONEW DialogConfirm(this), nullptr);
-    Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, *this, *this), "MenuMoneyAction");
+    Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this),
+             "MenuMoneyAction");
     Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this), "MenuBarn");
     Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
-    Register("InGame", KEONEW MenuInGame(this), "MenuInGame");
+    Register("InGame", KEONEW MenuInGame(this, &host), "MenuInGame");
 }
 
 void Board::StartGame() {
@@ -195,7 +190,7 @@ void Board::StartGame() {
     pendingNotices = 0;
     pager->CreatePages(*gameData, *this);
     AddWidget(KEONEW SpriteLayer(*spriteManager));
-    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this));
+    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this, host.GetEventManager()));
     selectedTruck = bar.get();
     CreateUnloading();
     layout->CreateGameUI(*gameData, *dropTargets);
@@ -204,15 +199,15 @@ void Board::StartGame() {
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(ownZooOverview.release(), "Overview Container");
     AddWidget(bar.release(), "Selected Big Truck");
-    if (UIEventManager* events = SceneHost::Events()) {
+    if (UIEventManager* events = host.GetEventManager()) {
         if (auto* loading = dynamic_cast<UIEventLoading*>(events->GetEvent(std::string("Loading"))))
             loading->DoneLoading();
     }
     KEOResourceManager::SharedResourceManager()->DumpMemoryUsage();
     if (keoInput) keoInput->SetInputDisabled(false);
     UpdateGameUI();
-    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
-    TutorialManager* manager = Tutorial();
+    QGameSetup* setup = host.GetGameSetup();
+    TutorialManager* manager = gates.Manager();
     if (setup && manager && setup->GetRunTutorial()) {
         tutorialGame = true;
         manager->StartTutorialGame();
@@ -220,9 +215,9 @@ void Board::StartGame() {
 }
 
 void Board::CreateUnloading() {
-    dropTargets.reset(KEONEW DropTargets(*this, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions));
+    dropTargets.reset(KEONEW DropTargets(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions));
     fieldTaps.reset(
-        KEONEW FieldTaps(*this, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets, *moneyActions));
+        KEONEW FieldTaps(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets, *moneyActions));
 }
 
 void Board::Update() {
@@ -235,9 +230,9 @@ void Board::Update() {
     if (spriteManager) spriteManager->Update();
     pager->ShowPagesAfterSlide();
     RecoverFocus();
-    if (Host() && Host()->GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
+    if (host.GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
     // A running step changes its gates as it goes; the fields it opens are offered at once.
-    if (TutorialStepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
+    if (gates.StepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
     AnswerNextPlayer();
 }
 
@@ -255,7 +250,7 @@ void Board::UpdateTurnSwitch() {
 }
 
 bool Board::IsSettled() const {
-    UIEventManager* events = SceneHost::Events();
+    UIEventManager* events = host.GetEventManager();
     if (events && events->IsUIEventActive()) return false;
     if (pager->IsSliding()) return false;
     return !pager->IsViewPending();
@@ -266,7 +261,7 @@ bool Board::IsSettled() const {
 void Board::AnswerNextPlayer() {
     if (pendingNotices == 0) return;
     // A running tutorial step answers for the seats it plays; what the board owes is dropped.
-    if (TutorialManager* tutorial = TutorialManager::OfRunningMatch()) {
+    if (TutorialManager* tutorial = gates.Manager()) {
         if (tutorial->IsTutorialActive()) {
             pendingNotices = 0;
             gameClient->DropAnnouncement();
@@ -281,8 +276,7 @@ void Board::AnswerNextPlayer() {
 }
 
 void Board::Draw(KEOGraphics* g) {
-    if (!Host()) return;
-    const GAME_STATE state = Host()->GetGameState();
+    const GAME_STATE state = host.GetGameState();
     if (state != GAME_STATE_GAME && state != GAME_STATE_PAUSED) return;
     // The picture is one pixel wide and is scaled about its centre: from the middle of the
     // screen it covers the whole width.
@@ -314,7 +308,7 @@ void Board::RefreshViews() {
             slot->SetVisible(false);
     }
     // In the tutorial game the pads its steps lay on the pile later are counted from the start.
-    TutorialManager* tutorial = Tutorial();
+    TutorialManager* tutorial = gates.Manager();
     const int toLay = tutorial ? static_cast<int>(tutorial->PadsStillToLay()) : 0;
     if (layout->bigButton) layout->bigButton->SetPadsLeft(gameData->padsLeft + toLay);
     UpdateGameUI();
@@ -357,7 +351,7 @@ bool Board::IsCardDragged() const {
 
 void Board::TruckAddPad(unsigned short truck, bool landed) {
     ClearUncovered();
-    if (landed) BoardGates::ReportPadOnTruck(truck);
+    if (landed) gates.ReportPadOnTruck(truck);
 }
 
 // The next player's page starts to slide in while the announcement waits for its answer, which
@@ -375,7 +369,7 @@ void Board::SwitchPlayer(short seat) {
     switchPending = true;
     switchCountdown = SWITCH_COUNTDOWN_FRAMES;
     FocusForTurn();
-    BoardGates::ReportNextPlayer(seat);
+    gates.ReportNextPlayer(seat);
 }
 
 KEOWidget* Board::GetTurnFocus() {
@@ -407,9 +401,9 @@ void Board::RecoverFocus() {
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
 
 unsigned Board::PageViewRetryDelay() const {
-    UIEventManager* events = SceneHost::Events();
+    UIEventManager* events = host.GetEventManager();
     if (events && events->IsUIEventActive()) return VIEW_RETRY_ANIMATION_MS;
-    if (BoardGates::PreventViewZoo() || (gameClient && !gameClient->IsFinished())) return VIEW_RETRY_SHORT_MS;
+    if (gates.PreventViewZoo() || (gameClient && !gameClient->IsFinished())) return VIEW_RETRY_SHORT_MS;
     return 0;
 }
 
@@ -441,8 +435,8 @@ void Board::UpdateGameUI() {
     situation.state = state;
     Player* current = gameData->GetCurrentPlayer();
     situation.computerTurn = IsComputerTurn();
-    situation.paused = IsPaused();
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    situation.paused = host.GetGameState() == GAME_STATE_PAUSED;
+    TutorialManager* tutorial = gates.Manager();
     situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();
     situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
     situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
@@ -521,7 +515,7 @@ bool Board::ButtonPress(unsigned id) {
 
 // Outside the running game the press is left to others; an open menu is not opened again.
 bool Board::OpenPauseMenu() {
-    if (!Host() || Host()->GetGameState() != GAME_STATE_GAME) return false;
+    if (host.GetGameState() != GAME_STATE_GAME) return false;
     if (!keoMenuManager || keoMenuManager->IsOpen("InGame")) return true;
     MenuServices::PlaySound("SFX_04_Button_Click");
     keoMenuManager->Open("InGame", true, 0);
@@ -530,13 +524,13 @@ bool Board::OpenPauseMenu() {
 
 bool Board::PressCoinButton() {
     CoinButton* coin = layout->coinButton;
-    if (!coin || !BoardGates::MoneyAction()) return false;
+    if (!coin || !gates.MoneyAction()) return false;
     if (!IsOwnerTurn() || !gameClient || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (coin->IsOpened())
         coin->StartCloseSequence();
     else
         coin->StartOpenSequence();
-    BoardGates::ReportButtonPress(BoardLayout::ID_COIN_BUTTON);
+    gates.ReportButtonPress(BoardLayout::ID_COIN_BUTTON);
     return true;
 }
 
@@ -546,8 +540,8 @@ void Board::ShowPlacementTargets() {
 
 // The first time on this device that a pad picked up fits no enclosure, the barn is explained.
 void Board::OfferBarnExplanation() {
-    TutorialManager* manager = Tutorial();
-    QGameSetup* setup = Host() ? Host()->GetGameSetup() : nullptr;
+    TutorialManager* manager = gates.Manager();
+    QGameSetup* setup = host.GetGameSetup();
     if (manager && manager->StartBarnExplanationIfDue(setup)) UpdateGameUI();
 }
 
@@ -642,8 +636,8 @@ int Board::GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const {
 }
 
 bool Board::RequestDraw() {
-    if (!BoardGates::BigButton()) return false;
-    BoardGates::ReportButtonPress(BoardLayout::ID_BIG_BUTTON);
+    if (!gates.BigButton()) return false;
+    gates.ReportButtonPress(BoardLayout::ID_BIG_BUTTON);
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     if (gameData->AllTrucksFull() || gameData->padsLeft <= 0) return false;
     gameClient->SetState(CLIENT_STATE_DRAW_REQUESTED);
@@ -657,7 +651,7 @@ bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
     if (!layout->bigButton || !layout->bigButton->HasUncovered()) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsFull()) return false;
-    if (!BoardGates::TruckDrop(truckIndex)) return false;
+    if (!gates.TruckDrop(truckIndex)) return false;
     SetBigButtonDragable(false);
     layout->bigButton->ClearUncovered(true);
     gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
@@ -668,8 +662,8 @@ bool Board::TakeTruck(unsigned short truckIndex) {
     if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
     Truck* truck = gameData->GetTruck(truckIndex);
     if (!truck || !truck->available || truck->IsEmpty()) return false;
-    if (!BoardGates::TruckSelect(truckIndex)) return false;
-    BoardGates::ReportSelectTruck(truckIndex);
+    if (!gates.TruckSelect(truckIndex)) return false;
+    gates.ReportSelectTruck(truckIndex);
     ViewZoo(static_cast<unsigned short>(gameData->currentPlayer), false);
     if (fieldTaps) fieldTaps->TruckTaken();
     gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
@@ -682,9 +676,9 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
     if (gameData->selectedTruck < 0) return false;
     const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), truckSlot);
     if (pad.type == PAD_TYPE_NONE || pad.type == PAD_TYPE_COIN) return false;
-    if (!BoardGates::Placement(pad, enclosure)) return false;
+    if (!gates.Placement(pad, enclosure)) return false;
     gameClient->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
-    BoardGates::ReportDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type);
+    gates.ReportDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type);
     return true;
 }
 
@@ -710,8 +704,7 @@ bool Board::IsBarnOpenable() const {
 
 bool Board::ShowVisitorOverlay() {
     if (!gameData) return false;
-    SceneHost* app = SceneHost::Shared();
-    visitorOverlay.Show(*gameData, GetViewedZoo(), app ? app->GetEventManager() : nullptr);
+    visitorOverlay.Show(*gameData, GetViewedZoo(), host.GetEventManager());
     MenuServices::PlaySound("SFX_04_Button_Click");
     return true;
 }
@@ -719,8 +712,7 @@ bool Board::ShowVisitorOverlay() {
 bool Board::ButtonDepress(unsigned id) {
     if (FieldTaps::IsPlacementField(id)) return fieldTaps && fieldTaps->End(id);
     if (id != BoardLayout::ID_VISITOR_BUTTON) return false;
-    SceneHost* app = SceneHost::Shared();
-    visitorOverlay.Hide(app ? app->GetEventManager() : nullptr);
+    visitorOverlay.Hide(host.GetEventManager());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardGates.h"
 #include "board/money/MoneyBoard.h"
 #include "board/ClientListener.h"
 #include "board/controls/ControlsHost.h"
@@ -16,7 +17,7 @@
 #include "scene/BoardServices.h"
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOMouseMoveListener.h"
-#include "board/zoo/VisitorOverlay.h"
+#include "board/events/VisitorOverlay.h"
 #include "ui/KEOWidget.h"
 #include "board/money/MoneyActions.h"
 #include "rules/Pad.h"
@@ -32,6 +33,7 @@ class GameData;
 class GameServer;
 class KEOGraphics;
 class QAIClient;
+class SceneHost;
 class SelectedTruck;
 class SpriteManager;
 class WidgetZoo;
@@ -75,7 +77,8 @@ public:
     static const unsigned TRUCK_PAD_DRAG_LAST = DragIDs::TRUCK_PAD_LAST;
     static const unsigned BARN_PICK_DRAG_ID = DragIDs::BARN_PICK;
 
-    Board();
+    // The host (the application) outlives the board; its parts are handed the host and the gates.
+    explicit Board(SceneHost& host);
     // The clients leave before the server they are registered with.
     ~Board() override;
 
@@ -229,6 +232,8 @@ private:
     unsigned PageViewRetryDelay() const override;
     void PageTurned() override;
 
+    SceneHost& host;
+    const BoardGates gates;
     bool mouseDragEnabled;
     std::unique_ptr<GameData> gameData;
     std::unique_ptr<GameServer> server;

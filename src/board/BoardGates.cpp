@@ -10,41 +10,43 @@
 #include "scene/TutorialGates.h"
 #include "tutorial/TutorialManager.h"
 
-namespace {
+const TutorialGates* BoardGates::Gates() const { return host ? host->GetTutorialGates() : nullptr; }
 
-const TutorialGates* Gates() {
-    SceneHost* host = SceneHost::Shared();
-    return host ? host->GetTutorialGates() : nullptr;
+TutorialManager* BoardGates::Manager() const {
+    return host ? dynamic_cast<TutorialManager*>(host->GetTutorialGates()) : nullptr;
 }
 
-}  // namespace
+bool BoardGates::StepRuns() const {
+    TutorialManager* manager = Manager();
+    return manager && manager->IsTutorialActive();
+}
 
-bool BoardGates::BigButton() {
+bool BoardGates::BigButton() const {
     const TutorialGates* gates = Gates();
     return !gates || gates->IsAllowedBigButton();
 }
 
-bool BoardGates::MoneyAction() {
+bool BoardGates::MoneyAction() const {
     const TutorialGates* gates = Gates();
     return !gates || gates->IsAllowedMoneyAction();
 }
 
-bool BoardGates::ExpandOnly() {
+bool BoardGates::ExpandOnly() const {
     const TutorialGates* gates = Gates();
     return gates && gates->IsAllowedExpandOnly();
 }
 
-bool BoardGates::TruckSelect(unsigned truck) {
+bool BoardGates::TruckSelect(unsigned truck) const {
     const TutorialGates* gates = Gates();
     return !gates || gates->IsAllowedTruckSelect(truck);
 }
 
-bool BoardGates::TruckDrop(unsigned truck) {
+bool BoardGates::TruckDrop(unsigned truck) const {
     const TutorialGates* gates = Gates();
     return !gates || gates->IsAllowedTruckDrop(truck);
 }
 
-bool BoardGates::Placement(const Pad& pad, int target) {
+bool BoardGates::Placement(const Pad& pad, int target) const {
     const TutorialGates* gates = Gates();
     if (!gates) return true;
     if (target < 0) return gates->IsAllowedAnimalPlacement(-1) || gates->IsAllowedMarketPlacement(-1);
@@ -52,30 +54,32 @@ bool BoardGates::Placement(const Pad& pad, int target) {
     return gates->IsAllowedAnimalPlacement(target);
 }
 
-bool BoardGates::Overview() {
+bool BoardGates::Overview() const {
     const TutorialGates* gates = Gates();
     return !gates || gates->IsAllowedOverview();
 }
 
-bool BoardGates::PreventViewZoo() {
+bool BoardGates::PreventViewZoo() const {
     const TutorialGates* gates = Gates();
     return gates && gates->IsPreventViewZoo();
 }
 
-void BoardGates::Report(TutorialCondition* condition) {
-    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) {
+void BoardGates::Report(TutorialCondition* condition) const {
+    if (TutorialManager* manager = Manager()) {
         manager->ConditionHappened(condition);
         return;
     }
     delete condition;
 }
 
-void BoardGates::ReportButtonPress(unsigned buttonId) { Report(KEONEW TutorialConditionButtonPress(buttonId)); }
+void BoardGates::ReportButtonPress(unsigned buttonId) const { Report(KEONEW TutorialConditionButtonPress(buttonId)); }
 
-void BoardGates::ReportSelectTruck(int truck) { Report(KEONEW TutorialConditionSelectTruck(truck)); }
+void BoardGates::ReportSelectTruck(int truck) const { Report(KEONEW TutorialConditionSelectTruck(truck)); }
 
-void BoardGates::ReportPadOnTruck(int truck) { Report(KEONEW TutorialConditionPadOnTruck(truck)); }
+void BoardGates::ReportPadOnTruck(int truck) const { Report(KEONEW TutorialConditionPadOnTruck(truck)); }
 
-void BoardGates::ReportNextPlayer(int seat) { Report(KEONEW TutorialConditionNextPlayer(seat)); }
+void BoardGates::ReportNextPlayer(int seat) const { Report(KEONEW TutorialConditionNextPlayer(seat)); }
 
-void BoardGates::ReportDropPad(int target, PAD_TYPE kind) { Report(KEONEW TutorialConditionDropPad(target, kind)); }
+void BoardGates::ReportDropPad(int target, PAD_TYPE kind) const {
+    Report(KEONEW TutorialConditionDropPad(target, kind));
+}

@@ -52,7 +52,7 @@ void HideAsTarget(KEOWidgetButton* field) {
 }  // namespace
 
 BoardLayout::BoardLayout(KEOWidget& parentWidget, KEOButtonListener& pressListener, ControlsHost& controlsHost,
-                         UnloadHost& unloadHost, ZooPager& zooPages)
+                         UnloadHost& unloadHost, PageTurner& zooPages)
     : bigButton(nullptr),
       coinButton(nullptr),
       playerDisplay(nullptr),

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "board/trucks/TruckFields.h"
 #include "scene/ClientState.h"
 
 class BigButton;
@@ -15,26 +16,23 @@ class KEOButtonListener;
 class KEOWidget;
 class KEOWidgetButton;
 class MarketSelectionButton;
+class PageTurner;
 class PlayerDisplay;
 class TruckButton;
 class UnloadHost;
-class ZooPager;
 
 // The board's controls at their places on the 480 x 320 screen: pause and visitor buttons, the
 // big draw button, the coin button, the barn, enclosure and stall fields, one truck per player
 // and the player strip. It builds them as children of the board and slides them in and out as
 // the turn allows; the trucks slide out from the right edge as they fill. The presses go to the
 // listener; what the controls and the trucks tell the board goes to their hosts.
-class BoardLayout {
+class BoardLayout : public TruckFields {
 public:
     static const unsigned ID_BIG_BUTTON = 1;
     static const unsigned ID_COIN_BUTTON = 3;
     static const unsigned ID_PAUSE_BUTTON = 4;
     static const unsigned ID_TRUCK_FIRST = 5;
-    static const unsigned ID_ENCLOSURE_FIELD_FIRST = 25;
-    static const unsigned ID_BARN_FIELD = 34;
     static const unsigned ID_VISITOR_BUTTON = 35;
-    static const unsigned ID_STALL_FIELD_FIRST = 36;
     // Where the big draw button stands while it is shown.
     static constexpr int BIG_BUTTON_X = 410;
     static constexpr int BIG_BUTTON_Y = 249;
@@ -66,7 +64,7 @@ public:
     static int TruckTargetX(bool shown, short lastFilledSlot);
 
     BoardLayout(KEOWidget& parent, KEOButtonListener& listener, ControlsHost& controls, UnloadHost& unload,
-                ZooPager& pages);
+                PageTurner& pages);
 
     // Builds every control as a child of the parent; once, when the match starts. The fields show
     // the data's zoo on turn and tell the drop targets where a dragged pad hovers.
@@ -75,6 +73,10 @@ public:
     bool ApplyAvailability(const Availability& decision, bool allTrucksFull);
     void UpdateTruckButtonPositions(GameData& data, bool trucksShown);
     void RefreshTrucks(GameData& data);
+
+    KEOWidgetButton* GetBarnField() const override { return barnField; }
+    const std::vector<FieldSelectionButton*>& GetEnclosureFields() const override { return enclosureFields; }
+    const std::vector<MarketSelectionButton*>& GetStallFields() const override { return stallFields; }
 
     BigButton* bigButton;
     CoinButton* coinButton;
@@ -94,7 +96,7 @@ private:
     KEOButtonListener& listener;
     ControlsHost& controls;
     UnloadHost& unload;
-    ZooPager& pages;
+    PageTurner& pages;
 };
 
 #endif

@@ -1,26 +1,22 @@
 #include "board/BoardTutorial.h"
 
 #include "board/controls/BigButton.h"
-#include "board/Board.h"
+#include "board/ClientLink.h"
+#include "board/ClientListener.h"
 #include "board/BoardLayout.h"
-#include "board/GameClient.h"
 #include "rules/GameData.h"
 #include "rules/GameServer.h"
 #include "core/KEOMemory.h"
 #include "ui/KEOWidgetManager.h"
 #include "rules/Player.h"
 #include "ai/QAIClient.h"
-#include "scene/SceneHost.h"
 #include "board/events/UIEventAIBigButton.h"
 #include "board/events/UIEventAITruckUnload.h"
 #include "board/events/UIEventEnclosureUpdate.h"
 #include "board/events/UIEventEndOfTurn.h"
 #include "scene/UIEventManager.h"
 
-namespace {
-
-int Add(QUIEvent* event) {
-    UIEventManager* events = SceneHost::Events();
+int BoardTutorial::Add(QUIEvent* event) {
     if (!events) {
         delete event;
         return -1;
@@ -28,33 +24,22 @@ int Add(QUIEvent* event) {
     return events->AddEvent(event);
 }
 
-}  // namespace
+GameData* BoardTutorial::GetGameData() { return &data; }
 
-GameData* BoardTutorial::GetGameData() { return board.GetGameData(); }
+Deck* BoardTutorial::GetServerDeck() { return server.GetDeck(); }
 
-Deck* BoardTutorial::GetServerDeck() { return board.GetServer() ? board.GetServer()->GetDeck() : nullptr; }
+void BoardTutorial::SetTutorialPadsAside() { server.CreateTutorialDeck(); }
 
-void BoardTutorial::SetTutorialPadsAside() {
-    if (board.GetServer()) board.GetServer()->CreateTutorialDeck();
-}
+void BoardTutorial::SendAsScriptedSeat(GameMessage* message) { computerSeats.SendMessage(message); }
 
-void BoardTutorial::SendAsScriptedSeat(GameMessage* message) {
-    if (board.GetAIClient())
-        board.GetAIClient()->SendMessage(message);
-    else
-        delete message;
-}
-
-void BoardTutorial::SendAsScriptedSeat(unsigned messageId) {
-    if (board.GetAIClient()) board.GetAIClient()->SendMessage(messageId);
-}
+void BoardTutorial::SendAsScriptedSeat(unsigned messageId) { computerSeats.SendMessage(messageId); }
 
 void BoardTutorial::ViewZoo(unsigned short seat, bool force) { board.ViewZoo(seat, force); }
 
 void BoardTutorial::UpdateGameUI() { board.UpdateGameUI(); }
 
 void BoardTutorial::LetOwnerDraw() {
-    if (board.GetGameClient()) board.GetGameClient()->SetState(CLIENT_STATE_IDLE);
+    client.SetState(CLIENT_STATE_IDLE);
     BoardLayout* layout = board.GetLayout();
     if (keoWidgetManager && layout && layout->bigButton) keoWidgetManager->SetFocus(layout->bigButton);
 }
@@ -64,22 +49,19 @@ int BoardTutorial::ShowCardFlight(unsigned short truck) {
 }
 
 int BoardTutorial::ShowTruckUnload(unsigned short truckSlot, short enclosure, unsigned short slot) {
-    return Add(
-        KEONEW UIEventAITruckUnload(truckSlot, enclosure, slot, false, board.GetSelectedTruck(), board.GetGameData()));
+    return Add(KEONEW UIEventAITruckUnload(truckSlot, enclosure, slot, false, board.GetSelectedTruck(), &data));
 }
 
 int BoardTutorial::ShowKeptVisitorOverlay(unsigned short seat, short enclosure) {
-    GameData* data = board.GetGameData();
-    Player* player = data ? data->GetPlayer(seat) : nullptr;
+    Player* player = data.GetPlayer(seat);
     Enclosure* shown = player ? player->zooData.GetEnclosure(enclosure) : nullptr;
     if (!shown) return -1;
-    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, data, SceneHost::Events());
+    auto* overlay = KEONEW UIEventEnclosureUpdate(shown, seat, 0, false, &data, events);
     overlay->SetKeepAlive(true);
     return Add(overlay);
 }
 
 void BoardTutorial::ReleaseVisitorOverlay(int eventId) {
-    UIEventManager* events = SceneHost::Events();
     if (auto* overlay = events ? dynamic_cast<UIEventEnclosureUpdate*>(events->GetEvent(eventId)) : nullptr)
         overlay->SetKeepAlive(false);
 }

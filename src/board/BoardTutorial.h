@@ -3,12 +3,19 @@
 
 #include "tutorial/TutorialMatch.h"
 
-class Board;
+class ClientLink;
+class ClientListener;
+class GameServer;
+class QAIClient;
+class UIEventManager;
 
-// The board as the tutorial's steps see it: the match they rig and the seats they move.
+// The board as the tutorial's steps see it: the match they rig and the seats they move, and the
+// animations they show in events (null: none are shown). The board and its match must outlive it.
 class BoardTutorial : public TutorialMatch {
 public:
-    explicit BoardTutorial(Board& board) : board(board) {}
+    BoardTutorial(ClientListener& board, GameData& data, GameServer& server, QAIClient& computerSeats,
+                  ClientLink& client, UIEventManager* events)
+        : board(board), data(data), server(server), computerSeats(computerSeats), client(client), events(events) {}
 
     GameData* GetGameData() override;
     Deck* GetServerDeck() override;
@@ -25,7 +32,15 @@ public:
     int HoldMatch(int ms, QUIEvent::EndedCallback ended) override;
 
 private:
-    Board& board;
+    // Adds the event; its id, or -1 (the event deleted) without a manager.
+    int Add(QUIEvent* event);
+
+    ClientListener& board;
+    GameData& data;
+    GameServer& server;
+    QAIClient& computerSeats;
+    ClientLink& client;
+    UIEventManager* events;
 };
 
 #endif

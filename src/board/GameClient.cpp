@@ -1,7 +1,7 @@
 #include "board/GameClient.h"
 
-#include "board/BoardLayout.h"
 #include "board/ClientListener.h"
+#include "board/MessageShow.h"
 #include "board/events/BoardEffects.h"
 #include "rules/BroadcastRules.h"
 #include "rules/Enclosure.h"
@@ -21,40 +21,24 @@
 #include "scene/MenuServices.h"
 #include "rules/Player.h"
 #include "scene/SceneHost.h"
-#include "board/events/UIEventAIBigButton.h"
-#include "board/events/UIEventAITruckUnload.h"
-#include "board/events/UIEventBubble.h"
 #include "board/events/UIEventEndOfTurn.h"
-#include "scene/UIEventFlyingText.h"
-#include "board/events/UIEventHearts.h"
 #include "scene/UIEventManager.h"
 #include "board/money/MoneyActions.h"
 #include "board/zoo/ZooPager.h"
 
-int GameClient::evtID = -1;
-
 namespace {
 
-const int PLACEMENT_SHOW_DELAY_MS = 1000;
-const unsigned NEW_ROUND_WAIT_MS = 4500;
-const unsigned GAME_OVER_WAIT_MS = 8000;
-// The banners come in while the pause that holds the match runs.
-const unsigned NEW_ROUND_NOTICE_DELAY_MS = 1500;
-const unsigned GAME_OVER_NOTICE_DELAY_MS = 3500;
 // An expand holds the next turn while the new enclosure fades in.
 const int EXPAND_HOLD_MS = 3000;
 
-bool InRunningGame() {
-    SceneHost* host = SceneHost::Shared();
-    return host && host->GetGameState() == GAME_STATE_GAME;
-}
-
 }  // namespace
 
-GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& gameData)
+GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& gameData, SceneHost* sceneHost)
     : KEOLocalClient(-1, server),
       board(owner),
       data(gameData),
+      host(sceneHost),
+      show(gameData, owner, sceneHost),
       duties(*this),
       state(CLIENT_STATE_NOT_STARTED),
       pending(nullptr),
@@ -70,6 +54,8 @@ GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& game
     SetState(CLIENT_STATE_NOT_STARTED);
 }
 
+// The client may go with the application itself, whose host side is gone by then: the running
+// application is asked for its events, not the host handed.
 GameClient::~GameClient() {
     UIEventManager* events = SceneHost::Events();
     if (QUIEvent* shown = events && shownEventID >= 0 ? events->GetEvent(shownEventID) : nullptr)
@@ -77,6 +63,10 @@ GameClient::~GameClient() {
     delete pending;
     pending = nullptr;
 }
+
+bool GameClient::InRunningGame() const { return host && host->GetGameState() == GAME_STATE_GAME; }
+
+UIEventManager* GameClient::Events() const { return show.Events(); }
 
 void GameClient::SetState(CLIENT_STATE value) {
     state = value;
@@ -134,19 +124,8 @@ void GameClient::AnimationEnded() {
 
 ZooPager* GameClient::Pages() const { return board ? &board->GetZooPager() : nullptr; }
 
-const PlayerDisplay* GameClient::Strip() const {
-    const BoardLayout* layout = board ? board->GetLayout() : nullptr;
-    return layout ? layout->playerDisplay : nullptr;
-}
-
-void GameClient::CancelBubble() {
-    if (evtID == -1) return;
-    if (UIEventManager* events = SceneHost::Events()) events->CancelEvent(evtID);
-    evtID = -1;
-}
-
 void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
-    UIEventManager* events = SceneHost::Events();
+    UIEventManager* events = Events();
     if (!events) {
         delete event;
         return;
@@ -157,60 +136,11 @@ void GameClient::ShowWithEvent(QUIEvent* event, int delayMs) {
 
 bool GameClient::ShowMsg(GameMessage* message) {
     if (!message) return false;
-    QUIEvent* event = nullptr;
     int delay = 0;
-    const unsigned id = message->GetID();
-    if (id != GameMessageID::GameOver && id != GameMessageID::StartNextRound && id != GameMessageID::PlayerThinking) {
-        CancelBubble();
-    }
-    switch (id) {
-        case GameMessageID::DrawPad: event = KEONEW UIEventBubble(1, &data, Strip()); break;
-        case GameMessageID::PlacePad: {
-            auto* place = dynamic_cast<TruckMessage*>(message);
-            event = KEONEW UIEventAIBigButton(place ? place->value : 0, board ? board->GetLayout() : nullptr);
-            delay = PLACEMENT_SHOW_DELAY_MS;
-            break;
-        }
-        case GameMessageID::GetTruck: {
-            if (auto* take = dynamic_cast<TruckMessage*>(message))
-                data.selectedTruck = static_cast<int16_t>(take->value);
-            event = KEONEW UIEventBubble(2, &data, Strip());
-            break;
-        }
-        case GameMessageID::TruckSlotPlaced: {
-            auto* placed = dynamic_cast<GMTruckSlotPlaced*>(message);
-            if (placed)
-                event = KEONEW UIEventAITruckUnload(placed->truckSlotID, placed->destEncID, placed->destSlotID, true,
-                                                    board ? board->GetSelectedTruck() : nullptr, &data);
-            delay = PLACEMENT_SHOW_DELAY_MS;
-            break;
-        }
-        case GameMessageID::MoneyActionExpand: event = KEONEW UIEventBubble(3, &data, Strip()); break;
-        case GameMessageID::MoneyActionSwap: event = KEONEW UIEventBubble(5, &data, Strip()); break;
-        case GameMessageID::MoneyActionBuy: event = KEONEW UIEventBubble(4, &data, Strip()); break;
-        case GameMessageID::MoneyActionRelease: event = KEONEW UIEventBubble(7, &data, Strip()); break;
-        case GameMessageID::MoneyActionMove: event = KEONEW UIEventBubble(6, &data, Strip()); break;
-        case GameMessageID::GameOver:
-            ShowNotice("GameOver.Message", GAME_OVER_NOTICE_DELAY_MS);
-            event = KEONEW UIEventEndOfTurn(GAME_OVER_WAIT_MS);
-            break;
-        case GameMessageID::StartNextRound:
-            ShowNotice("ingame.NewRoundInfo", NEW_ROUND_NOTICE_DELAY_MS);
-            event = KEONEW UIEventEndOfTurn(NEW_ROUND_WAIT_MS);
-            break;
-        case GameMessageID::PlayerThinking: {
-            if (UIEventManager* events = SceneHost::Events()) {
-                QUIEvent* bubble = KEONEW UIEventBubble(0, &data, Strip());
-                bubble->SetIgnoreActive(true);
-                evtID = events->AddEvent(bubble);
-            }
-            return false;
-        }
-        default: return false;
-    }
+    QUIEvent* event = show.EventFor(*message, &delay);
     if (!event) return false;
     ShowWithEvent(event, delay);
-    return SceneHost::Events() != nullptr;
+    return Events() != nullptr;
 }
 
 void GameClient::HandleMsg(GameMessage* message) {
@@ -272,7 +202,7 @@ void GameClient::OnTruckSlotPlaced(const GMTruckSlotPlaced& placed) {
                         ? Pad()
                         : data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), placed.truckSlotID);
     if (!BroadcastRules::PlaceTruckPad(data, placed, &placement)) return;
-    BoardEffects::ShowPlacement(SceneHost::Events(), data, Pages(), placement, pad, before);
+    BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     if (IsCurrentSeatScripted())
         duties.PadPlaced(data, placement.enclosure);
     else
@@ -285,7 +215,7 @@ void GameClient::OnTruckEmpty(const GameMessage&) { BroadcastRules::EmptyTruck(d
 void GameClient::OnChildBorn(const GMChildBorn& born) {
     youngDelayMs = born.encID == swapBirthEnclosure ? SWAP_BIRTH_DELAY_MS : 0;
     // The hearts find the parents by their gender, which the birth takes from them.
-    ShowParentHearts(born.encID, youngDelayMs);
+    show.ShowParentHearts(born.encID, youngDelayMs);
     swapBirthEnclosure = -1;
     birthEnclosure = born.encID;
     Pad young;
@@ -311,21 +241,21 @@ void GameClient::OnChildPlaced(const GMChildPlaced& placed) {
         board->GetZooPager().DelayNextSprite(static_cast<unsigned short>(data.currentPlayer), placement.enclosure,
                                              placement.slot, BoardEffects::YOUNG_ARRIVES_AFTER_MS + delayMs);
     }
-    BoardEffects::ShowYoungPlaced(SceneHost::Events(), data, Pages(), placement, placed.pad, before, delayMs, bornIn);
+    BoardEffects::ShowYoungPlaced(Events(), data, Pages(), placement, placed.pad, before, delayMs, bornIn);
 }
 
 void GameClient::OnExpand(const GameMessage&) {
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Expand(data);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
-    if (UIEventManager* events = SceneHost::Events()) events->AddEvent(KEONEW UIEventEndOfTurn(EXPAND_HOLD_MS));
+    BoardEffects::ShowPayment(Events(), data, before);
+    if (UIEventManager* events = Events()) events->AddEvent(KEONEW UIEventEndOfTurn(EXPAND_HOLD_MS));
 }
 
 void GameClient::OnSwap(const GMMASwap& swap) {
     short birthEnclosure = -1;
     const BoardEffects::Before before = BoardEffects::Capture(data);
     BroadcastRules::Swap(data, swap, &birthEnclosure);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
+    BoardEffects::ShowPayment(Events(), data, before);
     if (board) board->GetMoneyActions().Swap_DoExecute(swap, before.zoo.barn);
     swapBirthEnclosure = swap.swapWithBarn ? birthEnclosure : -1;
     duties.Swapped(data, birthEnclosure);
@@ -339,8 +269,8 @@ void GameClient::OnBuy(const GMMABuy& buy) {
     const Pad* bought = seller ? seller->zooData.barn.GetPad(buy.barnItemID) : nullptr;
     const Pad pad = bought ? *bought : Pad();
     const bool placed = BroadcastRules::Buy(data, buy, &placement);
-    BoardEffects::ShowPurchase(SceneHost::Events(), data, before, buy.playerID, sellerCoins);
-    if (placed) BoardEffects::ShowPlacement(SceneHost::Events(), data, Pages(), placement, pad, before);
+    BoardEffects::ShowPurchase(Events(), data, before, buy.playerID, sellerCoins);
+    if (placed) BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     // Whoever bought, the draw pile and the trucks give way until the next turn; only the
     // owner's own buy has a pick to take away.
     const bool ownPick = state == CLIENT_STATE_BUY_CHOSEN;
@@ -357,7 +287,7 @@ void GameClient::OnRelease(const GMMARelease& release) {
                               : nullptr;
     if (board && released) board->BarnShowRemovePad(*released);
     BroadcastRules::Release(data, release);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
+    BoardEffects::ShowPayment(Events(), data, before);
     SetState(CLIENT_STATE_RELEASE_APPLIED);
 }
 
@@ -370,9 +300,8 @@ void GameClient::OnMove(const GMMAMove& move) {
                               : nullptr;
     const Pad pad = fromBarn ? *fromBarn : Pad();
     const bool moved = BroadcastRules::Move(data, move, &placement);
-    BoardEffects::ShowPayment(SceneHost::Events(), data, before);
-    if (moved && move.moveFromBarn)
-        BoardEffects::ShowPlacement(SceneHost::Events(), data, Pages(), placement, pad, before);
+    BoardEffects::ShowPayment(Events(), data, before);
+    if (moved && move.moveFromBarn) BoardEffects::ShowPlacement(Events(), data, Pages(), placement, pad, before);
     const bool ownPick = state == CLIENT_STATE_MOVE_CHOSEN && move.moveFromBarn;
     SetState(CLIENT_STATE_MOVE_APPLIED);
     if (board && ownPick) board->GetMoneyActions().Move_RemoveBarnPick();
@@ -407,30 +336,4 @@ void GameClient::OnStartNextRound(const GameMessage&) {
     data.StartNewRound();
     if (board) board->ResetTruckButtons();
     SetState(CLIENT_STATE_IDLE);
-}
-
-void GameClient::ShowNotice(const char* textKey, unsigned delayMs) {
-    if (UIEventManager* events = SceneHost::Events())
-        events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
-}
-
-// The hearts rise at once; after a barn swap their event waits with the birth, so they stay
-// until the newcomers have flown in.
-void GameClient::ShowParentHearts(short enclosureIndex, int delayMs) {
-    UIEventManager* events = SceneHost::Events();
-    Player* current = data.GetCurrentPlayer();
-    Enclosure* enclosure = current ? current->zooData.GetEnclosure(enclosureIndex) : nullptr;
-    if (!events || !enclosure) return;
-    // The first male and the first female, in the order of their slots.
-    bool male = false;
-    bool female = false;
-    for (short i = 0; i < enclosure->GetAnimalSlotsCount() && !(male && female); ++i) {
-        const EnclosureSlot* slot = enclosure->GetAnimalSlot(i);
-        if (!slot || !slot->IsUsed()) continue;
-        const ANIMAL_GENDER gender = slot->GetPad()->animalGender;
-        bool& taken = gender == ANIMAL_GENDER_MALE ? male : female;
-        if (gender == ANIMAL_GENDER_NONE || taken) continue;
-        taken = true;
-        events->AddEvent(KEONEW UIEventHearts(&data, enclosureIndex, i), delayMs);
-    }
 }

@@ -1,6 +1,8 @@
 #ifndef GAMECLIENT_H
 #define GAMECLIENT_H
 
+#include "board/ClientLink.h"
+#include "board/MessageShow.h"
 #include "scene/ClientState.h"
 #include "rules/GameMessageHandler.h"
 #include "rules/GameMessageSender.h"
@@ -13,35 +15,35 @@ class ClientListener;
 class GameData;
 class GameMessage;
 class GameServer;
-class PlayerDisplay;
+class SceneHost;
+class UIEventManager;
 class ZooPager;
 
 // The board's side of a match: the client of every human seat, which also shows what the other
-// participants do. A message of another participant that has an animation is shown first and
-// applied to the board's game data only once that animation has ended; no further message is
-// taken meanwhile. The broadcasts are applied through the rules library and the replies of the
-// seat on turn are sent by the shared seat duties, exactly as the headless table does, so a match
-// on screen and a simulated one cannot disagree.
-class GameClient : public KEOLocalClient, private GameMessageHandler, private GameMessageSender {
+// participants do (the showing is MessageShow's). A message of another participant that has an
+// animation is shown first and applied to the board's game data only once that animation has ended;
+// no further message is taken meanwhile. The broadcasts are applied through the rules library and
+// the replies of the seat on turn are sent by the shared seat duties, exactly as the headless table
+// does, so a match on screen and a simulated one cannot disagree.
+class GameClient : public KEOLocalClient, public ClientLink, private GameMessageHandler, private GameMessageSender {
 public:
     // How long a young animal born right after a barn swap waits for the newcomers to fly in.
     static const int SWAP_BIRTH_DELAY_MS = 2000;
 
-    // The board and its data must outlive the client; the client registers with the server.
-    GameClient(GameServer* server, ClientListener* board, GameData& data);
+    // The board and its data must outlive the client; the client registers with the server. The
+    // host runs the game state and the animations that show the messages; null: none are shown.
+    GameClient(GameServer* server, ClientListener* board, GameData& data, SceneHost* host);
     // Deletes a message still pending; the event that shows it no longer reports its end here.
     ~GameClient() override;
 
     GameClient(const GameClient&) = delete;
     GameClient& operator=(const GameClient&) = delete;
 
-    // Every state but "not started" refreshes the board's controls.
-    void SetState(CLIENT_STATE value);
-    CLIENT_STATE GetState() const { return state; }
+    void SetState(CLIENT_STATE value) override;
+    CLIENT_STATE GetState() const override { return state; }
 
-    void SendMsg(unsigned id);
-    // Takes the message and deletes it after sending; null is ignored.
-    void SendMsg(GameMessage* message);
+    void SendMsg(unsigned id) override;
+    void SendMsg(GameMessage* message) override;
 
     // Once per frame: takes at most one message when none is pending, shows it, and applies it
     // unless it waits for its animation.
@@ -75,21 +77,15 @@ public:
     // reported with TruckEmpty.
     void TruckBarClosed();
 
-    // The repeating thought bubble of a thinking participant; -1 for none.
-    static int evtID;
-
 private:
     void Transmit(GameMessage* message) override;
-    void CancelBubble();
-    // The board's player strip, beside which the bubbles stand; null before the match has started.
-    const PlayerDisplay* Strip() const;
+    // Whether the host is in the running game: an animation that ended outside it holds its message.
+    bool InRunningGame() const;
+    UIEventManager* Events() const;
     // The board's zoo pages; null without a board.
     ZooPager* Pages() const;
     // Adds the event that shows a message; its end applies the message.
     void ShowWithEvent(class QUIEvent* event, int delayMs);
-    // The banners, coins, clouds and hearts that go with the moments of the match.
-    void ShowNotice(const char* textKey, unsigned delayMs);
-    void ShowParentHearts(short enclosure, int delayMs);
 
     void OnStartGame(const GMGameSetup& setup) override;
     void OnPadDrawn(const GMPadDrawn& drawn) override;
@@ -115,6 +111,8 @@ private:
 
     ClientListener* board;
     GameData& data;
+    SceneHost* host;
+    MessageShow show;
     SeatDuties duties;
     CLIENT_STATE state;
     GameMessage* pending;

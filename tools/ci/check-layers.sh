@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a library of the game (or the framework) includes a header of a library above it.
-# The compiler already refuses most such includes, since a library sees only the folders of the
-# libraries it links; this check also catches an upward link added to the build itself.
+# Fails when a library of the game (or the framework) includes a header of a library above it, or
+# when a part of the board includes a header of a part of the board above it. The compiler already
+# refuses most upward includes between libraries, since a library sees only the folders of the
+# libraries it links; this check also catches an upward link added to the build itself, and the
+# board's parts, which share one library, have only this check to keep them in order.
 #
 #   bash tools/ci/check-layers.sh [ROOT]    (ROOT: the source tree, the repository by default)
 set -uo pipefail
@@ -83,8 +85,94 @@ for layer in "${layers[@]}"; do
     done < <(layer_files "$layer" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \))
 done
 
+# The parts of the board, lowest first: a folder of src/board is one part, a file at its top is a
+# part by its name (Board.h and Board.cpp are the part Board). A part may include the headers of
+# its own group and of the groups before it. Every part must have its place here.
+board="src/board"
+board_order=(
+    "BoardGates ClientLink OverlayServices SpriteLayer"
+    "controls"
+    "trucks"
+    "BoardLayout"
+    "zoo"
+    "money"
+    "events"
+    "ClientListener GameClient MessageShow"
+    "BoardTutorial"
+    "Board"
+)
+declare -A board_rank=()
+for rank in "${!board_order[@]}"; do
+    for part in ${board_order[$rank]}; do board_rank[$part]=$rank; done
+done
+
+# The part of a path inside the board ("zoo/ZooPager.h" -> zoo, "Board.cpp" -> Board).
+board_part() {
+    local path="$1" name
+    case "$path" in
+        */*) echo "${path%%/*}" ;;
+        *) name="${path%.*}" && echo "$name" ;;
+    esac
+}
+
+# The path inside the board of the header a board file includes: named from the root of the game
+# ("board/zoo/ZooPager.h"), from the including file's folder ("../zoo/ZooPager.h"), or by its name
+# alone when the board holds a header of that name. Empty when the header is not the board's.
+declare -A board_headers=()
+if [ -d "$root/$board" ]; then
+    while IFS= read -r header; do
+        board_headers[$(basename "$header")]="${header#"$root/$board"/}"
+    done < <(find "$root/$board" -type f -name '*.h' | sort -r)
+fi
+board_header() {
+    local file="$1" included="$2" path
+    case "$included" in
+        board/*)
+            [ -f "$root/src/$included" ] && echo "${included#board/}"
+            return 0
+            ;;
+    esac
+    path="$(dirname "$file")/$included"
+    if [ -f "$path" ]; then
+        path="$(realpath -m "$path")"
+        case "$path" in "$board_root"/*) echo "${path#"$board_root"/}" ;; esac
+        return 0
+    fi
+    case "$included" in */*) return 0 ;; esac
+    echo "${board_headers[$included]:-}"
+}
+
+board_violations=0
+if [ -d "$root/$board" ]; then
+    board_root="$(realpath -m "$root/$board")"
+    while IFS= read -r file; do
+        from="$(board_part "${file#"$root/$board"/}")"
+        if [ -z "${board_rank[$from]:-}" ]; then
+            echo "${file#"$root"/}: $board/$from has no place in the order of the board's parts"
+            board_violations=$((board_violations + 1))
+            continue
+        fi
+        while IFS=: read -r line included; do
+            header="$(board_header "$file" "$included")"
+            [ -n "$header" ] || continue
+            to="$(board_part "$header")"
+            [ "$to" != "$from" ] || continue
+            if [ -z "${board_rank[$to]:-}" ] || [ "${board_rank[$to]}" -gt "${board_rank[$from]}" ]; then
+                echo "${file#"$root"/}:$line: $board/$from includes \"$included\" of $board/$to"
+                board_violations=$((board_violations + 1))
+            fi
+        done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
+                 sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/')
+    done < <(find "$root/$board" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) | sort)
+fi
+
 if [ "$violations" -gt 0 ]; then
     echo "$violations include(s) against the order of the libraries."
+fi
+if [ "$board_violations" -gt 0 ]; then
+    echo "$board_violations include(s) or file(s) against the order of the board's parts."
+fi
+if [ "$violations" -gt 0 ] || [ "$board_violations" -gt 0 ]; then
     exit 1
 fi
-echo "Every include follows the order of the libraries."
+echo "Every include follows the order of the libraries and of the board's parts."

@@ -18,14 +18,11 @@ const int SCREEN_WIDTH = 480;
 
 TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)); }
 
-void SetGameState(GAME_STATE state) {
-    if (SceneHost* host = SceneHost::Shared()) host->SetGameState(state);
-}
-
 }  // namespace
 
-MenuInGame::MenuInGame(BoardServices* boardServices)
+MenuInGame::MenuInGame(BoardServices* boardServices, SceneHost* sceneHost)
     : board(boardServices),
+      host(sceneHost),
       fadeStart(0),
       fadingIn(false),
       fadingOut(false),
@@ -43,6 +40,10 @@ MenuInGame::MenuInGame(BoardServices* boardServices)
 }
 
 MenuInGame::~MenuInGame() {}
+
+void MenuInGame::SetGameState(GAME_STATE state) {
+    if (host) host->SetGameState(state);
+}
 
 KEOWidgetButton* MenuInGame::GetButton(unsigned id) const {
     switch (id) {
@@ -212,6 +213,6 @@ void MenuInGame::Close() {
     if (board) board->UpdateGameUI();
     if (quitFlag) {
         quitFlag = false;
-        if (SceneHost* host = SceneHost::Shared()) host->RaiseQuitGameFlag();
+        if (host) host->RaiseQuitGameFlag();
     }
 }

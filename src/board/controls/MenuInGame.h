@@ -2,10 +2,12 @@
 #define MENUINGAME_H
 
 #include "ui/KEOMenuBase.h"
+#include "scene/GameState.h"
 #include "scene/MenuFadeInSwitch.h"
 
 class BoardServices;
 class KEOGraphics;
+class SceneHost;
 class KEOWidgetButton;
 
 // The pause menu of a match, registered as "InGame": a dark layer over the board with Continue,
@@ -23,8 +25,9 @@ public:
     static constexpr unsigned FADE_OUT_MS = 500;
     static constexpr unsigned CLOSE_MS = 500;
 
-    // The board whose controls hide while the match is paused; null leaves them alone.
-    explicit MenuInGame(BoardServices* board);
+    // The board whose controls hide while the match is paused; null leaves them alone. The host
+    // is paused, resumed and told to quit the match; null: nobody is.
+    MenuInGame(BoardServices* board, SceneHost* host);
     ~MenuInGame() override;
 
     void Update() override;
@@ -50,8 +53,10 @@ private:
     // Opens a side menu over the paused match; false when no menu of that name is registered.
     bool OpenSideMenu(const char* name);
     void UpdateFade(unsigned now);
+    void SetGameState(GAME_STATE state);
 
     BoardServices* board;
+    SceneHost* host;
     unsigned fadeStart;
     bool fadingIn;
     bool fadingOut;

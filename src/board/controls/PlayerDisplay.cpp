@@ -10,11 +10,11 @@
 #include "gfx/KEOSurface.h"
 #include "scene/MenuServices.h"
 #include "board/controls/PlayerCard.h"
-#include "board/zoo/ZooPager.h"
+#include "board/controls/PageTurner.h"
 
 #include <string>
 
-PlayerDisplay::PlayerDisplay(GameData& gameData, ControlsHost& controlsHost, ZooPager& zooPages)
+PlayerDisplay::PlayerDisplay(GameData& gameData, ControlsHost& controlsHost, PageTurner& zooPages)
     : KEOWidget(0), data(gameData), host(controlsHost), pages(zooPages) {}
 
 PlayerDisplay::~PlayerDisplay() {

@@ -10,7 +10,7 @@ class ControlsHost;
 class GameData;
 class KEOGraphics;
 class KEOSurface;
-class ZooPager;
+class PageTurner;
 class PlayerCard;
 
 // The strip of player cards on the left edge: one card per player, 52 pixels apart, the card of
@@ -27,7 +27,7 @@ public:
     static constexpr float OUT_OF_ROUND_OPACITY = 0.2f;
 
     // The strip shows the players of the data and turns the pages.
-    PlayerDisplay(GameData& data, ControlsHost& host, ZooPager& pages);
+    PlayerDisplay(GameData& data, ControlsHost& host, PageTurner& pages);
     // Gives the card pictures back to the renderer; the cards leave with the widget tree.
     ~PlayerDisplay() override;
 
@@ -46,7 +46,7 @@ private:
 
     GameData& data;
     ControlsHost& host;
-    ZooPager& pages;
+    PageTurner& pages;
 
     std::vector<PlayerCard*> cards;
     std::vector<KEOSurface*> images;

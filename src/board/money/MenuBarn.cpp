@@ -1,6 +1,6 @@
 #include "board/money/MenuBarn.h"
 
-#include "board/GameClient.h"
+#include "board/ClientLink.h"
 #include "board/money/MoneyBoard.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
@@ -24,7 +24,7 @@ const unsigned COLUMNS = 4;
 
 }  // namespace
 
-MenuBarn::MenuBarn(GameData& gameData, const GameClient& gameClient, MoneyActions& moneyActions, MoneyBoard& owner)
+MenuBarn::MenuBarn(GameData& gameData, const ClientLink& gameClient, MoneyActions& moneyActions, MoneyBoard& owner)
     : data(gameData), client(gameClient), actions(moneyActions), board(owner), shownPlayer(0) {
     modal = true;
     buffered = false;

@@ -5,7 +5,7 @@
 
 #include "ui/KEOMenuBase.h"
 
-class GameClient;
+class ClientLink;
 class GameData;
 class KEOGraphics;
 class MoneyActions;
@@ -25,7 +25,7 @@ public:
     static constexpr unsigned CLOSE_MS = 400;
 
     // Shows the barns of data, asks the client for the running choice and hands it to actions.
-    MenuBarn(GameData& data, const GameClient& client, MoneyActions& actions, MoneyBoard& board);
+    MenuBarn(GameData& data, const ClientLink& client, MoneyActions& actions, MoneyBoard& board);
     ~MenuBarn() override;
 
     void Update() override;
@@ -42,7 +42,7 @@ private:
     bool Choosable(const Pad& pad, int state) const;
 
     GameData& data;
-    const GameClient& client;
+    const ClientLink& client;
     MoneyActions& actions;
     MoneyBoard& board;
     std::vector<TruckSlotButton*> slots;

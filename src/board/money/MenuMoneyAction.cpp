@@ -46,8 +46,13 @@ int RowY(int row) { return FIRST_ROW_Y + ROW_STEP * row; }
 }  // namespace
 
 MenuMoneyAction::MenuMoneyAction(GameData& gameData, MoneyActions& moneyActions, BoardLayout& boardLayout,
-                                 MoneyBoard& owner, KEOWidget& focusBack)
-    : data(gameData), actions(moneyActions), layout(boardLayout), board(owner), focusOwner(focusBack) {
+                                 const BoardGates& boardGates, MoneyBoard& owner, KEOWidget& focusBack)
+    : data(gameData),
+      actions(moneyActions),
+      layout(boardLayout),
+      gates(boardGates),
+      board(owner),
+      focusOwner(focusBack) {
     buffered = false;
     for (bool& available : rowAvailable) available = false;
 }
@@ -124,7 +129,7 @@ void MenuMoneyAction::Close() {
 
 bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (menuState != KEO_MENU_OPEN) return false;
-    if (BoardGates::ExpandOnly() && id != ID_FIRST_ROW) return false;
+    if (gates.ExpandOnly() && id != ID_FIRST_ROW) return false;
     if (id == ID_BACK) {
         MenuServices::PlaySound("SFX_04_Button_Click");
         StartClose();
@@ -137,6 +142,6 @@ bool MenuMoneyAction::ButtonPress(unsigned id) {
     StartClose();
     board.ViewZoo(data.currentPlayer, false);
     actions.StartAction(ROWS[row].action, data.GetCurrentPlayer());
-    BoardGates::ReportButtonPress(id);
+    gates.ReportButtonPress(id);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "ui/KEOMenuBase.h"
 
+class BoardGates;
 class BoardLayout;
 class GameData;
 class KEOGraphics;
@@ -19,9 +20,10 @@ public:
     static constexpr int ROW_COUNT = 5;
 
     // Offers the actions of the player on turn in data and starts them in actions; on closing the
-    // focus goes back to focusOwner and the layout's coin button flies home.
-    MenuMoneyAction(GameData& data, MoneyActions& actions, BoardLayout& layout, MoneyBoard& board,
-                    KEOWidget& focusOwner);
+    // focus goes back to focusOwner and the layout's coin button flies home. The gates say which
+    // rows a tutorial step leaves open.
+    MenuMoneyAction(GameData& data, MoneyActions& actions, BoardLayout& layout, const BoardGates& gates,
+                    MoneyBoard& board, KEOWidget& focusOwner);
     ~MenuMoneyAction() override;
 
     void Update() override;
@@ -39,6 +41,7 @@ private:
     GameData& data;
     MoneyActions& actions;
     BoardLayout& layout;
+    const BoardGates& gates;
     MoneyBoard& board;
     KEOWidget& focusOwner;
     bool rowAvailable[ROW_COUNT];

@@ -10,7 +10,7 @@
 #include "scene/ClientState.h"
 
 class BoardLayout;
-class GameClient;
+class ClientLink;
 class GameData;
 class GameMessage;
 class KEOButtonListener;
@@ -40,7 +40,7 @@ public:
     // What the board hands the money actions; every reference outlives them.
     struct Wiring {
         GameData& data;
-        GameClient& client;
+        ClientLink& client;
         BoardLayout& layout;
         UIEventManager& events;
         MoneyBoard& board;
@@ -100,7 +100,7 @@ public:
 
 private:
     GameData& data;
-    GameClient& client;
+    ClientLink& client;
     BoardLayout& layout;
     UIEventManager& events;
     MoneyBoard& board;

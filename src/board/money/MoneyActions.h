@@ -7,11 +7,12 @@
 #include "board/money/MoveAction.h"
 #include "board/money/ReleaseAction.h"
 #include "board/money/SwapAction.h"
+#include "board/trucks/FieldsOwner.h"
 #include "rules/MoneyActionType.h"
 #include "rules/Pad.h"
 
-class BarnPickButton;
 class Barn;
+class BarnPickButton;
 class GMMASwap;
 class Player;
 
@@ -21,18 +22,18 @@ class Player;
 // and routes the board's buttons, the pick's drag and drop and the echoes to the running one.
 // What may be done is asked of ZooLegality; the echoes are applied to the game data by the rules,
 // and the actions only end the interaction when they arrive.
-class MoneyActions {
+class MoneyActions : public FieldsOwner {
 public:
     typedef BuyAction::Choice BuyChoice;
     typedef MoveAction::Choice MoveChoice;
 
     explicit MoneyActions(const MoneyActionFrame::Wiring& wiring);
-    ~MoneyActions();
+    ~MoneyActions() override;
 
     MoneyActions(const MoneyActions&) = delete;
     MoneyActions& operator=(const MoneyActions&) = delete;
 
-    int GetCurrentActionType() const { return frame.GetActionType(); }
+    int GetCurrentActionType() const override { return frame.GetActionType(); }
 
     bool ActionExpandAvailable(Player* player) const;
     bool ActionMoveAvailable(Player* player) const;
@@ -102,12 +103,9 @@ public:
         return MoveAction::MarketMovePossible(player, enclosure);
     }
 
-    // The pad of the barn pick is being dragged: the owner's zoo comes on screen with the fields
-    // that take it.
-    void BarnPickDragStarted();
     // The dragged pad of the barn pick was released over a field of the board; a fitting enclosure
     // field places it. The drop is never consumed.
-    bool BarnPickDropped(unsigned targetId);
+    bool BarnPickDropped(unsigned targetId) override;
 
     // The barn panel has closed: a swap or move that is still choosing shows its hint again,
     // which stands aside while the panel is open (it would cover the panel's close button).
@@ -117,13 +115,12 @@ public:
     // button. True when the press belonged to the action.
     bool ButtonPress(unsigned id);
     // Whether the fields belong to a running action rather than to the unloading of a truck.
-    bool OwnsFields() const;
+    bool OwnsFields() const override;
     // Shows exactly the fields the running action offers now.
-    void UpdateFields();
+    void UpdateFields() override;
 
     const BuyChoice& GetBuyChoice() const { return buy.GetChoice(); }
     const MoveChoice& GetMoveChoice() const { return move.GetChoice(); }
-    short GetSwapSelectedEnc1() const { return swap.GetSelectedEnc1(); }
     short GetSwapSelectedEnc2() const { return swap.GetSelectedEnc2(); }
     bool IsSwapWithBarn() const { return swap.IsWithBarn(); }
     ANIMAL_TYPE GetSwapBarnAnimalType() const { return swap.GetBarnAnimalType(); }
@@ -132,6 +129,9 @@ public:
     int GetHintEventID() const { return frame.GetHintEventID(); }
 
 private:
+    // The pad of the barn pick is being dragged: the owner's zoo comes on screen with the fields
+    // that take it.
+    void BarnPickDragStarted();
     // The pick's pad into that enclosure, when the running buy or move has one and it fits there.
     bool PlacePick(unsigned short enclosure);
     bool PressField(unsigned id, CLIENT_STATE state);

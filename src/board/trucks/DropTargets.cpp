@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "board/BoardGates.h"
-#include "board/BoardLayout.h"
+#include "board/trucks/TruckFields.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "rules/GMTruckSlotPlaced.h"
-#include "board/GameClient.h"
+#include "board/ClientLink.h"
 #include "rules/GameData.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
 #include "ui/KEOWidgetManager.h"
-#include "board/money/MoneyActions.h"
+#include "board/trucks/FieldsOwner.h"
 #include "board/trucks/DragIDs.h"
 #include "board/trucks/MarketSelectionButton.h"
 #include "scene/ResHelperFuctions.h"
@@ -54,10 +54,11 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     return offer;
 }
 
-DropTargets::DropTargets(UnloadHost& unloadHost, const BoardLayout& boardLayout, GameData& gameData,
-                         GameClient& gameClient, SelectedTruck& selectedTruck, MoneyActions& actions)
+DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
+                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions)
     : host(unloadHost),
-      layout(boardLayout),
+      gates(boardGates),
+      fields(boardFields),
       data(gameData),
       client(gameClient),
       bar(selectedTruck),
@@ -66,31 +67,31 @@ DropTargets::DropTargets(UnloadHost& unloadHost, const BoardLayout& boardLayout,
 
 void DropTargets::Install() {
     auto drop = [this](unsigned target, unsigned object) { return Drop(target, object); };
-    if (layout.barnField) layout.barnField->dropCallback = drop;
-    for (auto* field : layout.enclosureFields) field->dropCallback = drop;
-    for (auto* field : layout.stallFields) field->dropCallback = drop;
+    if (fields.GetBarnField()) fields.GetBarnField()->dropCallback = drop;
+    for (auto* field : fields.GetEnclosureFields()) field->dropCallback = drop;
+    for (auto* field : fields.GetStallFields()) field->dropCallback = drop;
 }
 
 bool DropTargets::Show(const Pad& pad) {
     Player* current = data.GetCurrentPlayer();
     if (!current) return false;
     if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, false);
-    for (auto* field : layout.enclosureFields) field->SetSlotsDrawEnabled(true);
+    for (auto* field : fields.GetEnclosureFields()) field->SetSlotsDrawEnabled(true);
     const int action = moneyActions.GetCurrentActionType();
     const DropTargets::Offer offer =
         OfferFor(current->zooData, pad, action == MONEY_ACTION_BUY || action == MONEY_ACTION_MOVE);
-    ::Offer(layout.barnField, offer.barn);
-    for (unsigned e = 0; e < layout.enclosureFields.size() && e < ENCLOSURES; ++e)
-        ::Offer(layout.enclosureFields[e], offer.enclosure[e]);
-    for (unsigned e = 0; e < layout.stallFields.size() && e < ENCLOSURES; ++e)
-        ::Offer(layout.stallFields[e], offer.stall[e]);
+    ::Offer(fields.GetBarnField(), offer.barn);
+    for (unsigned e = 0; e < fields.GetEnclosureFields().size() && e < ENCLOSURES; ++e)
+        ::Offer(fields.GetEnclosureFields()[e], offer.enclosure[e]);
+    for (unsigned e = 0; e < fields.GetStallFields().size() && e < ENCLOSURES; ++e)
+        ::Offer(fields.GetStallFields()[e], offer.stall[e]);
     return offer.AnyField();
 }
 
 void DropTargets::Hide() {
-    ::Offer(layout.barnField, false);
-    for (auto* field : layout.enclosureFields) ::Offer(field, false);
-    for (auto* field : layout.stallFields) ::Offer(field, false);
+    ::Offer(fields.GetBarnField(), false);
+    for (auto* field : fields.GetEnclosureFields()) ::Offer(field, false);
+    for (auto* field : fields.GetStallFields()) ::Offer(field, false);
     if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, true);
 }
 
@@ -131,29 +132,28 @@ bool DropTargets::Drop(unsigned target, unsigned object) {
 bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad) {
     Player* current = data.GetCurrentPlayer();
     if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
-    if (target == BoardLayout::ID_BARN_FIELD) {
-        if (!BoardGates::Placement(pad, -1)) return false;
+    if (target == TruckFields::ID_BARN_FIELD) {
+        if (!gates.Placement(pad, -1)) return false;
         // Reported once, after the send, like every other drop: one drop advances a step once.
         SendPlacement(truckSlot, -1, 0, pad, "barn");
-        BoardGates::ReportDropPad(-1, PAD_TYPE_NONE);
+        gates.ReportDropPad(-1, PAD_TYPE_NONE);
         return true;
     }
     const bool enclosureField =
-        target >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && target < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
+        target >= TruckFields::ID_ENCLOSURE_FIELD_FIRST && target < TruckFields::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
     const bool stallField =
-        target >= BoardLayout::ID_STALL_FIELD_FIRST && target < BoardLayout::ID_STALL_FIELD_FIRST + ENCLOSURES;
+        target >= TruckFields::ID_STALL_FIELD_FIRST && target < TruckFields::ID_STALL_FIELD_FIRST + ENCLOSURES;
     if (!enclosureField && !stallField) return false;
     const short enclosure = static_cast<short>(
-        target - (enclosureField ? BoardLayout::ID_ENCLOSURE_FIELD_FIRST : BoardLayout::ID_STALL_FIELD_FIRST));
+        target - (enclosureField ? TruckFields::ID_ENCLOSURE_FIELD_FIRST : TruckFields::ID_STALL_FIELD_FIRST));
     // An animal goes only onto its enclosure field; a stall onto the stall place or the enclosure.
     if (pad.IsAnimal() && !enclosureField) return false;
-    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !BoardGates::Placement(pad, enclosure))
-        return false;
+    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !gates.Placement(pad, enclosure)) return false;
     char where[16];
     std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
     const short slot = pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlot(static_cast<unsigned>(enclosure))) : 0;
     SendPlacement(truckSlot, enclosure, slot < 0 ? 0 : slot, pad, where);
-    BoardGates::ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
+    gates.ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
     return true;
 }
 

@@ -3,11 +3,12 @@
 
 #include "rules/Pad.h"
 
-class BoardLayout;
-class GameClient;
+class BoardGates;
+class ClientLink;
+class FieldsOwner;
 class GameData;
-class MoneyActions;
 class SelectedTruck;
+class TruckFields;
 class UnloadHost;
 class ZooData;
 
@@ -32,12 +33,12 @@ public:
     // the barn, but an animal not while a barn animal is being bought or moved.
     static Offer OfferFor(const ZooData& zoo, const Pad& pad, bool barnAnimalActionRuns);
 
-    // The fields of the layout offer the pads of the bar's truck, or the money actions' barn pick,
+    // The fields offer the pads of the bar's truck, or the money actions' barn pick,
     // and a drop sends its placement through the client.
-    DropTargets(UnloadHost& host, const BoardLayout& layout, GameData& data, GameClient& client, SelectedTruck& bar,
-                MoneyActions& moneyActions);
+    DropTargets(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data,
+                ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions);
 
-    // The fields of the layout take their drops here from now on.
+    // The fields take their drops here from now on.
     void Install();
     // Shows and enables the fields the pad may go to on the current player's zoo; the barn
     // buttons of the pages stop reacting meanwhile. True when an enclosure or stall field is lit.
@@ -58,11 +59,12 @@ private:
     void SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad, const char* where);
 
     UnloadHost& host;
-    const BoardLayout& layout;
+    const BoardGates& gates;
+    const TruckFields& fields;
     GameData& data;
-    GameClient& client;
+    ClientLink& client;
     SelectedTruck& bar;
-    MoneyActions& moneyActions;
+    FieldsOwner& moneyActions;
     unsigned desiredSlot;
 };
 

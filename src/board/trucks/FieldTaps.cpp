@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "board/BoardGates.h"
-#include "board/BoardLayout.h"
-#include "board/GameClient.h"
-#include "board/money/MoneyActions.h"
+#include "board/trucks/TruckFields.h"
+#include "board/ClientLink.h"
+#include "board/trucks/FieldsOwner.h"
 #include "board/trucks/DropTargets.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/trucks/MarketSelectionButton.h"
@@ -15,17 +15,11 @@
 #include "rules/GameData.h"
 #include "rules/Player.h"
 #include "rules/ZooRules.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/KEOWidgetManager.h"
 
 namespace {
 
 const unsigned FIELDS = 4;
-
-bool TutorialStepRuns() {
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
-    return tutorial && tutorial->IsTutorialActive();
-}
 
 TKEOPoint<int> TouchPoint() {
     if (!keoWidgetManager) return TKEOPoint<int>();
@@ -34,10 +28,12 @@ TKEOPoint<int> TouchPoint() {
 
 }  // namespace
 
-FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardLayout& boardLayout, GameData& gameData, GameClient& gameClient,
-                     SelectedTruck& selectedTruck, DropTargets& dropTargets, MoneyActions& actions)
+FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
+                     GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, DropTargets& dropTargets,
+                     FieldsOwner& actions)
     : host(unloadHost),
-      layout(boardLayout),
+      gates(boardGates),
+      fields(boardFields),
       data(gameData),
       client(gameClient),
       bar(selectedTruck),
@@ -47,9 +43,9 @@ FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardLayout& boardLayout, Gam
       tappedField(0) {}
 
 bool FieldTaps::IsPlacementField(unsigned id) {
-    return id == BoardLayout::ID_BARN_FIELD ||
-           (id >= BoardLayout::ID_ENCLOSURE_FIELD_FIRST && id < BoardLayout::ID_ENCLOSURE_FIELD_FIRST + FIELDS) ||
-           (id >= BoardLayout::ID_STALL_FIELD_FIRST && id < BoardLayout::ID_STALL_FIELD_FIRST + FIELDS);
+    return id == TruckFields::ID_BARN_FIELD ||
+           (id >= TruckFields::ID_ENCLOSURE_FIELD_FIRST && id < TruckFields::ID_ENCLOSURE_FIELD_FIRST + FIELDS) ||
+           (id >= TruckFields::ID_STALL_FIELD_FIRST && id < TruckFields::ID_STALL_FIELD_FIRST + FIELDS);
 }
 
 bool FieldTaps::Begin(unsigned field) {
@@ -74,10 +70,10 @@ bool FieldTaps::End(unsigned field) {
     const bool clean = StillClean(field);
     tappedField = 0;
     if (!clean) return true;
-    if (field == BoardLayout::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
-    if (field >= BoardLayout::ID_STALL_FIELD_FIRST)
-        return PlaceOnField(static_cast<short>(field - BoardLayout::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
-    return PlaceOnField(static_cast<short>(field - BoardLayout::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
+    if (field == TruckFields::ID_BARN_FIELD) return PlaceOnField(-1, PAD_TYPE_NONE);
+    if (field >= TruckFields::ID_STALL_FIELD_FIRST)
+        return PlaceOnField(static_cast<short>(field - TruckFields::ID_STALL_FIELD_FIRST), PAD_TYPE_MARKETPLACE);
+    return PlaceOnField(static_cast<short>(field - TruckFields::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
 }
 
 // While a tutorial step runs, a tap on a field places a pad of the taken truck that the field takes: on an enclosure's
@@ -101,7 +97,7 @@ int FieldTaps::PadForField(short enclosure, PAD_TYPE kind) const {
 bool FieldTaps::IsPlacementAllowed(short enclosure, PAD_TYPE kind) const {
     Pad probe;
     probe.type = kind;
-    return BoardGates::Placement(probe, enclosure);
+    return gates.Placement(probe, enclosure);
 }
 
 bool FieldTaps::PlaceOnField(short enclosure, PAD_TYPE kind) {
@@ -137,22 +133,22 @@ void FieldTaps::ShowPlacementTargets() {
     const bool unloading = client.GetState() == CLIENT_STATE_TRUCK_TAKEN && host.IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(data) >= 0;
     if (bar.GetDraggingSlotID() >= 0) return;
-    if (!TutorialStepRuns()) {
+    if (!gates.StepRuns()) {
         targets.Hide();
         return;
     }
-    for (unsigned e = 0; e < layout.enclosureFields.size(); ++e) {
+    for (unsigned e = 0; e < fields.GetEnclosureFields().size(); ++e) {
         const short enclosure = static_cast<short>(e);
         const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
         const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
         const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
         const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
-        layout.enclosureFields[e]->SetVisible(animalOffered);
-        layout.enclosureFields[e]->SetDisabled(!animalOffered);
-        layout.stallFields[e]->SetVisible(stallOffered);
-        layout.stallFields[e]->SetDisabled(!stallOffered);
+        fields.GetEnclosureFields()[e]->SetVisible(animalOffered);
+        fields.GetEnclosureFields()[e]->SetDisabled(!animalOffered);
+        fields.GetStallFields()[e]->SetVisible(stallOffered);
+        fields.GetStallFields()[e]->SetDisabled(!stallOffered);
     }
     const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
-    layout.barnField->SetVisible(barnOffered);
-    layout.barnField->SetDisabled(!barnOffered);
+    fields.GetBarnField()->SetVisible(barnOffered);
+    fields.GetBarnField()->SetDisabled(!barnOffered);
 }

@@ -4,12 +4,13 @@
 #include "core/TKEOPoint.h"
 #include "rules/Pad.h"
 
-class BoardLayout;
+class BoardGates;
+class ClientLink;
 class DropTargets;
-class GameClient;
+class FieldsOwner;
 class GameData;
-class MoneyActions;
 class SelectedTruck;
+class TruckFields;
 class UnloadHost;
 
 // Unloading the taken truck by taps while a tutorial step runs: the fields the step opens are
@@ -21,8 +22,8 @@ public:
     // distance starts a drag of the zoo pages.
     static const int TAP_DISTANCE = 19;
 
-    FieldTaps(UnloadHost& host, const BoardLayout& layout, GameData& data, GameClient& client, SelectedTruck& bar,
-              DropTargets& targets, MoneyActions& moneyActions);
+    FieldTaps(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data, ClientLink& client,
+              SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions);
 
     // The barn field, an enclosure field or a stall field.
     static bool IsPlacementField(unsigned id);
@@ -48,12 +49,13 @@ private:
     bool IsPlacementAllowed(short enclosure, PAD_TYPE kind) const;
 
     UnloadHost& host;
-    const BoardLayout& layout;
+    const BoardGates& gates;
+    const TruckFields& fields;
     GameData& data;
-    GameClient& client;
+    ClientLink& client;
     SelectedTruck& bar;
     DropTargets& targets;
-    MoneyActions& moneyActions;
+    FieldsOwner& moneyActions;
     // The truck slot whose pad the owner placed last by a tap, until its echo takes it off the truck.
     int placedSlot;
     // The lit field a finger went down on during a step (0: none), and where it went down.

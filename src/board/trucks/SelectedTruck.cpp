@@ -12,7 +12,6 @@
 #include "scene/MenuServices.h"
 #include "rules/Player.h"
 #include "scene/ResHelperFuctions.h"
-#include "scene/SceneHost.h"
 #include "scene/UIEventCoinsToPlayer.h"
 #include "scene/UIEventManager.h"
 
@@ -35,9 +34,10 @@ TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x
 
 }  // namespace
 
-SelectedTruck::SelectedTruck(UnloadHost& unloadHost)
+SelectedTruck::SelectedTruck(UnloadHost& unloadHost, UIEventManager* eventManager)
     : KEOWidgetButton(ID, this),
       host(unloadHost),
+      events(eventManager),
       neverShown(true),
       hideCountdown(0),
       draggingSlot(-1),
@@ -226,8 +226,6 @@ void SelectedTruck::SendCoins() {
         ++count;
     }
     ClearCoins();
-    SceneHost* host = SceneHost::Shared();
-    UIEventManager* events = host ? host->GetEventManager() : nullptr;
     if (!events || count == 0 || coinPlayer < 0) return;
     events->AddEvent(
         KEONEW UIEventCoinsToPlayer(coinPlayer, coinsAtTake, coinsAtTake + count, false, from[0], from[1], from[2]),

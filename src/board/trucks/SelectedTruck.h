@@ -11,6 +11,7 @@ class KEODragObject;
 class KEOGraphics;
 class KEOSurface;
 class KEOWidget;
+class UIEventManager;
 class UnloadHost;
 
 // The taken truck, enlarged in a bar that slides down from the top edge while it is unloaded.
@@ -34,8 +35,9 @@ public:
     // A truck of coins only closes by itself this many updates after its coins have left.
     static const int HIDE_COUNTDOWN_UPDATES = 200;
 
-    // The host hears of every pad picked up and let go, and of the bar's close.
-    explicit SelectedTruck(UnloadHost& host);
+    // The host hears of every pad picked up and let go, and of the bar's close; the coins of a
+    // taken truck fly in events (null: they do not fly).
+    SelectedTruck(UnloadHost& host, UIEventManager* events);
     ~SelectedTruck() override;
 
     void Update() override;
@@ -85,6 +87,7 @@ private:
     void SendCoins();
 
     UnloadHost& host;
+    UIEventManager* events;
     bool coinFlags[SLOT_COUNT];
     bool neverShown;
     int hideCountdown;

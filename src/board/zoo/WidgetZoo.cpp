@@ -1,5 +1,6 @@
 #include "board/zoo/WidgetZoo.h"
 
+#include "board/BoardGates.h"
 #include "board/controls/BarnButton.h"
 #include "board/zoo/ZooPageHost.h"
 #include "core/KEOLogger.h"
@@ -16,9 +17,10 @@
 #include "scene/Tween.h"
 #include "rules/ZooData.h"
 
-WidgetZoo::WidgetZoo(ZooPageHost* pageHost)
+WidgetZoo::WidgetZoo(ZooPageHost* pageHost, const BoardGates* boardGates)
     : KEOWidget(0),
       host(pageHost),
+      gates(boardGates),
       spriteManager(KEONEW SpriteManager()),
       zoo(nullptr),
       viewed(false),
@@ -44,7 +46,7 @@ WidgetZoo::~WidgetZoo() {}
 // tutorial step the tap is taken but opens nothing.
 bool WidgetZoo::ButtonPress(unsigned id) {
     if (id != BARN_BUTTON_ID || !host || !host->IsBarnOpenable()) return false;
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    TutorialManager* tutorial = gates ? gates->Manager() : nullptr;
     if (!(tutorial && tutorial->GetActiveTutorial()) && keoMenuManager) keoMenuManager->Open("Barn", false, 0);
     return true;
 }

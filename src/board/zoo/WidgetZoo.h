@@ -9,6 +9,7 @@
 #include "rules/Pad.h"
 
 class BarnButton;
+class BoardGates;
 class KEOGraphics;
 class SpriteBase;
 class SpriteManager;
@@ -30,8 +31,9 @@ public:
     static const unsigned EXTRA_FADE_MS = 500;
     static const unsigned EXTRA_FADE_DELAY_MS = 2500;
 
-    // The host tells whether the barn button may open the barn.
-    explicit WidgetZoo(ZooPageHost* host = nullptr);
+    // The host tells whether the barn button may open the barn, the gates whether a tutorial step
+    // takes the tap instead; a page without gates knows no tutorial.
+    explicit WidgetZoo(ZooPageHost* host = nullptr, const BoardGates* gates = nullptr);
     // Deletes the sprite manager with the sprites; the barn button goes with the widget tree.
     ~WidgetZoo() override;
 
@@ -87,6 +89,7 @@ private:
     bool IsShown(int enclosure) const;
 
     ZooPageHost* host;
+    const BoardGates* gates;
     std::unique_ptr<SpriteManager> spriteManager;
     ZooData* zoo;
     bool viewed;

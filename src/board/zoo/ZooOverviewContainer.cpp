@@ -1,20 +1,21 @@
 #include "board/zoo/ZooOverviewContainer.h"
 
 #include "board/BoardGates.h"
-#include "board/GameClient.h"
+#include "board/ClientLink.h"
 #include "rules/GameData.h"
 #include "ui/KEOWidgetButton.h"
 #include "scene/MenuServices.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooOverview.h"
 
-ZooOverviewContainer::ZooOverviewContainer(GameData* data, const GameClient* gameClient)
+ZooOverviewContainer::ZooOverviewContainer(GameData* data, const ClientLink* gameClient, const BoardGates& boardGates)
     : KEOWidget(0),
       overview(nullptr),
       handle(nullptr),
       lowerEdge(nullptr),
       gameData(data),
       client(gameClient),
+      gates(boardGates),
       hiding(false) {
     buffered = false;
     Resize(0, 0, 480, HEIGHT);
@@ -40,7 +41,7 @@ void ZooOverviewContainer::RollTo(int targetY) {
 }
 
 void ZooOverviewContainer::Show() {
-    if (IsBlocked() || !BoardGates::Overview()) return;
+    if (IsBlocked() || !gates.Overview()) return;
     // Every roll-down brings a fresh overview with fresh toggles, also one that turns a roll-up
     // around; that roll-up no longer ends in a removal, or the blind would come down empty.
     if (overview) overview->SetRemoveRequest(true, false);

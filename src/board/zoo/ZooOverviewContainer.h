@@ -4,7 +4,8 @@
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOWidget.h"
 
-class GameClient;
+class BoardGates;
+class ClientLink;
 class GameData;
 class KEOWidgetButton;
 class ZooOverview;
@@ -20,7 +21,7 @@ public:
 
     // The board's game data, not owned, handed to every overview; the client tells whether a
     // truck is being unloaded.
-    ZooOverviewContainer(GameData* gameData, const GameClient* client);
+    ZooOverviewContainer(GameData* gameData, const ClientLink* client, const BoardGates& gates);
     ~ZooOverviewContainer() override;
 
     void Update() override;
@@ -46,7 +47,8 @@ private:
     KEOWidgetButton* handle;
     KEOWidgetButton* lowerEdge;
     GameData* gameData;
-    const GameClient* client;
+    const ClientLink* client;
+    const BoardGates& gates;
     bool hiding;
 };
 

@@ -11,9 +11,10 @@
 #include "scene/SpriteManager.h"
 #include "ui/KEOWidget.h"
 
-ZooPager::ZooPager(ZooPagerHost& pagerHost, ZooPageHost& zooPageHost)
+ZooPager::ZooPager(ZooPagerHost& pagerHost, ZooPageHost& zooPageHost, const BoardGates& boardGates)
     : host(pagerHost),
       pageHost(zooPageHost),
+      gates(boardGates),
       ownContainer(KEONEW KEOWidget(0)),
       container(ownContainer.get()),
       pagesNeedShowing(false),
@@ -30,7 +31,7 @@ void ZooPager::CreatePages(GameData& data, KEOWidget& parent) {
     parent.AddWidget(ownContainer.release(), "abstract board");
     pendingView = 0;
     for (unsigned short i = 0; i < data.GetPlayerCount(); ++i) {
-        WidgetZoo* page = KEONEW WidgetZoo(&pageHost);
+        WidgetZoo* page = KEONEW WidgetZoo(&pageHost, &gates);
         page->Resize(i * 480, 0, 480, 320);
         page->SetZoo(data.GetPlayersZooData(i));
         page->SetPlayerID(i);

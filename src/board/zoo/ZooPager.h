@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "board/controls/PageTurner.h"
 #include "core/TKEOPoint.h"
 
+class BoardGates;
 class GameData;
 class KEOWidget;
 class WidgetZoo;
@@ -16,16 +18,17 @@ class ZooPagerHost;
 // waits while the host holds it, a drag moves the pages, and its end lets them snap to the page
 // nearest. One page is marked viewed at a time; its sprites alone are heard. The delays run on the
 // game clock.
-class ZooPager {
+class ZooPager : public PageTurner {
 public:
     static const int PAGE_STEP = 580;
     static const unsigned PAGE_SLIDE_MS = 500;
     // How far the pages may be dragged past the first and the last page.
     static const int DRAG_OVERSHOOT = 100;
 
-    // The host holds the views back; every page asks pageHost before it opens its barn.
-    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost);
-    ~ZooPager();
+    // The host holds the views back; every page asks pageHost before it opens its barn, and the
+    // gates whether a tutorial step takes the tap.
+    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost, const BoardGates& gates);
+    ~ZooPager() override;
 
     // Builds a page for every player of the data; the container joins the parent's children.
     void CreatePages(GameData& data, KEOWidget& parent);
@@ -35,11 +38,11 @@ public:
     void ShowPagesAfterSlide();
 
     // Slides to the player's page. Unless forced it is postponed while the host holds it.
-    void ViewZoo(unsigned short player, bool force);
+    void ViewZoo(unsigned short player, bool force) override;
     // Marks the page viewed now and slides to it once the delay has run.
     void ViewZooDelayed(unsigned short player, unsigned delayMs);
     unsigned short GetViewedZoo() const { return viewedZoo; }
-    bool IsViewed(unsigned player) const;
+    bool IsViewed(unsigned player) const override;
     bool IsViewPending() const { return viewPending; }
     bool IsSliding() const;
 
@@ -64,6 +67,7 @@ private:
 
     ZooPagerHost& host;
     ZooPageHost& pageHost;
+    const BoardGates& gates;
     // Ours until the pages are built; then a child of the parent, and the pointer stays.
     std::unique_ptr<KEOWidget> ownContainer;
     KEOWidget* container;

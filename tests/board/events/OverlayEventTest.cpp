@@ -16,7 +16,7 @@
 #include "board/events/UIEventEnclosureUpdate.h"
 #include "board/events/UIEventMarketplaceUpdate.h"
 #include "board/events/UIEventVisitorPoints.h"
-#include "board/zoo/VisitorOverlay.h"
+#include "board/events/VisitorOverlay.h"
 
 namespace {
 

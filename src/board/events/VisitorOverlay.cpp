@@ -1,4 +1,4 @@
-#include "board/zoo/VisitorOverlay.h"
+#include "board/events/VisitorOverlay.h"
 
 #include "rules/Enclosure.h"
 #include "rules/EnclosureSlot.h"
