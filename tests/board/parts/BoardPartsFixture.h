@@ -20,6 +20,7 @@
 
 #include "BoardPartsFakes.h"
 #include "EventTimelineFixture.h"
+#include "board/BoardGates.h"
 #include "board/BoardLayout.h"
 #include "board/GameClient.h"
 #include "board/money/MoneyActions.h"
@@ -83,6 +84,7 @@ protected:
         if (boardWidget) boardWidget->RemoveAllWidgets(true, true);
         boardWidget.reset();
         client.reset();
+        boardGates.reset();
         server.reset();
         EventTimelineFixture::TearDown();
         host.reset();
@@ -192,6 +194,8 @@ protected:
     boardparts::RecordingPagerHost pagerHost;
     boardparts::RecordingClientListener board;
 
+    // The gates the parts ask; they outlive every part that holds them.
+    std::unique_ptr<BoardGates> boardGates;
     std::unique_ptr<GameClient> client;
     std::unique_ptr<ZooPager> pager;
     std::unique_ptr<MoneyActions> moneyActions;
@@ -209,7 +213,7 @@ private:
         }
         KEO_RandomSeed(DEAL_SEED);
         server.reset(new boardparts::RecordingServer(&setup));
-        client.reset(new GameClient(server.get(), &board, data));
+        client.reset(new GameClient(server.get(), &board, data, host.get()));
         server->Init(SEATS);
         Settle();
         ASSERT_TRUE(client->AnswerAnnouncement()) << "the first seat was never announced";
@@ -226,13 +230,14 @@ private:
 
     void BuildParts() {
         boardWidget.reset(new KEOWidget(0));
-        pager.reset(new ZooPager(pagerHost, pageHost));
+        boardGates.reset(new BoardGates(host.get()));
+        pager.reset(new ZooPager(pagerHost, pageHost, *boardGates));
         pager->CreatePages(data, *boardWidget);
         layout.reset(new BoardLayout(*boardWidget, buttons, controlsHost, unloadHost, *pager));
         moneyActions.reset(new MoneyActions(MoneyActionFrame::Wiring{data, *client, *layout, manager, moneyBoard,
                                                                      pager->GetPages(), *boardWidget, buttons}));
-        bar.reset(new SelectedTruck(unloadHost));
-        dropTargets.reset(new DropTargets(unloadHost, *layout, data, *client, *bar, *moneyActions));
+        bar.reset(new SelectedTruck(unloadHost, &manager));
+        dropTargets.reset(new DropTargets(unloadHost, *boardGates, *layout, data, *client, *bar, *moneyActions));
         layout->CreateGameUI(data, *dropTargets);
         dropTargets->Install();
         board.pages = pager.get();
