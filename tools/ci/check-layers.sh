@@ -128,7 +128,10 @@ board_header() {
     local file="$1" included="$2" path
     case "$included" in
         board/*)
-            [ -f "$root/src/$included" ] && echo "${included#board/}"
+            # Resolved as the compiler does, so "board/zoo/../Board.h" counts as the board's own.
+            [ -f "$root/src/$included" ] || return 0
+            path="$(realpath -m "$root/src/$included")"
+            case "$path" in "$board_root"/*) echo "${path#"$board_root"/}" ;; esac
             return 0
             ;;
     esac
