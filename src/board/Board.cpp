@@ -31,6 +31,7 @@
 #include "board/money/MenuMoneyAction.h"
 #include "menus/MenuGameOver.h"
 #include "board/controls/MenuInGame.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "board/controls/PlayerDisplay.h"
 #include "ai/QAIClient.h"
@@ -107,7 +108,7 @@ Board::Board(SceneHost& sceneHost)
       host(sceneHost),
       gates(&sceneHost),
       mouseDragEnabled(true),
-      pager(KEONEW ZooPager(*this, *this, gates)),
+      pager(KEONEW ZooPager(*this, *this, gates, host)),
       switchPending(false),
       switchCountdown(0),
       nextPlayer(0),
@@ -118,16 +119,16 @@ Board::Board(SceneHost& sceneHost)
       zooOverview(nullptr),
       tutorialGame(false) {
     SetMouseMoveListener(this);
-    layout.reset(KEONEW BoardLayout(*this, *this, *this, *this, *pager));
+    layout.reset(KEONEW BoardLayout(*this, *this, *this, *this, *pager, host));
 }
 
 // The clients unregister through the server, so they go first. The controls, pages and layers
 // are children and leave with the widget tree.
 Board::~Board() {
     // The manager outlives the board by a moment; its steps must not find the board, nor the match
-    // the tutorial's side of it was handed, then. The board may go with the application itself,
-    // whose host side is gone by then: the running application is asked, not the host handed.
-    if (TutorialManager* manager = TutorialManager::OfRunningMatch()) {
+    // the tutorial's side of it was handed, then. The host is whole whenever the board goes: at
+    // shutdown the application has let go of its manager already, and the gates find none.
+    if (TutorialManager* manager = gates.Manager()) {
         if (manager->GetMatch() == tutorialMatch.get()) {
             manager->SetMatch(nullptr);
             manager->SetComputerSeatsSwitch(nullptr);
@@ -155,15 +156,14 @@ void Board::Init() {
     spriteManager.reset(KEONEW SpriteManager());
     server.reset(KEONEW GameServer(setup));
     gameClient.reset(KEONEW GameClient(server.get(), this, *gameData, &host));
-    ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get(), gates));
+    ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get(), gates, host));
     zooOverview = ownZooOverview.get();
     aiClient.reset(KEONEW QAIClient(server.get()));
     // The money actions and their menus send through the client, so they come after it.
     moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
-        *gameData, *gameClient, *layout, *host.GetEventManager(), *this, pager->GetPages(), *this, *this});
+        *gameData, *gameClient, *layout, *host.GetEventManager(), *this, pager->GetPages(), *this, *this, host});
     CreateMenus();
-    tutorialMatch.reset(
-        KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient, host.GetEventManager()));
+    tutorialMatch.reset(KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient, host));
     if (TutorialManager* manager = gates.Manager()) manager->SetMatch(tutorialMatch.get());
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
     if (TutorialManager* tutorial = gates.Manager()) {
@@ -175,12 +175,12 @@ void Board::Init() {
 }
 
 void Board::CreateMenus() {
-    Register("Buy", KEONEW MenuBuy(this), nullptr);
-    Register("DialogConfirm", KEONEW DialogConfirm(this), nullptr);
-    Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this),
+    Register("Buy", KEONEW MenuBuy(host, this), nullptr);
+    Register("DialogConfirm", KEONEW DialogConfirm(host, this), nullptr);
+    Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this, host),
              "MenuMoneyAction");
-    Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this), "MenuBarn");
-    Register("GameOver", KEONEW MenuGameOver(this), "MenuGameOver");
+    Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this, host), "MenuBarn");
+    Register("GameOver", KEONEW MenuGameOver(host, this), "MenuGameOver");
     Register("InGame", KEONEW MenuInGame(this, &host), "MenuInGame");
 }
 
@@ -215,9 +215,10 @@ void Board::StartGame() {
 }
 
 void Board::CreateUnloading() {
-    dropTargets.reset(KEONEW DropTargets(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions));
-    fieldTaps.reset(
-        KEONEW FieldTaps(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets, *moneyActions));
+    dropTargets.reset(
+        KEONEW DropTargets(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions, host));
+    fieldTaps.reset(KEONEW FieldTaps(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets,
+                                     *moneyActions, host));
 }
 
 void Board::Update() {
@@ -318,7 +319,7 @@ void Board::UncoverPad(const Pad& pad) {
     // The card becomes draggable once it has turned over.
     SetBigButtonDragable(false);
     if (layout->bigButton) layout->bigButton->SetUncovered(pad);
-    MenuServices::PlaySound("SFX_01_Get_Card");
+    HostServices(host).PlaySound("SFX_01_Get_Card");
 }
 
 void Board::ClearUncovered() {
@@ -346,7 +347,8 @@ void Board::DrawnCardTurned() { SetBigButtonDragable(IsOwnerTurn()); }
 bool Board::IsCardDragable() const { return dragObject && dragObject->objectId == CARD_OBJECT_ID; }
 
 bool Board::IsCardDragged() const {
-    return IsCardDragable() && keoWidgetManager && keoWidgetManager->GetDraggedWidget() == this;
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    return IsCardDragable() && widgets && widgets->GetDraggedWidget() == this;
 }
 
 void Board::TruckAddPad(unsigned short truck, bool landed) {
@@ -378,22 +380,24 @@ KEOWidget* Board::GetTurnFocus() {
 }
 
 void Board::FocusForTurn() {
-    if (!keoWidgetManager) return;
-    KEOWidget* focus = keoWidgetManager->GetFocus();
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!widgets) return;
+    KEOWidget* focus = widgets->GetFocus();
     // An open menu outside the board (the options or the manual over the pause menu) keeps it.
     if (focus && focus->inTree && !IsWithin(focus, this) && !IsClosingMenu(focus)) return;
     KEOWidget* target = GetTurnFocus();
     if (focus == target) return;
-    keoWidgetManager->SetFocus(target);
+    widgets->SetFocus(target);
     // A button of the board held down now would never hear the finger lift.
-    keoWidgetManager->LetGoOfButtonsOutside(target);
+    widgets->LetGoOfButtonsOutside(target);
 }
 
 // A menu that held the focus, a tutorial text that cleared it: once nothing in the tree holds it,
 // the turn's widget takes it again, so no touch reaches the board while a computer seat plays.
 void Board::RecoverFocus() {
-    if (!keoWidgetManager || !inTree) return;
-    KEOWidget* focus = keoWidgetManager->GetFocus();
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!widgets || !inTree) return;
+    KEOWidget* focus = widgets->GetFocus();
     if (focus && focus->inTree && !IsClosingMenu(focus)) return;
     FocusForTurn();
 }
@@ -517,7 +521,7 @@ bool Board::ButtonPress(unsigned id) {
 bool Board::OpenPauseMenu() {
     if (host.GetGameState() != GAME_STATE_GAME) return false;
     if (!keoMenuManager || keoMenuManager->IsOpen("InGame")) return true;
-    MenuServices::PlaySound("SFX_04_Button_Click");
+    HostServices(host).PlaySound("SFX_04_Button_Click");
     keoMenuManager->Open("InGame", true, 0);
     return true;
 }
@@ -587,7 +591,7 @@ void Board::TruckBarClosed() {
 
 // A released pad's card leaves the barn upwards off the screen.
 void Board::BarnShowRemovePad(Pad pad) {
-    MenuServices::PlaySound("SFX_37_Barn_Add");
+    HostServices(host).PlaySound("SFX_37_Barn_Add");
     SpriteCard* card = spriteManager ? dynamic_cast<SpriteCard*>(spriteManager->AddInstance(ST_CARD)) : nullptr;
     if (!card) return;
     card->RotateStart(0.0);
@@ -705,7 +709,7 @@ bool Board::IsBarnOpenable() const {
 bool Board::ShowVisitorOverlay() {
     if (!gameData) return false;
     visitorOverlay.Show(*gameData, GetViewedZoo(), host.GetEventManager());
-    MenuServices::PlaySound("SFX_04_Button_Click");
+    HostServices(host).PlaySound("SFX_04_Button_Click");
     return true;
 }
 

@@ -52,7 +52,7 @@ void HideAsTarget(KEOWidgetButton* field) {
 }  // namespace
 
 BoardLayout::BoardLayout(KEOWidget& parentWidget, KEOButtonListener& pressListener, ControlsHost& controlsHost,
-                         UnloadHost& unloadHost, PageTurner& zooPages)
+                         UnloadHost& unloadHost, PageTurner& zooPages, SceneHost& sceneHost)
     : bigButton(nullptr),
       coinButton(nullptr),
       playerDisplay(nullptr),
@@ -63,7 +63,8 @@ BoardLayout::BoardLayout(KEOWidget& parentWidget, KEOButtonListener& pressListen
       listener(pressListener),
       controls(controlsHost),
       unload(unloadHost),
-      pages(zooPages) {}
+      pages(zooPages),
+      screenHost(sceneHost) {}
 
 BoardLayout::Availability BoardLayout::Decide(const Situation& s) {
     Availability a;
@@ -105,15 +106,15 @@ void BoardLayout::CreateGameUI(GameData& data, DropTargets& targets) {
     KEOSurface* back = MenuServices::Image("big_button_back");
     const int bigW = MenuServices::ImageWidth(back, 70);
     const int bigH = MenuServices::ImageHeight(back, 71);
-    bigButton = KEONEW BigButton(ID_BIG_BUTTON, &listener, &controls);
+    bigButton = KEONEW BigButton(ID_BIG_BUTTON, &listener, &controls, &screenHost);
     bigButton->Resize(510, 249, bigW, bigH);
     bigButton->SetPadsLeft(data.padsLeft);
     parent.AddWidget(bigButton);
-    coinButton = KEONEW CoinButton(ID_COIN_BUTTON, &listener, "bb_card_coin", 295, 349, &controls);
+    coinButton = KEONEW CoinButton(ID_COIN_BUTTON, &listener, "bb_card_coin", 295, 349, &controls, &screenHost);
     parent.AddWidget(coinButton);
     CreateFieldSelectionButtons(data, targets);
     CreateTruckButtons(data);
-    playerDisplay = KEONEW PlayerDisplay(data, controls, pages);
+    playerDisplay = KEONEW PlayerDisplay(data, controls, pages, screenHost);
     playerDisplay->Resize(-80, 0, 100, 280);
     parent.AddWidget(playerDisplay);
     playerDisplay->DoMove(At(-80, 0), At(0, 0), SLIDE_MS, 0, 0, 0);

@@ -18,6 +18,7 @@ class KEOWidgetButton;
 class MarketSelectionButton;
 class PageTurner;
 class PlayerDisplay;
+class SceneHost;
 class TruckButton;
 class UnloadHost;
 
@@ -63,8 +64,9 @@ public:
     // The x a truck slides to: off the right edge when not shown, else further out the fuller it is.
     static int TruckTargetX(bool shown, short lastFilledSlot);
 
+    // The screen's host plays the controls' effects and runs their clock.
     BoardLayout(KEOWidget& parent, KEOButtonListener& listener, ControlsHost& controls, UnloadHost& unload,
-                PageTurner& pages);
+                PageTurner& pages, SceneHost& screenHost);
 
     // Builds every control as a child of the parent; once, when the match starts. The fields show
     // the data's zoo on turn and tell the drop targets where a dragged pad hovers.
@@ -97,6 +99,7 @@ private:
     ControlsHost& controls;
     UnloadHost& unload;
     PageTurner& pages;
+    SceneHost& screenHost;
 };
 
 #endif

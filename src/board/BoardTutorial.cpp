@@ -14,7 +14,18 @@
 #include "board/events/UIEventAITruckUnload.h"
 #include "board/events/UIEventEnclosureUpdate.h"
 #include "board/events/UIEventEndOfTurn.h"
+#include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
+
+BoardTutorial::BoardTutorial(ClientListener& board, GameData& data, GameServer& server, QAIClient& computerSeats,
+                             ClientLink& client, SceneHost& host)
+    : board(board),
+      data(data),
+      server(server),
+      computerSeats(computerSeats),
+      client(client),
+      host(host),
+      events(host.GetEventManager()) {}
 
 int BoardTutorial::Add(QUIEvent* event) {
     if (!events) {
@@ -41,7 +52,8 @@ void BoardTutorial::UpdateGameUI() { board.UpdateGameUI(); }
 void BoardTutorial::LetOwnerDraw() {
     client.SetState(CLIENT_STATE_IDLE);
     BoardLayout* layout = board.GetLayout();
-    if (keoWidgetManager && layout && layout->bigButton) keoWidgetManager->SetFocus(layout->bigButton);
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (widgets && layout && layout->bigButton) widgets->SetFocus(layout->bigButton);
 }
 
 int BoardTutorial::ShowCardFlight(unsigned short truck) {

@@ -7,15 +7,16 @@ class ClientLink;
 class ClientListener;
 class GameServer;
 class QAIClient;
+class SceneHost;
 class UIEventManager;
 
 // The board as the tutorial's steps see it: the match they rig and the seats they move, and the
-// animations they show in events (null: none are shown). The board and its match must outlive it.
+// animations they show in the host's events (none without them). The board, its match and the host
+// must outlive it.
 class BoardTutorial : public TutorialMatch {
 public:
     BoardTutorial(ClientListener& board, GameData& data, GameServer& server, QAIClient& computerSeats,
-                  ClientLink& client, UIEventManager* events)
-        : board(board), data(data), server(server), computerSeats(computerSeats), client(client), events(events) {}
+                  ClientLink& client, SceneHost& host);
 
     GameData* GetGameData() override;
     Deck* GetServerDeck() override;
@@ -40,6 +41,7 @@ private:
     GameServer& server;
     QAIClient& computerSeats;
     ClientLink& client;
+    SceneHost& host;
     UIEventManager* events;
 };
 

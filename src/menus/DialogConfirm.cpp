@@ -1,6 +1,5 @@
 #include "menus/DialogConfirm.h"
 
-#include "scene/AbsentHost.h"
 #include "scene/BoardServices.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOMenuManager.h"
@@ -41,10 +40,6 @@ DialogConfirm::DialogConfirm(SceneHost& screenHost, BoardServices* boardServices
     restY = 160 - h / 2;
     Resize(restX, restY, w, h);
 }
-
-// Kept for callers without a host.
-DialogConfirm::DialogConfirm(BoardServices* boardServices)
-    : DialogConfirm(AbsentHost::SharedOrAbsent(), boardServices) {}
 
 DialogConfirm::~DialogConfirm() {}
 

@@ -21,8 +21,6 @@ public:
 
     // board is null for the front end's dialog; the board passes itself for the in-game one.
     explicit DialogConfirm(SceneHost& host, BoardServices* board = nullptr);
-    // Kept for callers without a host: the shared application is the host.
-    explicit DialogConfirm(BoardServices* board = nullptr);
     ~DialogConfirm() override;
 
     void Update() override;

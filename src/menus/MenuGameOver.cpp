@@ -1,6 +1,5 @@
 #include "menus/MenuGameOver.h"
 
-#include "scene/AbsentHost.h"
 #include "scene/BoardServices.h"
 #include "rules/GameData.h"
 #include "menus/GameOverDetails.h"
@@ -65,9 +64,6 @@ MenuGameOver::MenuGameOver(SceneHost& screenHost, BoardServices* boardServices)
     SetName("MenuGameOver");
     Resize(0, 0, 480, 320);
 }
-
-// Kept for callers without a host.
-MenuGameOver::MenuGameOver(BoardServices* boardServices) : MenuGameOver(AbsentHost::SharedOrAbsent(), boardServices) {}
 
 MenuGameOver::~MenuGameOver() {}
 

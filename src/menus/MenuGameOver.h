@@ -37,8 +37,6 @@ public:
 
     // The board whose game data is ranked; not owned.
     MenuGameOver(SceneHost& host, BoardServices* board);
-    // Kept for callers without a host: the shared application is the host.
-    explicit MenuGameOver(BoardServices* board);
     ~MenuGameOver() override;
 
     void Update() override;

@@ -3,24 +3,17 @@
 #include "gfx/KEOFont.h"
 #include "resources/KEOMessages.h"
 #include "resources/KEOResourceManager.h"
-#include "rules/QGameSetup.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 
-SceneHost* MenuServices::App() { return SceneHost::Shared(); }
+namespace {
 
-QGameSetup* MenuServices::GameSetup() {
-    SceneHost* app = App();
-    return app ? app->GetGameSetup() : nullptr;
-}
+// The callers of the sounds are not handed a host; the running application, if any, plays them.
+SceneHost* SharedHost() { return SceneHost::Shared(); }
 
-bool MenuServices::SaveProfile(QGameSetup* setup) {
-    SceneHost* app = App();
-    if (app) return HostServices(*app).SaveProfile(setup);
-    return setup && setup->DoSave();
-}
+}  // namespace
 
 KEOSurface* MenuServices::Image(const std::string& id) {
     return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
@@ -33,14 +26,8 @@ KEOFont* MenuServices::Font(const std::string& id) {
 std::string MenuServices::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
 
 void MenuServices::PlaySound(const std::string& id) {
-    if (SceneHost* app = App()) HostServices(*app).PlaySound(id);
+    if (SceneHost* app = SharedHost()) HostServices(*app).PlaySound(id);
 }
-
-void MenuServices::PlaySoundDelayed(const std::string& id, unsigned delayMs) {
-    if (SceneHost* app = App()) HostServices(*app).PlaySoundDelayed(id, delayMs);
-}
-
-unsigned MenuServices::GameTime() { return SceneHost::GetGameTime(); }
 
 int MenuServices::ImageWidth(KEOSurface* image, int fallback) {
     return image ? static_cast<int>(image->GetWidth()) : fallback;

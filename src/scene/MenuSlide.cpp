@@ -2,17 +2,10 @@
 
 #include "ui/KEOMenuBase.h"
 #include "ui/KEOMenuManager.h"
-#include "scene/MenuServices.h"
 
 void MenuSlide::StartClosing(KEOMenuBase* menu, unsigned now) {
     menu->menuState = KEO_MENU_CLOSING;
     menu->closeStartTime = now;
-}
-
-void MenuSlide::StartClosing(KEOMenuBase* menu) { StartClosing(menu, MenuServices::GameTime()); }
-
-bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis) {
-    return Step(menu, closeMillis, MenuServices::GameTime());
 }
 
 bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis, unsigned now) {

@@ -13,10 +13,6 @@ public:
     // The step of one frame at now, the game time. True on the frame the closing menu has left
     // the manager; its state is closed by then, and what follows the close is the caller's.
     static bool Step(KEOMenuBase* menu, unsigned closeMillis, unsigned now);
-
-    // The same on the shared game clock, kept for the menus that hold no host.
-    static void StartClosing(KEOMenuBase* menu);
-    static bool Step(KEOMenuBase* menu, unsigned closeMillis);
 };
 
 #endif

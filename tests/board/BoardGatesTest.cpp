@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "board/BoardGates.h"
+#include "scene/AbsentHost.h"
+#include "tutorial/TutorialCondition.h"
+
 #include "board/controls/BigButton.h"
 #include "board/BoardLayout.h"
 #include "board/controls/CoinButton.h"
@@ -346,6 +352,93 @@ TEST_F(BoardTutorialTest, AStepHearsOfAPadOnATruckOnlyWhenThePadWentOn) {
         EXPECT_EQ(c.heard, tutorial->GetActiveTutorial() == nullptr);
         // What is still waiting is dropped before the next case.
         while (tutorial->GetActiveTutorial()) tutorial->ConditionHappened(new TutorialConditionPadOnTruck(1));
+    }
+}
+
+// BoardGates on its own, without a match: what it answers and where its reports go for each kind
+// of host it may be handed.
+enum GatesHostKind { NO_HOST, HOST_WITHOUT_GATES, REFUSING_GATES, REFUSING_MANAGER };
+
+// A host that offers the gates it is given, or none.
+class GatesHost : public AbsentHost {
+public:
+    TutorialGates* GetTutorialGates() const override { return gates; }
+    TutorialGates* gates = nullptr;
+};
+
+// Deleted exactly once, whoever it was handed to.
+class CountedCondition : public TutorialCondition {
+public:
+    explicit CountedCondition(int& deleted) : deleted(deleted) {}
+    ~CountedCondition() override { ++deleted; }
+    bool CheckCondition(const TutorialCondition*) const override { return false; }
+
+private:
+    int& deleted;
+};
+
+// Every question, answered as "may the action go ahead", in the order of the Gate names.
+std::vector<bool> AskEveryGate(const BoardGates& gates) {
+    const Pad animal = Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE);
+    const Pad stall = Pad::Marketplace(MARKETPLACE_TYPE_1);
+    return {gates.BigButton(),         gates.MoneyAction(), !gates.ExpandOnly(),
+            gates.TruckSelect(0),      gates.TruckDrop(0),  gates.Placement(animal, 0),
+            gates.Placement(stall, 0), gates.Overview(),    !gates.PreventViewZoo()};
+}
+
+// The manager's running step closes every gate.
+void CloseEveryGate(TutorialManager& manager) {
+    manager.SetAllowedBigButton(false);
+    manager.SetAllowedMoneyAction(false);
+    manager.SetAllowedExpandOnly(true);
+    manager.SetAllowedTruckSelect(false);
+    manager.SetAllowedTruckDrop(false);
+    manager.SetAllowedAnimalPlacement(false);
+    manager.SetAllowedMarketPlacement(false);
+    manager.SetAllowedOverview(false);
+    manager.SetPreventViewZoo(true);
+}
+
+TEST(BoardGatesAloneTest, AnswersAndReportsFollowTheGatesTheHostOffers) {
+    struct Case {
+        const char* name;
+        GatesHostKind kind;
+        bool allowed;
+        // The press reaches the manager's running step and ends it.
+        bool passedOn;
+    };
+    const Case cases[] = {
+        {"no host", NO_HOST, true, false},
+        {"a host without gates", HOST_WITHOUT_GATES, true, false},
+        {"gates that refuse, with no manager to tell", REFUSING_GATES, false, false},
+        {"the match's manager refusing", REFUSING_MANAGER, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GatesHost host;
+        CountingGates refusing;
+        for (int g = 0; g < GATE_COUNT; ++g) refusing.Close(static_cast<Gate>(g));
+        // Every case has a manager waiting for a press; only the last one's host offers it.
+        TutorialManager manager(host);
+        manager.AddTutorial(new WaitForDraw());
+        manager.ActivateNextTutorial();
+        if (c.kind == REFUSING_GATES) host.gates = &refusing;
+        if (c.kind == REFUSING_MANAGER) {
+            host.gates = &manager;
+            CloseEveryGate(manager);
+        }
+        const BoardGates gates(c.kind == NO_HOST ? nullptr : &host);
+
+        const std::vector<bool> answers = AskEveryGate(gates);
+        for (int g = 0; g < GATE_COUNT; ++g) EXPECT_EQ(c.allowed, answers[g]) << GATE_NAMES[g];
+        EXPECT_EQ(c.allowed, gates.Placement(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE), -1)) << "barn";
+
+        int deleted = 0;
+        gates.Report(new CountedCondition(deleted));
+        EXPECT_EQ(1, deleted) << "a report is never kept nor lost";
+        ASSERT_NE(nullptr, manager.GetActiveTutorial()) << "nothing else ends the step";
+        gates.ReportButtonPress(BoardLayout::ID_BIG_BUTTON);
+        EXPECT_EQ(c.passedOn, manager.GetActiveTutorial() == nullptr);
     }
 }
 

@@ -81,7 +81,7 @@ protected:
 
     // Registers the screen as the board does and opens it over the main menu.
     void OpenGameOver() {
-        screen = new MenuGameOver(&board);
+        screen = new MenuGameOver(*App(), &board);
         ASSERT_TRUE(keoMenuManager->AddMenu("GameOver", screen));
         keoMenuManager->Open("GameOver", false, 0);
     }
@@ -259,8 +259,8 @@ protected:
 TEST_P(GameOverBonusTest, AddsThePlacePointsAndTableBonuses) {
     const BonusCase& c = GetParam();
     SetupFakeBoard board;
-    MenuGameOver screen(&board);
     AbsentHost host;
+    MenuGameOver screen(host, &board);
     std::vector<std::unique_ptr<GameOverPlayer>> rows;
     for (size_t i = 0; i < c.players; ++i) {
         rows.emplace_back(new GameOverPlayer(host, MenuGameOver::FIRST_ROW_ID + static_cast<unsigned>(i)));

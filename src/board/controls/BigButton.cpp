@@ -6,7 +6,9 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
 #include "scene/ResHelperFuctions.h"
 #include "scene/Tween.h"
 
@@ -18,9 +20,10 @@ const float SMALLEST_SCALE = 0.02f;
 
 }  // namespace
 
-BigButton::BigButton(unsigned id, KEOButtonListener* owner, ControlsHost* controlsHost)
+BigButton::BigButton(unsigned id, KEOButtonListener* owner, ControlsHost* controlsHost, SceneHost* screenHost)
     : KEOWidgetButton(id, owner),
       host(controlsHost),
+      screen(screenHost),
       padsLeft(0),
       uncovered(false),
       uncoveredPad(),
@@ -43,7 +46,7 @@ void BigButton::SetUncovered(const Pad& pad) {
     uncoveredPad = pad;
     uncovered = true;
     ComposeCard(pad);
-    animStart = MenuServices::GameTime();
+    animStart = Now();
     firstPhase = true;
     angle = 360;
     scale = 1.0f;
@@ -75,10 +78,12 @@ void BigButton::ComposeCard(const Pad& pad) {
     }
 }
 
+unsigned BigButton::Now() const { return screen ? HostServices(*screen).GameTime() : SceneHost::GetGameTime(); }
+
 void BigButton::Update() {
     KEOWidgetButton::Update();
     if (!animating) return;
-    const unsigned now = MenuServices::GameTime();
+    const unsigned now = Now();
     if (firstPhase) {
         const Tween<float> shrinking(1.0f, SMALLEST_SCALE, animStart, TURN_PHASE_MS);
         if (shrinking.IsFinished(now)) {

@@ -7,6 +7,7 @@
 class ControlsHost;
 class KEOGraphics;
 class KEOSurface;
+class SceneHost;
 
 // The big draw button: the draw pile with the count of pads left on its display (a red stone
 // when fewer than 16 are left), the button face, greyed while drawing is not open, and the card
@@ -21,8 +22,9 @@ public:
     static const int FIGURE_RIGHT = 55;
     static const int FIGURE_Y = -13;
 
-    // The host hears when a card has turned over; without one the card only turns.
-    BigButton(unsigned id, KEOButtonListener* listener, ControlsHost* host = nullptr);
+    // The host hears when a card has turned over; without one the card only turns. The turn runs on
+    // the screen's clock, the shared one without a screen.
+    BigButton(unsigned id, KEOButtonListener* listener, ControlsHost* host = nullptr, SceneHost* screen = nullptr);
     ~BigButton() override;
 
     void Update() override;
@@ -45,7 +47,10 @@ private:
     void ComposeCard(const Pad& pad);
     void DrawFace(KEOGraphics* g, KEOSurface* face, int x, int y) const;
 
+    unsigned Now() const;
+
     ControlsHost* host;
+    SceneHost* screen;
     int padsLeft;
     bool uncovered;
     Pad uncoveredPad;

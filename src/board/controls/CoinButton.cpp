@@ -5,13 +5,16 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
 #include "ui/KEOMenuManager.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
 #include "scene/Tween.h"
 
 CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x, int y,
-                       ControlsHost* controlsHost)
+                       ControlsHost* controlsHost, SceneHost* screenHost)
     : KEOWidgetButton(id, owner),
       host(controlsHost),
+      screen(screenHost),
       sequenceStartTime(0),
       angle(0),
       scale(1.0f),
@@ -30,12 +33,18 @@ CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string&
 
 CoinButton::~CoinButton() {}
 
+unsigned CoinButton::Now() const { return screen ? HostServices(*screen).GameTime() : SceneHost::GetGameTime(); }
+
+void CoinButton::PlayEffect(const char* id) const {
+    if (screen) HostServices(*screen).PlaySound(id);
+}
+
 void CoinButton::StartOpenSequence() {
     if (!idle) return;
-    MenuServices::PlaySound("SFX_29_Menu_Up");
+    PlayEffect("SFX_29_Menu_Up");
     opening = true;
     idle = false;
-    sequenceStartTime = MenuServices::GameTime();
+    sequenceStartTime = Now();
     angle = 360;
     scale = 1.0f;
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
@@ -45,11 +54,11 @@ void CoinButton::StartOpenSequence() {
 
 void CoinButton::StartCloseSequence() {
     if (!idle) return;
-    MenuServices::PlaySound("SFX_28_Menu_Down");
+    PlayEffect("SFX_28_Menu_Down");
     closing = true;
     idle = false;
     SetVisible(true);
-    sequenceStartTime = MenuServices::GameTime();
+    sequenceStartTime = Now();
     if (keoMenuManager) keoMenuManager->Close("MoneyAction");
     DoMove(TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)),
            TKEOPoint<float>(static_cast<float>(HOME_X), static_cast<float>(HOME_Y)), SEQUENCE_MS, 0, 0, 0);
@@ -58,7 +67,7 @@ void CoinButton::StartCloseSequence() {
 void CoinButton::Update() {
     KEOWidgetButton::Update();
     if (idle) return;
-    const unsigned now = MenuServices::GameTime();
+    const unsigned now = Now();
     if (opening) {
         const Tween<float> growth(1.0f, 4.0f, sequenceStartTime, SEQUENCE_MS);
         if (!growth.IsFinished(now)) {

@@ -6,6 +6,7 @@
 #include "ui/KEOWidgetButton.h"
 
 class ControlsHost;
+class SceneHost;
 
 // The money-action button: a coin face in the big button's frame beside the draw pile, lit while
 // it is held down. Pressed, it flies to the middle of the screen, growing and turning, and opens
@@ -21,9 +22,10 @@ public:
     static constexpr int FACE_X = 1;
 
     // The button takes the size of the big button's frame; image is its plain picture. The host's
-    // controls follow the turn again once the coin is back home.
+    // controls follow the turn again once the coin is back home. The screen plays the coin's effects
+    // and runs its clock; without one it is silent on the shared clock.
     CoinButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y,
-               ControlsHost* host = nullptr);
+               ControlsHost* host = nullptr, SceneHost* screen = nullptr);
     ~CoinButton() override;
 
     void Update() override;
@@ -38,7 +40,11 @@ public:
     float GetScale() const { return scale; }
 
 private:
+    unsigned Now() const;
+    void PlayEffect(const char* id) const;
+
     ControlsHost* host;
+    SceneHost* screen;
     unsigned sequenceStartTime;
     unsigned angle;
     float scale;

@@ -5,6 +5,7 @@
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
+#include "scene/HostServices.h"
 #include "scene/MenuCalledFromInGame.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
@@ -17,6 +18,11 @@ const char* const CLICK = "SFX_04_Button_Click";
 const int SCREEN_WIDTH = 480;
 
 TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)); }
+
+// The pause menu is made by the board, which hands it its host; without one it stays silent.
+void PlayClick(SceneHost* host) {
+    if (host) HostServices(*host).PlaySound(CLICK);
+}
 
 }  // namespace
 
@@ -105,13 +111,13 @@ bool MenuInGame::ButtonPress(unsigned id) {
     if (menuState == KEO_MENU_CLOSING) return false;
     switch (id) {
         case BUTTON_CONTINUE:
-            MenuServices::PlaySound(CLICK);
+            PlayClick(host);
             StartClose();
             SetGameState(GAME_STATE_GAME);
             break;
         case BUTTON_HELP:
         case BUTTON_OPTIONS:
-            MenuServices::PlaySound(CLICK);
+            PlayClick(host);
             // A side menu that is not there leaves the pause menu open; the menu manager says why.
             if (OpenSideMenu(id == BUTTON_HELP ? "Instructions" : "Options")) {
                 submenuFlag = true;
@@ -120,7 +126,7 @@ bool MenuInGame::ButtonPress(unsigned id) {
             break;
         case BUTTON_QUIT:
             SetGameState(GAME_STATE_GAME);
-            MenuServices::PlaySound(CLICK);
+            PlayClick(host);
             quitFlag = true;
             StartClose();
             break;
@@ -140,9 +146,9 @@ bool MenuInGame::OpenSideMenu(const char* name) {
         returning->RaiseFlagCalledFromInGame();
     }
     keoMenuManager->Open(name, true, 0);
-    if (keoWidgetManager) {
-        keoWidgetManager->SetFocus(menu);
-        keoWidgetManager->PutInFront(menu);
+    if (KEOWidgetManager* widgets = host ? host->GetWidgetManager() : nullptr) {
+        widgets->SetFocus(menu);
+        widgets->PutInFront(menu);
     }
     return true;
 }

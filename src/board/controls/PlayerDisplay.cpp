@@ -8,14 +8,16 @@
 #include "core/KEOMemory.h"
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "board/controls/PlayerCard.h"
 #include "board/controls/PageTurner.h"
 
 #include <string>
 
-PlayerDisplay::PlayerDisplay(GameData& gameData, ControlsHost& controlsHost, PageTurner& zooPages)
-    : KEOWidget(0), data(gameData), host(controlsHost), pages(zooPages) {}
+PlayerDisplay::PlayerDisplay(GameData& gameData, ControlsHost& controlsHost, PageTurner& zooPages,
+                             SceneHost& screenHost)
+    : KEOWidget(0), data(gameData), host(controlsHost), screen(screenHost), pages(zooPages) {}
 
 PlayerDisplay::~PlayerDisplay() {
     KEORenderer* renderer = KEORenderer::SharedRenderer();
@@ -79,7 +81,7 @@ void PlayerDisplay::Draw(KEOGraphics*) {}
 bool PlayerDisplay::ButtonPress(unsigned id) {
     if (host.GetClientState() == CLIENT_STATE_TRUCK_TAKEN) return false;
     if (id < CARD_ID_FIRST || id >= CARD_ID_FIRST + cards.size()) return false;
-    MenuServices::PlaySound("SFX_04_Button_Click");
+    HostServices(screen).PlaySound("SFX_04_Button_Click");
     pages.ViewZoo(static_cast<unsigned short>(id - CARD_ID_FIRST), false);
     return true;
 }

@@ -12,6 +12,7 @@ class KEOGraphics;
 class KEOSurface;
 class PageTurner;
 class PlayerCard;
+class SceneHost;
 
 // The strip of player cards on the left edge: one card per player, 52 pixels apart, the card of
 // the player on turn on its own background, the portrait faded for a player who has left the
@@ -27,7 +28,7 @@ public:
     static constexpr float OUT_OF_ROUND_OPACITY = 0.2f;
 
     // The strip shows the players of the data and turns the pages.
-    PlayerDisplay(GameData& data, ControlsHost& host, PageTurner& pages);
+    PlayerDisplay(GameData& data, ControlsHost& host, PageTurner& pages, SceneHost& screen);
     // Gives the card pictures back to the renderer; the cards leave with the widget tree.
     ~PlayerDisplay() override;
 
@@ -46,6 +47,7 @@ private:
 
     GameData& data;
     ControlsHost& host;
+    SceneHost& screen;
     PageTurner& pages;
 
     std::vector<PlayerCard*> cards;

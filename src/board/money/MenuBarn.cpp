@@ -24,8 +24,9 @@ const unsigned COLUMNS = 4;
 
 }  // namespace
 
-MenuBarn::MenuBarn(GameData& gameData, const ClientLink& gameClient, MoneyActions& moneyActions, MoneyBoard& owner)
-    : data(gameData), client(gameClient), actions(moneyActions), board(owner), shownPlayer(0) {
+MenuBarn::MenuBarn(GameData& gameData, const ClientLink& gameClient, MoneyActions& moneyActions, MoneyBoard& owner,
+                   SceneHost& screenHost)
+    : data(gameData), client(gameClient), actions(moneyActions), board(owner), host(screenHost), shownPlayer(0) {
     modal = true;
     buffered = false;
     KEOSurface* back = MenuServices::Image("barn_back");
@@ -98,10 +99,10 @@ void MenuBarn::Draw(KEOGraphics* g) {
 
 void MenuBarn::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MS);
+    MenuSlide::Step(this, CLOSE_MS, host.GameTime());
 }
 
-void MenuBarn::StartClose() { MenuSlide::StartClosing(this); }
+void MenuBarn::StartClose() { MenuSlide::StartClosing(this, host.GameTime()); }
 
 void MenuBarn::Close() {
     slots.clear();
@@ -115,7 +116,7 @@ bool MenuBarn::ButtonPress(unsigned id) {
     if (menuState == KEO_MENU_CLOSING) return false;
     const int state = client.GetState();
     if (id == ID_CLOSE) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         StartClose();
         if (state == CLIENT_STATE_RELEASE_CHOSEN) actions.Release_Cancel();
         return true;
@@ -131,7 +132,7 @@ bool MenuBarn::ButtonPress(unsigned id) {
     switch (state) {
         case CLIENT_STATE_RELEASE_CHOSEN:
             if (actions.Release_SelectPadFromBarn(k)) {
-                MenuServices::PlaySound("SFX_04_Button_Click");
+                host.PlaySound("SFX_04_Button_Click");
                 slot->SetSelected(true);
             }
             return true;
@@ -140,7 +141,7 @@ bool MenuBarn::ButtonPress(unsigned id) {
             actions.Swap_SelectBarn(pad->animalType);
             return true;
         case CLIENT_STATE_MOVE_CHOSEN:
-            MenuServices::PlaySound("SFX_04_Button_Click");
+            host.PlaySound("SFX_04_Button_Click");
             slot->SetSelected(true);
             actions.Move_SelectBarn(k);
             StartClose();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "scene/HostServices.h"
 #include "ui/KEOMenuBase.h"
 
 class ClientLink;
@@ -11,6 +12,7 @@ class KEOGraphics;
 class MoneyActions;
 class MoneyBoard;
 class Pad;
+class SceneHost;
 class TruckSlotButton;
 
 // The barn panel "Barn": the pads of one barn as a grid, four to a row, with a close button. It
@@ -25,7 +27,7 @@ public:
     static constexpr unsigned CLOSE_MS = 400;
 
     // Shows the barns of data, asks the client for the running choice and hands it to actions.
-    MenuBarn(GameData& data, const ClientLink& client, MoneyActions& actions, MoneyBoard& board);
+    MenuBarn(GameData& data, const ClientLink& client, MoneyActions& actions, MoneyBoard& board, SceneHost& host);
     ~MenuBarn() override;
 
     void Update() override;
@@ -45,6 +47,7 @@ private:
     const ClientLink& client;
     MoneyActions& actions;
     MoneyBoard& board;
+    HostServices host;
     std::vector<TruckSlotButton*> slots;
     unsigned short shownPlayer;
 };

@@ -36,7 +36,7 @@ KEOWidgetButton* MakeImageButton(unsigned id, KEOButtonListener* listener, const
 
 }  // namespace
 
-MenuBuy::MenuBuy(BoardServices* boardServices) : board(boardServices) {
+MenuBuy::MenuBuy(SceneHost& screenHost, BoardServices* boardServices) : board(boardServices), host(screenHost) {
     modal = true;
     buffered = false;
     KEOSurface* panel = MenuServices::Image("barn_players_back");
@@ -109,7 +109,7 @@ void MenuBuy::UpdateBarnSlotsStatus() {
 bool MenuBuy::ButtonPress(unsigned id) {
     if (menuState == KEO_MENU_CLOSING) return false;
     if (id == BUTTON_CLOSE) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         StartClose();
         if (board) board->Buy_Cancel();
         return true;
@@ -124,7 +124,7 @@ bool MenuBuy::PressInRow(BarnOverview& row, unsigned id) {
     const unsigned firstSlot = RowBase(row.playerIndex) + FIRST_SLOT_OFFSET;
     if (id >= firstSlot && id < firstSlot + row.slotButtons.size()) {
         const unsigned short k = static_cast<unsigned short>(id - firstSlot);
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         row.slotButtons[k]->SetSelected(true);
         if (board) board->Buy_SelectPadFromBarn(row.playerIndex, k);
         StartClose();
@@ -153,11 +153,11 @@ void MenuBuy::ShiftRow(BarnOverview& row, int dx) {
     for (TruckSlotButton* slot : row.slotButtons) slot->Resize(slot->x + dx, slot->y, slot->width, slot->height);
 }
 
-void MenuBuy::StartClose() { MenuSlide::StartClosing(this); }
+void MenuBuy::StartClose() { MenuSlide::StartClosing(this, host.GameTime()); }
 
 void MenuBuy::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MS);
+    MenuSlide::Step(this, CLOSE_MS, host.GameTime());
 }
 
 void MenuBuy::Close() {

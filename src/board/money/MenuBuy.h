@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "board/money/BarnOverview.h"
+#include "scene/HostServices.h"
 #include "ui/KEOMenuBase.h"
 
 class BoardServices;
 class KEOGraphics;
+class SceneHost;
 
 // The buy panel, registered by the board as "Buy": one row per other player with the pads of
 // that player's barn, five at a time with paging, and a close button. Picking a pad hands it to
@@ -26,8 +28,8 @@ public:
     static constexpr int FALLBACK_WIDTH = 340;
     static constexpr int FALLBACK_HEIGHT = 300;
 
-    // The board whose game data and buy action the panel serves; not owned.
-    explicit MenuBuy(BoardServices* board);
+    // The board whose game data and buy action the panel serves, and its host; not owned.
+    MenuBuy(SceneHost& host, BoardServices* board);
     ~MenuBuy() override;
 
     void Update() override;
@@ -51,6 +53,7 @@ private:
     void ShiftRow(BarnOverview& row, int dx);
 
     BoardServices* board;
+    HostServices host;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
 #include "board/money/MoneyActions.h"
 #include "board/money/MoneyBoard.h"
 
@@ -46,13 +47,15 @@ int RowY(int row) { return FIRST_ROW_Y + ROW_STEP * row; }
 }  // namespace
 
 MenuMoneyAction::MenuMoneyAction(GameData& gameData, MoneyActions& moneyActions, BoardLayout& boardLayout,
-                                 const BoardGates& boardGates, MoneyBoard& owner, KEOWidget& focusBack)
+                                 const BoardGates& boardGates, MoneyBoard& owner, KEOWidget& focusBack,
+                                 SceneHost& screenHost)
     : data(gameData),
       actions(moneyActions),
       layout(boardLayout),
       gates(boardGates),
       board(owner),
-      focusOwner(focusBack) {
+      focusOwner(focusBack),
+      host(screenHost) {
     buffered = false;
     for (bool& available : rowAvailable) available = false;
 }
@@ -83,7 +86,7 @@ void MenuMoneyAction::Open(unsigned mode) {
         AddWidget(button);
     }
     // The board holds the focus during the match; the rows can be touched only with it here.
-    if (keoWidgetManager) keoWidgetManager->SetFocus(this);
+    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(this);
     board.UpdateGameUI();
 }
 
@@ -113,7 +116,7 @@ void MenuMoneyAction::Update() {
     } else if (menuState == KEO_MENU_CLOSING) {
         if (keoMenuManager) keoMenuManager->Close(name);
         menuState = KEO_MENU_CLOSED;
-        if (keoWidgetManager) keoWidgetManager->SetFocus(&focusOwner);
+        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(&focusOwner);
         if (layout.coinButton) layout.coinButton->StartCloseSequence();
     }
 }
@@ -131,14 +134,14 @@ bool MenuMoneyAction::ButtonPress(unsigned id) {
     if (menuState != KEO_MENU_OPEN) return false;
     if (gates.ExpandOnly() && id != ID_FIRST_ROW) return false;
     if (id == ID_BACK) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        host.PlaySound("SFX_04_Button_Click");
         StartClose();
         return true;
     }
     if (id < ID_FIRST_ROW || id >= ID_FIRST_ROW + ROW_COUNT) return false;
     const int row = static_cast<int>(id - ID_FIRST_ROW);
     if (!rowAvailable[row]) return false;
-    MenuServices::PlaySound("SFX_04_Button_Click");
+    host.PlaySound("SFX_04_Button_Click");
     StartClose();
     board.ViewZoo(data.currentPlayer, false);
     actions.StartAction(ROWS[row].action, data.GetCurrentPlayer());

@@ -1,6 +1,7 @@
 #ifndef MENUMONEYACTION_H
 #define MENUMONEYACTION_H
 
+#include "scene/HostServices.h"
 #include "ui/KEOMenuBase.h"
 
 class BoardGates;
@@ -10,6 +11,7 @@ class KEOGraphics;
 class KEOWidget;
 class MoneyActions;
 class MoneyBoard;
+class SceneHost;
 
 // The menu "MoneyAction" that the coin button opens: one row per money action with its icon, name
 // and price; a row the player on turn cannot use is faded and has no button.
@@ -23,7 +25,7 @@ public:
     // focus goes back to focusOwner and the layout's coin button flies home. The gates say which
     // rows a tutorial step leaves open.
     MenuMoneyAction(GameData& data, MoneyActions& actions, BoardLayout& layout, const BoardGates& gates,
-                    MoneyBoard& board, KEOWidget& focusOwner);
+                    MoneyBoard& board, KEOWidget& focusOwner, SceneHost& host);
     ~MenuMoneyAction() override;
 
     void Update() override;
@@ -44,6 +46,7 @@ private:
     const BoardGates& gates;
     MoneyBoard& board;
     KEOWidget& focusOwner;
+    HostServices host;
     bool rowAvailable[ROW_COUNT];
 };
 

@@ -18,6 +18,7 @@ class KEOWidget;
 class MoneyBoard;
 class Pad;
 class Player;
+class SceneHost;
 class UIEventManager;
 class WidgetZoo;
 
@@ -49,6 +50,8 @@ public:
         // The board as the barn pick's parent and as the listener of its close button.
         KEOWidget& widget;
         KEOButtonListener& buttons;
+        // The screen that plays the effects of the actions' buttons.
+        SceneHost& screen;
     };
 
     // pickDragStarted: the pad of the barn pick is being dragged. refreshFields: shows exactly the

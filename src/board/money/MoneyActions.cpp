@@ -5,7 +5,6 @@
 #include "board/money/MoneyBoard.h"
 #include "rules/GameData.h"
 #include "rules/ZooLegality.h"
-#include "scene/MenuServices.h"
 
 MoneyActions::MoneyActions(const MoneyActionFrame::Wiring& wiring)
     : frame(
@@ -14,7 +13,8 @@ MoneyActions::MoneyActions(const MoneyActionFrame::Wiring& wiring)
       swap(frame),
       buy(frame),
       release(frame),
-      move(frame) {}
+      move(frame),
+      screen(wiring.screen) {}
 
 MoneyActions::~MoneyActions() {}
 
@@ -101,7 +101,7 @@ bool MoneyActions::ButtonPress(unsigned id) {
     }
     const CLIENT_STATE state = frame.GetState();
     if (id == BarnPickButton::ID_CLOSE) {
-        MenuServices::PlaySound("SFX_04_Button_Click");
+        screen.PlaySound("SFX_04_Button_Click");
         if (frame.GetActionType() == MONEY_ACTION_BUY)
             buy.Cancel();
         else if (frame.GetActionType() == MONEY_ACTION_MOVE)

@@ -10,6 +10,7 @@
 #include "board/trucks/FieldsOwner.h"
 #include "rules/MoneyActionType.h"
 #include "rules/Pad.h"
+#include "scene/HostServices.h"
 
 class Barn;
 class BarnPickButton;
@@ -142,6 +143,7 @@ private:
     BuyAction buy;
     ReleaseAction release;
     MoveAction move;
+    HostServices screen;
 };
 
 #endif

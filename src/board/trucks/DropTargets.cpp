@@ -18,6 +18,7 @@
 #include "board/trucks/SelectedTruck.h"
 #include "board/trucks/UnloadHost.h"
 #include "rules/ZooData.h"
+#include "scene/SceneHost.h"
 #include "rules/ZooLegality.h"
 
 namespace {
@@ -55,7 +56,8 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
 }
 
 DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
-                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions)
+                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions,
+                         SceneHost& sceneHost)
     : host(unloadHost),
       gates(boardGates),
       fields(boardFields),
@@ -63,6 +65,7 @@ DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, c
       client(gameClient),
       bar(selectedTruck),
       moneyActions(actions),
+      screenHost(sceneHost),
       desiredSlot(NO_SLOT) {}
 
 void DropTargets::Install() {
@@ -75,7 +78,8 @@ void DropTargets::Install() {
 bool DropTargets::Show(const Pad& pad) {
     Player* current = data.GetCurrentPlayer();
     if (!current) return false;
-    if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, false);
+    if (KEOWidgetManager* widgets = screenHost.GetWidgetManager())
+        widgets->SetWidgetsMouseVisible(BARN_BUTTON_ID, false);
     for (auto* field : fields.GetEnclosureFields()) field->SetSlotsDrawEnabled(true);
     const int action = moneyActions.GetCurrentActionType();
     const DropTargets::Offer offer =
@@ -92,7 +96,8 @@ void DropTargets::Hide() {
     ::Offer(fields.GetBarnField(), false);
     for (auto* field : fields.GetEnclosureFields()) ::Offer(field, false);
     for (auto* field : fields.GetStallFields()) ::Offer(field, false);
-    if (keoWidgetManager) keoWidgetManager->SetWidgetsMouseVisible(BARN_BUTTON_ID, true);
+    if (KEOWidgetManager* widgets = screenHost.GetWidgetManager())
+        widgets->SetWidgetsMouseVisible(BARN_BUTTON_ID, true);
 }
 
 int DropTargets::GetCheckedDesiredSlot(unsigned enclosureIndex) const {

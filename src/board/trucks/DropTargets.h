@@ -9,6 +9,7 @@ class FieldsOwner;
 class GameData;
 class SelectedTruck;
 class TruckFields;
+class SceneHost;
 class UnloadHost;
 class ZooData;
 
@@ -34,9 +35,9 @@ public:
     static Offer OfferFor(const ZooData& zoo, const Pad& pad, bool barnAnimalActionRuns);
 
     // The fields offer the pads of the bar's truck, or the money actions' barn pick,
-    // and a drop sends its placement through the client.
+    // and a drop sends its placement through the client. The screen's host lends its widgets.
     DropTargets(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data,
-                ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions);
+                ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions, SceneHost& screenHost);
 
     // The fields take their drops here from now on.
     void Install();
@@ -65,6 +66,7 @@ private:
     ClientLink& client;
     SelectedTruck& bar;
     FieldsOwner& moneyActions;
+    SceneHost& screenHost;
     unsigned desiredSlot;
 };
 

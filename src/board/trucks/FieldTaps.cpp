@@ -15,22 +15,24 @@
 #include "rules/GameData.h"
 #include "rules/Player.h"
 #include "rules/ZooRules.h"
+#include "scene/SceneHost.h"
 #include "ui/KEOWidgetManager.h"
 
 namespace {
 
 const unsigned FIELDS = 4;
 
-TKEOPoint<int> TouchPoint() {
-    if (!keoWidgetManager) return TKEOPoint<int>();
-    return TKEOPoint<int>(static_cast<int>(keoWidgetManager->eventX), static_cast<int>(keoWidgetManager->eventY));
+TKEOPoint<int> TouchPoint(const SceneHost& host) {
+    const KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!widgets) return TKEOPoint<int>();
+    return TKEOPoint<int>(static_cast<int>(widgets->eventX), static_cast<int>(widgets->eventY));
 }
 
 }  // namespace
 
 FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
                      GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, DropTargets& dropTargets,
-                     FieldsOwner& actions)
+                     FieldsOwner& actions, SceneHost& sceneHost)
     : host(unloadHost),
       gates(boardGates),
       fields(boardFields),
@@ -39,6 +41,7 @@ FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const
       bar(selectedTruck),
       targets(dropTargets),
       moneyActions(actions),
+      screenHost(sceneHost),
       placedSlot(-1),
       tappedField(0) {}
 
@@ -51,12 +54,12 @@ bool FieldTaps::IsPlacementField(unsigned id) {
 bool FieldTaps::Begin(unsigned field) {
     if (!IsPlacementField(field)) return false;
     tappedField = field;
-    tapStart = TouchPoint();
+    tapStart = TouchPoint(screenHost);
     return true;
 }
 
 bool FieldTaps::StillClean(unsigned field) const {
-    const TKEOPoint<int> now = TouchPoint();
+    const TKEOPoint<int> now = TouchPoint(screenHost);
     return tappedField == field && std::abs(now.x - tapStart.x) <= TAP_DISTANCE &&
            std::abs(now.y - tapStart.y) <= TAP_DISTANCE;
 }

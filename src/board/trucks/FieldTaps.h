@@ -11,6 +11,7 @@ class FieldsOwner;
 class GameData;
 class SelectedTruck;
 class TruckFields;
+class SceneHost;
 class UnloadHost;
 
 // Unloading the taken truck by taps while a tutorial step runs: the fields the step opens are
@@ -22,8 +23,9 @@ public:
     // distance starts a drag of the zoo pages.
     static const int TAP_DISTANCE = 19;
 
+    // The screen's host tells where the finger is.
     FieldTaps(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data, ClientLink& client,
-              SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions);
+              SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions, SceneHost& screenHost);
 
     // The barn field, an enclosure field or a stall field.
     static bool IsPlacementField(unsigned id);
@@ -56,6 +58,7 @@ private:
     SelectedTruck& bar;
     DropTargets& targets;
     FieldsOwner& moneyActions;
+    SceneHost& screenHost;
     // The truck slot whose pad the owner placed last by a tap, until its echo takes it off the truck.
     int placedSlot;
     // The lit field a finger went down on during a step (0: none), and where it went down.

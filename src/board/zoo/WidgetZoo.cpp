@@ -10,6 +10,7 @@
 #include "rules/Enclosure.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "scene/ResHelperFuctions.h"
 #include "scene/SpriteManager.h"
@@ -17,10 +18,20 @@
 #include "scene/Tween.h"
 #include "rules/ZooData.h"
 
-WidgetZoo::WidgetZoo(ZooPageHost* pageHost, const BoardGates* boardGates)
+namespace {
+
+// A page without a screen, as in tests of the page alone, is silent.
+void PlayEffect(SceneHost* screen, const char* id) {
+    if (screen) HostServices(*screen).PlaySound(id);
+}
+
+}  // namespace
+
+WidgetZoo::WidgetZoo(ZooPageHost* pageHost, const BoardGates* boardGates, SceneHost* screenHost)
     : KEOWidget(0),
       host(pageHost),
       gates(boardGates),
+      screen(screenHost),
       spriteManager(KEONEW SpriteManager()),
       zoo(nullptr),
       viewed(false),
@@ -70,7 +81,7 @@ void WidgetZoo::UpdateExtraEnclosureFade() {
     fadeRunning = false;
     fadeOpacity = 0.0f;
     extraUnlocked = true;
-    MenuServices::PlaySound("SFX_34_ExpandZoo");
+    PlayEffect(screen, "SFX_34_ExpandZoo");
     // The enclosure's animals and marks appear with it.
     SyncWithZoo();
 }
@@ -161,7 +172,7 @@ SpriteBase* WidgetZoo::MakeSprite(const Pad& pad, const SlotPlace& place) {
     if (place.stall) {
         sprite->SetMarketplaceType(pad.marketplaceType);
         sprite->SetPos(place.x - STALL_OFFSET_X, place.y - STALL_OFFSET_Y);
-        if (synced) MenuServices::PlaySound("SFX_26_Market_Drop");
+        if (synced) PlayEffect(screen, "SFX_26_Market_Drop");
         return sprite;
     }
     sprite->SetAnimalType(pad.animalType, pad.animalChild);
@@ -210,7 +221,7 @@ void WidgetZoo::SyncWithZoo() {
     }
     spriteManager->UpdateDrawOrder();
     const unsigned barnPads = static_cast<unsigned>(zoo->barn.GetPadCount());
-    if (synced && barnPads > shownBarnPads) MenuServices::PlaySound("SFX_37_Barn_Add");
+    if (synced && barnPads > shownBarnPads) PlayEffect(screen, "SFX_37_Barn_Add");
     shownBarnPads = barnPads;
     synced = true;
     barnButton->UpdateBarnInfo(zoo);

@@ -11,6 +11,7 @@
 class BarnButton;
 class BoardGates;
 class KEOGraphics;
+class SceneHost;
 class SpriteBase;
 class SpriteManager;
 class ZooData;
@@ -32,8 +33,9 @@ public:
     static const unsigned EXTRA_FADE_DELAY_MS = 2500;
 
     // The host tells whether the barn button may open the barn, the gates whether a tutorial step
-    // takes the tap instead; a page without gates knows no tutorial.
-    explicit WidgetZoo(ZooPageHost* host = nullptr, const BoardGates* gates = nullptr);
+    // takes the tap instead; a page without gates knows no tutorial. The screen plays the page's
+    // effects; without one it is silent.
+    explicit WidgetZoo(ZooPageHost* host = nullptr, const BoardGates* gates = nullptr, SceneHost* screen = nullptr);
     // Deletes the sprite manager with the sprites; the barn button goes with the widget tree.
     ~WidgetZoo() override;
 
@@ -90,6 +92,7 @@ private:
 
     ZooPageHost* host;
     const BoardGates* gates;
+    SceneHost* screen;
     std::unique_ptr<SpriteManager> spriteManager;
     ZooData* zoo;
     bool viewed;

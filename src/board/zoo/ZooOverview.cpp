@@ -6,6 +6,7 @@
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOWidgetButton.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "rules/Player.h"
 #include "scene/ResHelperFuctions.h"
@@ -84,14 +85,15 @@ unsigned short ShownSeats(const GameData& data) {
 
 }  // namespace
 
-ZooOverview::ZooOverview(unsigned id)
+ZooOverview::ZooOverview(unsigned id, SceneHost* screenHost)
     : KEOWidget(id),
       background(MenuServices::Image("overview_background")),
       gameData(nullptr),
       barnToggle(nullptr),
       visitorToggle(nullptr),
       showBarns(false),
-      showVisitorPoints(false) {
+      showVisitorPoints(false),
+      screen(screenHost) {
     modal = true;
     buffered = false;
     SetMouseMoveListener(this);
@@ -276,13 +278,13 @@ void ZooOverview::SetToggleImage(KEOWidgetButton* button, const char* image) {
 bool ZooOverview::ButtonPress(unsigned id) {
     switch (id) {
         case BUTTON_VISITORS:
-            MenuServices::PlaySound(CLICK);
+            if (screen) HostServices(*screen).PlaySound(CLICK);
             showVisitorPoints = !showVisitorPoints;
             SetToggleImage(visitorToggle,
                            showVisitorPoints ? "overview_visitor_button_low" : "overview_visitor_button_hi");
             return true;
         case BUTTON_BARNS:
-            MenuServices::PlaySound(CLICK);
+            if (screen) HostServices(*screen).PlaySound(CLICK);
             showBarns = !showBarns;
             SetToggleImage(barnToggle, showBarns ? "overview_barn_button_hi" : "overview_barn_button_norm");
             return true;

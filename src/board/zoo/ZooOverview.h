@@ -13,6 +13,7 @@ class GameData;
 class KEOGraphics;
 class KEOWidgetButton;
 class Player;
+class SceneHost;
 class Truck;
 
 // One picture of the overview: a catalogue image, a pad's small icon or a figure in the game
@@ -38,7 +39,8 @@ public:
     // The longest upward swipe that still rolls the blind up.
     static constexpr unsigned SWIPE_MAX_MS = 499;
 
-    explicit ZooOverview(unsigned id);
+    // The screen plays its clicks; without one they stay silent.
+    explicit ZooOverview(unsigned id, SceneHost* screen = nullptr);
     ~ZooOverview() override;
 
     void Init(GameData* gameData);
@@ -75,6 +77,7 @@ private:
     KEOWidgetButton* visitorToggle;
     bool showBarns;
     bool showVisitorPoints;
+    SceneHost* screen;
 };
 
 #endif

@@ -4,11 +4,13 @@
 #include "board/ClientLink.h"
 #include "rules/GameData.h"
 #include "ui/KEOWidgetButton.h"
+#include "scene/HostServices.h"
 #include "scene/MenuServices.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooOverview.h"
 
-ZooOverviewContainer::ZooOverviewContainer(GameData* data, const ClientLink* gameClient, const BoardGates& boardGates)
+ZooOverviewContainer::ZooOverviewContainer(GameData* data, const ClientLink* gameClient, const BoardGates& boardGates,
+                                           SceneHost& screenHost)
     : KEOWidget(0),
       overview(nullptr),
       handle(nullptr),
@@ -16,6 +18,7 @@ ZooOverviewContainer::ZooOverviewContainer(GameData* data, const ClientLink* gam
       gameData(data),
       client(gameClient),
       gates(boardGates),
+      screen(screenHost),
       hiding(false) {
     buffered = false;
     Resize(0, 0, 480, HEIGHT);
@@ -45,18 +48,18 @@ void ZooOverviewContainer::Show() {
     // Every roll-down brings a fresh overview with fresh toggles, also one that turns a roll-up
     // around; that roll-up no longer ends in a removal, or the blind would come down empty.
     if (overview) overview->SetRemoveRequest(true, false);
-    overview = new ZooOverview(0);
+    overview = new ZooOverview(0, &screen);
     overview->Init(gameData);
     AddWidget(overview, "ZooOverview");
     hiding = false;
     RollTo(0);
-    MenuServices::PlaySound("SFX_28_Menu_Down");
+    HostServices(screen).PlaySound("SFX_28_Menu_Down");
 }
 
 void ZooOverviewContainer::Hide() {
     hiding = true;
     RollTo(-HEIGHT);
-    MenuServices::PlaySound("SFX_29_Menu_Up");
+    HostServices(screen).PlaySound("SFX_29_Menu_Up");
 }
 
 void ZooOverviewContainer::Update() {

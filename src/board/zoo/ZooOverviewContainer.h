@@ -8,6 +8,7 @@ class BoardGates;
 class ClientLink;
 class GameData;
 class KEOWidgetButton;
+class SceneHost;
 class ZooOverview;
 
 // The roller blind above the board that holds the zoo overview. Parked above the screen, only
@@ -21,7 +22,7 @@ public:
 
     // The board's game data, not owned, handed to every overview; the client tells whether a
     // truck is being unloaded.
-    ZooOverviewContainer(GameData* gameData, const ClientLink* client, const BoardGates& gates);
+    ZooOverviewContainer(GameData* gameData, const ClientLink* client, const BoardGates& gates, SceneHost& screen);
     ~ZooOverviewContainer() override;
 
     void Update() override;
@@ -49,6 +50,7 @@ private:
     GameData* gameData;
     const ClientLink* client;
     const BoardGates& gates;
+    SceneHost& screen;
     bool hiding;
 };
 

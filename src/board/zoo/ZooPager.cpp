@@ -11,10 +11,12 @@
 #include "scene/SpriteManager.h"
 #include "ui/KEOWidget.h"
 
-ZooPager::ZooPager(ZooPagerHost& pagerHost, ZooPageHost& zooPageHost, const BoardGates& boardGates)
+ZooPager::ZooPager(ZooPagerHost& pagerHost, ZooPageHost& zooPageHost, const BoardGates& boardGates,
+                   SceneHost& screenHost)
     : host(pagerHost),
       pageHost(zooPageHost),
       gates(boardGates),
+      screen(screenHost),
       ownContainer(KEONEW KEOWidget(0)),
       container(ownContainer.get()),
       pagesNeedShowing(false),
@@ -31,7 +33,7 @@ void ZooPager::CreatePages(GameData& data, KEOWidget& parent) {
     parent.AddWidget(ownContainer.release(), "abstract board");
     pendingView = 0;
     for (unsigned short i = 0; i < data.GetPlayerCount(); ++i) {
-        WidgetZoo* page = KEONEW WidgetZoo(&pageHost, &gates);
+        WidgetZoo* page = KEONEW WidgetZoo(&pageHost, &gates, &screen);
         page->Resize(i * 480, 0, 480, 320);
         page->SetZoo(data.GetPlayersZooData(i));
         page->SetPlayerID(i);

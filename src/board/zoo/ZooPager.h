@@ -10,6 +10,7 @@
 class BoardGates;
 class GameData;
 class KEOWidget;
+class SceneHost;
 class WidgetZoo;
 class ZooPageHost;
 class ZooPagerHost;
@@ -26,8 +27,8 @@ public:
     static const int DRAG_OVERSHOOT = 100;
 
     // The host holds the views back; every page asks pageHost before it opens its barn, and the
-    // gates whether a tutorial step takes the tap.
-    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost, const BoardGates& gates);
+    // gates whether a tutorial step takes the tap; the screen plays the pages' effects.
+    ZooPager(ZooPagerHost& host, ZooPageHost& pageHost, const BoardGates& gates, SceneHost& screen);
     ~ZooPager() override;
 
     // Builds a page for every player of the data; the container joins the parent's children.
@@ -68,6 +69,7 @@ private:
     ZooPagerHost& host;
     ZooPageHost& pageHost;
     const BoardGates& gates;
+    SceneHost& screen;
     // Ours until the pages are built; then a child of the parent, and the pointer stays.
     std::unique_ptr<KEOWidget> ownContainer;
     KEOWidget* container;

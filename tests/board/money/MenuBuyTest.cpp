@@ -13,6 +13,8 @@
 #include "board/money/MenuBuy.h"
 #include "scene/MenuServices.h"
 #include "rules/QGameSetup.h"
+#include "scene/AbsentHost.h"
+#include "app/QuillabeeApplication.h"
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
 #include "board/trucks/TruckSlotButton.h"
@@ -33,7 +35,7 @@ protected:
         board.data.currentPlayer = 1;
         FillBarn(0, 7);
         FillBarn(2, 3);
-        panel = new MenuBuy(&board);
+        panel = new MenuBuy(*App(), &board);
         ASSERT_TRUE(keoMenuManager->AddMenu("Buy", panel));
     }
 
@@ -202,7 +204,8 @@ TEST_F(MenuBuyTest, EachOpeningRebuildsTheRowsFromTheGameData) {
 TEST(MenuBuyArtTest, ThePanelKeepsItsSizeAndPlaceWithoutItsPicture) {
     // No catalogue is loaded here, so every picture is missing.
     {
-        MenuBuy panel(nullptr);
+        AbsentHost host;
+        MenuBuy panel(host, nullptr);
         EXPECT_EQ(MenuBuy::FALLBACK_WIDTH, panel.GetWidth());
         EXPECT_EQ(MenuBuy::FALLBACK_HEIGHT, panel.GetHeight());
         EXPECT_EQ(240 - MenuBuy::FALLBACK_WIDTH / 2, panel.x);

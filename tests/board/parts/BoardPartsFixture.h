@@ -231,13 +231,13 @@ private:
     void BuildParts() {
         boardWidget.reset(new KEOWidget(0));
         boardGates.reset(new BoardGates(host.get()));
-        pager.reset(new ZooPager(pagerHost, pageHost, *boardGates));
+        pager.reset(new ZooPager(pagerHost, pageHost, *boardGates, *host));
         pager->CreatePages(data, *boardWidget);
-        layout.reset(new BoardLayout(*boardWidget, buttons, controlsHost, unloadHost, *pager));
+        layout.reset(new BoardLayout(*boardWidget, buttons, controlsHost, unloadHost, *pager, *host));
         moneyActions.reset(new MoneyActions(MoneyActionFrame::Wiring{data, *client, *layout, manager, moneyBoard,
-                                                                     pager->GetPages(), *boardWidget, buttons}));
+                                                                     pager->GetPages(), *boardWidget, buttons, *host}));
         bar.reset(new SelectedTruck(unloadHost, &manager));
-        dropTargets.reset(new DropTargets(unloadHost, *boardGates, *layout, data, *client, *bar, *moneyActions));
+        dropTargets.reset(new DropTargets(unloadHost, *boardGates, *layout, data, *client, *bar, *moneyActions, *host));
         layout->CreateGameUI(data, *dropTargets);
         dropTargets->Install();
         board.pages = pager.get();
