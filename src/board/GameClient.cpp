@@ -54,10 +54,10 @@ GameClient::GameClient(GameServer* server, ClientListener* owner, GameData& game
     SetState(CLIENT_STATE_NOT_STARTED);
 }
 
-// The client may go with the application itself, whose host side is gone by then: the running
-// application is asked for its events, not the host handed.
+// The shown message's event calls back into this client, so it is unhooked in the manager it was
+// added to: the host's, which outlives the board that owns the client.
 GameClient::~GameClient() {
-    UIEventManager* events = SceneHost::Events();
+    UIEventManager* events = Events();
     if (QUIEvent* shown = events && shownEventID >= 0 ? events->GetEvent(shownEventID) : nullptr)
         shown->SetEventEndedCallback(nullptr);
     delete pending;
