@@ -29,3 +29,15 @@ bool KEOStringUtil::EndsWith(const std::string& suffix, const std::string& text)
     if (suffix.size() > text.size()) return false;
     return text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
+
+std::vector<std::string> KEOStringUtil::SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        std::string::size_type end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}

@@ -2,6 +2,7 @@
 #define KEOSTRINGUTIL_H
 
 #include <string>
+#include <vector>
 
 class KEOStringUtil {
 public:
@@ -10,6 +11,8 @@ public:
     static std::string& Trim(std::string& text);
     static bool StartsWith(const std::string& prefix, const std::string& text);
     static bool EndsWith(const std::string& suffix, const std::string& text);
+    // The lines of a text, each with its line break; the last one may lack it.
+    static std::vector<std::string> SplitLines(const std::string& text);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "resources/KEOMessages.h"
 
 #include "core/KEOLogger.h"
+#include "core/KEOStringUtil.h"
 #include "resources/KEOFile.h"
 #include "resources/KEOFileManager.h"
 
@@ -62,18 +63,6 @@ unsigned FirstUtf8Line(const std::string& text, std::string::size_type start) {
     return first;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        std::string::size_type end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
-
 }  // namespace
 
 KEOMessages* KEOMessages::SharedMessages() {
@@ -111,7 +100,7 @@ bool KEOMessages::LoadMessages() {
     }
     std::string key;
     std::string value;
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : KEOStringUtil::SplitLines(text)) {
         if (IsTextLine(line) && ParseLine(line, &key, &value)) SetValue(key, value);
     }
     return true;

@@ -14,19 +14,6 @@ const std::string KEOProperties::NO_VALUE;
 namespace {
 const char* const kLineBreakMark = "{n}";
 
-// The lines of a file's text, each with its line break; the last one may lack it.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        std::string::size_type end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
-
 std::string& TrimFront(std::string& text) {
     std::string::size_type first = text.find_first_not_of(" \t");
     text.erase(0, first == std::string::npos ? text.size() : first);
@@ -103,7 +90,7 @@ bool KEOProperties::Load(const std::string& fileName) {
     skippedBinaryLines = 0;
     std::string key;
     std::string value;
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : KEOStringUtil::SplitLines(text)) {
         // Bytes that are not text are damage; read as an entry they would be written back.
         if (!IsTextLine(line))
             ++skippedBinaryLines;
