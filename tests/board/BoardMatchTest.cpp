@@ -205,13 +205,7 @@ TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTh
     // Back to the main menu through the game-over screen's continue button.
     auto* gameOver = dynamic_cast<MenuGameOver*>(keoMenuManager->GetMenu("GameOver"));
     ASSERT_NE(nullptr, gameOver);
-    for (int i = 0;
-         i < 1200 && !(gameOver->GetDetails() && gameOver->GetSequenceState() == MenuGameOver::SEQUENCE_BONUS); ++i)
-        harness->StepFrames(1);
-    ASSERT_NE(nullptr, gameOver->GetDetails());
-    harness->Wait(2500);
-    TapWidget(gameOver->GetDetails()->GetContinueButton());
-    harness->Wait(700);
+    ASSERT_NO_FATAL_FAILURE(ContinueFromGameOver(gameOver));
     EXPECT_EQ(nullptr, App()->GetBoard());
     EXPECT_EQ(GAME_STATE_MENU, App()->GetGameState());
     EXPECT_TRUE(keoMenuManager->IsOpen("Main"));

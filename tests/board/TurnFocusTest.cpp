@@ -180,13 +180,7 @@ TEST_F(TurnFocusTest, TheGameOverOpenedDuringAComputersTurnTakesTheTouches) {
     auto* gameOver = dynamic_cast<MenuGameOver*>(Menu("GameOver"));
     ASSERT_NE(nullptr, gameOver);
     EXPECT_EQ(gameOver, keoWidgetManager->GetModalWidget());
-    for (int i = 0;
-         i < 1200 && !(gameOver->GetDetails() && gameOver->GetSequenceState() == MenuGameOver::SEQUENCE_BONUS); ++i)
-        harness->StepFrames(1);
-    ASSERT_NE(nullptr, gameOver->GetDetails());
-    harness->Wait(2500);
-    TapWidget(gameOver->GetDetails()->GetContinueButton());
-    harness->Wait(700);
+    ASSERT_NO_FATAL_FAILURE(ContinueFromGameOver(gameOver));
     EXPECT_EQ(nullptr, TheBoard());
     ASSERT_NE(nullptr, Menu("Main"));
     EXPECT_TRUE(Menu("Main")->IsOpen());

@@ -8,6 +8,8 @@
 #include "core/KEORandom.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
+#include "menus/GameOverDetails.h"
+#include "menus/MenuGameOver.h"
 #include "menus/MenuMain.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
@@ -161,4 +163,15 @@ void SetupTestApp::TapWidget(KEOWidgetContainer* w) {
     ASSERT_NE(nullptr, w);
     TKEORect<int> r = w->GetRectAbs();
     harness->Tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void SetupTestApp::ContinueFromGameOver(MenuGameOver* gameOver) {
+    ASSERT_NE(nullptr, gameOver);
+    for (int i = 0;
+         i < 1200 && !(gameOver->GetDetails() && gameOver->GetSequenceState() == MenuGameOver::SEQUENCE_BONUS); ++i)
+        harness->StepFrames(1);
+    ASSERT_NE(nullptr, gameOver->GetDetails());
+    harness->Wait(2500);
+    TapWidget(gameOver->GetDetails()->GetContinueButton());
+    harness->Wait(700);
 }

@@ -8,6 +8,7 @@
 class KEOMenuBase;
 class KEOWidgetButton;
 class KEOWidgetContainer;
+class MenuGameOver;
 class QGameSetup;
 class QuillabeeApplication;
 
@@ -50,6 +51,9 @@ protected:
     static KEOWidgetButton* FindButton(KEOWidgetContainer* c, unsigned id);
     // Taps the middle of a widget's rectangle on screen.
     void TapWidget(KEOWidgetContainer* w);
+    // Waits until the game-over screen shows its details at the bonus, lets them rest, and taps
+    // their continue button.
+    void ContinueFromGameOver(MenuGameOver* gameOver);
 
     std::string documents;
 
