@@ -167,9 +167,9 @@ void SwapAction::DoExecute(const GMMASwap& swap, const Barn& barnBefore) {
         }
     }
     MoneyActionFrame::CloseMenu("Barn");
-    const bool ownSwap = frame.GetState() == CLIENT_STATE_SWAP_CHOSEN;
     Reset();
-    if (ownSwap) frame.SetState(CLIENT_STATE_SWAP_APPLIED);
+    // Whoever swapped, the trucks and the paging give way until the next turn, as after a buy.
+    frame.SetState(CLIENT_STATE_SWAP_APPLIED);
 }
 
 const char* SwapAction::ChoosingHint() const {

@@ -218,7 +218,7 @@ const ReceivedCase RECEIVED_CASES[] = {
      {PAYMENT},
      {Reply(MoneyActionSwapDone)},
      {},
-     CLIENT_STATE_IDLE},
+     CLIENT_STATE_SWAP_APPLIED},
     // The seller's coin follows the bank's as the next event of the payment.
     {"a buy",
      true,
