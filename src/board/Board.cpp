@@ -175,8 +175,8 @@ void Board::Init() {
 }
 
 void Board::CreateMenus() {
-    Register("Buy", KEONEW MenuBuy(host, this), nullptr);
-    Register("DialogConfirm", KEONEW DialogConfirm(host, this), nullptr);
+    Register("Buy", KEONEW MenuBuy(host, this, moneyActions.get()), nullptr);
+    Register("DialogConfirm", KEONEW DialogConfirm(host, this, moneyActions.get()), nullptr);
     Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this, host),
              "MenuMoneyAction");
     Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this, host), "MenuBarn");
@@ -620,23 +620,11 @@ void Board::TruckPadDragEnded() {
 
 bool Board::ShowAvailableEnclosures(Pad* pad) {
     if (!dropTargets || !gameData) return false;
-    return dropTargets->Show(pad ? *pad : gameData->GetSelectedPadFromTruck());
+    return dropTargets->ShowAvailableEnclosures(pad ? *pad : gameData->GetSelectedPadFromTruck());
 }
 
 void Board::HideAvailableEnclosures() {
-    if (dropTargets) dropTargets->Hide();
-}
-
-void Board::SetDesiredSlotIDforAnimalPlacement(unsigned slot) {
-    if (dropTargets) dropTargets->SetDesiredSlot(slot);
-}
-
-unsigned Board::GetDesiredSlotIDforAnimalPlacement() const {
-    return dropTargets ? dropTargets->GetDesiredSlot() : DropTargets::NO_SLOT;
-}
-
-int Board::GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const {
-    return dropTargets ? dropTargets->GetCheckedDesiredSlot(enclosure) : -1;
+    if (dropTargets) dropTargets->HideAvailableEnclosures();
 }
 
 bool Board::RequestDraw() {
@@ -687,19 +675,6 @@ bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned sh
 }
 
 static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");
-
-// The money actions come with their own screens; until then a cancel leaves the turn idle and
-// a confirmation changes nothing.
-void Board::Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) {
-    moneyActions->Buy_SelectPadFromBarn(playerIndex, barnIndex);
-}
-void Board::Buy_Cancel() { moneyActions->Buy_Cancel(); }
-void Board::Swap_Execute() { moneyActions->Swap_Execute(); }
-void Board::Swap_Cancel() { moneyActions->Swap_Cancel(); }
-void Board::Release_Execute() { moneyActions->Release_Execute(); }
-void Board::Release_Cancel() { moneyActions->Release_Cancel(); }
-void Board::Move_Execute() { moneyActions->Move_Execute(); }
-void Board::Move_Cancel() { moneyActions->Move_Cancel(); }
 
 bool Board::IsBarnOpenable() const {
     if (!gameClient || pager->IsSliding()) return false;

@@ -152,7 +152,6 @@ public:
     KEOWidget* GetTurnFocus();
     // In the tutorial game every seat but the owner's is moved by the script alone.
     bool IsScriptedSeat(unsigned short seat) const override;
-    bool IsTutorialGame() const { return tutorialGame; }
     // Whether nothing holds the next answer NextPlayer back: no counted animation, no moving page,
     // no postponed view.
     bool IsSettled() const;
@@ -160,14 +159,6 @@ public:
     GameData* GetGameData() override { return gameData.get(); }
     void UpdateGameUI() override;
     CLIENT_STATE GetClientState() override;
-    void Buy_SelectPadFromBarn(unsigned short playerIndex, unsigned short barnIndex) override;
-    void Buy_Cancel() override;
-    void Swap_Execute() override;
-    void Swap_Cancel() override;
-    void Release_Execute() override;
-    void Release_Cancel() override;
-    void Move_Execute() override;
-    void Move_Cancel() override;
 
     GameClient* GetGameClient() const { return gameClient.get(); }
     // Made by Init.
@@ -206,11 +197,6 @@ private:
     // truck slot); true when an enclosure or stall field is lit. The drop side lives in DropTargets.
     bool ShowAvailableEnclosures(Pad* pad);
     void HideAvailableEnclosures();
-    // The free slot under the finger of a pad dragged over an enclosure field, and the slot a drop
-    // onto the enclosure asks for.
-    void SetDesiredSlotIDforAnimalPlacement(unsigned slot);
-    unsigned GetDesiredSlotIDforAnimalPlacement() const;
-    int GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const;
     void OfferBarnExplanation();
     bool IsMenuOpen() const;
     void ClearUncovered();

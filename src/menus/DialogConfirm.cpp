@@ -1,6 +1,7 @@
 #include "menus/DialogConfirm.h"
 
 #include "scene/BoardServices.h"
+#include "scene/MoneyChoices.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
@@ -23,11 +24,12 @@ const unsigned SLIDE_MS = 200;
 
 }  // namespace
 
-DialogConfirm::DialogConfirm(SceneHost& screenHost, BoardServices* boardServices)
+DialogConfirm::DialogConfirm(SceneHost& screenHost, BoardServices* boardServices, MoneyChoices* moneyChoices)
     : cancelEnabled(true),
       isTutorialQuestion(false),
       isNotice(false),
       board(boardServices),
+      choices(moneyChoices),
       restX(0),
       restY(0),
       host(screenHost) {
@@ -123,10 +125,10 @@ bool DialogConfirm::ButtonPress(unsigned id) {
 
 void DialogConfirm::AnswerCancel() {
     StartClose();
-    if (board) {
-        if (board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN) board->Swap_Cancel();
-        if (board->GetClientState() == CLIENT_STATE_RELEASE_CHOSEN) board->Release_Cancel();
-        if (board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN) board->Move_Cancel();
+    if (board && choices) {
+        if (board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN) choices->Swap_Cancel();
+        if (board->GetClientState() == CLIENT_STATE_RELEASE_CHOSEN) choices->Release_Cancel();
+        if (board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN) choices->Move_Cancel();
     }
     if (isTutorialQuestion) StartGameFromTutorialQuestion(false);
 }
@@ -146,10 +148,10 @@ void DialogConfirm::AnswerYes() {
     }
     if (isTutorialQuestion) {
         StartGameFromTutorialQuestion(true);
-    } else if (board) {
-        if (board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN) board->Swap_Execute();
-        if (board->GetClientState() == CLIENT_STATE_RELEASE_CHOSEN) board->Release_Execute();
-        if (board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN) board->Move_Execute();
+    } else if (board && choices) {
+        if (board->GetClientState() == CLIENT_STATE_SWAP_CHOSEN) choices->Swap_Execute();
+        if (board->GetClientState() == CLIENT_STATE_RELEASE_CHOSEN) choices->Release_Execute();
+        if (board->GetClientState() == CLIENT_STATE_MOVE_CHOSEN) choices->Move_Execute();
     }
 }
 

@@ -8,6 +8,7 @@
 
 class SceneHost;
 class BoardServices;
+class MoneyChoices;
 class KEOGraphics;
 
 // The one yes/cancel box of the game, registered as "DialogConfirm". Callers set its text, choose
@@ -19,8 +20,9 @@ public:
     static constexpr unsigned BUTTON_CANCEL = 70;
     static constexpr unsigned BUTTON_YES = 71;
 
-    // board is null for the front end's dialog; the board passes itself for the in-game one.
-    explicit DialogConfirm(SceneHost& host, BoardServices* board = nullptr);
+    // board and choices are null for the front end's dialog; the board passes itself and its
+    // money actions for the in-game one.
+    explicit DialogConfirm(SceneHost& host, BoardServices* board = nullptr, MoneyChoices* choices = nullptr);
     ~DialogConfirm() override;
 
     void Update() override;
@@ -58,6 +60,7 @@ private:
     bool isNotice;
 
     BoardServices* board;
+    MoneyChoices* choices;
     int restX;
     int restY;
     HostServices host;

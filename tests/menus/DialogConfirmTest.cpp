@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         SetupTestApp::SetUp();
         ASSERT_TRUE(LaunchToMainMenu());
-        dialog = new DialogConfirm(*App(), &board);
+        dialog = new DialogConfirm(*App(), &board, &board);
         ASSERT_TRUE(keoMenuManager->AddMenu("BoardDialog", dialog));
     }
 

@@ -1,6 +1,7 @@
 #include "board/money/MenuBuy.h"
 
 #include "scene/BoardServices.h"
+#include "scene/MoneyChoices.h"
 #include "scene/CharacterPictures.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
@@ -36,7 +37,8 @@ KEOWidgetButton* MakeImageButton(unsigned id, KEOButtonListener* listener, const
 
 }  // namespace
 
-MenuBuy::MenuBuy(SceneHost& screenHost, BoardServices* boardServices) : board(boardServices), host(screenHost) {
+MenuBuy::MenuBuy(SceneHost& screenHost, BoardServices* boardServices, MoneyChoices* moneyChoices)
+    : board(boardServices), choices(moneyChoices), host(screenHost) {
     modal = true;
     buffered = false;
     KEOSurface* panel = MenuServices::Image("barn_players_back");
@@ -111,7 +113,7 @@ bool MenuBuy::ButtonPress(unsigned id) {
     if (id == BUTTON_CLOSE) {
         host.PlaySound("SFX_04_Button_Click");
         StartClose();
-        if (board) board->Buy_Cancel();
+        if (choices) choices->Buy_Cancel();
         return true;
     }
     for (BarnOverview& row : rows) {
@@ -126,7 +128,7 @@ bool MenuBuy::PressInRow(BarnOverview& row, unsigned id) {
         const unsigned short k = static_cast<unsigned short>(id - firstSlot);
         host.PlaySound("SFX_04_Button_Click");
         row.slotButtons[k]->SetSelected(true);
-        if (board) board->Buy_SelectPadFromBarn(row.playerIndex, k);
+        if (choices) choices->Buy_SelectPadFromBarn(row.playerIndex, k);
         StartClose();
         return true;
     }

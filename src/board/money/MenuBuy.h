@@ -8,6 +8,7 @@
 #include "ui/KEOMenuBase.h"
 
 class BoardServices;
+class MoneyChoices;
 class KEOGraphics;
 class SceneHost;
 
@@ -28,8 +29,9 @@ public:
     static constexpr int FALLBACK_WIDTH = 340;
     static constexpr int FALLBACK_HEIGHT = 300;
 
-    // The board whose game data and buy action the panel serves, and its host; not owned.
-    MenuBuy(SceneHost& host, BoardServices* board);
+    // The board whose game data the panel shows, the money actions its pick and its close button
+    // answer, and its host; not owned.
+    MenuBuy(SceneHost& host, BoardServices* board, MoneyChoices* choices);
     ~MenuBuy() override;
 
     void Update() override;
@@ -53,6 +55,7 @@ private:
     void ShiftRow(BarnOverview& row, int dx);
 
     BoardServices* board;
+    MoneyChoices* choices;
     HostServices host;
 };
 

@@ -11,6 +11,7 @@
 #include "rules/MoneyActionType.h"
 #include "rules/Pad.h"
 #include "scene/HostServices.h"
+#include "scene/MoneyChoices.h"
 
 class Barn;
 class BarnPickButton;
@@ -23,7 +24,7 @@ class Player;
 // and routes the board's buttons, the pick's drag and drop and the echoes to the running one.
 // What may be done is asked of ZooLegality; the echoes are applied to the game data by the rules,
 // and the actions only end the interaction when they arrive.
-class MoneyActions : public FieldsOwner {
+class MoneyActions : public FieldsOwner, public MoneyChoices {
 public:
     typedef BuyAction::Choice BuyChoice;
     typedef MoveAction::Choice MoveChoice;
@@ -59,8 +60,8 @@ public:
     void Swap_SelectBarn(ANIMAL_TYPE species) { swap.SelectBarn(species); }
     int Swap_GetSelectedEnclosure() const { return swap.GetSelectedEnclosure(); }
     void Swap_CheckForExecuteDlg() { swap.CheckForExecuteDlg(); }
-    void Swap_Execute() { swap.Execute(); }
-    void Swap_Cancel() { swap.Cancel(); }
+    void Swap_Execute() override { swap.Execute(); }
+    void Swap_Cancel() override { swap.Cancel(); }
     void Swap_Reset() { swap.Reset(); }
     // The echo of a swap of any seat has been applied to the game data: the animals fly to their
     // new places and an own swap ends.
@@ -68,7 +69,7 @@ public:
     void Swap_DoExecute(const GMMASwap& message, const Barn& barnBefore) { swap.DoExecute(message, barnBefore); }
 
     void StartActionBuy(Player*) { buy.Start(); }
-    void Buy_SelectPadFromBarn(unsigned short player, unsigned short barnIndex) {
+    void Buy_SelectPadFromBarn(unsigned short player, unsigned short barnIndex) override {
         buy.SelectPadFromBarn(player, barnIndex);
     }
     Pad Buy_GetSelectedBarnPickPad() const { return buy.GetChoice().pad; }
@@ -77,12 +78,12 @@ public:
     }
     void Buy_Execute() { buy.Execute(); }
     void Buy_RemoveBarnPick() { buy.RemoveBarnPick(); }
-    void Buy_Cancel() { buy.Cancel(); }
+    void Buy_Cancel() override { buy.Cancel(); }
 
     void StartActionRelease(Player*) { release.Start(); }
     bool Release_SelectPadFromBarn(unsigned short barnIndex) { return release.SelectPadFromBarn(barnIndex); }
-    void Release_Execute() { release.Execute(); }
-    void Release_Cancel() { release.Cancel(); }
+    void Release_Execute() override { release.Execute(); }
+    void Release_Cancel() override { release.Cancel(); }
     void Release_Reset() { release.Reset(); }
 
     void StartActionMove(Player* player) { move.Start(player); }
@@ -92,8 +93,8 @@ public:
     void Move_SetDestinationEnc(unsigned short enclosure, unsigned short slot) {
         move.SetDestinationEnc(enclosure, slot);
     }
-    void Move_Execute() { move.Execute(); }
-    void Move_Cancel() { move.Cancel(); }
+    void Move_Execute() override { move.Execute(); }
+    void Move_Cancel() override { move.Cancel(); }
     void Move_RemoveBarnPick() { move.RemoveBarnPick(); }
     // The echo of a stall move of any seat has been applied to the game data: the stall flies to
     // its new place and an own move ends.

@@ -75,7 +75,7 @@ void DropTargets::Install() {
     for (auto* field : fields.GetStallFields()) field->dropCallback = drop;
 }
 
-bool DropTargets::Show(const Pad& pad) {
+bool DropTargets::ShowAvailableEnclosures(const Pad& pad) {
     Player* current = data.GetCurrentPlayer();
     if (!current) return false;
     if (KEOWidgetManager* widgets = screenHost.GetWidgetManager())
@@ -92,7 +92,7 @@ bool DropTargets::Show(const Pad& pad) {
     return offer.AnyField();
 }
 
-void DropTargets::Hide() {
+void DropTargets::HideAvailableEnclosures() {
     ::Offer(fields.GetBarnField(), false);
     for (auto* field : fields.GetEnclosureFields()) ::Offer(field, false);
     for (auto* field : fields.GetStallFields()) ::Offer(field, false);
@@ -100,7 +100,7 @@ void DropTargets::Hide() {
         widgets->SetWidgetsMouseVisible(BARN_BUTTON_ID, true);
 }
 
-int DropTargets::GetCheckedDesiredSlot(unsigned enclosureIndex) const {
+int DropTargets::GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosureIndex) const {
     if (enclosureIndex >= ENCLOSURES) return -1;
     Player* current = data.GetCurrentPlayer();
     const Enclosure* enclosure = current ? current->zooData.GetEnclosure(static_cast<int>(enclosureIndex)) : nullptr;
@@ -156,7 +156,9 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
     if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !gates.Placement(pad, enclosure)) return false;
     char where[16];
     std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
-    const short slot = pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlot(static_cast<unsigned>(enclosure))) : 0;
+    const short slot =
+        pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlotIDforAnimalPlacement(static_cast<unsigned>(enclosure)))
+                       : 0;
     SendPlacement(truckSlot, enclosure, slot < 0 ? 0 : slot, pad, where);
     gates.ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
     return true;

@@ -43,17 +43,17 @@ public:
     void Install();
     // Shows and enables the fields the pad may go to on the current player's zoo; the barn
     // buttons of the pages stop reacting meanwhile. True when an enclosure or stall field is lit.
-    bool Show(const Pad& pad);
+    bool ShowAvailableEnclosures(const Pad& pad);
     // Hides and disables every field, and the barn buttons react again.
-    void Hide();
+    void HideAvailableEnclosures();
     // A dragged object released over field target; true when the drop was taken.
     bool Drop(unsigned target, unsigned object);
 
-    void SetDesiredSlot(unsigned slot) { desiredSlot = slot; }
-    unsigned GetDesiredSlot() const { return desiredSlot; }
+    void SetDesiredSlotIDforAnimalPlacement(unsigned slot) { desiredSlot = slot; }
+    unsigned GetDesiredSlotIDforAnimalPlacement() const { return desiredSlot; }
     // The animal slot a drop onto the enclosure asks for: the desired slot when it is free there,
     // else the lowest free slot; -1 when none is free or there is no such enclosure.
-    int GetCheckedDesiredSlot(unsigned enclosure) const;
+    int GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const;
 
 private:
     bool DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad);

@@ -88,7 +88,7 @@ void FieldSelectionButton::OnDragMove(unsigned, const TKEOPoint<int>& local) {
     Enclosure* enclosure = ShownEnclosure();
     if (!enclosure || enclosure->AnimalSlotsFull()) return;
     hoveredSlot = NearestFreeSlot(*enclosure, x, y, local);
-    if (targets) targets->SetDesiredSlot(static_cast<unsigned>(hoveredSlot));
+    if (targets) targets->SetDesiredSlotIDforAnimalPlacement(static_cast<unsigned>(hoveredSlot));
 }
 
 void FieldSelectionButton::Draw(KEOGraphics* g) {

@@ -137,7 +137,7 @@ void FieldTaps::ShowPlacementTargets() {
                            SelectedTruck::NextSlotToPlace(data) >= 0;
     if (bar.GetDraggingSlotID() >= 0) return;
     if (!gates.StepRuns()) {
-        targets.Hide();
+        targets.HideAvailableEnclosures();
         return;
     }
     for (unsigned e = 0; e < fields.GetEnclosureFields().size(); ++e) {

@@ -35,7 +35,7 @@ protected:
         board.data.currentPlayer = 1;
         FillBarn(0, 7);
         FillBarn(2, 3);
-        panel = new MenuBuy(*App(), &board);
+        panel = new MenuBuy(*App(), &board, &board);
         ASSERT_TRUE(keoMenuManager->AddMenu("Buy", panel));
     }
 
@@ -205,7 +205,7 @@ TEST(MenuBuyArtTest, ThePanelKeepsItsSizeAndPlaceWithoutItsPicture) {
     // No catalogue is loaded here, so every picture is missing.
     {
         AbsentHost host;
-        MenuBuy panel(host, nullptr);
+        MenuBuy panel(host, nullptr, nullptr);
         EXPECT_EQ(MenuBuy::FALLBACK_WIDTH, panel.GetWidth());
         EXPECT_EQ(MenuBuy::FALLBACK_HEIGHT, panel.GetHeight());
         EXPECT_EQ(240 - MenuBuy::FALLBACK_WIDTH / 2, panel.x);

@@ -83,7 +83,7 @@ TEST_P(DropTargetsTable, ADropSendsItsPlacementOrNothing) {
     unloadHost.ownerTurn = c.ownerTurn;
     gates.animalPlacement = c.animalGate;
     gates.marketPlacement = c.stallGate;
-    dropTargets->SetDesiredSlot(c.desiredSlot);
+    dropTargets->SetDesiredSlotIDforAnimalPlacement(c.desiredSlot);
 
     const bool taken = dropTargets->Drop(c.target, TruckPadDragID(TRUCK, SLOT));
 
@@ -256,9 +256,9 @@ TEST_P(DropTargetsShown, TheFieldsThatTakeTheDraggedPadAreLitAndPutOutAgain) {
     Seat(OWNER).coins = 3;
     if (c.running != MONEY_ACTION_NONE) moneyActions->StartAction(c.running, &Seat(OWNER));
     ASSERT_EQ("nothing", LitFields());
-    EXPECT_EQ(c.anyField, dropTargets->Show(c.pad));
+    EXPECT_EQ(c.anyField, dropTargets->ShowAvailableEnclosures(c.pad));
     EXPECT_EQ(c.lit, LitFields());
-    dropTargets->Hide();
+    dropTargets->HideAvailableEnclosures();
     EXPECT_EQ("nothing", LitFields());
 }
 

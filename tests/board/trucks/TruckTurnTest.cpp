@@ -282,7 +282,7 @@ TEST_F(TruckTurnTest, TakenPadsAreDraggedOntoLitFieldsAndACoupleGetsOneYoung) {
     harness->Move(aim.GetPosX() + 2, aim.GetPosY() + 2);
     harness->StepFrames(1);
     EXPECT_EQ(2, layout->enclosureFields[0]->GetHoveredSlot());
-    EXPECT_EQ(2, TheBoard()->GetDropTargets()->GetCheckedDesiredSlot(0));
+    EXPECT_EQ(2, TheBoard()->GetDropTargets()->GetCheckedDesiredSlotIDforAnimalPlacement(0));
     harness->Release(aim.GetPosX() + 2, aim.GetPosY() + 2);
     harness->StepFrames(1);
     EXPECT_FALSE(Bar()->IsSlotShown(0)) << "the dropped pad leaves the bar";

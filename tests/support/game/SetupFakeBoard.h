@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "scene/BoardServices.h"
+#include "scene/MoneyChoices.h"
 #include "rules/GameData.h"
 #include "rules/QGameSetup.h"
 
-// Stands in for the board under its menus: holds the game data they read, answers with a chosen
-// client state and records every call in order.
-class SetupFakeBoard : public BoardServices {
+// Stands in for the board and its money actions under their menus: holds the game data they read,
+// answers with a chosen client state and records every call in order.
+class SetupFakeBoard : public BoardServices, public MoneyChoices {
 public:
     GameData* GetGameData() override { return &data; }
     void UpdateGameUI() override { ++uiUpdates; }
