@@ -64,9 +64,6 @@ namespace {
 // tutorial or by messages still waiting sooner.
 const unsigned VIEW_RETRY_ANIMATION_MS = 200;
 const unsigned VIEW_RETRY_SHORT_MS = 100;
-// The announcement of the next player turns to its page at once, the turn itself a little later.
-const unsigned ANNOUNCED_VIEW_DELAY_MS = 200;
-const unsigned SWITCH_VIEW_DELAY_MS = 500;
 const TKEOPoint<int> RELEASED_CARD_START(60, 270);
 const TKEOPoint<int> RELEASED_CARD_END(150, -70);
 const unsigned RELEASED_CARD_MOVE_MS = 750;
@@ -76,21 +73,6 @@ const short RELEASED_CARD_ARC = 30;
 const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
 bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
-
-// Whether inner is outer or lies somewhere below it.
-bool IsWithin(const KEOWidgetContainer* inner, const KEOWidgetContainer* outer) {
-    for (const KEOWidgetContainer* w = inner; w; w = w->parent) {
-        if (w == outer) return true;
-    }
-    return false;
-}
-
-// A menu on its way out takes no more presses; the options, handing the screen back to the pause
-// menu, finish closing only once the game runs again.
-bool IsClosingMenu(const KEOWidget* w) {
-    const auto* menu = dynamic_cast<const KEOMenuBase*>(w);
-    return menu && menu->GetMenuState() == KEO_MENU_CLOSING;
-}
 
 template <typename Menu>
 void Register(const char* name, Menu* menu, const char* widgetName) {
@@ -109,12 +91,8 @@ Board::Board(SceneHost& sceneHost)
       gates(&sceneHost),
       mouseDragEnabled(true),
       pager(KEONEW ZooPager(*this, *this, gates, host)),
-      switchPending(false),
-      switchCountdown(0),
-      nextPlayer(0),
-      pendingNotices(0),
-      noticePlayer(0),
-      answersSent(0),
+      pacing(*pager, gates, host),
+      turnFocus(*this, host),
       selectedTruck(nullptr),
       zooOverview(nullptr),
       tutorialGame(false) {
@@ -185,9 +163,7 @@ void Board::CreateMenus() {
 }
 
 void Board::StartGame() {
-    switchPending = false;
-    switchCountdown = 0;
-    pendingNotices = 0;
+    pacing.Reset();
     pager->CreatePages(*gameData, *this);
     AddWidget(KEONEW SpriteLayer(*spriteManager));
     std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this, host.GetEventManager()));
@@ -230,50 +206,20 @@ void Board::Update() {
     pager->Update();
     if (spriteManager) spriteManager->Update();
     pager->ShowPagesAfterSlide();
-    RecoverFocus();
-    if (host.GetGameState() == GAME_STATE_GAME) UpdateTurnSwitch();
+    turnFocus.Recover(GetTurnFocus());
+    // The new player's page came with the switch itself; a page the player has turned to since stays.
+    if (host.GetGameState() == GAME_STATE_GAME && pacing.SwitchCompletes()) {
+        if (gameData->currentPlayer != pacing.GetNextPlayer()) ViewZoo(pacing.GetNextPlayer(), false);
+        UpdateGuiForNextPlayer();
+    }
     // A running step changes its gates as it goes; the fields it opens are offered at once.
     if (gates.StepRuns() && gameClient && gameClient->GetState() == CLIENT_STATE_TRUCK_TAKEN) ShowPlacementTargets();
-    AnswerNextPlayer();
+    pacing.AnswerNextPlayer(*gameClient);
 }
 
-void Board::UpdateTurnSwitch() {
-    if (!switchPending) return;
-    if (switchCountdown > 0) {
-        --switchCountdown;
-        return;
-    }
-    switchPending = false;
-    // The new player's page came with the switch itself; a page the player has turned to since stays.
-    if (gameData->currentPlayer != nextPlayer) ViewZoo(nextPlayer, false);
+void Board::UpdateGuiForNextPlayer() {
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
     UpdateGameUI();
-}
-
-bool Board::IsSettled() const {
-    UIEventManager* events = host.GetEventManager();
-    if (events && events->IsUIEventActive()) return false;
-    if (pager->IsSliding()) return false;
-    return !pager->IsViewPending();
-}
-
-// The pacing of the whole match: the answer that lets the next turn begin leaves only once
-// everything of the last turn has been shown.
-void Board::AnswerNextPlayer() {
-    if (pendingNotices == 0) return;
-    // A running tutorial step answers for the seats it plays; what the board owes is dropped.
-    if (TutorialManager* tutorial = gates.Manager()) {
-        if (tutorial->IsTutorialActive()) {
-            pendingNotices = 0;
-            gameClient->DropAnnouncement();
-            return;
-        }
-    }
-    if (!IsSettled()) return;
-    if (gameClient->AnswerAnnouncement()) {
-        --pendingNotices;
-        ++answersSent;
-    }
 }
 
 void Board::Draw(KEOGraphics* g) {
@@ -358,48 +304,18 @@ void Board::TruckAddPad(unsigned short truck, bool landed) {
 
 // The next player's page starts to slide in while the announcement waits for its answer, which
 // leaves only once the page stands still.
-void Board::RaiseNextPlayerMessageFlag(short seat) {
-    if (seat >= 0) pager->ViewZooDelayed(static_cast<unsigned short>(seat), ANNOUNCED_VIEW_DELAY_MS);
-    noticePlayer = seat;
-    ++pendingNotices;
-}
+void Board::RaiseNextPlayerMessageFlag(short seat) { pacing.Announced(seat); }
 
 void Board::SwitchPlayer(short seat) {
-    if (seat >= 0) pager->ViewZooDelayed(static_cast<unsigned short>(seat), SWITCH_VIEW_DELAY_MS);
+    pacing.Switched(seat);
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
-    nextPlayer = static_cast<unsigned short>(seat);
-    switchPending = true;
-    switchCountdown = SWITCH_COUNTDOWN_FRAMES;
-    FocusForTurn();
+    turnFocus.FocusForTurn(GetTurnFocus());
     gates.ReportNextPlayer(seat);
 }
 
 KEOWidget* Board::GetTurnFocus() {
     if (IsComputerTurn() && layout->pauseButton) return layout->pauseButton;
     return this;
-}
-
-void Board::FocusForTurn() {
-    KEOWidgetManager* widgets = host.GetWidgetManager();
-    if (!widgets) return;
-    KEOWidget* focus = widgets->GetFocus();
-    // An open menu outside the board (the options or the manual over the pause menu) keeps it.
-    if (focus && focus->inTree && !IsWithin(focus, this) && !IsClosingMenu(focus)) return;
-    KEOWidget* target = GetTurnFocus();
-    if (focus == target) return;
-    widgets->SetFocus(target);
-    // A button of the board held down now would never hear the finger lift.
-    widgets->LetGoOfButtonsOutside(target);
-}
-
-// A menu that held the focus, a tutorial text that cleared it: once nothing in the tree holds it,
-// the turn's widget takes it again, so no touch reaches the board while a computer seat plays.
-void Board::RecoverFocus() {
-    KEOWidgetManager* widgets = host.GetWidgetManager();
-    if (!widgets || !inTree) return;
-    KEOWidget* focus = widgets->GetFocus();
-    if (focus && focus->inTree && !IsClosingMenu(focus)) return;
-    FocusForTurn();
 }
 
 bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }

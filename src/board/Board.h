@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "board/BoardGates.h"
+#include "board/TurnFocus.h"
+#include "board/TurnPacing.h"
 #include "board/money/MoneyBoard.h"
 #include "board/ClientListener.h"
 #include "board/controls/ControlsHost.h"
@@ -57,8 +59,6 @@ class Board : public KEOWidget,
               public ZooPageHost,
               public ZooPagerHost {
 public:
-    // Frames a completed turn switch waits before the next player's zoo is shown.
-    static const int SWITCH_COUNTDOWN_FRAMES = 100;
     static const int PAGE_STEP = ZooPager::PAGE_STEP;
     static const unsigned PAGE_SLIDE_MS = ZooPager::PAGE_SLIDE_MS;
     // The longest downward swipe that rolls the zoo overview down.
@@ -152,9 +152,6 @@ public:
     KEOWidget* GetTurnFocus();
     // In the tutorial game every seat but the owner's is moved by the script alone.
     bool IsScriptedSeat(unsigned short seat) const override;
-    // Whether nothing holds the next answer NextPlayer back: no counted animation, no moving page,
-    // no postponed view.
-    bool IsSettled() const;
 
     GameData* GetGameData() override { return gameData.get(); }
     void UpdateGameUI() override;
@@ -173,11 +170,9 @@ public:
     ZooOverviewContainer* GetZooOverview() const { return zooOverview; }
     const std::vector<WidgetZoo*>& GetZooPages() const { return pager->GetPages(); }
     KEOWidget* GetPageContainer() const { return pager->GetContainer(); }
-    bool IsSwitchPending() const { return switchPending; }
-    unsigned short GetPendingNotices() const { return pendingNotices; }
     bool IsViewPending() const { return pager->IsViewPending(); }
-    // How many answers NextPlayer this board has sent.
-    unsigned GetAnswersSent() const { return answersSent; }
+    // The answers NextPlayer owed and sent, and the turn switch waiting to complete.
+    const TurnPacing& GetTurnPacing() const { return pacing; }
 
     const VisitorOverlay& GetVisitorOverlay() const { return visitorOverlay; }
 
@@ -185,12 +180,8 @@ private:
     void CreateMenus();
     // Builds the taken truck's bar and the parts that unload it, before the controls they serve.
     void CreateUnloading();
-    void UpdateTurnSwitch();
-    // Gives the turn's widget the focus, unless a widget outside the board holds it: that one
-    // gives it back as it leaves the tree, and RecoverFocus takes it then.
-    void FocusForTurn();
-    void RecoverFocus();
-    void AnswerNextPlayer();
+    // A turn switch has completed: the strip, the big button and the controls follow the new turn.
+    void UpdateGuiForNextPlayer();
     void RefreshViews();
     void ShowPlacementTargets();
     // Lights the fields the pad may be dropped on (null: the taken truck's pad at the selected
@@ -226,15 +217,11 @@ private:
     std::unique_ptr<GameClient> gameClient;
     std::unique_ptr<QAIClient> aiClient;
     std::unique_ptr<ZooPager> pager;
+    TurnPacing pacing;
+    TurnFocus turnFocus;
     std::unique_ptr<BoardLayout> layout;
     VisitorOverlay visitorOverlay;
-    bool switchPending;
-    int switchCountdown;
-    unsigned short nextPlayer;
-    unsigned short pendingNotices;
-    short noticePlayer;
     std::unique_ptr<SpriteManager> spriteManager;
-    unsigned answersSent;
     // A child once the game has started.
     SelectedTruck* selectedTruck;
     std::unique_ptr<DropTargets> dropTargets;

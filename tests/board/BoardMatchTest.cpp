@@ -58,10 +58,10 @@ protected:
         owner->Act(*board);
         if (TheBoard() != board) return;
         const bool animating = Events()->IsUIEventActive();
-        const unsigned answers = board->GetAnswersSent();
+        const unsigned answers = board->GetTurnPacing().GetAnswersSent();
         harness->StepFrames(1);
         if (animating && TheBoard() == board) {
-            ASSERT_EQ(answers, board->GetAnswersSent()) << "an answer 28 left while an animation ran";
+            ASSERT_EQ(answers, board->GetTurnPacing().GetAnswersSent()) << "an answer 28 left while an animation ran";
         }
     }
     // Frames until the condition holds; false when the budget runs out first.

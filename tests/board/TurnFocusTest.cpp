@@ -104,7 +104,7 @@ TEST_F(TurnFocusTest, OnTheOwnersTurnTheBoardTakesTouchesAgain) {
     ASSERT_NO_FATAL_FAILURE(PlayToTheFirstComputersTurn());
     ASSERT_TRUE(PlayUntil([this] { return OwnerIdle(); }));
     Board* board = TheBoard();
-    ASSERT_TRUE(WaitFor([board] { return !board->IsSwitchPending(); }));
+    ASSERT_TRUE(WaitFor([board] { return !board->GetTurnPacing().IsSwitchPending(); }));
     EXPECT_EQ(board, Focus());
     ASSERT_EQ(0, board->GetViewedZoo());
 

@@ -40,17 +40,17 @@ protected:
     Timeline FollowSwitchTo(short seat) {
         Timeline line;
         Board* board = TheBoard();
-        const bool reached = PlayUntil([&] { return board->GetAnswersSent() > 0 && Announced(seat); }, 40000);
+        const bool reached = PlayUntil([&] { return board->GetTurnPacing().GetAnswersSent() > 0 && Announced(seat); }, 40000);
         EXPECT_TRUE(reached) << "no announcement of seat " << seat;
         if (!reached) return line;
         line.viewedAtOnce = board->GetViewedZoo() == seat;
         KEOWidget* pages = board->GetPageContainer();
-        const unsigned answers = board->GetAnswersSent();
+        const unsigned answers = board->GetTurnPacing().GetAnswersSent();
         for (int frame = 0; frame < 600; ++frame) {
             if (line.firstQuiet < 0 && !Events()->IsUIEventActive()) line.firstQuiet = frame;
             harness->StepFrames(1);
             if (line.slideStart < 0 && pages->IsMoving() && board->GetViewedZoo() == seat) line.slideStart = frame;
-            if (board->GetAnswersSent() != answers) {
+            if (board->GetTurnPacing().GetAnswersSent() != answers) {
                 line.answer = frame;
                 line.containerXAtAnswer = pages->x;
                 line.movingAtAnswer = pages->IsMoving();

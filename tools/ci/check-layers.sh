@@ -97,7 +97,7 @@ board_order=(
     "zoo"
     "money"
     "events"
-    "ClientListener GameClient MessageShow"
+    "ClientListener GameClient MessageShow TurnFocus TurnPacing"
     "BoardTutorial"
     "Board"
 )

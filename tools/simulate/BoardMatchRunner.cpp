@@ -53,7 +53,7 @@ std::string DescribeWait() {
     const GameClient* client = board->GetGameClient();
     return "client state " + std::to_string(client->GetState()) + ", pending message " +
            std::to_string(client->GetPendingID()) + (client->IsWaiting() ? " (waiting)" : "") + ", notices " +
-           std::to_string(board->GetPendingNotices()) + (board->IsSettled() ? ", settled" : ", not settled") +
+           std::to_string(board->GetTurnPacing().GetPendingNotices()) + (board->GetTurnPacing().IsSettled() ? ", settled" : ", not settled") +
            (board->IsOwnerTurn() ? ", the owner's turn" : "") + ", seat to answer " +
            std::to_string(client->GetDuties().GetAnnouncedSeat()) +
            (client->GetDuties().IsSettled() ? "" : ", own echoes outstanding") + "; " + Describe(*board->GetGameData());
@@ -108,7 +108,7 @@ bool BoardMatchRunner::Run() {
     for (frames = 0; frames < options.maxFrames; ++frames) {
         Board* board = App()->GetBoard();
         if (board && keoMenuManager && keoMenuManager->IsOpen("GameOver")) break;
-        const unsigned applied = board ? board->GetAnswersSent() : 0;
+        const unsigned applied = board ? board->GetTurnPacing().GetAnswersSent() : 0;
         if (board) owner.Act(*board);
         StepUndrawnFrame(frames);
         // The frame that met the quit request has deleted the application.
@@ -122,7 +122,7 @@ bool BoardMatchRunner::Run() {
         QAIClient* computer = board->GetAIClient();
         // An exchange is settled when no message is in flight for either client.
         if (client->HasPendingMessage() || !client->IsFinished() || !computer->IsFinished()) continue;
-        if (applied == board->GetAnswersSent() && frames % 10 != 0) continue;
+        if (applied == board->GetTurnPacing().GetAnswersSent() && frames % 10 != 0) continue;
         ++checks;
         GameData& shown = *board->GetGameData();
         // While a taken truck is unloaded the computer players' copy has already marked it as
@@ -133,7 +133,7 @@ bool BoardMatchRunner::Run() {
         std::string breach = unloading ? std::string() : StateChecker::CompareClients(shown, computer->GetGameData());
         if (breach.empty()) breach = StateChecker::CheckZoos(shown);
         // Once nothing is shown any more, each animal stands at its own slot on its page.
-        if (breach.empty() && board->IsSettled()) breach = ZooPageChecker::CheckAnimalPlaces(*board);
+        if (breach.empty() && board->GetTurnPacing().IsSettled()) breach = ZooPageChecker::CheckAnimalPlaces(*board);
         if (!breach.empty()) {
             ok = Fail(breach + " in frame " + std::to_string(frames) + "\n board: " + Describe(shown) + "\n" +
                       StateChecker::DescribeZoos(shown) + " computer: " + Describe(computer->GetGameData()) + "\n" +

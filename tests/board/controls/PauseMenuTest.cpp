@@ -49,7 +49,7 @@ protected:
     MatchMarks Marks() const {
         Board* board = TheBoard();
         return MatchMarks{SceneHost::GetGameTime(),
-                          board->GetAnswersSent(),
+                          board->GetTurnPacing().GetAnswersSent(),
                           static_cast<short>(board->GetGameData()->padsLeft),
                           static_cast<short>(board->GetGameData()->currentPlayer),
                           Events()->GetActiveCount() + Events()->GetDelayedCount(),
@@ -69,7 +69,7 @@ TEST_P(PauseFreezeTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContin
     const bool answerDue = GetParam();
     StartMatch(2);
     if (answerDue) {
-        ASSERT_TRUE(PlayUntil([this] { return TheBoard()->GetPendingNotices() > 0 && TheBoard()->IsSettled(); }));
+        ASSERT_TRUE(PlayUntil([this] { return TheBoard()->GetTurnPacing().GetPendingNotices() > 0 && TheBoard()->GetTurnPacing().IsSettled(); }));
         keoMenuManager->Open("InGame", true, 0);
         harness->Wait(600);
     } else {
@@ -88,7 +88,7 @@ TEST_P(PauseFreezeTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContin
     EXPECT_FALSE(Pause()->IsOpen());
     EXPECT_GT(SceneHost::GetGameTime(), frozen.gameTime);
     const unsigned answers = frozen.answers;
-    EXPECT_TRUE(PlayUntil([&] { return TheBoard()->GetAnswersSent() > answers; }))
+    EXPECT_TRUE(PlayUntil([&] { return TheBoard()->GetTurnPacing().GetAnswersSent() > answers; }))
         << "the computer seats never played on after the pause";
 }
 

@@ -78,8 +78,8 @@ TEST_F(PlayerStripTest, ATappedCardShowsThatZooUnlessATruckIsBeingUnloaded) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     auto ownersTurn = [&] {
         // The turn has begun (the NextPlayer answer came back) and its page view has run.
-        return TheBoard()->GetGameData()->currentPlayer == 0 && TheBoard()->IsSettled() &&
-               TheBoard()->GetClientState() == CLIENT_STATE_IDLE && !TheBoard()->IsSwitchPending() &&
+        return TheBoard()->GetGameData()->currentPlayer == 0 && TheBoard()->GetTurnPacing().IsSettled() &&
+               TheBoard()->GetClientState() == CLIENT_STATE_IDLE && !TheBoard()->GetTurnPacing().IsSwitchPending() &&
                TheBoard()->GetViewedZoo() == 0;
     };
     // The owner does not act: the match waits at the owner's turn.

@@ -59,7 +59,7 @@ TEST_F(MoneyActionTimelineTest, AReleasedPadsCardLeavesTheBarnUpwardsWithItsSoun
 TEST_F(MoneyActionTimelineTest, AnExpandHoldsTheNextTurnUntilTheNewEnclosureHasFadedIn) {
     ASSERT_NO_FATAL_FAILURE(StartAtOwnersTurn());
     Arrange([](GameData& d) { d.GetPlayer(0)->coins = 4; });
-    const unsigned answers = TheBoard()->GetAnswersSent();
+    const unsigned answers = TheBoard()->GetTurnPacing().GetAnswersSent();
     ASSERT_NO_FATAL_FAILURE(ChooseRow(0));
     ASSERT_TRUE(
         RunUntil([&] { return TheBoard()->GetGameData()->GetPlayer(OWNER)->zooData.GetEnclosure(3)->IsActive(); }, 600))
@@ -67,7 +67,7 @@ TEST_F(MoneyActionTimelineTest, AnExpandHoldsTheNextTurnUntilTheNewEnclosureHasF
     int answered = -1;
     for (int frame = 0; frame < 600 && answered < 0; ++frame) {
         harness->StepFrames(1);
-        if (TheBoard()->GetAnswersSent() != answers) answered = frame;
+        if (TheBoard()->GetTurnPacing().GetAnswersSent() != answers) answered = frame;
     }
     ASSERT_GE(answered, 0) << "the next turn never came";
     // 3000 ms are 180 frames; the next player's page then slides in before the answer.

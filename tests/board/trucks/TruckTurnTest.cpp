@@ -230,7 +230,7 @@ protected:
     bool OwnersTurnAtRest() const {
         Board* board = TheBoard();
         return board->IsOwnerTurn() && Client()->GetState() == CLIENT_STATE_IDLE && !Client()->HasPendingMessage() &&
-               !board->IsSwitchPending() && board->IsSettled() && MouseOwner::ControlsAtRest(*board);
+               !board->GetTurnPacing().IsSwitchPending() && board->GetTurnPacing().IsSettled() && MouseOwner::ControlsAtRest(*board);
     }
     // The owner's truck 0 holds these pads in every copy.
     void RigTruck(const Pad& a, const Pad& b, const Pad& c) {
@@ -252,7 +252,7 @@ protected:
     }
     // Frames without any own move until the board rests.
     void Settle(int frames = 1500) {
-        for (int i = 0; i < frames && !(TheBoard()->IsSettled() && !Client()->HasPendingMessage()); ++i)
+        for (int i = 0; i < frames && !(TheBoard()->GetTurnPacing().IsSettled() && !Client()->HasPendingMessage()); ++i)
             harness->StepFrames(1);
     }
     Enclosure& OwnersEnclosure(int e) { return *Shown().players[0].zooData.GetEnclosure(e); }
@@ -587,7 +587,7 @@ TEST_F(TruckTurnTest, TheClientStateFollowsTheTakenTruckAndTheControlsMakeWayFor
 TEST_F(TruckTurnTest, ATruckOfCoinsOnlyEndsTheTurnOnceItsBarHasClosed) {
     ASSERT_NO_FATAL_FAILURE(ReachOwnersTurn());
     ASSERT_NO_FATAL_FAILURE(RigTruck(Pad::Coin(), Pad::Coin(), Pad::Coin()));
-    const unsigned answers = TheBoard()->GetAnswersSent();
+    const unsigned answers = TheBoard()->GetTurnPacing().GetAnswersSent();
     TruckButton* truck = TheBoard()->GetLayout()->truckButtons[0];
     harness->Tap((truck->x + 480) / 2, truck->y + truck->GetHeight() / 2);
     ASSERT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState());
@@ -611,7 +611,7 @@ TEST_F(TruckTurnTest, ATruckOfCoinsOnlyEndsTheTurnOnceItsBarHasClosed) {
             EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, Client()->GetState()) << "frame " << frame;
         }
         if (reported < 0 && !server.players[0].inRound) reported = frame;
-        if (TheBoard()->GetAnswersSent() != answers) answered = frame;
+        if (TheBoard()->GetTurnPacing().GetAnswersSent() != answers) answered = frame;
     }
     ASSERT_GE(flightID, 0) << "the coins never flew";
     ASSERT_GE(landed, 0);

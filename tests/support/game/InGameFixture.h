@@ -50,7 +50,7 @@ protected:
     bool Quiet() const {
         Board* board = TheBoard();
         GameClient* client = board->GetGameClient();
-        return client->IsFinished() && !client->HasPendingMessage() && board->IsSettled();
+        return client->IsFinished() && !client->HasPendingMessage() && board->GetTurnPacing().IsSettled();
     }
     bool OwnerIdle() const {
         Board* board = TheBoard();
