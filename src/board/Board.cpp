@@ -491,16 +491,12 @@ void Board::ResetTruckButtons() {
 }
 
 void Board::UpdateSelectedTruckStatus() {
-    if (!gameData || !selectedTruck || gameData->selectedTruck < 0 || !selectedTruck->IsOpen()) return;
-    // A truck of coins only closes by itself once its countdown has run.
-    if (selectedTruck->HasPadsToSelect() || selectedTruck->IsClosingByItself()) return;
-    HideAvailableEnclosures();
-    selectedTruck->Hide();
+    if (dropTargets) dropTargets->UpdateSelectedTruckStatus();
 }
 
 // The fields go dark and the truck is reported emptied.
 void Board::TruckBarClosed() {
-    HideAvailableEnclosures();
+    if (dropTargets) dropTargets->HideAvailableEnclosures();
     if (gameClient) gameClient->TruckBarClosed();
     if (gameData) layout->RefreshTrucks(*gameData);
 }
@@ -526,21 +522,8 @@ void Board::TruckPadDragStarted(unsigned dragId) {
     selectedTruck->SetDraggingSlotID(slot);
     if (GetViewedZoo() != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
     // The drag goes on either way; the barn alone may take the pad.
-    if (!ShowAvailableEnclosures(nullptr)) OfferBarnExplanation();
-}
-
-void Board::TruckPadDragEnded() {
-    HideAvailableEnclosures();
-    if (selectedTruck) selectedTruck->SetDraggingSlotID(-1);
-}
-
-bool Board::ShowAvailableEnclosures(Pad* pad) {
-    if (!dropTargets || !gameData) return false;
-    return dropTargets->ShowAvailableEnclosures(pad ? *pad : gameData->GetSelectedPadFromTruck());
-}
-
-void Board::HideAvailableEnclosures() {
-    if (dropTargets) dropTargets->HideAvailableEnclosures();
+    if (!dropTargets || !dropTargets->ShowAvailableEnclosures(gameData->GetSelectedPadFromTruck()))
+        OfferBarnExplanation();
 }
 
 bool Board::RequestDraw() {

@@ -141,7 +141,7 @@ public:
 
     // Closes the bar once the taken truck has nothing left to place; nothing while no truck is
     // taken or the bar is closed.
-    void UpdateSelectedTruckStatus() override;
+    void UpdateSelectedTruckStatus();
 
     // Whether the player on turn is a human seat of this device (not one the tutorial moves).
     bool IsOwnerTurn() const override;
@@ -184,10 +184,6 @@ private:
     void UpdateGuiForNextPlayer();
     void RefreshViews();
     void ShowPlacementTargets();
-    // Lights the fields the pad may be dropped on (null: the taken truck's pad at the selected
-    // truck slot); true when an enclosure or stall field is lit. The drop side lives in DropTargets.
-    bool ShowAvailableEnclosures(Pad* pad);
-    void HideAvailableEnclosures();
     void OfferBarnExplanation();
     bool IsMenuOpen() const;
     void ClearUncovered();
@@ -203,7 +199,6 @@ private:
     // What the parts tell the board.
     void DrawnCardTurned() override;
     void TruckPadDragStarted(unsigned dragId) override;
-    void TruckPadDragEnded() override;
     void TruckBarClosed() override;
     bool IsBarnOpenable() const override;
     unsigned PageViewRetryDelay() const override;

@@ -73,6 +73,7 @@ void DropTargets::Install() {
     if (fields.GetBarnField()) fields.GetBarnField()->dropCallback = drop;
     for (auto* field : fields.GetEnclosureFields()) field->dropCallback = drop;
     for (auto* field : fields.GetStallFields()) field->dropCallback = drop;
+    bar.SetDropTargets(this);
 }
 
 bool DropTargets::ShowAvailableEnclosures(const Pad& pad) {
@@ -130,8 +131,15 @@ bool DropTargets::Drop(unsigned target, unsigned object) {
             taken = DropTruckPad(target, static_cast<unsigned short>(slot), pad);
         }
     }
-    host.UpdateSelectedTruckStatus();
+    UpdateSelectedTruckStatus();
     return taken;
+}
+
+void DropTargets::UpdateSelectedTruckStatus() {
+    if (data.selectedTruck < 0 || !bar.IsOpen()) return;
+    if (bar.HasPadsToSelect() || bar.IsClosingByItself()) return;
+    HideAvailableEnclosures();
+    bar.Hide();
 }
 
 bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad) {

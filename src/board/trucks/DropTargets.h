@@ -39,7 +39,7 @@ public:
     DropTargets(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data,
                 ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions, SceneHost& screenHost);
 
-    // The fields take their drops here from now on.
+    // The fields take their drops here from now on, and go dark when a pad of the bar is let go.
     void Install();
     // Shows and enables the fields the pad may go to on the current player's zoo; the barn
     // buttons of the pages stop reacting meanwhile. True when an enclosure or stall field is lit.
@@ -48,6 +48,9 @@ public:
     void HideAvailableEnclosures();
     // A dragged object released over field target; true when the drop was taken.
     bool Drop(unsigned target, unsigned object);
+    // Closes the bar, and puts the fields out, once the taken truck has nothing left to place;
+    // nothing while no truck is taken or the bar is closed. A truck of coins closes by itself.
+    void UpdateSelectedTruckStatus();
 
     void SetDesiredSlotIDforAnimalPlacement(unsigned slot) { desiredSlot = slot; }
     unsigned GetDesiredSlotIDforAnimalPlacement() const { return desiredSlot; }

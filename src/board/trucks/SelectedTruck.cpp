@@ -1,5 +1,6 @@
 #include "board/trucks/SelectedTruck.h"
 
+#include "board/trucks/DropTargets.h"
 #include "board/trucks/UnloadHost.h"
 #include "rules/GameData.h"
 #include "gfx/KEOColor.h"
@@ -38,6 +39,7 @@ SelectedTruck::SelectedTruck(UnloadHost& unloadHost, UIEventManager* eventManage
     : KEOWidgetButton(ID, this),
       host(unloadHost),
       events(eventManager),
+      dropTargets(nullptr),
       neverShown(true),
       hideCountdown(0),
       draggingSlot(-1),
@@ -121,12 +123,17 @@ void SelectedTruck::AddButton(unsigned slot, const Pad& pad, unsigned dragId) {
         if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) host.TruckPadDragStarted(id);
     };
     object->endCallback = [this](unsigned id) {
-        if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) host.TruckPadDragEnded();
+        if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) PadDragEnded();
     };
     object->drawCallback = [](KEODragObject* dragged, TKEOPoint<int>& point, KEOGraphics* g) {
         if (dragged && g && dragged->surface) g->DrawImage(dragged->surface, point);
     };
     widget->SetDragObject(object);
+}
+
+void SelectedTruck::PadDragEnded() {
+    if (dropTargets) dropTargets->HideAvailableEnclosures();
+    SetDraggingSlotID(-1);
 }
 
 void SelectedTruck::AddCoinAtPosition(unsigned slot) {

@@ -12,6 +12,7 @@ class KEOGraphics;
 class KEOSurface;
 class KEOWidget;
 class UIEventManager;
+class DropTargets;
 class UnloadHost;
 
 // The taken truck, enlarged in a bar that slides down from the top edge while it is unloaded.
@@ -35,8 +36,8 @@ public:
     // A truck of coins only closes by itself this many updates after its coins have left.
     static const int HIDE_COUNTDOWN_UPDATES = 200;
 
-    // The host hears of every pad picked up and let go, and of the bar's close; the coins of a
-    // taken truck fly in events (null: they do not fly).
+    // The host hears of every pad picked up and of the bar's close; the coins of a taken truck fly
+    // in events (null: they do not fly).
     SelectedTruck(UnloadHost& host, UIEventManager* events);
     ~SelectedTruck() override;
 
@@ -71,6 +72,8 @@ public:
     // A truck of coins only is counting down to its own close.
     bool IsClosingByItself() const { return hideCountdown > 0; }
 
+    // The drop targets, made after the bar, put their fields out when a pad of the bar is let go.
+    void SetDropTargets(DropTargets* targets) { dropTargets = targets; }
     void SetDraggingSlotID(int slot) { draggingSlot = slot; }
     int GetDraggingSlotID() const { return draggingSlot; }
     KEOSurface* GetSlotSurface(unsigned slot) const;
@@ -85,9 +88,12 @@ public:
 
 private:
     void SendCoins();
+    // A pad of the bar has been let go, dropped or not: the fields go dark.
+    void PadDragEnded();
 
     UnloadHost& host;
     UIEventManager* events;
+    DropTargets* dropTargets;
     bool coinFlags[SLOT_COUNT];
     bool neverShown;
     int hideCountdown;

@@ -12,13 +12,10 @@ public:
     virtual bool PutDrawnPadOnTruck(unsigned short truck) = 0;
     // The owner places the pad of that slot of the taken truck; true when its message went out.
     virtual bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot) = 0;
-    // A pad of the taken truck has been picked up from the bar (dragId: its drag object), or let go.
+    // A pad of the taken truck has been picked up from the bar (dragId: its drag object).
     virtual void TruckPadDragStarted(unsigned dragId) = 0;
-    virtual void TruckPadDragEnded() = 0;
     // The bar has started to slide out: the fields go dark and the truck is reported emptied.
     virtual void TruckBarClosed() = 0;
-    // Closes the bar once the taken truck has nothing left to place.
-    virtual void UpdateSelectedTruckStatus() = 0;
     virtual bool IsOwnerTurn() const = 0;
 };
 

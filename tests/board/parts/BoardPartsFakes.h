@@ -96,9 +96,7 @@ public:
     bool PutDrawnPadOnTruck(unsigned short) override { return false; }
     bool PlaceTruckPad(unsigned short, short, unsigned short) override { return false; }
     void TruckPadDragStarted(unsigned) override {}
-    void TruckPadDragEnded() override {}
     void TruckBarClosed() override {}
-    void UpdateSelectedTruckStatus() override { ++statusUpdates; }
     bool IsOwnerTurn() const override { return ownerTurn; }
 
     bool ownerTurn = true;

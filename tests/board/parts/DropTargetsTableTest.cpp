@@ -7,6 +7,7 @@
 
 #include "BoardPartsFixture.h"
 #include "board/trucks/DragIDs.h"
+#include "ui/KEODragObject.h"
 #include "rules/GMTruckSlotPlaced.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_P(DropTargetsTable, ADropSendsItsPlacementOrNothing) {
     EXPECT_EQ(!c.sent.empty(), taken);
     // A sent pad leaves the bar at once, so the same pad cannot go twice; a coin is never dragged.
     EXPECT_EQ(c.sent.empty() && !c.pad.IsCoin(), bar->IsSlotDragSource(SLOT));
-    EXPECT_EQ(1, unloadHost.statusUpdates) << "the bar is asked whether it is done after every drop";
+    EXPECT_TRUE(bar->IsOpen()) << "the coin is still on the bar";
     // Nothing of the zoo changes before the server's echo.
     EXPECT_EQ(1, Seat(OWNER).zooData.GetEnclosure(0)->GetAnimalCount());
 }
@@ -138,27 +139,51 @@ TEST_F(DropTargetsObjects, OnlyAPadStillOnTheTakenTrucksBarIsPlaced) {
     struct ObjectCase {
         const char* name;
         unsigned object;
-        unsigned statusUpdates;
     };
     const ObjectCase cases[] = {
-        {"the drawn card", DragIDs::CARD, 0},
-        {"the barn pick without an action", DragIDs::BARN_PICK, 0},
-        {"an empty slot of the taken truck", TruckPadDragID(TRUCK, 2), 1},
-        {"beyond the truck pads", DragIDs::TRUCK_PAD_LAST + 1, 0},
+        {"the drawn card", DragIDs::CARD},
+        {"the barn pick without an action", DragIDs::BARN_PICK},
+        {"an empty slot of the taken truck", TruckPadDragID(TRUCK, 2)},
+        {"beyond the truck pads", DragIDs::TRUCK_PAD_LAST + 1},
     };
     EmptyZoo(OWNER);
     TakeTruck(TRUCK, {Pad::Coin(), CAMEL, Pad()});
     for (const ObjectCase& c : cases) {
         SCOPED_TRACE(c.name);
-        unloadHost.statusUpdates = 0;
         EXPECT_FALSE(dropTargets->Drop(ENCLOSURE + 2, c.object));
         EXPECT_EQ(std::vector<std::string>(), TakeSent());
-        EXPECT_EQ(c.statusUpdates, static_cast<unsigned>(unloadHost.statusUpdates));
+        EXPECT_TRUE(bar->IsOpen());
     }
     ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, SLOT)));
     EXPECT_EQ(std::vector<std::string>{Placed(2, 0)}, TakeSent());
     EXPECT_FALSE(dropTargets->Drop(ENCLOSURE + 0, TruckPadDragID(TRUCK, SLOT))) << "the same pad twice";
     EXPECT_EQ(std::vector<std::string>(), TakeSent());
+}
+
+// The bar closes, and the fields go dark, with the drop of its last pad, not before; a pad let go
+// anywhere puts the fields out.
+TEST_F(DropTargetsObjects, TheLastPadsDropClosesTheBarAndEveryDragEndPutsTheFieldsOut) {
+    EmptyZoo(OWNER);
+    TakeTruck(TRUCK, {CAMEL, CAMEL, Pad()});
+    ASSERT_TRUE(bar->IsOpen());
+
+    dropTargets->ShowAvailableEnclosures(CAMEL);
+    ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, 0)));
+    EXPECT_TRUE(bar->IsOpen()) << "a camel is still on the bar";
+    EXPECT_NE("nothing", LitFields()) << "the fields stay lit until the drag ends";
+
+    KEODragObject* second = bar->GetSlotWidget(1)->dragObject;
+    ASSERT_NE(nullptr, second);
+    bar->SetDraggingSlotID(1);
+    second->endCallback(second->objectId);
+    EXPECT_EQ("nothing", LitFields()) << "a pad let go puts the fields out";
+    EXPECT_EQ(-1, bar->GetDraggingSlotID());
+    EXPECT_TRUE(bar->IsOpen());
+
+    dropTargets->ShowAvailableEnclosures(CAMEL);
+    ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, 1)));
+    EXPECT_FALSE(bar->IsOpen()) << "the last pad has gone";
+    EXPECT_EQ("nothing", LitFields());
 }
 
 // The fields a pad lights: enclosures that take the animal, stall places with room, and the barn
