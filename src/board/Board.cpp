@@ -20,7 +20,6 @@
 #include "input/KEOInput.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
-#include "ui/KEOMenuBase.h"
 #include "ui/KEOMenuManager.h"
 #include "resources/KEOResourceManager.h"
 #include "ui/KEOWidgetButton.h"

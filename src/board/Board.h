@@ -44,10 +44,10 @@ class ZooOverviewContainer;
 // The match screen: owns the match (the rules server, the human seats' client, the computer
 // seats' client and its own copy of the game data), holds the controls and the zoo pages as
 // children, and drives the match once per frame. The controls live in BoardLayout, each zoo in a
-// WidgetZoo slid by the ZooPager, the drop side of unloading in DropTargets and the tutorial's
-// taps in FieldTaps; the
-// board itself takes the messages, owns the owner's moves and paces the turns. Its parts reach it
-// only through the small interfaces it implements.
+// WidgetZoo slid by the ZooPager, the drop side of unloading in DropTargets, the tutorial's taps
+// in FieldTaps, the turns' pace in TurnPacing and the turn's focus in TurnFocus; the board itself
+// takes the messages and owns the owner's moves. Its parts reach it only through the small
+// interfaces it implements.
 class Board : public KEOWidget,
               public KEOButtonListener,
               public KEOMouseMoveListener,

@@ -26,9 +26,6 @@ class Player;
 // and the actions only end the interaction when they arrive.
 class MoneyActions : public FieldsOwner, public MoneyChoices {
 public:
-    typedef BuyAction::Choice BuyChoice;
-    typedef MoveAction::Choice MoveChoice;
-
     explicit MoneyActions(const MoneyActionFrame::Wiring& wiring);
     ~MoneyActions() override;
 
@@ -121,12 +118,11 @@ public:
     // Shows exactly the fields the running action offers now.
     void UpdateFields() override;
 
-    const BuyChoice& GetBuyChoice() const { return buy.GetChoice(); }
-    const MoveChoice& GetMoveChoice() const { return move.GetChoice(); }
-    short GetSwapSelectedEnc2() const { return swap.GetSelectedEnc2(); }
-    bool IsSwapWithBarn() const { return swap.IsWithBarn(); }
-    ANIMAL_TYPE GetSwapBarnAnimalType() const { return swap.GetBarnAnimalType(); }
-    short GetReleaseBarnItemID() const { return release.GetBarnItemID(); }
+    // What the actions have chosen so far, read where each keeps it.
+    const SwapAction& GetSwap() const { return swap; }
+    const BuyAction& GetBuy() const { return buy; }
+    const ReleaseAction& GetRelease() const { return release; }
+    const MoveAction& GetMove() const { return move; }
     BarnPickButton* GetBarnPick() const { return frame.Pick().Get(); }
     int GetHintEventID() const { return frame.GetHintEventID(); }
 

@@ -157,7 +157,7 @@ TEST_F(MoneyActionsTest, SwapOfTwoEnclosuresExchangesTheirAnimalsForOneCoin) {
     EXPECT_FALSE(layout->enclosureFields[0]->IsVisible());
     EXPECT_FALSE(layout->enclosureFields[1]->IsVisible());
     TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0);
-    EXPECT_EQ(-1, Actions().GetSwapSelectedEnc2()) << "a partner that cannot take the animals is not chosen";
+    EXPECT_EQ(-1, Actions().GetSwap().GetSelectedEnc2()) << "a partner that cannot take the animals is not chosen";
     Arrange([](GameData& d) {
         d.GetPlayer(0)->coins = 2;
         Fill(*d.GetPlayer(0), 0, 3, ANIMAL_TYPE_CAMEL);
@@ -191,7 +191,7 @@ TEST_F(MoneyActionsTest, AnEmptyEnclosureIsNeverOfferedAsASwapPartner) {
     EXPECT_TRUE(layout->enclosureFields[1]->IsVisible());
     EXPECT_FALSE(layout->enclosureFields[2]->IsVisible()) << "the empty enclosure is offered after the first choice";
     TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 2);
-    EXPECT_EQ(-1, Actions().GetSwapSelectedEnc2());
+    EXPECT_EQ(-1, Actions().GetSwap().GetSelectedEnc2());
     EXPECT_FALSE(MenuNamed("DialogConfirm") && MenuNamed("DialogConfirm")->IsOpen());
 
     // Cancelled, the fields mark free slots again for the next placement.
@@ -247,7 +247,7 @@ TEST_F(MoneyActionsTest, SwapWithTheBarnSendsTheEnclosuresAnimalsToTheBarn) {
     EXPECT_FALSE(barn->GetSlots()[0]->disabled);
     EXPECT_TRUE(barn->GetSlots()[1]->disabled);
     ASSERT_TRUE(barn->ButtonPress(MenuBarn::ID_FIRST_SLOT));
-    EXPECT_TRUE(Actions().IsSwapWithBarn());
+    EXPECT_TRUE(Actions().GetSwap().IsWithBarn());
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 0));
     ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
@@ -396,8 +396,8 @@ TEST_F(SwapChoicesTest, TheFieldsFollowEveryChoiceUntilTheConfirmationAsks) {
         }
         EXPECT_EQ(c.barnField, Layout()->barnField->IsVisible());
         EXPECT_EQ(c.barnField, !Layout()->barnField->disabled);
-        EXPECT_EQ(c.species != none, Actions().IsSwapWithBarn());
-        EXPECT_EQ(c.species, Actions().GetSwapBarnAnimalType());
+        EXPECT_EQ(c.species != none, Actions().GetSwap().IsWithBarn());
+        EXPECT_EQ(c.species, Actions().GetSwap().GetBarnAnimalType());
         EXPECT_EQ(c.hint, Actions().GetHintEventID() != -1);
         if (c.confirmation) {
             ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_CANCEL));
@@ -478,7 +478,7 @@ TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
     EXPECT_EQ(CLIENT_STATE_BUY_CHOSEN, State());
     ASSERT_NO_FATAL_FAILURE(PressMenu("Buy", 1000u * 3u + MenuBuy::FIRST_SLOT_OFFSET));
     ASSERT_NE(nullptr, Actions().GetBarnPick());
-    EXPECT_EQ(2, Actions().GetBuyChoice().playerID);
+    EXPECT_EQ(2, Actions().GetBuy().GetChoice().playerID);
     EXPECT_EQ(TheBoard()->GetGameData()->GetPlayer(2)->character, Actions().GetBarnPick()->GetPlayerCharacterID())
         << "the pick shows the seller";
     ASSERT_TRUE(TheBoard()->GetLayout()->enclosureFields[1]->IsVisible());
@@ -505,10 +505,10 @@ TEST_F(MoneyActionsTest, ReleaseGivesUpTheChosenBarnPadForTwoCoins) {
     EXPECT_EQ(CLIENT_STATE_RELEASE_CHOSEN, State());
     ASSERT_NO_FATAL_FAILURE(PressMenu("Barn", MenuBarn::ID_FIRST_SLOT + 1));
     EXPECT_FALSE(Actions().Release_SelectPadFromBarn(0)) << "a second choice while one is pending is refused";
-    EXPECT_EQ(1, Actions().GetReleaseBarnItemID());
+    EXPECT_EQ(1, Actions().GetRelease().GetBarnItemID());
     ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
-    EXPECT_EQ(-1, Actions().GetReleaseBarnItemID());
+    EXPECT_EQ(-1, Actions().GetRelease().GetBarnItemID());
     EXPECT_EQ(0, Owner().coins);
     EXPECT_EQ(std::vector<int>{ANIMAL_TYPE_CAMEL}, Owner().barn);
     EXPECT_EQ(std::vector<int>{ANIMAL_TYPE_CAMEL}, ServerBarn(OWNER));
@@ -559,7 +559,7 @@ TEST_F(MoneyActionsTest, MoveTakesAStallOnlyToAFreeStallPlace) {
     BoardLayout* layout = TheBoard()->GetLayout();
     EXPECT_FALSE(layout->stallFields[1]->IsVisible());
     TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 1);
-    EXPECT_EQ(-1, Actions().GetMoveChoice().selectedEnc2);
+    EXPECT_EQ(-1, Actions().GetMove().GetChoice().selectedEnc2);
     ASSERT_TRUE(layout->stallFields[2]->IsVisible());
     ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_STALL_FIELD_FIRST + 2));
     ASSERT_NO_FATAL_FAILURE(AnswerDialog(DialogConfirm::BUTTON_YES));
