@@ -93,8 +93,7 @@ Board::Board(SceneHost& sceneHost)
       pacing(*pager, gates, host),
       turnFocus(*this, host),
       selectedTruck(nullptr),
-      zooOverview(nullptr),
-      tutorialGame(false) {
+      zooOverview(nullptr) {
     SetMouseMoveListener(this);
     layout.reset(KEONEW BoardLayout(*this, *this, *this, *this, *pager, host));
 }
@@ -121,6 +120,7 @@ Board::~Board() {
     // The page container and the blind are children once the game has started; before that they
     // are still ours.
     pager.reset();
+    seats.SetGameData(nullptr);
     gameData.reset();
     ownZooOverview.reset();
     zooOverview = nullptr;
@@ -130,6 +130,7 @@ Board::~Board() {
 void Board::Init() {
     QGameSetup* setup = host.GetGameSetup();
     gameData.reset(setup ? KEONEW GameData(*setup) : KEONEW GameData());
+    seats.SetGameData(gameData.get());
     spriteManager.reset(KEONEW SpriteManager());
     server.reset(KEONEW GameServer(setup));
     gameClient.reset(KEONEW GameClient(server.get(), this, *gameData, &host));
@@ -184,15 +185,15 @@ void Board::StartGame() {
     QGameSetup* setup = host.GetGameSetup();
     TutorialManager* manager = gates.Manager();
     if (setup && manager && setup->GetRunTutorial()) {
-        tutorialGame = true;
+        seats.SetTutorialGame(true);
         manager->StartTutorialGame();
     }
 }
 
 void Board::CreateUnloading() {
     dropTargets.reset(
-        KEONEW DropTargets(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions, host));
-    fieldTaps.reset(KEONEW FieldTaps(*this, gates, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets,
+        KEONEW DropTargets(*this, gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions, host));
+    fieldTaps.reset(KEONEW FieldTaps(*this, gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets,
                                      *moneyActions, host));
 }
 
@@ -313,11 +314,11 @@ void Board::SwitchPlayer(short seat) {
 }
 
 KEOWidget* Board::GetTurnFocus() {
-    if (IsComputerTurn() && layout->pauseButton) return layout->pauseButton;
+    if (seats.IsComputerTurn() && layout->pauseButton) return layout->pauseButton;
     return this;
 }
 
-bool Board::IsScriptedSeat(unsigned short seat) const { return tutorialGame && seat != 0; }
+bool Board::IsScriptedSeat(unsigned short seat) const { return seats.IsScriptedSeat(seat); }
 
 unsigned Board::PageViewRetryDelay() const {
     UIEventManager* events = host.GetEventManager();
@@ -330,15 +331,7 @@ void Board::PageTurned() {
     if (layout->playerDisplay) layout->playerDisplay->Refresh();
 }
 
-bool Board::IsOwnerTurn() const {
-    Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
-    return current && !current->cpu && !IsScriptedSeat(gameData->currentPlayer);
-}
-
-bool Board::IsComputerTurn() const {
-    Player* current = gameData ? gameData->GetCurrentPlayer() : nullptr;
-    return current && (current->cpu || IsScriptedSeat(gameData->currentPlayer));
-}
+bool Board::IsOwnerTurn() const { return seats.IsOwnerTurn(); }
 
 bool Board::IsMenuOpen() const {
     for (const char* name : {"Buy", "MoneyAction", "Barn", "GameOver", "Instructions", "Options"}) {
@@ -353,7 +346,7 @@ void Board::UpdateGameUI() {
     BoardLayout::Situation situation;
     situation.state = state;
     Player* current = gameData->GetCurrentPlayer();
-    situation.computerTurn = IsComputerTurn();
+    situation.computerTurn = seats.IsComputerTurn();
     situation.paused = host.GetGameState() == GAME_STATE_PAUSED;
     TutorialManager* tutorial = gates.Manager();
     situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardGates.h"
+#include "board/SeatTurn.h"
 #include "board/TurnFocus.h"
 #include "board/TurnPacing.h"
 #include "board/money/MoneyBoard.h"
@@ -144,9 +145,7 @@ public:
     void UpdateSelectedTruckStatus();
 
     // Whether the player on turn is a human seat of this device (not one the tutorial moves).
-    bool IsOwnerTurn() const override;
-    // A computer seat, or a seat the tutorial moves, is on turn.
-    bool IsComputerTurn() const;
+    bool IsOwnerTurn() const;
     // Where the touches go while no menu holds them: the pause button alone while a computer seat
     // plays, so the pages and the cards stay as they are; the board on a human seat's turn.
     KEOWidget* GetTurnFocus();
@@ -206,6 +205,7 @@ private:
 
     SceneHost& host;
     const BoardGates gates;
+    SeatTurn seats;
     bool mouseDragEnabled;
     std::unique_ptr<GameData> gameData;
     std::unique_ptr<GameServer> server;
@@ -225,7 +225,6 @@ private:
     std::unique_ptr<ZooOverviewContainer> ownZooOverview;
     ZooOverviewContainer* zooOverview;
     std::unique_ptr<BoardTutorial> tutorialMatch;
-    bool tutorialGame;
     std::unique_ptr<MoneyActions> moneyActions;
 };
 

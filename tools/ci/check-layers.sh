@@ -90,7 +90,7 @@ done
 # its own group and of the groups before it. Every part must have its place here.
 board="src/board"
 board_order=(
-    "BoardGates ClientLink OverlayServices SpriteLayer"
+    "BoardGates ClientLink OverlayServices SeatTurn SpriteLayer"
     "controls"
     "trucks"
     "BoardLayout"

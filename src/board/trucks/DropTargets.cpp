@@ -17,6 +17,7 @@
 #include "scene/ResHelperFuctions.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/trucks/UnloadHost.h"
+#include "board/SeatTurn.h"
 #include "rules/ZooData.h"
 #include "scene/SceneHost.h"
 #include "rules/ZooLegality.h"
@@ -55,11 +56,12 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     return offer;
 }
 
-DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
-                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions,
-                         SceneHost& sceneHost)
+DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, const SeatTurn& seatTurn,
+                         const TruckFields& boardFields, GameData& gameData, ClientLink& gameClient,
+                         SelectedTruck& selectedTruck, FieldsOwner& actions, SceneHost& sceneHost)
     : host(unloadHost),
       gates(boardGates),
+      seats(seatTurn),
       fields(boardFields),
       data(gameData),
       client(gameClient),
@@ -122,7 +124,7 @@ bool DropTargets::Drop(unsigned target, unsigned object) {
     // over a field is no placement and must not touch the taken truck.
     if (!DragIDs::IsTruckPad(object)) return false;
     bool taken = false;
-    if (host.IsOwnerTurn() && client.GetState() == CLIENT_STATE_TRUCK_TAKEN) {
+    if (seats.IsOwnerTurn() && client.GetState() == CLIENT_STATE_TRUCK_TAKEN) {
         const int slot = SelectedTruck::SlotOfDragID(object, data.selectedTruck);
         // A slot already sent has lost its drag object: the same pad never goes twice.
         if (slot >= 0 && bar.IsSlotDragSource(static_cast<unsigned>(slot))) {

@@ -7,6 +7,7 @@ class BoardGates;
 class ClientLink;
 class FieldsOwner;
 class GameData;
+class SeatTurn;
 class SelectedTruck;
 class TruckFields;
 class SceneHost;
@@ -36,8 +37,9 @@ public:
 
     // The fields offer the pads of the bar's truck, or the money actions' barn pick,
     // and a drop sends its placement through the client. The screen's host lends its widgets.
-    DropTargets(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data,
-                ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions, SceneHost& screenHost);
+    DropTargets(UnloadHost& host, const BoardGates& gates, const SeatTurn& seats, const TruckFields& fields,
+                GameData& data, ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions,
+                SceneHost& screenHost);
 
     // The fields take their drops here from now on, and go dark when a pad of the bar is let go.
     void Install();
@@ -64,6 +66,7 @@ private:
 
     UnloadHost& host;
     const BoardGates& gates;
+    const SeatTurn& seats;
     const TruckFields& fields;
     GameData& data;
     ClientLink& client;

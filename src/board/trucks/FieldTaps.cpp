@@ -11,6 +11,7 @@
 #include "board/trucks/MarketSelectionButton.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/trucks/UnloadHost.h"
+#include "board/SeatTurn.h"
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
 #include "rules/Player.h"
@@ -30,11 +31,12 @@ TKEOPoint<int> TouchPoint(const SceneHost& host) {
 
 }  // namespace
 
-FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const TruckFields& boardFields,
-                     GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, DropTargets& dropTargets,
-                     FieldsOwner& actions, SceneHost& sceneHost)
+FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const SeatTurn& seatTurn,
+                     const TruckFields& boardFields, GameData& gameData, ClientLink& gameClient,
+                     SelectedTruck& selectedTruck, DropTargets& dropTargets, FieldsOwner& actions, SceneHost& sceneHost)
     : host(unloadHost),
       gates(boardGates),
+      seats(seatTurn),
       fields(boardFields),
       data(gameData),
       client(gameClient),
@@ -104,7 +106,7 @@ bool FieldTaps::IsPlacementAllowed(short enclosure, PAD_TYPE kind) const {
 }
 
 bool FieldTaps::PlaceOnField(short enclosure, PAD_TYPE kind) {
-    if (!host.IsOwnerTurn() || data.selectedTruck < 0) return false;
+    if (!seats.IsOwnerTurn() || data.selectedTruck < 0) return false;
     // One pad at a time: a second tap before the echo would send the same pad again.
     if (placedSlot >= 0 &&
         data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), static_cast<unsigned short>(placedSlot))
@@ -133,7 +135,7 @@ void FieldTaps::ShowPlacementTargets() {
         moneyActions.UpdateFields();
         return;
     }
-    const bool unloading = client.GetState() == CLIENT_STATE_TRUCK_TAKEN && host.IsOwnerTurn() &&
+    const bool unloading = client.GetState() == CLIENT_STATE_TRUCK_TAKEN && seats.IsOwnerTurn() &&
                            SelectedTruck::NextSlotToPlace(data) >= 0;
     if (bar.GetDraggingSlotID() >= 0) return;
     if (!gates.StepRuns()) {

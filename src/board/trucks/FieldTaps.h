@@ -9,6 +9,7 @@ class ClientLink;
 class DropTargets;
 class FieldsOwner;
 class GameData;
+class SeatTurn;
 class SelectedTruck;
 class TruckFields;
 class SceneHost;
@@ -24,8 +25,9 @@ public:
     static const int TAP_DISTANCE = 19;
 
     // The screen's host tells where the finger is.
-    FieldTaps(UnloadHost& host, const BoardGates& gates, const TruckFields& fields, GameData& data, ClientLink& client,
-              SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions, SceneHost& screenHost);
+    FieldTaps(UnloadHost& host, const BoardGates& gates, const SeatTurn& seats, const TruckFields& fields,
+              GameData& data, ClientLink& client, SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions,
+              SceneHost& screenHost);
 
     // The barn field, an enclosure field or a stall field.
     static bool IsPlacementField(unsigned id);
@@ -52,6 +54,7 @@ private:
 
     UnloadHost& host;
     const BoardGates& gates;
+    const SeatTurn& seats;
     const TruckFields& fields;
     GameData& data;
     ClientLink& client;

@@ -16,7 +16,6 @@ public:
     virtual void TruckPadDragStarted(unsigned dragId) = 0;
     // The bar has started to slide out: the fields go dark and the truck is reported emptied.
     virtual void TruckBarClosed() = 0;
-    virtual bool IsOwnerTurn() const = 0;
 };
 
 #endif

@@ -97,9 +97,7 @@ public:
     bool PlaceTruckPad(unsigned short, short, unsigned short) override { return false; }
     void TruckPadDragStarted(unsigned) override {}
     void TruckBarClosed() override {}
-    bool IsOwnerTurn() const override { return ownerTurn; }
 
-    bool ownerTurn = true;
     int statusUpdates = 0;
 };
 

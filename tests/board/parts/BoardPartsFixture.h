@@ -27,6 +27,7 @@
 #include "board/trucks/DropTargets.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/trucks/MarketSelectionButton.h"
+#include "board/SeatTurn.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooPager.h"
 #include "core/KEORandom.h"
@@ -189,6 +190,7 @@ protected:
     int PagesX() const { return pager->GetContainer()->x; }
 
     boardparts::HandGates gates;
+    SeatTurn seats;
     boardparts::RecordingUnloadHost unloadHost;
     boardparts::RecordingMoneyBoard moneyBoard;
     boardparts::RecordingPagerHost pagerHost;
@@ -237,7 +239,9 @@ private:
         moneyActions.reset(new MoneyActions(MoneyActionFrame::Wiring{data, *client, *layout, manager, moneyBoard,
                                                                      pager->GetPages(), *boardWidget, buttons, *host}));
         bar.reset(new SelectedTruck(unloadHost, &manager));
-        dropTargets.reset(new DropTargets(unloadHost, *boardGates, *layout, data, *client, *bar, *moneyActions, *host));
+        seats.SetGameData(&data);
+        dropTargets.reset(
+            new DropTargets(unloadHost, *boardGates, seats, *layout, data, *client, *bar, *moneyActions, *host));
         layout->CreateGameUI(data, *dropTargets);
         dropTargets->Install();
         board.pages = pager.get();

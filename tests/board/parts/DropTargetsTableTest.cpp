@@ -48,7 +48,7 @@ DropCase InState(DropCase c, CLIENT_STATE state) {
     c.state = state;
     return c;
 }
-DropCase OthersTurn(DropCase c) {
+DropCase ComputersTurn(DropCase c) {
     c.ownerTurn = false;
     return c;
 }
@@ -81,7 +81,7 @@ TEST_P(DropTargetsTable, ADropSendsItsPlacementOrNothing) {
     const DropCase& c = GetParam();
     TakeTruck(TRUCK, {Pad::Coin(), c.pad, Pad()});
     client->SetState(c.state);
-    unloadHost.ownerTurn = c.ownerTurn;
+    Seat(OWNER).cpu = !c.ownerTurn;
     gates.animalPlacement = c.animalGate;
     gates.marketPlacement = c.stallGate;
     dropTargets->SetDesiredSlotIDforAnimalPlacement(c.desiredSlot);
@@ -118,7 +118,7 @@ const DropCase DROP_CASES[] = {
     Case("coin", Pad::Coin(), BARN, {}),
     InState(Case("truck not yet taken", CAMEL, BARN, {}), CLIENT_STATE_IDLE),
     InState(Case("truck already emptied", CAMEL, ENCLOSURE + 0, {}), CLIENT_STATE_TRUCK_EMPTY),
-    OthersTurn(Case("another seat on turn", CAMEL, ENCLOSURE + 0, {})),
+    ComputersTurn(Case("a computer seat on turn", CAMEL, ENCLOSURE + 0, {})),
     Gates(Case("animal gate shut", CAMEL, ENCLOSURE + 0, {}), false, true),
     Gates(Case("stall gate shut", STALL_PAD, STALL + 0, {}), true, false),
     Gates(Case("animal gate shut, the stall gate opens the barn", CAMEL, BARN, {Placed(-1, 0)}), false, true),

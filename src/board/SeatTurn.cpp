@@ -1,0 +1,23 @@
+#include "board/SeatTurn.h"
+
+#include "rules/GameData.h"
+#include "rules/Player.h"
+
+SeatTurn::SeatTurn() : data(nullptr), tutorialGame(false) {}
+
+void SeatTurn::SetGameData(const GameData* gameData) { data = gameData; }
+
+const Player* SeatTurn::Current() const {
+    if (!data || data->currentPlayer >= data->players.size()) return nullptr;
+    return &data->players[data->currentPlayer];
+}
+
+bool SeatTurn::IsOwnerTurn() const {
+    const Player* current = Current();
+    return current && !current->cpu && !IsScriptedSeat(data->currentPlayer);
+}
+
+bool SeatTurn::IsComputerTurn() const {
+    const Player* current = Current();
+    return current && (current->cpu || IsScriptedSeat(data->currentPlayer));
+}
