@@ -53,8 +53,6 @@
 #include "rules/ZooRules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -366,35 +364,19 @@ void Board::UpdateGameUI() {
 
 void Board::MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) {
     if (!mouseDragEnabled) return;
-    const int dx = end.x - start.x;
-    const int dy = end.y - start.y;
-    const int distance = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-    if (distance <= SWIPE_SNAP_DISTANCE || ms > SWIPE_MAX_MS) {
-        MouseDragEnded(start, end, ms);
-        return;
-    }
-    switch (type) {
-        case MOUSEMOVE_LEFT:
-        case MOUSEMOVE_RIGHT: {
-            if (distance <= SWIPE_PAGE_DISTANCE) {
-                MouseDragEnded(start, end, ms);
-                return;
-            }
-            pager->TurnPage(type == MOUSEMOVE_LEFT);
+    switch (pager->Swipe(type, start, end, ms)) {
+        case ZooPager::SwipeResult::ENDS_LIKE_A_DRAG: MouseDragEnded(start, end, ms); break;
+        case ZooPager::SwipeResult::ROLLS_OVERVIEW_DOWN:
+            if (zooOverview) zooOverview->Show();
             break;
-        }
-        case MOUSEMOVE_DOWN:
-            if (ms <= OVERVIEW_SWIPE_MAX_MS && zooOverview) zooOverview->Show();
-            break;
-        case MOUSEMOVE_UP: break;
+        case ZooPager::SwipeResult::TURNED:
+        case ZooPager::SwipeResult::NOTHING: break;
     }
 }
 
 void Board::MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> last, TKEOPoint<int> current, unsigned ms) {
     (void)ms;
-    if (!mouseDragEnabled || pager->GetPages().empty() || !PageDragArea().Contains(start.x, start.y)) return;
-    if (std::abs(start.x - current.x) <= DRAG_START_DISTANCE) return;
-    pager->Drag(last, current);
+    if (mouseDragEnabled) pager->DragFrom(start, last, current);
 }
 
 void Board::MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned ms) {

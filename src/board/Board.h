@@ -12,7 +12,6 @@
 #include "board/ClientListener.h"
 #include "board/controls/ControlsHost.h"
 #include "board/trucks/DragIDs.h"
-#include "board/trucks/FieldTaps.h"
 #include "board/trucks/UnloadHost.h"
 #include "board/zoo/ZooPageHost.h"
 #include "board/zoo/ZooPager.h"
@@ -25,7 +24,6 @@
 #include "board/money/MoneyActions.h"
 #include "rules/Pad.h"
 #include "core/TKEOPoint.h"
-#include "core/TKEORect.h"
 
 class BoardLayout;
 class BoardTutorial;
@@ -62,15 +60,6 @@ class Board : public KEOWidget,
 public:
     static const int PAGE_STEP = ZooPager::PAGE_STEP;
     static const unsigned PAGE_SLIDE_MS = ZooPager::PAGE_SLIDE_MS;
-    // The longest downward swipe that rolls the zoo overview down.
-    static const unsigned OVERVIEW_SWIPE_MAX_MS = 999;
-    // A swipe this short, or this slow, only snaps the pages back to the nearest one.
-    static const int SWIPE_SNAP_DISTANCE = 50;
-    static const unsigned SWIPE_MAX_MS = 1000;
-    // A sideways swipe longer than this turns to the next or the previous zoo.
-    static const int SWIPE_PAGE_DISTANCE = 150;
-    // A drag moves the pages once the finger is this far sideways from where it started.
-    static const int DRAG_START_DISTANCE = FieldTaps::TAP_DISTANCE;
     // The drag object of the drawn card on the big button.
     static const unsigned short CARD_OBJECT_ID = DragIDs::CARD;
     // Drag object ids: the pads of the taken truck and the pad picked from a barn.
@@ -92,12 +81,10 @@ public:
     bool ButtonDepress(unsigned id) override;
     void ButtonMouseLeave(unsigned id) override;
     // Swipes turn the zoo pages or roll the overview down; drags move the pages, and the end of a
-    // drag (or a cancelled touch) lets them snap to the nearest page.
+    // drag (or a cancelled touch) lets them snap to the nearest page. The pager has the rules.
     void MouseMove(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) override;
     void MouseDrag(TKEOPoint<int>& start, TKEOPoint<int> last, TKEOPoint<int> current, unsigned ms) override;
     void MouseDragEnded(TKEOPoint<int>& start, TKEOPoint<int> end, unsigned ms) override;
-    // Where a drag must start to move the pages.
-    static TKEORect<int> PageDragArea() { return TKEORect<int>(50, 50, 370, 220); }
 
     // The message switch: what the human seats' client has applied.
     // StartGame applied: the zoo pages, the sprite layer and the controls.

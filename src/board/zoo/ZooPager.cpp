@@ -1,5 +1,6 @@
 #include "board/zoo/ZooPager.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -114,6 +115,30 @@ void ZooPager::TurnPage(bool toNext) {
     const int count = static_cast<int>(pages.size());
     const int next = viewed + (toNext ? 1 : -1);
     ViewZoo(static_cast<unsigned short>(next >= 0 && next < count ? next : viewed), false);
+}
+
+ZooPager::SwipeResult ZooPager::Swipe(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms) {
+    const int dx = end.x - start.x;
+    const int dy = end.y - start.y;
+    const int distance = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    if (distance <= SWIPE_SNAP_DISTANCE || ms > SWIPE_MAX_MS) return SwipeResult::ENDS_LIKE_A_DRAG;
+    switch (type) {
+        case MOUSEMOVE_LEFT:
+        case MOUSEMOVE_RIGHT:
+            if (distance <= SWIPE_PAGE_DISTANCE) return SwipeResult::ENDS_LIKE_A_DRAG;
+            TurnPage(type == MOUSEMOVE_LEFT);
+            return SwipeResult::TURNED;
+        case MOUSEMOVE_DOWN:
+            return ms <= OVERVIEW_SWIPE_MAX_MS ? SwipeResult::ROLLS_OVERVIEW_DOWN : SwipeResult::NOTHING;
+        case MOUSEMOVE_UP: break;
+    }
+    return SwipeResult::NOTHING;
+}
+
+void ZooPager::DragFrom(TKEOPoint<int> start, TKEOPoint<int> last, TKEOPoint<int> current) {
+    if (pages.empty() || !DragArea().Contains(start.x, start.y)) return;
+    if (std::abs(start.x - current.x) <= DRAG_START_DISTANCE) return;
+    Drag(last, current);
 }
 
 void ZooPager::Drag(TKEOPoint<int> last, TKEOPoint<int> current) {

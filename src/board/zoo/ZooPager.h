@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "board/controls/PageTurner.h"
+#include "board/trucks/FieldTaps.h"
 #include "core/TKEOPoint.h"
+#include "core/TKEORect.h"
+#include "ui/KEOMouseMoveListener.h"
 
 class BoardGates;
 class GameData;
@@ -25,6 +28,26 @@ public:
     static const unsigned PAGE_SLIDE_MS = 500;
     // How far the pages may be dragged past the first and the last page.
     static const int DRAG_OVERSHOOT = 100;
+    // A swipe this short, or this slow, only snaps the pages back to the nearest one.
+    static const int SWIPE_SNAP_DISTANCE = 50;
+    static const unsigned SWIPE_MAX_MS = 1000;
+    // A sideways swipe longer than this turns to the next or the previous zoo.
+    static const int SWIPE_PAGE_DISTANCE = 150;
+    // The longest downward swipe that rolls the zoo overview down.
+    static const unsigned OVERVIEW_SWIPE_MAX_MS = 999;
+    // A drag moves the pages once the finger is this far sideways from where it started.
+    static const int DRAG_START_DISTANCE = FieldTaps::TAP_DISTANCE;
+
+    // What a swipe over the board comes to.
+    enum class SwipeResult {
+        // Too short, too slow, or sideways but not far enough: it ends like a drag.
+        ENDS_LIKE_A_DRAG,
+        // Sideways and far enough: the pages have turned.
+        TURNED,
+        // Quickly downwards: the zoo overview rolls down.
+        ROLLS_OVERVIEW_DOWN,
+        NOTHING,
+    };
 
     // The host holds the views back; every page asks pageHost before it opens its barn, and the
     // gates whether a tutorial step takes the tap; the screen plays the pages' effects.
@@ -54,6 +77,14 @@ public:
 
     // A sideways swipe turns to the next page (or the previous one), staying on the last.
     void TurnPage(bool toNext);
+    // A swipe from start to end that took ms: a long sideways one turns the page here; what else
+    // it comes to is left to the board.
+    SwipeResult Swipe(MouseMoveType type, TKEOPoint<int> start, TKEOPoint<int> end, unsigned ms);
+    // Where a drag must start to move the pages.
+    static TKEORect<int> DragArea() { return TKEORect<int>(50, 50, 370, 220); }
+    // A drag that started at start has moved from last to current: once it has gone far enough
+    // sideways from a start inside the drag area, the pages follow it.
+    void DragFrom(TKEOPoint<int> start, TKEOPoint<int> last, TKEOPoint<int> current);
     // The finger moved from last to current: the pages follow it, one and a half times as far.
     void Drag(TKEOPoint<int> last, TKEOPoint<int> current);
     // Only pages that a drag has moved snap to the nearest; a touch that moved nothing leaves a

@@ -176,4 +176,87 @@ TEST_F(PagerFixture, ADragUnderAHoldWaitsWhereTheFingerLeftThePages) {
     EXPECT_EQ(-STEP, PagesX());
 }
 
+typedef ZooPager::SwipeResult Swipe;
+
+struct SwipeCase {
+    const char* name;
+    unsigned short from;
+    MouseMoveType type;
+    // From the finger's start to its lift, and how long it took.
+    int dx;
+    int dy;
+    unsigned ms;
+    Swipe result;
+    unsigned short viewed;
+};
+
+// A failing case names itself.
+void PrintTo(const SwipeCase& c, std::ostream* out) { *out << c.name; }
+
+class ZooPagerSwipes : public PagerFixture, public testing::WithParamInterface<SwipeCase> {};
+
+// The length is the straight line from start to lift; a long, quick sideways swipe turns the page
+// itself, a quick downward one is the overview's, and a short or slow one ends like a drag.
+TEST_P(ZooPagerSwipes, ASwipeTurnsThePageOrSaysWhatItComesTo) {
+    const SwipeCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ShowAtRest(c.from));
+    const TKEOPoint<int> start(240, 150);
+    const TKEOPoint<int> lift(start.x + c.dx, start.y + c.dy);
+    EXPECT_EQ(c.result, pager->Swipe(c.type, start, lift, c.ms));
+    LetPagesRun(SLIDE_OVER_MS);
+    EXPECT_EQ(c.viewed, pager->GetViewedZoo());
+    EXPECT_EQ(-c.viewed * STEP, PagesX());
+}
+
+const SwipeCase SWIPE_CASES[] = {
+    {"a long swipe to the left turns to the next page", 1, MOUSEMOVE_LEFT, -200, 0, 300, Swipe::TURNED, 2},
+    {"a long swipe to the right turns to the page before", 1, MOUSEMOVE_RIGHT, 200, 0, 300, Swipe::TURNED, 0},
+    {"past the last page it stays", 2, MOUSEMOVE_LEFT, -200, 0, 300, Swipe::TURNED, 2},
+    {"just long enough to turn", 0, MOUSEMOVE_LEFT, -151, 0, 300, Swipe::TURNED, 1},
+    {"sideways but not far enough", 0, MOUSEMOVE_LEFT, -150, 0, 300, Swipe::ENDS_LIKE_A_DRAG, 0},
+    {"a slanted swipe counts its whole length", 0, MOUSEMOVE_LEFT, -120, 100, 300, Swipe::TURNED, 1},
+    {"too short for a swipe", 0, MOUSEMOVE_LEFT, -50, 0, 100, Swipe::ENDS_LIKE_A_DRAG, 0},
+    {"too slow for a swipe", 0, MOUSEMOVE_LEFT, -300, 0, 1001, Swipe::ENDS_LIKE_A_DRAG, 0},
+    {"a quick swipe down rolls the overview down", 1, MOUSEMOVE_DOWN, 0, 120, 999, Swipe::ROLLS_OVERVIEW_DOWN, 1},
+    {"a swipe down of a second rolls nothing", 1, MOUSEMOVE_DOWN, 0, 120, 1000, Swipe::NOTHING, 1},
+    {"a short swipe down ends like a drag", 1, MOUSEMOVE_DOWN, 0, 50, 200, Swipe::ENDS_LIKE_A_DRAG, 1},
+    {"a swipe up is the overview's own", 1, MOUSEMOVE_UP, 0, -120, 200, Swipe::NOTHING, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Swipes, ZooPagerSwipes, testing::ValuesIn(SWIPE_CASES),
+                         [](const testing::TestParamInfo<SwipeCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
+
+// A drag moves the pages only from a start inside the drag area, and only once the finger has
+// gone far enough sideways from that start.
+TEST_F(PagerFixture, ADragMovesThePagesOnlyFromInsideTheAreaAndOnceFarEnoughSideways) {
+    struct DragFromCase {
+        const char* name;
+        TKEOPoint<int> start;
+        int dx;
+        bool moves;
+    };
+    const int far = ZooPager::DRAG_START_DISTANCE + 1;
+    const DragFromCase cases[] = {
+        {"from the middle, far enough", {240, 150}, -far, true},
+        {"from the middle, not yet far enough", {240, 150}, -ZooPager::DRAG_START_DISTANCE, false},
+        {"to the right, far enough", {240, 150}, far, true},
+        {"from left of the area", {49, 150}, -far, false},
+        {"from above the area", {240, 49}, -far, false},
+        {"from below the area", {240, 270}, -far, false},
+        {"from the area's corner", {50, 50}, -far, true},
+    };
+    for (const DragFromCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ShowAtRest(1));
+        const TKEOPoint<int> last(c.start.x + c.dx / 2, c.start.y);
+        const TKEOPoint<int> current(c.start.x + c.dx, c.start.y);
+        pager->DragFrom(c.start, last, current);
+        EXPECT_EQ(c.moves, PagesX() != -STEP);
+        pager->SnapToNearest();
+        LetPagesRun(SLIDE_OVER_MS);
+    }
+}
+
 }  // namespace
