@@ -303,7 +303,8 @@ TEST_F(BoardTutorialTest, ARunningStepHoldsTheComputerSeatsUntilThePressItWaitsF
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     Board* board = TheBoard();
     ASSERT_TRUE(PlayUntil([&] {
-        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE && board->GetTurnPacing().IsSettled();
+        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE &&
+               board->GetTurnPacing().IsSettled();
     }));
     TutorialManager* tutorial = TutorialManager::OfRunningMatch();
     ASSERT_NE(nullptr, tutorial);
@@ -332,7 +333,8 @@ TEST_F(BoardTutorialTest, AStepHearsOfAPadOnATruckOnlyWhenThePadWentOn) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     Board* board = TheBoard();
     ASSERT_TRUE(PlayUntil([&] {
-        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE && board->GetTurnPacing().IsSettled();
+        return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE &&
+               board->GetTurnPacing().IsSettled();
     }));
     TutorialManager* tutorial = TutorialManager::OfRunningMatch();
     ASSERT_NE(nullptr, tutorial);

@@ -40,7 +40,8 @@ protected:
     Timeline FollowSwitchTo(short seat) {
         Timeline line;
         Board* board = TheBoard();
-        const bool reached = PlayUntil([&] { return board->GetTurnPacing().GetAnswersSent() > 0 && Announced(seat); }, 40000);
+        const bool reached =
+            PlayUntil([&] { return board->GetTurnPacing().GetAnswersSent() > 0 && Announced(seat); }, 40000);
         EXPECT_TRUE(reached) << "no announcement of seat " << seat;
         if (!reached) return line;
         line.viewedAtOnce = board->GetViewedZoo() == seat;

@@ -53,7 +53,8 @@ std::string DescribeWait() {
     const GameClient* client = board->GetGameClient();
     return "client state " + std::to_string(client->GetState()) + ", pending message " +
            std::to_string(client->GetPendingID()) + (client->IsWaiting() ? " (waiting)" : "") + ", notices " +
-           std::to_string(board->GetTurnPacing().GetPendingNotices()) + (board->GetTurnPacing().IsSettled() ? ", settled" : ", not settled") +
+           std::to_string(board->GetTurnPacing().GetPendingNotices()) +
+           (board->GetTurnPacing().IsSettled() ? ", settled" : ", not settled") +
            (board->IsOwnerTurn() ? ", the owner's turn" : "") + ", seat to answer " +
            std::to_string(client->GetDuties().GetAnnouncedSeat()) +
            (client->GetDuties().IsSettled() ? "" : ", own echoes outstanding") + "; " + Describe(*board->GetGameData());

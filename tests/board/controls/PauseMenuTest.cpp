@@ -69,7 +69,9 @@ TEST_P(PauseFreezeTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContin
     const bool answerDue = GetParam();
     StartMatch(2);
     if (answerDue) {
-        ASSERT_TRUE(PlayUntil([this] { return TheBoard()->GetTurnPacing().GetPendingNotices() > 0 && TheBoard()->GetTurnPacing().IsSettled(); }));
+        ASSERT_TRUE(PlayUntil([this] {
+            return TheBoard()->GetTurnPacing().GetPendingNotices() > 0 && TheBoard()->GetTurnPacing().IsSettled();
+        }));
         keoMenuManager->Open("InGame", true, 0);
         harness->Wait(600);
     } else {

@@ -230,7 +230,8 @@ protected:
     bool OwnersTurnAtRest() const {
         Board* board = TheBoard();
         return board->IsOwnerTurn() && Client()->GetState() == CLIENT_STATE_IDLE && !Client()->HasPendingMessage() &&
-               !board->GetTurnPacing().IsSwitchPending() && board->GetTurnPacing().IsSettled() && MouseOwner::ControlsAtRest(*board);
+               !board->GetTurnPacing().IsSwitchPending() && board->GetTurnPacing().IsSettled() &&
+               MouseOwner::ControlsAtRest(*board);
     }
     // The owner's truck 0 holds these pads in every copy.
     void RigTruck(const Pad& a, const Pad& b, const Pad& c) {

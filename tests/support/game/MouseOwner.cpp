@@ -69,7 +69,9 @@ bool MouseOwner::Act(Board& board) {
     if (!client || !data || !board.IsOwnerTurn() || client->HasPendingMessage()) return false;
     if (keoMenuManager && keoMenuManager->IsOpen("GameOver")) return false;
     // A player waits until the turn has come to the own zoo and everything has been shown.
-    if (board.GetTurnPacing().IsSwitchPending() || !board.GetTurnPacing().IsSettled() || board.GetViewedZoo() != data->currentPlayer) return false;
+    if (board.GetTurnPacing().IsSwitchPending() || !board.GetTurnPacing().IsSettled() ||
+        board.GetViewedZoo() != data->currentPlayer)
+        return false;
     if (!ControlsAtRest(board)) return false;
     bool moved = false;
     switch (client->GetState()) {

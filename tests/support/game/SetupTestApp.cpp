@@ -67,8 +67,8 @@ bool SetupTestApp::OwnersTurnSettled() const {
     if (!board || !board->GetGameClient()) return false;
     GameClient* client = board->GetGameClient();
     return board->GetGameData()->currentPlayer == 0 && client->GetState() == CLIENT_STATE_IDLE &&
-           !client->HasPendingMessage() && board->GetTurnPacing().IsSettled() && board->GetTurnPacing().GetPendingNotices() == 0 &&
-           !board->GetTurnPacing().IsSwitchPending();
+           !client->HasPendingMessage() && board->GetTurnPacing().IsSettled() &&
+           board->GetTurnPacing().GetPendingNotices() == 0 && !board->GetTurnPacing().IsSwitchPending();
 }
 
 void SetupTestApp::TearDown() {
