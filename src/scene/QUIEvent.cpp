@@ -1,5 +1,6 @@
 #include "scene/QUIEvent.h"
 
+#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
 
@@ -21,6 +22,15 @@ void QUIEvent::DrawBeforeSprites(KEOGraphics*) {}
 void QUIEvent::DrawAfterSprites(KEOGraphics*) {}
 
 void QUIEvent::Cancel() {}
+
+void QUIEvent::SetManager(UIEventManager* value) {
+    manager = value;
+    if (manager) Joined();
+}
+
+void QUIEvent::PlaySound(const std::string& soundId) const {
+    if (manager) HostServices(manager->GetHost()).PlaySound(soundId);
+}
 
 void QUIEvent::SetNextEvent(QUIEvent* next) {
     if (nextEvent != next) delete nextEvent;

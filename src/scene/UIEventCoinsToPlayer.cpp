@@ -1,7 +1,6 @@
 #include "scene/UIEventCoinsToPlayer.h"
 
 #include "scene/CoinAnchors.h"
-#include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
 #include "scene/MenuServices.h"
@@ -91,7 +90,7 @@ void UIEventCoinsToPlayer::Update() {
             break;
         case STATE_FLYING:
             if (elapsed > FLIGHT_MS) {
-                EventSound::Play("SFX_25_coin_pickup");
+                PlaySound("SFX_25_coin_pickup");
                 state = STATE_LANDED;
                 stateStart = now;
             }

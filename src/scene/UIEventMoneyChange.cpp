@@ -1,7 +1,6 @@
 #include "scene/UIEventMoneyChange.h"
 
 #include "scene/CoinAnchors.h"
-#include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
 #include "scene/MenuServices.h"
@@ -43,7 +42,7 @@ void UIEventMoneyChange::Pay() {
     payerCoins -= amount;
     payerText = CoinAnchors::CountText(payerCoins);
     KEO_LOG_DEBUG("MOVE!");
-    EventSound::Play("SFX_41_Spend_Coin");
+    PlaySound("SFX_41_Spend_Coin");
     const TKEOPoint<int> target = CoinAnchors::Coin(receiver);
     if (coin) coin->MoveTo(target.x, target.y, 1000, 0, -50, 0);
     paid = true;
@@ -53,7 +52,7 @@ void UIEventMoneyChange::Pay() {
 }
 
 void UIEventMoneyChange::Receive() {
-    EventSound::Play("SFX_25_coin_pickup");
+    PlaySound("SFX_25_coin_pickup");
     KEO_LOG_DEBUG("Arrived");
     receiverCoins += amount;
     receiverText = CoinAnchors::CountText(receiverCoins);

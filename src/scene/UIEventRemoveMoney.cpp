@@ -1,7 +1,6 @@
 #include "scene/UIEventRemoveMoney.h"
 
 #include "scene/CoinAnchors.h"
-#include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
 #include "scene/ParticleEngine.h"
 #include "scene/SceneHost.h"
@@ -63,7 +62,7 @@ void UIEventRemoveMoney::UpdateCoin(int i, unsigned now) {
                 showCount = true;
                 coinStates[i] = COIN_RISING;
                 coinStarts[i] = now;
-                EventSound::Play("SFX_41_Spend_Coin");
+                PlaySound("SFX_41_Spend_Coin");
             }
             break;
         case COIN_RISING:

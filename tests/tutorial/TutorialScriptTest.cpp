@@ -115,7 +115,7 @@ class TutorialScriptTest : public TutorialFixture {
 protected:
     void SetUp() override {
         TutorialFixture::SetUp();
-        events.reset(new UIEventManager());
+        events.reset(new UIEventManager(*host));
         host->events = events.get();
         host->setup = &setup;
         manager->SetMatch(&match);

@@ -1,6 +1,5 @@
 #include "board/events/UIEventMarketplaceUpdate.h"
 
-#include "scene/EventSound.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
@@ -62,7 +61,7 @@ void UIEventMarketplaceUpdate::Update() {
                 visitorPointsID = events->AddEvent(figure);
             else
                 delete figure;
-            EventSound::Play("SFX_34_ExpandZoo");
+            PlaySound("SFX_34_ExpandZoo");
         }
     }
     if ((elapsed > LIFETIME_MS || endForced) && !keepAlive) SetZombie();
