@@ -386,8 +386,8 @@ TEST_F(TutorialScriptTest, NoBarnExplanationDuringTheTutorialGame) {
 // no manager and do nothing.
 TEST_F(TutorialScriptTest, TheTimedWaitsOfThePlacingStepDoNothingOnceTheMatchIsGone) {
     host->gates = nullptr;
-    TutorialDropPad::UIEventBabyEndedCallback(1);
-    TutorialDropPad::UIEventPointsEndedCallback(2);
+    TutorialDropPad::BabyWaitEnded(*host);
+    TutorialDropPad::PointsWaitEnded(*host);
     EXPECT_EQ(nullptr, manager->GetTutorialBox()) << "no box was made for a match that is gone";
 }
 
