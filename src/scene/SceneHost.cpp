@@ -16,11 +16,6 @@ void SceneHost::PlaySound(const std::string& id) {
     if (KEOSoundPlayer* player = GetSoundPlayer()) player->Play(id, 0);
 }
 
-UIEventManager* SceneHost::Events() {
-    SceneHost* host = Shared();
-    return host ? host->GetEventManager() : nullptr;
-}
-
 unsigned SceneHost::GetGameTime() {
     KEOApplication* app = KEOApplication::SharedApplication();
     if (app && app->gameTimer) return app->gameTimer->GetOverallTime();

@@ -65,8 +65,6 @@ public:
     // The shared application as a host; null when there is none or it is no host. Only for the
     // callers that are not handed a host yet.
     static SceneHost* Shared();
-    // The shared host's event animations; null without a host.
-    static UIEventManager* Events();
     // The game clock that sprites, events and menu slides read: the shared application's game
     // timer, or the monotonic clock while there is none.
     static unsigned GetGameTime();

@@ -7,9 +7,11 @@
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
+#include "scene/UIEventManager.h"
 
 UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
-    : coin(nullptr),
+    : coinMade(false),
+      coin(nullptr),
       payer(from),
       receiver(to),
       payerCoins(fromCoins),
@@ -26,8 +28,17 @@ UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCo
       opacity(1.0),
       arrived(false),
       paid(false) {
-    coin = CoinAnchors::NewCoin(sprites ? sprites : CoinAnchors::EventSprites(nullptr), CoinAnchors::Coin(payer));
+    if (sprites) MakeCoin(sprites);
     KEO_LOG_DEBUG("created money swap event");
+}
+
+void UIEventMoneyChange::Joined() {
+    if (!coinMade) MakeCoin(manager->GetSpriteManager());
+}
+
+void UIEventMoneyChange::MakeCoin(SpriteManager* sprites) {
+    coinMade = true;
+    coin = CoinAnchors::NewCoin(sprites, CoinAnchors::Coin(payer));
 }
 
 // Deleted early (the board closing mid-payment), the coin must not stay behind on screen.
