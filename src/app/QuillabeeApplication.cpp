@@ -62,7 +62,7 @@ QuillabeeApplication::QuillabeeApplication()
       startGameFlag(false),
       quitGameFlag(false),
       loadingEventID(-1),
-      eventManager(),
+      eventManager(*this),
       spriteManager(nullptr),
       saveFailureNotice(*this) {
     name = APPLICATION_NAME;
@@ -251,7 +251,7 @@ void QuillabeeApplication::ProfileNotSaved() { saveFailureNotice.Report(); }
 
 void QuillabeeApplication::StartBoard() {
     // Emptied as well; the board takes input again once its game has started.
-    if (keoInput) keoInput->SetInputDisabled(true);
+    if (KEOInput* input = GetInput()) input->SetInputDisabled(true);
     startGameFlag = false;
     if (keoMenuManager) keoMenuManager->DeleteAll();
     if (musicPlayer) {
@@ -278,7 +278,7 @@ void QuillabeeApplication::StartBoard() {
     board = CreateBoard();
     if (!board) {
         KEO_LOG_WARN("No board could be built; back to the main menu.");
-        if (keoInput) keoInput->SetInputDisabled(false);
+        if (KEOInput* input = GetInput()) input->SetInputDisabled(false);
         RaiseQuitGameFlag();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "rules/GameData.h"
 #include "rules/Player.h"
-#include "scene/SceneHost.h"
 
 int OverlayServices::VisitorPoints(GameData* data, unsigned player) {
     const Player* who = data ? data->GetPlayer(static_cast<int>(player)) : nullptr;
@@ -12,10 +11,4 @@ int OverlayServices::VisitorPoints(GameData* data, unsigned player) {
     // from every other participant.
     Player scored = *who;
     return scored.CalcVisitorPoints();
-}
-
-UIEventManager* OverlayServices::Events(UIEventManager* own) {
-    if (own) return own;
-    SceneHost* app = SceneHost::Shared();
-    return app ? app->GetEventManager() : nullptr;
 }

@@ -4,8 +4,7 @@
 #include "scene/SceneHost.h"
 
 // A host that offers nothing: no players, no setup, no events, and flags that stay down. A screen
-// made by a caller without a host gets the shared application, or this one when there is none,
-// and then works silently, as the static menu services do.
+// or an event manager handed it works silently, as the static menu services do.
 class AbsentHost : public SceneHost {
 public:
     UIEventManager* GetEventManager() override { return nullptr; }
@@ -20,9 +19,6 @@ public:
     bool IsQuitGameFlagRaised() const override { return false; }
     void RaiseStartGameFlag() override {}
     void RaiseQuitGameFlag() override {}
-
-    // The shared application as a host, else the one absent host of the process.
-    static SceneHost& SharedOrAbsent();
 };
 
 #endif

@@ -4,10 +4,8 @@
 
 #include "gfx/KEOGraphics.h"
 #include "scene/MenuServices.h"
-#include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
-#include "scene/UIEventManager.h"
 
 TKEOPoint<int> CoinAnchors::Coin(int player) { return TKEOPoint<int>(55, 52 * player + 8); }
 
@@ -17,11 +15,6 @@ std::string CoinAnchors::CountText(int coins) {
     char text[16];
     snprintf(text, sizeof text, "%dx", coins);
     return text;
-}
-
-SpriteManager* CoinAnchors::EventSprites(UIEventManager* manager) {
-    if (!manager) manager = SceneHost::Events();
-    return manager ? manager->GetSpriteManager() : nullptr;
 }
 
 SpriteBase* CoinAnchors::NewCoin(SpriteManager* sprites, TKEOPoint<int> at) {

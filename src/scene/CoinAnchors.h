@@ -9,7 +9,6 @@ class KEOGraphics;
 class KEOSurface;
 class SpriteBase;
 class SpriteManager;
-class UIEventManager;
 
 // Where the coin events draw on a player's card of the strip on the left, and the helpers they
 // share: the coin icon, the "%dx" count and the coin sprites in the event manager.
@@ -19,9 +18,6 @@ TKEOPoint<int> Coin(int player);
 // The coin count beside it.
 TKEOPoint<int> Count(int player);
 std::string CountText(int coins);
-// The manager's sprites, or, when manager is null (the coin events made without sprites), those
-// of the shared host's event manager.
-SpriteManager* EventSprites(UIEventManager* manager);
 // A coin sprite at the point; null without sprites.
 SpriteBase* NewCoin(SpriteManager* sprites, TKEOPoint<int> at);
 // Requests the removal of the coin at once and forgets it.

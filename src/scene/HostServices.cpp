@@ -13,9 +13,7 @@ bool HostServices::SaveProfile(QGameSetup* setup) const {
     return false;
 }
 
-void HostServices::PlaySound(const std::string& id) const {
-    if (KEOSoundPlayer* player = host.GetSoundPlayer()) player->Play(id, 0);
-}
+void HostServices::PlaySound(const std::string& id) const { host.PlaySound(id); }
 
 void HostServices::PlaySoundDelayed(const std::string& id, unsigned delayMs) const {
     if (KEOSoundPlayer* player = host.GetSoundPlayer()) player->PlayDelayed(id, delayMs);

@@ -5,15 +5,6 @@
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/HostServices.h"
-#include "scene/SceneHost.h"
-
-namespace {
-
-// The callers of the sounds are not handed a host; the running application, if any, plays them.
-SceneHost* SharedHost() { return SceneHost::Shared(); }
-
-}  // namespace
 
 KEOSurface* MenuServices::Image(const std::string& id) {
     return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
@@ -24,10 +15,6 @@ KEOFont* MenuServices::Font(const std::string& id) {
 }
 
 std::string MenuServices::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
-
-void MenuServices::PlaySound(const std::string& id) {
-    if (SceneHost* app = SharedHost()) HostServices(*app).PlaySound(id);
-}
 
 int MenuServices::ImageWidth(KEOSurface* image, int fallback) {
     return image ? static_cast<int>(image->GetWidth()) : fallback;

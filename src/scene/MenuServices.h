@@ -10,17 +10,14 @@ class KEOWidgetButton;
 
 // The few application services that every front-end and in-game menu reaches for: pictures and
 // fonts by resource id, localised texts and button sounds. Each call looks the service up
-// afresh, so a menu works (silently) while a service is missing, as in unit tests.
-// PlaySound reaches the shared application and is kept for the callers that are not handed a
-// host; a screen that holds its host asks it through HostServices.
+// afresh, so a menu works (silently) while a service is missing, as in unit tests. The sounds
+// belong to the host: a screen asks it through HostServices.
 class MenuServices {
 public:
     // Null, with nothing logged here, for an id the catalogue lacks or that is no picture.
     static KEOSurface* Image(const std::string& id);
     static KEOFont* Font(const std::string& id);
     static std::string Text(const std::string& key);
-    // Plays an effect through the application's sound player with no minimum interval.
-    static void PlaySound(const std::string& id);
 
     // The width and height of a picture, or the fallback when the picture is missing.
     static int ImageWidth(KEOSurface* image, int fallback);

@@ -1,6 +1,6 @@
 #include "scene/QUIEvent.h"
 
-#include "scene/SceneHost.h"
+#include "scene/HostServices.h"
 #include "scene/UIEventManager.h"
 
 QUIEvent::QUIEvent()
@@ -22,6 +22,15 @@ void QUIEvent::DrawAfterSprites(KEOGraphics*) {}
 
 void QUIEvent::Cancel() {}
 
+void QUIEvent::SetManager(UIEventManager* value) {
+    manager = value;
+    if (manager) Joined();
+}
+
+void QUIEvent::PlaySound(const std::string& soundId) const {
+    if (manager) HostServices(manager->GetHost()).PlaySound(soundId);
+}
+
 void QUIEvent::SetNextEvent(QUIEvent* next) {
     if (nextEvent != next) delete nextEvent;
     nextEvent = next;
@@ -30,14 +39,11 @@ void QUIEvent::SetNextEvent(QUIEvent* next) {
 void QUIEvent::SetZombie() {
     if (zombie) return;
     if (nextEvent) {
-        // An event that was never added hands its successor to the shared host's events; kept
-        // for the makers that hold no host.
-        UIEventManager* runner = manager ? manager : SceneHost::Events();
-        // Once started the successor belongs to the manager; without one it stays ours.
-        if (runner) {
+        // Once started the successor belongs to the manager; an event that runs in none keeps it.
+        if (manager) {
             QUIEvent* next = nextEvent;
             nextEvent = nullptr;
-            runner->AddEvent(next);
+            manager->AddEvent(next);
             next->SetActive(true);
         }
     }

@@ -46,14 +46,19 @@ public:
     // Ends the event: the successor joins the manager, then the callback runs, then the flag is set.
     void SetZombie();
 
-    // The manager that runs the event; set when it is added.
-    void SetManager(UIEventManager* value) { manager = value; }
+    // The manager that runs the event; set when it is added, which lets the event know it joined.
+    void SetManager(UIEventManager* value);
     UIEventManager* GetManager() const { return manager; }
 
     static int ClampYToScreen(int y);
     static double ClampFloat(double value, double low, double high);
 
 protected:
+    // Once the event has joined its manager (which it knows by now).
+    virtual void Joined() {}
+    // Through the host of the manager that runs the event; silent while it runs in none.
+    void PlaySound(const std::string& soundId) const;
+
     bool zombie;
     bool initialized;
     bool ignoreActive;

@@ -1,16 +1,19 @@
 #include "scene/SceneHost.h"
 
 #include "app/KEOApplication.h"
+#include "audio/KEOSoundPlayer.h"
 #include "core/KEOTimer.h"
+#include "input/KEOInput.h"
 #include "ui/KEOWidgetManager.h"
 
 SceneHost* SceneHost::Shared() { return dynamic_cast<SceneHost*>(KEOApplication::SharedApplication()); }
 
 KEOWidgetManager* SceneHost::GetWidgetManager() const { return keoWidgetManager; }
 
-UIEventManager* SceneHost::Events() {
-    SceneHost* host = Shared();
-    return host ? host->GetEventManager() : nullptr;
+KEOInput* SceneHost::GetInput() const { return keoInput; }
+
+void SceneHost::PlaySound(const std::string& id) {
+    if (KEOSoundPlayer* player = GetSoundPlayer()) player->Play(id, 0);
 }
 
 unsigned SceneHost::GetGameTime() {

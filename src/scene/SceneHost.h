@@ -1,9 +1,12 @@
 #ifndef SCENEHOST_H
 #define SCENEHOST_H
 
+#include <string>
+
 #include "scene/GameState.h"
 
 class KEOFont;
+class KEOInput;
 class KEOMusicPlayer;
 class KEOSoundPlayer;
 class KEOWidgetManager;
@@ -40,6 +43,10 @@ public:
     virtual void RaiseStartGameFlag() = 0;
     virtual void RaiseQuitGameFlag() = 0;
 
+    // Plays an effect through the host's sound player with no minimum interval; silent without
+    // one. A host for checks of the sound track may write the effects down instead.
+    virtual void PlaySound(const std::string& id);
+
     // A save of the game setup has failed: the changes hold in memory for this run only. The
     // application tells the player; a host without a screen ignores it.
     virtual void ProfileNotSaved() {}
@@ -51,12 +58,13 @@ public:
     // The framework's widget manager, which routes the input to the screens and keeps their
     // focus and order; the process-wide one unless the host has its own. Null without one.
     virtual KEOWidgetManager* GetWidgetManager() const;
+    // The framework's input, through which the keys and the pointer reach the widgets; the
+    // process-wide one unless the host has its own. Null without one.
+    virtual KEOInput* GetInput() const;
 
     // The shared application as a host; null when there is none or it is no host. Only for the
     // callers that are not handed a host yet.
     static SceneHost* Shared();
-    // The shared host's event animations; null without a host.
-    static UIEventManager* Events();
     // The game clock that sprites, events and menu slides read: the shared application's game
     // timer, or the monotonic clock while there is none.
     static unsigned GetGameTime();

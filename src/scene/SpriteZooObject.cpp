@@ -4,8 +4,8 @@
 #include "core/KEORandom.h"
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
-#include "scene/AbsentHost.h"
 #include "scene/HostServices.h"
+#include "scene/SceneHost.h"
 
 namespace {
 
@@ -137,5 +137,5 @@ void SpriteZooObject::PlayCalls(int animationIndex) {
 }
 
 void SpriteZooObject::PlayCall(const std::string& soundId) {
-    HostServices(host ? *host : AbsentHost::SharedOrAbsent()).PlaySound(soundId);
+    if (host) HostServices(*host).PlaySound(soundId);
 }

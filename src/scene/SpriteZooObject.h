@@ -22,8 +22,7 @@ public:
     void SetAnimalType(ANIMAL_TYPE type, bool young);
     void SetAnimalGender(ANIMAL_GENDER gender) { animalGender = gender; }
     void SetMarketplaceType(MARKETPLACE_TYPE kind);
-    // The host whose sound player plays the calls; not owned. Until one is set, the calls go to
-    // the shared application, for the makers that hold no host.
+    // The host whose sound player plays the calls; not owned. Until one is set, the animal is mute.
     void SetHost(SceneHost* owner) { host = owner; }
     // The next visible random animation plays both of the species' calls.
     void RaisePlayCreateSfx() { playCreateSfx = true; }

@@ -1,13 +1,13 @@
 #include "scene/UIEventCoinsToPlayer.h"
 
 #include "scene/CoinAnchors.h"
-#include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
+#include "scene/UIEventManager.h"
 
 namespace {
 // Coins that grow in reach their full size half way through the hop.
@@ -17,18 +17,27 @@ const unsigned GROW_MS = UIEventCoinsToPlayer::HOP_MS / 2;
 UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsigned coinsAfter, bool grow,
                                            TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,
                                            SpriteManager* sprites)
-    : coins(),
+    : starts{start1, start2, start3},
+      coinsMade(false),
+      coins(),
       countBefore(CoinAnchors::CountText(static_cast<int>(coinsBefore))),
       countAfter(CoinAnchors::CountText(static_cast<int>(coinsAfter))),
       player(who),
       scaleIn(grow),
       stateStart(0),
       state(STATE_RESTING) {
-    SpriteManager* owner = sprites ? sprites : CoinAnchors::EventSprites(nullptr);
-    const TKEOPoint<int> starts[3] = {start1, start2, start3};
+    if (sprites) MakeCoins(sprites);
+}
+
+void UIEventCoinsToPlayer::Joined() {
+    if (!coinsMade) MakeCoins(manager->GetSpriteManager());
+}
+
+void UIEventCoinsToPlayer::MakeCoins(SpriteManager* sprites) {
+    coinsMade = true;
     for (int i = 0; i < 3; ++i) {
         if (starts[i].x == 0 && starts[i].y == 0) continue;
-        coins[i] = CoinAnchors::NewCoin(owner, starts[i]);
+        coins[i] = CoinAnchors::NewCoin(sprites, starts[i]);
         if (coins[i] && scaleIn) coins[i]->SetScaleFactor(0.5);
     }
     if (scaleIn) KEO_LOG_DEBUG("init scalefactor: %f", 0.5);
@@ -91,7 +100,7 @@ void UIEventCoinsToPlayer::Update() {
             break;
         case STATE_FLYING:
             if (elapsed > FLIGHT_MS) {
-                EventSound::Play("SFX_25_coin_pickup");
+                PlaySound("SFX_25_coin_pickup");
                 state = STATE_LANDED;
                 stateStart = now;
             }

@@ -20,7 +20,8 @@ public:
     static constexpr unsigned LANDED_MS = 1500;
 
     // A coin is made for each start point other than (0, 0); scaleIn grows them from half size
-    // while they hop. The coins live in the sprites given, or the application's event sprites.
+    // while they hop. The coins live in the sprites given, made at once; handed none, they are made
+    // as the event joins its manager, in the manager's sprites.
     UIEventCoinsToPlayer(int player, unsigned coinsBefore, unsigned coinsAfter, bool scaleIn, TKEOPoint<int> start1,
                          TKEOPoint<int> start2, TKEOPoint<int> start3, SpriteManager* sprites = nullptr);
     // Removes the coins still held.
@@ -35,10 +36,14 @@ public:
     const std::string& GetShownCount() const { return state < STATE_LANDED ? countBefore : countAfter; }
 
 private:
+    void Joined() override;
+    void MakeCoins(SpriteManager* sprites);
     void Init();
     void StartHop();
     void StartFlight();
 
+    TKEOPoint<int> starts[3];
+    bool coinsMade;
     SpriteBase* coins[3];
     std::string countBefore;
     std::string countAfter;

@@ -1,6 +1,5 @@
 #include "scene/UIEventFlyingText.h"
 
-#include "scene/EventSound.h"
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
 #include "scene/MenuServices.h"
@@ -23,8 +22,9 @@ UIEventFlyingText::UIEventFlyingText(std::string message, unsigned delayMs)
     const int textWidth = font ? static_cast<int>(font->GetStringWidth(text)) : 0;
     const int textHeight = font ? static_cast<int>(font->GetHeight()) : 0;
     textOffset = TKEOPoint<int>(boxWidth / 2 - textWidth / 2, MenuServices::ImageHeight(box, 0) / 2 - textHeight / 2);
-    EventSound::Play("SFX_29_Menu_Up");
 }
+
+void UIEventFlyingText::Joined() { PlaySound("SFX_29_Menu_Up"); }
 
 int UIEventFlyingText::CentreX() const { return 240 - boxWidth / 2; }
 
@@ -38,7 +38,7 @@ void UIEventFlyingText::Update() {
         if (since >= IN_MS) phase = PHASE_STANDING;
     }
     if (phase == PHASE_STANDING && shown && since >= LEAVE_AT_MS) {
-        EventSound::Play("SFX_28_Menu_Down");
+        PlaySound("SFX_28_Menu_Down");
         phase = PHASE_OUT;
     }
     if (phase == PHASE_OUT) boxPosition.x = Tween<int>(CentreX(), 480, showTime + LEAVE_AT_MS, OUT_MS).ValueAt(now);

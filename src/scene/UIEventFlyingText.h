@@ -29,6 +29,8 @@ public:
     const std::string& GetText() const { return text; }
 
 private:
+    // The banner is announced as soon as it is handed to its manager, however long it waits.
+    void Joined() override;
     int CentreX() const;
 
     unsigned showTime;

@@ -6,7 +6,7 @@
 #include "scene/SceneHost.h"
 #include "scene/SpriteManager.h"
 
-UIEventManager::UIEventManager() : spriteManager(KEONEW SpriteManager()), lastID(0) {}
+UIEventManager::UIEventManager(SceneHost& host) : host(host), spriteManager(KEONEW SpriteManager()), lastID(0) {}
 
 // Ending the events here would run callbacks into a game that is being torn down. The events go
 // before the sprite manager because their destructors ask their sprites to be removed.

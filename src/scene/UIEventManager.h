@@ -6,6 +6,7 @@
 
 class KEOGraphics;
 class QUIEvent;
+class SceneHost;
 class SpriteManager;
 
 // Runs the event animations in parallel: starts delayed ones when they are due, updates and
@@ -13,7 +14,8 @@ class SpriteManager;
 // sprite manager in which events make their moving pictures. All times are game time.
 class UIEventManager {
 public:
-    UIEventManager();
+    // The host of the screens whose events run here; the events play their sounds through it.
+    explicit UIEventManager(SceneHost& host);
     // Deletes every event (without ending them) and then the sprites.
     ~UIEventManager();
 
@@ -37,6 +39,7 @@ public:
     // Deletes every event, running and waiting, without callbacks and without starting chains.
     void DeleteAllUIEvents();
     SpriteManager* GetSpriteManager() const { return spriteManager; }
+    SceneHost& GetHost() const { return host; }
 
     size_t GetActiveCount() const { return activeEvents.size(); }
     // The running events, then those still waiting for their delay, each in the order added.
@@ -50,6 +53,7 @@ private:
 
     std::vector<QUIEvent*> activeEvents;
     std::vector<QUIEvent*> delayedEvents;
+    SceneHost& host;
     SpriteManager* spriteManager;
     int lastID;
 };

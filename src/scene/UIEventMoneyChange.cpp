@@ -1,16 +1,17 @@
 #include "scene/UIEventMoneyChange.h"
 
 #include "scene/CoinAnchors.h"
-#include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
 #include "scene/MenuServices.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
+#include "scene/UIEventManager.h"
 
 UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
-    : coin(nullptr),
+    : coinMade(false),
+      coin(nullptr),
       payer(from),
       receiver(to),
       payerCoins(fromCoins),
@@ -27,8 +28,17 @@ UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCo
       opacity(1.0),
       arrived(false),
       paid(false) {
-    coin = CoinAnchors::NewCoin(sprites ? sprites : CoinAnchors::EventSprites(nullptr), CoinAnchors::Coin(payer));
+    if (sprites) MakeCoin(sprites);
     KEO_LOG_DEBUG("created money swap event");
+}
+
+void UIEventMoneyChange::Joined() {
+    if (!coinMade) MakeCoin(manager->GetSpriteManager());
+}
+
+void UIEventMoneyChange::MakeCoin(SpriteManager* sprites) {
+    coinMade = true;
+    coin = CoinAnchors::NewCoin(sprites, CoinAnchors::Coin(payer));
 }
 
 // Deleted early (the board closing mid-payment), the coin must not stay behind on screen.
@@ -43,7 +53,7 @@ void UIEventMoneyChange::Pay() {
     payerCoins -= amount;
     payerText = CoinAnchors::CountText(payerCoins);
     KEO_LOG_DEBUG("MOVE!");
-    EventSound::Play("SFX_41_Spend_Coin");
+    PlaySound("SFX_41_Spend_Coin");
     const TKEOPoint<int> target = CoinAnchors::Coin(receiver);
     if (coin) coin->MoveTo(target.x, target.y, 1000, 0, -50, 0);
     paid = true;
@@ -53,7 +63,7 @@ void UIEventMoneyChange::Pay() {
 }
 
 void UIEventMoneyChange::Receive() {
-    EventSound::Play("SFX_25_coin_pickup");
+    PlaySound("SFX_25_coin_pickup");
     KEO_LOG_DEBUG("Arrived");
     receiverCoins += amount;
     receiverText = CoinAnchors::CountText(receiverCoins);

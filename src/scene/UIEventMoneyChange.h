@@ -18,6 +18,8 @@ public:
     // The counts fade out until the event ends.
     static constexpr int FADE_MS = END_AFTER_MS - FADE_FROM_MS;
 
+    // The coin lives in the sprites given, made at once; handed none, it is made as the event
+    // joins its manager, in the manager's sprites.
     UIEventMoneyChange(int payer, int payerCoins, int receiver, int receiverCoins, int amount,
                        SpriteManager* sprites = nullptr);
     // Removes the coin if it is still held.
@@ -36,11 +38,14 @@ public:
     double GetOpacity() const { return opacity; }
 
 private:
+    void Joined() override;
+    void MakeCoin(SpriteManager* sprites);
     void Init();
     void Pay();
     void Receive();
     void Blink(unsigned now);
 
+    bool coinMade;
     SpriteBase* coin;
     int payer;
     int receiver;

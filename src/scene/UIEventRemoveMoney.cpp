@@ -1,14 +1,15 @@
 #include "scene/UIEventRemoveMoney.h"
 
 #include "scene/CoinAnchors.h"
-#include "scene/EventSound.h"
 #include "gfx/KEOGraphics.h"
 #include "scene/ParticleEngine.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteCoin.h"
+#include "scene/UIEventManager.h"
 
 UIEventRemoveMoney::UIEventRemoveMoney(int who, int coinsBefore, int coinCount, SpriteManager* sprites)
-    : coins(),
+    : coinsMade(false),
+      coins(),
       player(who),
       count(coinCount < 1   ? 1
             : coinCount > 3 ? 3
@@ -20,8 +21,16 @@ UIEventRemoveMoney::UIEventRemoveMoney(int who, int coinsBefore, int coinCount, 
       lastBlink(0),
       showCount(true),
       blinkCount(true) {
-    SpriteManager* owner = sprites ? sprites : CoinAnchors::EventSprites(nullptr);
-    for (int i = 0; i < count; ++i) coins[i] = CoinAnchors::NewCoin(owner, CoinAnchors::Coin(player));
+    if (sprites) MakeCoins(sprites);
+}
+
+void UIEventRemoveMoney::Joined() {
+    if (!coinsMade) MakeCoins(manager->GetSpriteManager());
+}
+
+void UIEventRemoveMoney::MakeCoins(SpriteManager* sprites) {
+    coinsMade = true;
+    for (int i = 0; i < count; ++i) coins[i] = CoinAnchors::NewCoin(sprites, CoinAnchors::Coin(player));
 }
 
 // Deleted early (the board closing mid-payment), the coins must not stay behind on screen.
@@ -63,7 +72,7 @@ void UIEventRemoveMoney::UpdateCoin(int i, unsigned now) {
                 showCount = true;
                 coinStates[i] = COIN_RISING;
                 coinStarts[i] = now;
-                EventSound::Play("SFX_41_Spend_Coin");
+                PlaySound("SFX_41_Spend_Coin");
             }
             break;
         case COIN_RISING:

@@ -17,7 +17,8 @@ public:
     static constexpr unsigned RISE_MS = 700;
     static constexpr unsigned FALL_MS = 1000;
 
-    // count is clamped to 1..3.
+    // count is clamped to 1..3. The coins live in the sprites given, made at once; handed none,
+    // they are made as the event joins its manager, in the manager's sprites.
     UIEventRemoveMoney(int player, int coinsBefore, int count, SpriteManager* sprites = nullptr);
     // Removes the coins still held.
     ~UIEventRemoveMoney() override;
@@ -33,10 +34,13 @@ public:
     bool IsCountBlinking() const { return blinkCount; }
 
 private:
+    void Joined() override;
+    void MakeCoins(SpriteManager* sprites);
     void Init();
     void UpdateCoin(int index, unsigned now);
     void AddTrail(int index, float lifetime);
 
+    bool coinsMade;
     SpriteBase* coins[3];
     int player;
     int count;

@@ -2,7 +2,7 @@
 
 #include "core/KEOMemory.h"
 #include "rules/Pad.h"
-#include "scene/AbsentHost.h"
+#include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialConditionDropPad.h"
 #include "tutorial/TutorialConditionNextPlayer.h"
@@ -147,10 +147,6 @@ void TutorialDropPad::OnConditionsFulfilled() {
     manager.SetAllowedMarketPlacement(true);
     manager.SetAllowedTruckSelect(true);
 }
-
-void TutorialDropPad::UIEventBabyEndedCallback(unsigned) { BabyWaitEnded(AbsentHost::SharedOrAbsent()); }
-
-void TutorialDropPad::UIEventPointsEndedCallback(unsigned) { PointsWaitEnded(AbsentHost::SharedOrAbsent()); }
 
 void TutorialDropPad::BabyWaitEnded(SceneHost& host) {
     TutorialManager* manager = TutorialManager::RunningOn(host);

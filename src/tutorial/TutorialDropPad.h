@@ -25,16 +25,13 @@ public:
     int GetVisitorPointsEventID() const { return visitorPointsEventID; }
     int GetHoldEventID() const { return holdEventID; }
 
-    // The ends of the step's two waits, for the match of the shared application. Both do nothing
-    // once the match (and its manager) is gone.
-    static void UIEventBabyEndedCallback(unsigned eventId);
-    static void UIEventPointsEndedCallback(unsigned eventId);
-
-private:
-    // The waits end in the event manager, which may be after the step (and the match) have gone;
-    // they reach the match through the host, which outlives both.
+    // The ends of the step's two waits. They end in the event manager, which may be after the
+    // step (and the match) have gone: they reach the match through the host, which outlives both,
+    // and do nothing once it is gone.
     static void BabyWaitEnded(SceneHost& host);
     static void PointsWaitEnded(SceneHost& host);
+
+private:
     void OnContinue();
     void OnDrop();
     void PlayOpponentsTurns();

@@ -177,4 +177,27 @@ TEST_F(CoinEventTest, CoinEventsDeletedEarlyTakeTheirCoinsWithThem) {
     }
 }
 
+// Made without sprites, the coins are made as their event joins the manager, in its sprites,
+// delayed or not; an event that is never added shows none.
+TEST_F(CoinEventTest, CoinEventsMadeWithoutSpritesMakeTheirCoinsAsTheyJoin) {
+    auto* bank = KEONEW UIEventRemoveMoney(0, 3, 2);
+    auto* swap = KEONEW UIEventMoneyChange(0, 3, 1, 1, 1);
+    auto* won =
+        KEONEW UIEventCoinsToPlayer(0, 0, 3, true, TKEOPoint<int>(1, 1), TKEOPoint<int>(0, 0), TKEOPoint<int>(3, 3));
+    EXPECT_EQ(0u, SpriteCount());
+    EXPECT_EQ(nullptr, bank->GetCoin(0));
+    manager.AddEvent(bank);
+    EXPECT_EQ(2u, SpriteCount());
+    manager.AddEvent(swap, 500);
+    EXPECT_EQ(3u, SpriteCount());
+    EXPECT_NE(nullptr, swap->GetCoin());
+    manager.AddEvent(won);
+    EXPECT_EQ(5u, SpriteCount()) << "a coin for each start point other than (0, 0)";
+    ASSERT_NE(nullptr, won->GetCoin(2));
+    EXPECT_DOUBLE_EQ(0.5, won->GetCoin(2)->GetScaleFactor());
+    manager.DeleteAllUIEvents();
+    RunTo(Elapsed() + FRAME_MS);
+    EXPECT_EQ(0u, SpriteCount());
+}
+
 }  // namespace

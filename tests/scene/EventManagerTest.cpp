@@ -12,6 +12,7 @@
 #include "scene/QUIEvent.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
+#include "scene/AbsentHost.h"
 
 namespace {
 
@@ -64,10 +65,12 @@ protected:
     static size_t IndexOf(const std::string& line) {
         return static_cast<size_t>(std::find(gLog.begin(), gLog.end(), line) - gLog.begin());
     }
+
+    AbsentHost host;
 };
 
 TEST_F(EventManagerTest, IdsCountFromOneAndDelaysAboveZeroWait) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     EXPECT_EQ(1, manager.AddEvent(KEONEW ScriptedEvent("a")));
     EXPECT_EQ(2, manager.AddEvent(KEONEW ScriptedEvent("zero"), 0));
     EXPECT_EQ(3, manager.AddEvent(KEONEW ScriptedEvent("negative"), -5));
@@ -86,7 +89,7 @@ TEST_F(EventManagerTest, IdsCountFromOneAndDelaysAboveZeroWait) {
 }
 
 TEST_F(EventManagerTest, DelayedEventsDueTogetherStartInTheOrderAdded) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     manager.AddEvent(KEONEW ScriptedEvent("first"), 300);
     manager.AddEvent(KEONEW ScriptedEvent("second"), 100);
     At(400);
@@ -96,7 +99,7 @@ TEST_F(EventManagerTest, DelayedEventsDueTogetherStartInTheOrderAdded) {
 }
 
 TEST_F(EventManagerTest, AChainedEventStartsBeforeTheCallbackAndRunsInTheSamePass) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     ScriptedEvent* a = KEONEW ScriptedEvent("a", 1);
     a->SetNextEvent(KEONEW ScriptedEvent("b", 1));
     a->SetEventEndedCallback(LogEnded);
@@ -110,7 +113,7 @@ TEST_F(EventManagerTest, AChainedEventStartsBeforeTheCallbackAndRunsInTheSamePas
 }
 
 TEST_F(EventManagerTest, InactiveEventsAreFoundButNeitherRunNorCount) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     ScriptedEvent* paused = KEONEW ScriptedEvent("paused");
     paused->SetActive(false);
     int id = manager.AddEvent(paused);
@@ -135,7 +138,7 @@ TEST_F(EventManagerTest, InactiveEventsAreFoundButNeitherRunNorCount) {
 }
 
 TEST_F(EventManagerTest, AKilledDelayedEventEndsAtOnceAndLeavesWhenDue) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     ScriptedEvent* later = KEONEW ScriptedEvent("later");
     later->SetEventEndedCallback(LogEnded);
     int id = manager.AddEvent(later, 500);
@@ -149,7 +152,7 @@ TEST_F(EventManagerTest, AKilledDelayedEventEndsAtOnceAndLeavesWhenDue) {
 }
 
 TEST_F(EventManagerTest, DeletingAllEndsNothingAndFreesPendingChains) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     ScriptedEvent* a = KEONEW ScriptedEvent("a");
     a->SetNextEvent(KEONEW ScriptedEvent("never started"));
     a->SetEventEndedCallback(LogEnded);
@@ -172,7 +175,7 @@ TEST_F(EventManagerTest, ReplacingAChainedEventDeletesTheOldOne) {
 TEST_F(EventManagerTest, DestructorsThatKillOtherEventsAreSafeInEveryDeletionPass) {
     // Under the address sanitizer, a lookup through a deleted event shows here.
     {
-        UIEventManager manager;
+        UIEventManager manager(host);
         int figure = manager.AddEvent(KEONEW ScriptedEvent("figure"));
         ScriptedEvent* panel = KEONEW ScriptedEvent("panel", 1);
         panel->killOnDelete = figure;
@@ -183,7 +186,7 @@ TEST_F(EventManagerTest, DestructorsThatKillOtherEventsAreSafeInEveryDeletionPas
         EXPECT_TRUE(Logged("delete figure"));
     }
     {
-        UIEventManager manager;
+        UIEventManager manager(host);
         int figure = manager.AddEvent(KEONEW ScriptedEvent("figure2"));
         ScriptedEvent* panel = KEONEW ScriptedEvent("panel2");
         panel->killOnDelete = figure;
@@ -195,7 +198,7 @@ TEST_F(EventManagerTest, DestructorsThatKillOtherEventsAreSafeInEveryDeletionPas
 TEST_F(EventManagerTest, AnEventEndingWhileItDrawsStartsItsSuccessorInTheSameDrawPass) {
     // The successor joins the list that the draw pass is walking: a walk that does not read the
     // list anew misses it, or reads the list's freed storage.
-    UIEventManager manager;
+    UIEventManager manager(host);
     ScriptedEvent* panel = KEONEW ScriptedEvent("panel");
     panel->endWhileDrawing = true;
     panel->SetNextEvent(KEONEW ScriptedEvent("next", 1));
@@ -214,7 +217,7 @@ TEST_F(EventManagerTest, AnEventEndingWhileItDrawsStartsItsSuccessorInTheSameDra
 
 TEST_F(EventManagerTest, DestroyingTheManagerDeletesEventsWithoutEndingThem) {
     {
-        UIEventManager manager;
+        UIEventManager manager(host);
         ScriptedEvent* a = KEONEW ScriptedEvent("a");
         a->SetEventEndedCallback(LogEnded);
         a->SetNextEvent(KEONEW ScriptedEvent("next"));
@@ -226,7 +229,7 @@ TEST_F(EventManagerTest, DestroyingTheManagerDeletesEventsWithoutEndingThem) {
 }
 
 TEST_F(EventManagerTest, TheEventsSpriteManagerIsUpdatedEveryPass) {
-    UIEventManager manager;
+    UIEventManager manager(host);
     SpriteBase* sprite = manager.GetSpriteManager()->AddInstance(ST_BASE);
     sprite->SetRemoveRequest(100);
     manager.UpdateUIEvents();
@@ -262,7 +265,7 @@ TEST_F(EventManagerTest, AKillDuringTheUpdatePassEndsTheVictimOnceAndRemovesItAf
     for (const Case& c : {Case{"victim before the killer", true}, Case{"victim after the killer", false}}) {
         SCOPED_TRACE(c.name);
         gLog.clear();
-        UIEventManager manager;
+        UIEventManager manager(host);
         int victimID = 0;
         auto* victim = KEONEW ScriptedEvent("victim");
         victim->SetEventEndedCallback(LogEnded);

@@ -9,6 +9,7 @@
 #include "scene/SpriteManager.h"
 #include "scene/SpriteTile.h"
 #include "scene/UIEventManager.h"
+#include "scene/AbsentHost.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ protected:
         }
     }
 
-    UIEventManager manager;
+    AbsentHost host;
+    UIEventManager manager{host};
 };
 
 TEST_F(LoadingEventTest, TilesCoverTheScreenWithTheStartScreen) {

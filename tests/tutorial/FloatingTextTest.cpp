@@ -2,6 +2,7 @@
 
 #include "scene/UIEventDisplayText.h"
 #include "scene/UIEventManager.h"
+#include "scene/AbsentHost.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ protected:
     }
     bool IsShowing(int id) { return events.GetEvent(id) != nullptr; }
 
-    UIEventManager events;
+    AbsentHost noHost;
+    UIEventManager events{noHost};
 };
 
 struct FloatingCase {

@@ -115,7 +115,7 @@ class TutorialScriptTest : public TutorialFixture {
 protected:
     void SetUp() override {
         TutorialFixture::SetUp();
-        events.reset(new UIEventManager());
+        events.reset(new UIEventManager(*host));
         host->events = events.get();
         host->setup = &setup;
         manager->SetMatch(&match);
@@ -386,8 +386,8 @@ TEST_F(TutorialScriptTest, NoBarnExplanationDuringTheTutorialGame) {
 // no manager and do nothing.
 TEST_F(TutorialScriptTest, TheTimedWaitsOfThePlacingStepDoNothingOnceTheMatchIsGone) {
     host->gates = nullptr;
-    TutorialDropPad::UIEventBabyEndedCallback(1);
-    TutorialDropPad::UIEventPointsEndedCallback(2);
+    TutorialDropPad::BabyWaitEnded(*host);
+    TutorialDropPad::PointsWaitEnded(*host);
     EXPECT_EQ(nullptr, manager->GetTutorialBox()) << "no box was made for a match that is gone";
 }
 

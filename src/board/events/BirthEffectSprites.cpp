@@ -1,17 +1,8 @@
 #include "board/events/BirthEffectSprites.h"
 
 #include "scene/MenuServices.h"
-#include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
-#include "scene/UIEventManager.h"
-
-SpriteManager* BirthEffectSprites::Sprites(SpriteManager* given) {
-    if (given) return given;
-    SceneHost* app = SceneHost::Shared();
-    UIEventManager* events = app ? app->GetEventManager() : nullptr;
-    return events ? events->GetSpriteManager() : nullptr;
-}
 
 SpriteBase* BirthEffectSprites::Make(SpriteManager* sprites, KEOSurface* image, int x, int y) {
     SpriteBase* sprite = sprites ? sprites->AddInstance(ST_BASE) : nullptr;

@@ -9,8 +9,6 @@ class SpriteManager;
 
 // The plain sprites of the birth and placement effects, made in the event sprites.
 namespace BirthEffectSprites {
-// The manager's sprites when given, else those of the application's event manager.
-SpriteManager* Sprites(SpriteManager* given);
 // A plain sprite showing the image at (x, y); null without sprites.
 SpriteBase* Make(SpriteManager* sprites, KEOSurface* image, int x, int y);
 SpriteBase* Make(SpriteManager* sprites, const std::string& imageId, int x, int y);

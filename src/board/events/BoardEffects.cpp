@@ -159,10 +159,14 @@ void BoardEffects::ShowPurchase(UIEventManager* events, GameData& data, const Be
         ShowPayment(events, data, buyer);
         return;
     }
+    // The seller's coin sets off once the bank's coin has gone, but waits on the buyer's card from
+    // the start: it joins the manager only then, so both are handed the sprites now, in the order
+    // of their making.
     auto* bank = KEONEW UIEventRemoveMoney(buyer.player, static_cast<int>(buyer.coins),
-                                           static_cast<int>(toBank < MAX_COINS_SHOWN ? toBank : MAX_COINS_SHOWN));
-    // The seller's coin sets off once the bank's coin has gone.
+                                           static_cast<int>(toBank < MAX_COINS_SHOWN ? toBank : MAX_COINS_SHOWN),
+                                           events->GetSpriteManager());
     bank->SetNextEvent(KEONEW UIEventMoneyChange(buyer.player, static_cast<int>(buyer.coins - toBank), seller,
-                                                 static_cast<int>(sellerCoinsBefore), static_cast<int>(toSeller)));
+                                                 static_cast<int>(sellerCoinsBefore), static_cast<int>(toSeller),
+                                                 events->GetSpriteManager()));
     events->AddEvent(bank);
 }

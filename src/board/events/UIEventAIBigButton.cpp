@@ -2,7 +2,6 @@
 
 #include "board/controls/BigButton.h"
 #include "board/BoardLayout.h"
-#include "scene/EventSound.h"
 #include "board/trucks/TruckButton.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
@@ -34,7 +33,7 @@ void UIEventAIBigButton::SetUp() {
     sprite->MoveTo(truckX, truckY, MOVE_END_MS, MOVE_DELAY_MS, 75, 0);
     sprite->AutoRotate(0, 360, MOVE_END_MS - MOVE_DELAY_MS, MOVE_DELAY_MS);
     sprite->AutoScale(1.0, 0.7, MOVE_END_MS - MOVE_DELAY_MS, MOVE_DELAY_MS);
-    EventSound::Play("SFX_02_Drop_Card");
+    PlaySound("SFX_02_Drop_Card");
     card = sprite;
 }
 

@@ -3,6 +3,7 @@
 #include "board/events/BirthEffectSprites.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
+#include "scene/UIEventManager.h"
 #include "board/zoo/ZooSlotPlace.h"
 
 namespace {
@@ -37,7 +38,8 @@ void UIEventAnimalInEnclosure::Init() {
     TKEOPoint<int> place;
     if (!ZooSlotPlace(data, static_cast<short>(enclosure), static_cast<short>(slot), &place)) return;
     base = TKEOPoint<int>(place.x - 18, place.y - 10);
-    SpriteManager* owner = BirthEffectSprites::Sprites(sprites);
+    // Handed no sprites, the clouds take those of the manager that runs the event.
+    SpriteManager* owner = sprites ? sprites : manager ? manager->GetSpriteManager() : nullptr;
     for (int i = 0; i < CLOUDS; ++i) {
         const CloudPath& path = CLOUD_PATHS[i];
         SpriteBase* cloud = BirthEffectSprites::Make(owner, path.image, base.x, base.y);

@@ -7,10 +7,12 @@
 
 class SpriteBase;
 class GameData;
+class KEOSurface;
 class SpriteManager;
 
 // A young animal born into a full enclosure: its image spins over the enclosure's third slot
-// from construction on, and when the event starts it flies to the barn corner.
+// from construction on (handed no sprites, from joining the manager, whose sprites it takes), and
+// when the event starts it flies to the barn corner.
 class UIEventBabyToBarn : public QUIEvent {
 public:
     static constexpr unsigned LIFETIME_MS = 1500;
@@ -26,9 +28,14 @@ public:
     SpriteBase* GetSprite() const { return sprite; }
 
 private:
+    void Joined() override;
+    void Spin(SpriteManager* sprites);
     void Init();
 
     unsigned startTime;
+    TKEOPoint<int> place;
+    KEOSurface* picture;
+    bool spun;
     SpriteBase* sprite;
 };
 

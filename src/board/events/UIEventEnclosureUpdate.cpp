@@ -30,6 +30,7 @@ UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned wh
                                                GameData* data, UIEventManager* manager)
     : visitorPointsID(-1),
       player(who),
+      visitorPoints(OverlayServices::VisitorPoints(data, who)),
       coinsBefore(coins),
       panelPosition(0, 0),
       coinPosition(0, 0),
@@ -45,13 +46,8 @@ UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned wh
       endForced(false),
       coinFlight(flight),
       startTime(0),
-      events(OverlayServices::Events(manager)) {
-    auto* figure = KEONEW UIEventVisitorPoints(static_cast<int>(player), OverlayServices::VisitorPoints(data, player));
-    figure->SetKeepAlive(true);
-    if (events)
-        visitorPointsID = events->AddEvent(figure);
-    else
-        delete figure;
+      events(manager) {
+    if (events) ShowFigure();
     stripImage = MenuServices::Image("visitor_field_overlay");
     const int id = enclosure ? enclosure->id : -1;
     oneShortText = std::to_string(enclosure ? enclosure->oneShortPoints : 0);
@@ -84,6 +80,19 @@ UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned wh
         }
     }
     startTime = SceneHost::GetGameTime();
+}
+
+void UIEventEnclosureUpdate::Joined() {
+    if (events) return;
+    events = manager;
+    ShowFigure();
+}
+
+// The total shows for as long as the panel lives.
+void UIEventEnclosureUpdate::ShowFigure() {
+    auto* figure = KEONEW UIEventVisitorPoints(static_cast<int>(player), visitorPoints);
+    figure->SetKeepAlive(true);
+    visitorPointsID = events->AddEvent(figure);
 }
 
 UIEventEnclosureUpdate::~UIEventEnclosureUpdate() {

@@ -19,8 +19,8 @@ public:
     static constexpr unsigned COIN_FLIGHT_AFTER_MS = 1000;
     static constexpr unsigned LIFETIME_MS = 2500;
 
-    // The enclosure is read here only. The data gives the visitor-point total; the figure joins
-    // the manager given, else the application's.
+    // The enclosure is read here only. The data gives the visitor-point total; the figure and the
+    // coins join the manager given, else the one the panel joins.
     UIEventEnclosureUpdate(Enclosure* enclosure, unsigned player, int coinsBefore, bool coinFlight, GameData* data,
                            class UIEventManager* events = nullptr);
     // Ends the visitor-point figure.
@@ -42,10 +42,14 @@ public:
     const std::string& GetFullText() const { return fullText; }
 
 private:
+    void Joined() override;
+    void ShowFigure();
     void SendCoins();
 
     int visitorPointsID;
     unsigned player;
+    // The total as it stood when the panel was made.
+    int visitorPoints;
     int coinsBefore;
     TKEOPoint<int> panelPosition;
     TKEOPoint<int> coinPosition;

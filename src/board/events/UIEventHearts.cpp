@@ -3,6 +3,7 @@
 #include "board/events/BirthEffectSprites.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
+#include "scene/UIEventManager.h"
 #include "board/zoo/ZooSlotPlace.h"
 
 const TKEOPoint<int> UIEventHearts::BARN_PLACE(50, 260);
@@ -27,11 +28,20 @@ const HeartPath HEART_PATHS[UIEventHearts::HEARTS] = {
 }  // namespace
 
 UIEventHearts::UIEventHearts(GameData* data, int enclosure, int slot, SpriteManager* owner)
-    : startTime(0), hearts(), origin(BARN_PLACE) {
+    : startTime(0), hearts(), origin(BARN_PLACE), risen(false) {
     if (enclosure != -1 && !ZooSlotPlace(data, static_cast<short>(enclosure), static_cast<short>(slot), &origin)) {
         origin = BARN_PLACE;
     }
-    SpriteManager* sprites = BirthEffectSprites::Sprites(owner);
+    if (owner) Rise(owner);
+    startTime = SceneHost::GetGameTime();
+}
+
+void UIEventHearts::Joined() {
+    if (!risen) Rise(manager->GetSpriteManager());
+}
+
+void UIEventHearts::Rise(SpriteManager* sprites) {
+    risen = true;
     for (int i = 0; i < HEARTS; ++i) {
         const HeartPath& path = HEART_PATHS[i];
         hearts[i] = BirthEffectSprites::Make(sprites, path.image, origin.x, origin.y);
@@ -40,7 +50,6 @@ UIEventHearts::UIEventHearts(GameData* data, int enclosure, int slot, SpriteMana
                               path.vertical);
         }
     }
-    startTime = SceneHost::GetGameTime();
 }
 
 UIEventHearts::~UIEventHearts() {

@@ -9,7 +9,8 @@ class GameData;
 class SpriteManager;
 
 // Four small hearts rising from a parent animal of a breeding couple (enclosure -1: the barn).
-// The hearts rise from construction on, and the time counts from then.
+// The hearts rise from construction on (handed no sprites, from joining the manager, whose sprites
+// they take), and the time counts from construction.
 class UIEventHearts : public QUIEvent {
 public:
     static constexpr int HEARTS = 4;
@@ -27,9 +28,13 @@ public:
     TKEOPoint<int> GetOrigin() const { return origin; }
 
 private:
+    void Joined() override;
+    void Rise(SpriteManager* sprites);
+
     unsigned startTime;
     SpriteBase* hearts[HEARTS];
     TKEOPoint<int> origin;
+    bool risen;
 };
 
 #endif

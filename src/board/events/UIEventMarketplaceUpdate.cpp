@@ -1,6 +1,5 @@
 #include "board/events/UIEventMarketplaceUpdate.h"
 
-#include "scene/EventSound.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
@@ -28,13 +27,17 @@ UIEventMarketplaceUpdate::UIEventMarketplaceUpdate(unsigned who, MARKETPLACE_TYP
       endForced(false),
       startTime(SceneHost::GetGameTime()),
       data(given),
-      events(OverlayServices::Events(manager)) {
+      events(manager) {
     ZooData* zoo = data ? data->GetPlayersZooData(static_cast<unsigned short>(player)) : nullptr;
     for (int k = MARKETPLACE_TYPE_1; k <= MARKETPLACE_TYPE_4; ++k) {
         present[k] = zoo && zoo->HasMarketplaceType(static_cast<MARKETPLACE_TYPE>(k));
         if (present[k]) stallPoints += 2;
     }
     stallPointsText = std::to_string(stallPoints);
+}
+
+void UIEventMarketplaceUpdate::Joined() {
+    if (!events) events = manager;
 }
 
 UIEventMarketplaceUpdate::~UIEventMarketplaceUpdate() {
@@ -62,7 +65,7 @@ void UIEventMarketplaceUpdate::Update() {
                 visitorPointsID = events->AddEvent(figure);
             else
                 delete figure;
-            EventSound::Play("SFX_34_ExpandZoo");
+            PlaySound("SFX_34_ExpandZoo");
         }
     }
     if ((elapsed > LIFETIME_MS || endForced) && !keepAlive) SetZombie();

@@ -17,6 +17,7 @@ public:
     static constexpr unsigned NEW_KIND_AFTER_MS = 1250;
     static constexpr unsigned LIFETIME_MS = 2500;
 
+    // The visitor-point figure joins the manager given, else the one the panel joins.
     UIEventMarketplaceUpdate(unsigned player, MARKETPLACE_TYPE newKind, GameData* data,
                              UIEventManager* events = nullptr);
     // Ends the visitor-point figure it started.
@@ -33,6 +34,7 @@ public:
     bool IsChecked(int kind) const;
 
 private:
+    void Joined() override;
     int visitorPointsID;
     unsigned player;
     int stallPoints;

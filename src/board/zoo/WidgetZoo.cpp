@@ -169,6 +169,7 @@ SpriteBase* WidgetZoo::MakeSprite(const Pad& pad, const SlotPlace& place) {
         return nullptr;
     }
     sprite->SetSoundsEnabled(IsViewed());
+    sprite->SetHost(screen);
     if (place.stall) {
         sprite->SetMarketplaceType(pad.marketplaceType);
         sprite->SetPos(place.x - STALL_OFFSET_X, place.y - STALL_OFFSET_Y);

@@ -6,6 +6,7 @@
 #include "board/events/UIEventBubble.h"
 #include "board/events/UIEventEndOfTurn.h"
 #include "scene/UIEventManager.h"
+#include "scene/AbsentHost.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ protected:
         GameClockFixture::SetUp();
         gEnded = 0;
     }
+
+    AbsentHost host;
 };
 
 // The pauses of the match end once more than their time has passed since they were made, the
@@ -40,7 +43,7 @@ TEST_F(BoardEventTest, PacingEventsEndAfterTheirTimeAndOnlyCountedOnesHoldTheMat
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gEnded = 0;
-        UIEventManager manager;
+        UIEventManager manager(host);
         QUIEvent* e = c.bubbleType < 0 ? static_cast<QUIEvent*>(KEONEW UIEventEndOfTurn(static_cast<int>(c.lastHeld)))
                                        : KEONEW UIEventBubble(c.bubbleType, &data);
         e->SetEventEndedCallback(CountEnded);
@@ -61,7 +64,7 @@ TEST_F(BoardEventTest, PacingEventsEndAfterTheirTimeAndOnlyCountedOnesHoldTheMat
 
 TEST_F(BoardEventTest, TheThinkingBubbleRepeatsUntilCancelledAndNeverHoldsTheMatch) {
     GameData data;
-    UIEventManager manager;
+    UIEventManager manager(host);
     auto* bubble = KEONEW UIEventBubble(0, &data);
     bubble->SetIgnoreActive(true);
     bubble->SetEventEndedCallback(CountEnded);

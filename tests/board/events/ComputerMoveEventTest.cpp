@@ -8,11 +8,11 @@
 
 #include "board/controls/BigButton.h"
 #include "board/BoardLayout.h"
-#include "scene/EventSound.h"
 #include "rules/GameData.h"
 #include "InGameFixture.h"
 #include "core/KEOMemory.h"
 #include "scene/SceneHost.h"
+#include "SoundRecordingHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
 #include "board/trucks/SelectedTruck.h"
@@ -22,20 +22,11 @@
 
 namespace {
 
-std::vector<std::string> gHeard;
-void Heard(const std::string& id) { gHeard.push_back(id); }
-
 // The flights of another player's moves, each run in a manager of its own over the running board,
 // frame by frame on the game clock.
 class ComputerMoveEventTest : public InGameFixture {
 protected:
-    void SetUp() override {
-        InGameFixture::SetUp();
-        gHeard.clear();
-        EventSound::SetListener(Heard);
-    }
     void TearDown() override {
-        EventSound::SetListener(nullptr);
         manager.DeleteAllUIEvents();
         manager.GetSpriteManager()->RemoveAllInstances();
         InGameFixture::TearDown();
@@ -45,7 +36,11 @@ protected:
         harness->StepFrames(1);
         manager.UpdateUIEvents();
     }
-    UIEventManager manager;
+    // The effects played by the flights, in order.
+    std::vector<std::string>& heard() { return eventHost.sounds; }
+
+    SoundRecordingHost eventHost;
+    UIEventManager manager{eventHost};
 };
 
 // The card rests on the big button for 200 ms, flies in a bow to the truck while it turns once and
@@ -55,7 +50,7 @@ TEST_F(ComputerMoveEventTest, TheDrawnCardFliesFromTheBigButtonToTheTruck) {
     const unsigned short truck = 1;
     const int truckY = TheBoard()->GetLayout()->truckButtons[truck]->GetPosAbs().y - 11;
     TheBoard()->UncoverPad(Pad::Animal(ANIMAL_TYPE_ZEBRA, ANIMAL_GENDER_MALE));
-    gHeard.clear();
+    heard().clear();
     auto* move = KEONEW UIEventAIBigButton(truck, TheBoard()->GetLayout());
     const int id = manager.AddEvent(move);
     manager.UpdateUIEvents();
@@ -65,7 +60,7 @@ TEST_F(ComputerMoveEventTest, TheDrawnCardFliesFromTheBigButtonToTheTruck) {
     // The card as the button shows it, with its gender mark.
     ASSERT_EQ(1u, card->GetSurfaces().size());
     EXPECT_EQ(TheBoard()->GetLayout()->bigButton->GetCardSurface(), card->GetSurfaces()[0]);
-    EXPECT_EQ(std::vector<std::string>{"SFX_02_Drop_Card"}, gHeard);
+    EXPECT_EQ(std::vector<std::string>{"SFX_02_Drop_Card"}, heard());
     bool bowed = false;
     while (manager.GetEvent(id)) {
         const unsigned t = Now() - start;
@@ -124,7 +119,7 @@ TEST_F(ComputerMoveEventTest, AnUnloadedPadForTheBarnFliesToItsCornerInItsTime) 
         Frame();
     }
     EXPECT_GT(Now() - start, UIEventAITruckUnload::LIFETIME_MS);
-    EXPECT_TRUE(gHeard.empty());
+    EXPECT_TRUE(heard().empty());
 }
 
 // A computer seat unloads its truck in a real match: each pad takes off from its own slot of the

@@ -120,6 +120,31 @@ TEST_F(NoticeEventTest, HeartsRiseFromTheBarnAndEndOnTimeEvenWhenDelayed) {
     }
 }
 
+// Made without sprites, the effects that show from their making on take the sprites of the
+// manager as they join it, delayed or not, and until then show nothing; the banner is announced
+// as it joins, not before.
+TEST_F(NoticeEventTest, EffectsMadeWithoutSpritesOrSoundShowAsTheyJoinTheirManager) {
+    Pad young;
+    young.type = PAD_TYPE_ANIMAL;
+    young.animalType = ANIMAL_TYPE_PANDA;
+    young.animalChild = true;
+    auto* hearts = KEONEW UIEventHearts(nullptr, -1, 0);
+    auto* baby = KEONEW UIEventBabyToBarn(nullptr, 0, young);
+    auto* banner = KEONEW UIEventFlyingText("Round 2", 1500);
+    EXPECT_EQ(0u, SpriteCount());
+    EXPECT_EQ(nullptr, hearts->GetHeart(0));
+    EXPECT_EQ(nullptr, baby->GetSprite());
+    EXPECT_TRUE(sounds().empty());
+    manager.AddEvent(hearts, 1000);
+    EXPECT_EQ(static_cast<size_t>(UIEventHearts::HEARTS), SpriteCount());
+    manager.AddEvent(baby, 1500);
+    EXPECT_EQ(static_cast<size_t>(UIEventHearts::HEARTS + 1), SpriteCount());
+    ASSERT_NE(nullptr, baby->GetSprite());
+    EXPECT_EQ(hearts->GetHeart(0), Sprites()->GetUpdateList().front()) << "in the order they joined";
+    manager.AddEvent(banner);
+    EXPECT_EQ(std::vector<std::string>{"SFX_29_Menu_Up"}, sounds());
+}
+
 TEST_F(NoticeEventTest, AYoungAnimalSpinsWhileWaitingThenFliesToTheBarn) {
     Pad young;
     young.type = PAD_TYPE_ANIMAL;

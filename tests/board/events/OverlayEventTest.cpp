@@ -122,6 +122,22 @@ TEST_F(OverlayEventTest, KeptAlivePanelsStayUntilReleasedThenEndAtTheNextFrame) 
     for (int id : ids) EXPECT_EQ(nullptr, manager.GetEvent(id));
 }
 
+// Made without a manager, the panels start their figures in the one they join.
+TEST_F(OverlayEventTest, PanelsMadeWithoutAManagerShowTheirFiguresInTheOneTheyJoin) {
+    Enclosure enclosure = MakeEnclosure(0, 4, 2, 1, false);
+    auto* panel = KEONEW UIEventEnclosureUpdate(&enclosure, 0, 0, false, &data);
+    auto* stalls = KEONEW UIEventMarketplaceUpdate(0, MARKETPLACE_TYPE_3, &data);
+    EXPECT_EQ(-1, panel->GetVisitorPointsEventID());
+    Start(panel);
+    Start(stalls);
+    ASSERT_GT(panel->GetVisitorPointsEventID(), 0);
+    EXPECT_NE(nullptr, manager.GetEvent(panel->GetVisitorPointsEventID()));
+    RunTo(Elapsed() + 1260);
+    ASSERT_GT(stalls->GetVisitorPointsEventID(), 0);
+    EXPECT_NE(nullptr, manager.GetEvent(stalls->GetVisitorPointsEventID()));
+    manager.DeleteAllUIEvents();
+}
+
 TEST_F(OverlayEventTest, ANewStallKindIsCheckedAfterAPauseOnceWithItsSound) {
     auto* stalls = KEONEW UIEventMarketplaceUpdate(0, MARKETPLACE_TYPE_3, &data, &manager);
     Start(stalls);

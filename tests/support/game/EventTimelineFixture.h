@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "scene/EventSound.h"
 #include "GameClockFixture.h"
 #include "scene/ParticleEngine.h"
 #include "scene/SpriteManager.h"
 #include "scene/UIEventManager.h"
+#include "SoundRecordingHost.h"
 
 // An event manager of its own on the virtual clock, run frame by frame, with the event sounds
 // written down as they play.
@@ -18,12 +18,9 @@ protected:
 
     void SetUp() override {
         GameClockFixture::SetUp();
-        sounds().clear();
-        EventSound::SetListener(&EventTimelineFixture::Heard);
         ParticleEngine::getInstance()->init();
     }
     void TearDown() override {
-        EventSound::SetListener(nullptr);
         manager.DeleteAllUIEvents();
         manager.GetSpriteManager()->RemoveAllInstances();
         ParticleEngine::getInstance()->init();
@@ -47,13 +44,11 @@ protected:
         if (Elapsed() < ms) At(ms);
         manager.UpdateUIEvents();
     }
-    static std::vector<std::string>& sounds() {
-        static std::vector<std::string> heard;
-        return heard;
-    }
-    static void Heard(const std::string& id) { sounds().push_back(id); }
+    // The effects played by the events of the manager, in order.
+    std::vector<std::string>& sounds() { return eventHost.sounds; }
 
-    UIEventManager manager;
+    SoundRecordingHost eventHost;
+    UIEventManager manager{eventHost};
 };
 
 #endif
