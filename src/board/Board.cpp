@@ -178,7 +178,7 @@ void Board::StartGame() {
             loading->DoneLoading();
     }
     KEOResourceManager::SharedResourceManager()->DumpMemoryUsage();
-    if (keoInput) keoInput->SetInputDisabled(false);
+    if (KEOInput* input = host.GetInput()) input->SetInputDisabled(false);
     UpdateGameUI();
     QGameSetup* setup = host.GetGameSetup();
     TutorialManager* manager = gates.Manager();

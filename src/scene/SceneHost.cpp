@@ -6,8 +6,6 @@
 #include "input/KEOInput.h"
 #include "ui/KEOWidgetManager.h"
 
-SceneHost* SceneHost::Shared() { return dynamic_cast<SceneHost*>(KEOApplication::SharedApplication()); }
-
 KEOWidgetManager* SceneHost::GetWidgetManager() const { return keoWidgetManager; }
 
 KEOInput* SceneHost::GetInput() const { return keoInput; }

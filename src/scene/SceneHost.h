@@ -62,9 +62,6 @@ public:
     // process-wide one unless the host has its own. Null without one.
     virtual KEOInput* GetInput() const;
 
-    // The shared application as a host; null when there is none or it is no host. Only for the
-    // callers that are not handed a host yet.
-    static SceneHost* Shared();
     // The game clock that sprites, events and menu slides read: the shared application's game
     // timer, or the monotonic clock while there is none.
     static unsigned GetGameTime();

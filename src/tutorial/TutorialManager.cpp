@@ -40,11 +40,6 @@ TutorialManager::TutorialManager(SceneHost& runningHost)
 
 TutorialManager::~TutorialManager() { ClearAll(); }
 
-TutorialManager* TutorialManager::OfRunningMatch() {
-    SceneHost* shared = SceneHost::Shared();
-    return shared ? RunningOn(*shared) : nullptr;
-}
-
 TutorialManager* TutorialManager::RunningOn(SceneHost& runningHost) {
     return dynamic_cast<TutorialManager*>(runningHost.GetTutorialGates());
 }

@@ -41,10 +41,6 @@ public:
     // widget manager no longer routes input to it.
     ~TutorialManager() override;
 
-    // The manager of the running match (the one the application owns); null outside a match.
-    // Kept for the callers that are not handed the manager.
-    static TutorialManager* OfRunningMatch();
-
     // The manager of the match that the host runs; null outside a match.
     static TutorialManager* RunningOn(SceneHost& host);
 

@@ -88,7 +88,7 @@ protected:
             TutorialManager* tutorial = GetTutorialManager();
             request->tutorialManagerMade = tutorial != nullptr;
             request->gatesAreTheManagers =
-                tutorial && GetTutorialGates() == tutorial && TutorialManager::OfRunningMatch() == tutorial;
+                tutorial && GetTutorialGates() == tutorial && TutorialManager::RunningOn(*this) == tutorial;
             if (tutorial && request->showTutorialPage) tutorial->DisplayTutorialText("page", true);
         }
         return QuillabeeApplication::CreateBoard();
@@ -551,14 +551,13 @@ TEST_F(ApplicationTest, PausingStopsTheGameClockOnce) {
     EXPECT_FALSE(App()->gameTimer->IsPaused());
 }
 
-// Screens reach the application only through the host interface: it must be the running
-// application itself, and there is none once the application is gone.
-TEST_F(ApplicationTest, ScreensFindTheRunningApplicationAsTheirHost) {
-    EXPECT_EQ(nullptr, SceneHost::Shared());
+// Screens reach the application only through the host interface it hands them: what they ask of
+// it is the running application's own.
+TEST_F(ApplicationTest, TheRunningApplicationIsTheHostItHandsItsScreens) {
     ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
-    SceneHost* host = SceneHost::Shared();
-    ASSERT_EQ(static_cast<SceneHost*>(App()), host);
+    SceneHost* host = App();
     EXPECT_EQ(App()->GetEventManager(), host->GetEventManager());
+    EXPECT_EQ(&host->GetEventManager()->GetHost(), host) << "the event animations play through the same host";
     EXPECT_EQ(App()->GetGameSetup(), host->GetGameSetup());
     EXPECT_EQ(GAME_STATE_MENU, host->GetGameState());
     host->SetGameState(GAME_STATE_PAUSED);

@@ -306,7 +306,7 @@ TEST_F(BoardTutorialTest, ARunningStepHoldsTheComputerSeatsUntilThePressItWaitsF
         return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE &&
                board->GetTurnPacing().IsSettled();
     }));
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    TutorialManager* tutorial = TutorialManager::RunningOn(*App());
     ASSERT_NE(nullptr, tutorial);
     tutorial->AddTutorial(new WaitForDraw());
     tutorial->ActivateNextTutorial();
@@ -336,7 +336,7 @@ TEST_F(BoardTutorialTest, AStepHearsOfAPadOnATruckOnlyWhenThePadWentOn) {
         return board->IsOwnerTurn() && board->GetGameClient()->GetState() == CLIENT_STATE_IDLE &&
                board->GetTurnPacing().IsSettled();
     }));
-    TutorialManager* tutorial = TutorialManager::OfRunningMatch();
+    TutorialManager* tutorial = TutorialManager::RunningOn(*App());
     ASSERT_NE(nullptr, tutorial);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

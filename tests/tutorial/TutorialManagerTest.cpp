@@ -147,9 +147,9 @@ TEST_F(TutorialQueueTest, ClosingMidTutorialDeletesTheRunningAndQueuedStepsOnce)
 }
 
 TEST_F(TutorialQueueTest, TheApplicationsManagerIsFoundThroughTheHost) {
-    EXPECT_EQ(manager.get(), TutorialManager::OfRunningMatch());
+    EXPECT_EQ(manager.get(), TutorialManager::RunningOn(*host));
     host->gates = nullptr;
-    EXPECT_EQ(nullptr, TutorialManager::OfRunningMatch());
+    EXPECT_EQ(nullptr, TutorialManager::RunningOn(*host));
 }
 
 }  // namespace
