@@ -190,7 +190,7 @@ void Board::StartGame() {
 
 void Board::CreateUnloading() {
     dropTargets.reset(
-        KEONEW DropTargets(*this, gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions, host));
+        KEONEW DropTargets(gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions, host));
     fieldTaps.reset(KEONEW FieldTaps(*this, gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets,
                                      *moneyActions, host));
 }
@@ -466,13 +466,6 @@ void Board::ResetTruckButtons() {
 
 void Board::UpdateSelectedTruckStatus() {
     if (dropTargets) dropTargets->UpdateSelectedTruckStatus();
-}
-
-// The fields go dark and the truck is reported emptied.
-void Board::TruckBarClosed() {
-    if (dropTargets) dropTargets->HideAvailableEnclosures();
-    if (gameClient) gameClient->TruckBarClosed();
-    if (gameData) layout->RefreshTrucks(*gameData);
 }
 
 // A released pad's card leaves the barn upwards off the screen.

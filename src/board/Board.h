@@ -185,7 +185,6 @@ private:
     // What the parts tell the board.
     void DrawnCardTurned() override;
     void TruckPadDragStarted(unsigned dragId) override;
-    void TruckBarClosed() override;
     bool IsBarnOpenable() const override;
     unsigned PageViewRetryDelay() const override;
     void PageTurned() override;

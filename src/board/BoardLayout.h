@@ -74,7 +74,7 @@ public:
     // Slides the controls by the situation; paging tells whether drags may move the pages.
     bool ApplyAvailability(const Availability& decision, bool allTrucksFull);
     void UpdateTruckButtonPositions(GameData& data, bool trucksShown);
-    void RefreshTrucks(GameData& data);
+    void RefreshTrucks(GameData& data) override;
 
     KEOWidgetButton* GetBarnField() const override { return barnField; }
     const std::vector<FieldSelectionButton*>& GetEnclosureFields() const override { return enclosureFields; }

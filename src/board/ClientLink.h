@@ -18,6 +18,9 @@ public:
     virtual void SendMsg(unsigned id) = 0;
     // Takes the message and deletes it after sending; null is ignored.
     virtual void SendMsg(GameMessage* message) = 0;
+    // The bar of the taken truck has closed: the truck is emptied and reported once its echoes
+    // are in.
+    virtual void TruckBarClosed() = 0;
 };
 
 #endif

@@ -75,7 +75,7 @@ public:
     const SeatDuties& GetDuties() const { return duties; }
     // The bar of the taken truck has closed: the truck is emptied (CLIENT_STATE_TRUCK_EMPTY) and
     // reported with TruckEmpty.
-    void TruckBarClosed();
+    void TruckBarClosed() override;
 
 private:
     void Transmit(GameMessage* message) override;

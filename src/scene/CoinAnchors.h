@@ -11,7 +11,7 @@ class SpriteBase;
 class SpriteManager;
 
 // Where the coin events draw on a player's card of the strip on the left, and the helpers they
-// share: the coin icon, the "%dx" count and the coin sprites in the event manager.
+// share: the coin icon, the "%dx" count and a coin sprite in the sprites they are given.
 namespace CoinAnchors {
 // The coin icon on the card of player (0 to 4).
 TKEOPoint<int> Coin(int player);

@@ -551,14 +551,13 @@ TEST_F(ApplicationTest, PausingStopsTheGameClockOnce) {
     EXPECT_FALSE(App()->gameTimer->IsPaused());
 }
 
-// Screens reach the application only through the host interface it hands them: what they ask of
-// it is the running application's own.
+// Screens reach the application only through the host interface it hands them: its event
+// animations play through the same host, and a phase set through it pauses the game clock.
 TEST_F(ApplicationTest, TheRunningApplicationIsTheHostItHandsItsScreens) {
     ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     SceneHost* host = App();
-    EXPECT_EQ(App()->GetEventManager(), host->GetEventManager());
-    EXPECT_EQ(&host->GetEventManager()->GetHost(), host) << "the event animations play through the same host";
-    EXPECT_EQ(App()->GetGameSetup(), host->GetGameSetup());
+    ASSERT_NE(nullptr, host->GetEventManager());
+    EXPECT_EQ(host, &host->GetEventManager()->GetHost()) << "the event animations play through the same host";
     EXPECT_EQ(GAME_STATE_MENU, host->GetGameState());
     host->SetGameState(GAME_STATE_PAUSED);
     EXPECT_TRUE(App()->gameTimer->IsPaused());

@@ -178,7 +178,7 @@ TEST_F(CoinEventTest, CoinEventsDeletedEarlyTakeTheirCoinsWithThem) {
 }
 
 // Made without sprites, the coins are made as their event joins the manager, in its sprites,
-// delayed or not; an event that is never added shows none.
+// delayed or not; until then the event shows none.
 TEST_F(CoinEventTest, CoinEventsMadeWithoutSpritesMakeTheirCoinsAsTheyJoin) {
     auto* bank = KEONEW UIEventRemoveMoney(0, 3, 2);
     auto* swap = KEONEW UIEventMoneyChange(0, 3, 1, 1, 1);

@@ -16,7 +16,6 @@
 #include "board/trucks/MarketSelectionButton.h"
 #include "scene/ResHelperFuctions.h"
 #include "board/trucks/SelectedTruck.h"
-#include "board/trucks/UnloadHost.h"
 #include "board/SeatTurn.h"
 #include "rules/ZooData.h"
 #include "scene/SceneHost.h"
@@ -56,11 +55,10 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     return offer;
 }
 
-DropTargets::DropTargets(UnloadHost& unloadHost, const BoardGates& boardGates, const SeatTurn& seatTurn,
-                         const TruckFields& boardFields, GameData& gameData, ClientLink& gameClient,
-                         SelectedTruck& selectedTruck, FieldsOwner& actions, SceneHost& sceneHost)
-    : host(unloadHost),
-      gates(boardGates),
+DropTargets::DropTargets(const BoardGates& boardGates, const SeatTurn& seatTurn, TruckFields& boardFields,
+                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions,
+                         SceneHost& sceneHost)
+    : gates(boardGates),
       seats(seatTurn),
       fields(boardFields),
       data(gameData),
@@ -135,6 +133,12 @@ bool DropTargets::Drop(unsigned target, unsigned object) {
     }
     UpdateSelectedTruckStatus();
     return taken;
+}
+
+void DropTargets::TruckBarClosed() {
+    HideAvailableEnclosures();
+    client.TruckBarClosed();
+    fields.RefreshTrucks(data);
 }
 
 void DropTargets::UpdateSelectedTruckStatus() {

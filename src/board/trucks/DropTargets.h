@@ -11,7 +11,6 @@ class SeatTurn;
 class SelectedTruck;
 class TruckFields;
 class SceneHost;
-class UnloadHost;
 class ZooData;
 
 // The drop side of unloading a taken truck by drags: which fields light for a dragged pad, the
@@ -37,9 +36,8 @@ public:
 
     // The fields offer the pads of the bar's truck, or the money actions' barn pick,
     // and a drop sends its placement through the client. The screen's host lends its widgets.
-    DropTargets(UnloadHost& host, const BoardGates& gates, const SeatTurn& seats, const TruckFields& fields,
-                GameData& data, ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions,
-                SceneHost& screenHost);
+    DropTargets(const BoardGates& gates, const SeatTurn& seats, TruckFields& fields, GameData& data, ClientLink& client,
+                SelectedTruck& bar, FieldsOwner& moneyActions, SceneHost& screenHost);
 
     // The fields take their drops here from now on, and go dark when a pad of the bar is let go.
     void Install();
@@ -53,6 +51,9 @@ public:
     // Closes the bar, and puts the fields out, once the taken truck has nothing left to place;
     // nothing while no truck is taken or the bar is closed. A truck of coins closes by itself.
     void UpdateSelectedTruckStatus();
+    // The bar has started to slide out: the fields go dark, the truck is reported emptied and the
+    // trucks are shown as they stand.
+    void TruckBarClosed();
 
     void SetDesiredSlotIDforAnimalPlacement(unsigned slot) { desiredSlot = slot; }
     unsigned GetDesiredSlotIDforAnimalPlacement() const { return desiredSlot; }
@@ -64,10 +65,9 @@ private:
     bool DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad);
     void SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad, const char* where);
 
-    UnloadHost& host;
     const BoardGates& gates;
     const SeatTurn& seats;
-    const TruckFields& fields;
+    TruckFields& fields;
     GameData& data;
     ClientLink& client;
     SelectedTruck& bar;

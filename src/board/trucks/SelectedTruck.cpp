@@ -207,7 +207,7 @@ void SelectedTruck::Hide() {
     SetDisabled(true);
     hideCountdown = 0;
     draggingSlot = -1;
-    host.TruckBarClosed();
+    if (dropTargets) dropTargets->TruckBarClosed();
 }
 
 void SelectedTruck::Update() {

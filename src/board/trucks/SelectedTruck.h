@@ -36,8 +36,8 @@ public:
     // A truck of coins only closes by itself this many updates after its coins have left.
     static const int HIDE_COUNTDOWN_UPDATES = 200;
 
-    // The host hears of every pad picked up and of the bar's close; the coins of a taken truck fly
-    // in events (null: they do not fly).
+    // The host hears of every pad picked up; the coins of a taken truck fly in events (null: they
+    // do not fly).
     SelectedTruck(UnloadHost& host, UIEventManager* events);
     ~SelectedTruck() override;
 
@@ -72,7 +72,8 @@ public:
     // A truck of coins only is counting down to its own close.
     bool IsClosingByItself() const { return hideCountdown > 0; }
 
-    // The drop targets, made after the bar, put their fields out when a pad of the bar is let go.
+    // The drop targets, made after the bar, put their fields out when a pad of the bar is let go,
+    // and report the truck emptied when the bar closes.
     void SetDropTargets(DropTargets* targets) { dropTargets = targets; }
     void SetDraggingSlotID(int slot) { draggingSlot = slot; }
     int GetDraggingSlotID() const { return draggingSlot; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class FieldSelectionButton;
+class GameData;
 class KEOWidgetButton;
 class MarketSelectionButton;
 
@@ -22,6 +23,9 @@ public:
     virtual KEOWidgetButton* GetBarnField() const = 0;
     virtual const std::vector<FieldSelectionButton*>& GetEnclosureFields() const = 0;
     virtual const std::vector<MarketSelectionButton*>& GetStallFields() const = 0;
+    // The trucks show what they hold again, and those out of the round go; the pads of a taken
+    // truck stand in its bar meanwhile.
+    virtual void RefreshTrucks(GameData& data) = 0;
 };
 
 #endif

@@ -1,9 +1,9 @@
 #ifndef UNLOADHOST_H
 #define UNLOADHOST_H
 
-// What the trucks, the taken truck's bar and the drop targets tell the board while a drawn card
-// goes onto a truck and a taken truck is unloaded. The board implements it and hands itself to
-// those parts.
+// What the trucks, the taken truck's bar and the field taps tell the board while a drawn card goes
+// onto a truck and a taken truck is unloaded. The board implements it and hands itself to those
+// parts.
 class UnloadHost {
 public:
     virtual ~UnloadHost() = default;
@@ -14,8 +14,6 @@ public:
     virtual bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot) = 0;
     // A pad of the taken truck has been picked up from the bar (dragId: its drag object).
     virtual void TruckPadDragStarted(unsigned dragId) = 0;
-    // The bar has started to slide out: the fields go dark and the truck is reported emptied.
-    virtual void TruckBarClosed() = 0;
 };
 
 #endif

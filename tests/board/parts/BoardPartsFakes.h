@@ -42,8 +42,11 @@ public:
     bool IsQuitGameFlagRaised() const override { return false; }
     void RaiseStartGameFlag() override {}
     void RaiseQuitGameFlag() override {}
+    // Every effect played through the host, in order.
+    void PlaySound(const std::string& id) override { sounds.push_back(id); }
 
     UIEventManager* events = nullptr;
+    std::vector<std::string> sounds;
     TutorialGates* gates = nullptr;
     GAME_STATE state = GAME_STATE_GAME;
 };
@@ -91,14 +94,12 @@ public:
     std::vector<std::string> received;
 };
 
-class RecordingUnloadHost : public UnloadHost {
+// The board as the trucks and the bar see it, answering nothing.
+class IdleUnloadHost : public UnloadHost {
 public:
     bool PutDrawnPadOnTruck(unsigned short) override { return false; }
     bool PlaceTruckPad(unsigned short, short, unsigned short) override { return false; }
     void TruckPadDragStarted(unsigned) override {}
-    void TruckBarClosed() override {}
-
-    int statusUpdates = 0;
 };
 
 class RecordingMoneyBoard : public MoneyBoard {

@@ -150,6 +150,10 @@ protected:
     }
     // The application's phase as the client's animations see it.
     void SetGameState(GAME_STATE state) { host->SetGameState(state); }
+    // The host the parts are handed.
+    SceneHost& HostOfParts() { return *host; }
+    // The effects played through the parts' host, in order.
+    std::vector<std::string>& Sounds() { return host->sounds; }
 
     // The events the manager holds that came after the last MarkEvents, as their class names in
     // the order they were added; delayed ones included.
@@ -191,7 +195,7 @@ protected:
 
     boardparts::HandGates gates;
     SeatTurn seats;
-    boardparts::RecordingUnloadHost unloadHost;
+    boardparts::IdleUnloadHost unloadHost;
     boardparts::RecordingMoneyBoard moneyBoard;
     boardparts::RecordingPagerHost pagerHost;
     boardparts::RecordingClientListener board;
@@ -240,8 +244,7 @@ private:
                                                                      pager->GetPages(), *boardWidget, buttons, *host}));
         bar.reset(new SelectedTruck(unloadHost, &manager));
         seats.SetGameData(&data);
-        dropTargets.reset(
-            new DropTargets(unloadHost, *boardGates, seats, *layout, data, *client, *bar, *moneyActions, *host));
+        dropTargets.reset(new DropTargets(*boardGates, seats, *layout, data, *client, *bar, *moneyActions, *host));
         layout->CreateGameUI(data, *dropTargets);
         dropTargets->Install();
         board.pages = pager.get();

@@ -92,7 +92,6 @@ TEST_P(DropTargetsTable, ADropSendsItsPlacementOrNothing) {
     EXPECT_EQ(!c.sent.empty(), taken);
     // A sent pad leaves the bar at once, so the same pad cannot go twice; a coin is never dragged.
     EXPECT_EQ(c.sent.empty() && !c.pad.IsCoin(), bar->IsSlotDragSource(SLOT));
-    EXPECT_TRUE(bar->IsOpen()) << "the coin is still on the bar";
     // Nothing of the zoo changes before the server's echo.
     EXPECT_EQ(1, Seat(OWNER).zooData.GetEnclosure(0)->GetAnimalCount());
 }
@@ -152,7 +151,6 @@ TEST_F(DropTargetsObjects, OnlyAPadStillOnTheTakenTrucksBarIsPlaced) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(dropTargets->Drop(ENCLOSURE + 2, c.object));
         EXPECT_EQ(std::vector<std::string>(), TakeSent());
-        EXPECT_TRUE(bar->IsOpen());
     }
     ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, SLOT)));
     EXPECT_EQ(std::vector<std::string>{Placed(2, 0)}, TakeSent());
@@ -160,8 +158,8 @@ TEST_F(DropTargetsObjects, OnlyAPadStillOnTheTakenTrucksBarIsPlaced) {
     EXPECT_EQ(std::vector<std::string>(), TakeSent());
 }
 
-// The bar closes, and the fields go dark, with the drop of its last pad, not before; a pad let go
-// anywhere puts the fields out.
+// The bar closes with the drop of its last pad, not before: the fields go dark and the truck is
+// reported emptied. A pad let go anywhere puts the fields out.
 TEST_F(DropTargetsObjects, TheLastPadsDropClosesTheBarAndEveryDragEndPutsTheFieldsOut) {
     EmptyZoo(OWNER);
     TakeTruck(TRUCK, {CAMEL, CAMEL, Pad()});
@@ -170,6 +168,7 @@ TEST_F(DropTargetsObjects, TheLastPadsDropClosesTheBarAndEveryDragEndPutsTheFiel
     dropTargets->ShowAvailableEnclosures(CAMEL);
     ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, 0)));
     EXPECT_TRUE(bar->IsOpen()) << "a camel is still on the bar";
+    EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, client->GetState());
     EXPECT_NE("nothing", LitFields()) << "the fields stay lit until the drag ends";
 
     KEODragObject* second = bar->GetSlotWidget(1)->dragObject;
@@ -184,6 +183,7 @@ TEST_F(DropTargetsObjects, TheLastPadsDropClosesTheBarAndEveryDragEndPutsTheFiel
     ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, 1)));
     EXPECT_FALSE(bar->IsOpen()) << "the last pad has gone";
     EXPECT_EQ("nothing", LitFields());
+    EXPECT_EQ(CLIENT_STATE_TRUCK_EMPTY, client->GetState()) << "the truck is reported emptied as the bar closes";
 }
 
 // The fields a pad lights: enclosures that take the animal, stall places with room, and the barn

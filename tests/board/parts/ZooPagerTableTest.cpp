@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "BoardPartsFixture.h"
+#include "board/zoo/WidgetZoo.h"
+#include "scene/SpriteZooObject.h"
 
 namespace {
 
@@ -257,6 +259,29 @@ TEST_F(PagerFixture, ADragMovesThePagesOnlyFromInsideTheAreaAndOnceFarEnoughSide
         pager->SnapToNearest();
         LetPagesRun(SLIDE_OVER_MS);
     }
+}
+
+// The pages hand their host to the animals they make: an animal newly placed on the page in view
+// sounds its calls through it; one on a page out of view stays silent.
+TEST_F(PagerFixture, ANewAnimalOnThePageInViewCallsThroughTheBoardsHost) {
+    ASSERT_NO_FATAL_FAILURE(ShowAtRest(OWNER));
+    for (unsigned short seat : {OWNER, static_cast<unsigned short>(OWNER + 1)}) {
+        EmptyZoo(seat);
+        pager->SyncPage(seat);
+        Fill(seat, 2, 1, ANIMAL_TYPE_CAMEL);
+        pager->SyncPage(seat);
+    }
+    auto* inView = dynamic_cast<SpriteZooObject*>(pager->GetPages()[OWNER]->GetShownSprite(2, 0, false));
+    auto* outOfView = dynamic_cast<SpriteZooObject*>(pager->GetPages()[OWNER + 1]->GetShownSprite(2, 0, false));
+    ASSERT_NE(nullptr, inView);
+    ASSERT_NE(nullptr, outOfView);
+    Sounds().clear();
+    // Past the longest wait before an animal's next animation.
+    At(Elapsed() + 9000);
+    outOfView->Update();
+    EXPECT_EQ(std::vector<std::string>(), Sounds());
+    inView->Update();
+    EXPECT_EQ((std::vector<std::string>{"SFX_13_Camel1", "SFX_14_Camel2"}), Sounds()) << "both of the newcomer's calls";
 }
 
 }  // namespace
