@@ -196,15 +196,16 @@ void QuillabeeApplication::StartMenuMusic() {
 }
 
 void QuillabeeApplication::OpenMainMenu() {
-    if (!keoMenuManager) return;
+    KEOMenuManager* menus = GetMenuManager();
+    if (!menus) return;
     MenuMain* menu = new MenuMain(*this);
-    if (!keoMenuManager->AddMenu(MAIN_MENU, menu)) {
+    if (!menus->AddMenu(MAIN_MENU, menu)) {
         KEO_LOG_ERROR("A menu is already registered as '%s'; the new main menu is dropped.", MAIN_MENU);
         delete menu;
         return;
     }
     RegisterSideMenus();
-    keoMenuManager->Open(MAIN_MENU, false, 0);
+    menus->Open(MAIN_MENU, false, 0);
     if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->SetFocus(menu);
 }
 
@@ -213,8 +214,9 @@ void QuillabeeApplication::OpenMainMenu() {
 // as the switch to the board deletes all menus.
 void QuillabeeApplication::RegisterSideMenus() {
     SceneHost& host = *this;
-    auto add = [](const char* name, KEOMenuBase* menu) {
-        if (!keoMenuManager->AddMenu(name, menu)) {
+    KEOMenuManager* menus = GetMenuManager();
+    auto add = [menus](const char* name, KEOMenuBase* menu) {
+        if (!menus->AddMenu(name, menu)) {
             KEO_LOG_ERROR("A menu is already registered as '%s'; the new one is dropped.", name);
             delete menu;
         }
@@ -253,7 +255,7 @@ void QuillabeeApplication::StartBoard() {
     // Emptied as well; the board takes input again once its game has started.
     if (KEOInput* input = GetInput()) input->SetInputDisabled(true);
     startGameFlag = false;
-    if (keoMenuManager) keoMenuManager->DeleteAll();
+    if (KEOMenuManager* menus = GetMenuManager()) menus->DeleteAll();
     if (musicPlayer) {
         // The fade-in waits for the fade-out, so the menu music starts again from its beginning.
         musicPlayer->FadeOut(MENU_MUSIC, MUSIC_FADE_MILLIS);
@@ -291,10 +293,11 @@ Board* QuillabeeApplication::CreateBoard() {
     made->Resize(0, 0, 480, 320);
     made->Init();
     // The manual and the options of the pause menu; the board's library cannot make side menus.
+    KEOMenuManager* menus = GetMenuManager();
     KEOMenuBase* manual = new MenuInstructions(*this);
-    if (!keoMenuManager || !keoMenuManager->AddMenu("Instructions", manual)) delete manual;
+    if (!menus || !menus->AddMenu("Instructions", manual)) delete manual;
     KEOMenuBase* options = new MenuOptions(*this);
-    if (!keoMenuManager || !keoMenuManager->AddMenu("Options", options)) delete options;
+    if (!menus || !menus->AddMenu("Options", options)) delete options;
     if (KEOWidgetManager* widgets = GetWidgetManager()) {
         widgets->AddWidget(made);
         widgets->SetFocus(made);
@@ -304,7 +307,7 @@ Board* QuillabeeApplication::CreateBoard() {
 
 void QuillabeeApplication::CloseBoard() {
     quitGameFlag = false;
-    if (keoMenuManager) keoMenuManager->DeleteAll();
+    if (KEOMenuManager* menus = GetMenuManager()) menus->DeleteAll();
     if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->RemoveAllWidgets(true, true);
     board = nullptr;
     Resources()->ReleaseGroup("game");
@@ -339,7 +342,7 @@ void QuillabeeApplication::Draw() {
     if (gameState == GAME_STATE_MENU) g.DrawImage(Image(START_SCREEN), 0, 0);
     g.SetFont(gameFont);
     if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->DrawAll(&g);
-    if (keoMenuManager) keoMenuManager->DrawAfter(&g);
+    if (KEOMenuManager* menus = GetMenuManager()) menus->DrawAfter(&g);
     if (gameState != GAME_STATE_PAUSED) eventManager.Draw(&g);
     if (tutorialManager && gameState == GAME_STATE_GAME) DrawTutorial(&g);
 }

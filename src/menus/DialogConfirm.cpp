@@ -53,8 +53,9 @@ void DialogConfirm::OpenNotice(const std::string& text) {
     SetTextHeadline(text);
     const bool cancelOfQuestions = cancelEnabled;
     cancelEnabled = false;
-    if (keoMenuManager && keoMenuManager->GetMenu(name) == this) {
-        keoMenuManager->Open(name, false, 0);
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (menus && menus->GetMenu(name) == this) {
+        menus->Open(name, false, 0);
     } else {
         Open(0);
     }
@@ -98,7 +99,7 @@ void DialogConfirm::Close() {
 
 void DialogConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, SLIDE_MS, host.GameTime());
+    MenuSlide::Step(this, SLIDE_MS, host.Host());
 }
 
 void DialogConfirm::Draw(KEOGraphics* g) {
@@ -135,7 +136,8 @@ void DialogConfirm::AnswerCancel() {
 
 void DialogConfirm::AnswerYes() {
     StartClose();
-    if (keoMenuManager && keoMenuManager->IsOpen("Profile")) {
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (menus && menus->IsOpen("Profile")) {
         QGameSetup* setup = host.Setup();
         if (setup) {
             setup->ResetProfile();
@@ -143,7 +145,7 @@ void DialogConfirm::AnswerYes() {
             host.SaveProfile(setup);
         }
         // The profile screen shows the defaults again (and writes them once more).
-        ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(keoMenuManager->GetMenu("Profile"));
+        ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(menus->GetMenu("Profile"));
         if (screen) screen->ResetPlayersProfile();
     }
     if (isTutorialQuestion) {
@@ -156,7 +158,8 @@ void DialogConfirm::AnswerYes() {
 }
 
 void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
-    KEOMenuBase* setupScreen = keoMenuManager ? keoMenuManager->GetMenu("GameSetup") : nullptr;
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    KEOMenuBase* setupScreen = menus ? menus->GetMenu("GameSetup") : nullptr;
     if (setupScreen) setupScreen->StartClose();
     QGameSetup* setup = host.Setup();
     if (setup && withTutorial) {

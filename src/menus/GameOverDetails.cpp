@@ -2,8 +2,6 @@
 
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
-#include "ui/KEOMenuBase.h"
-#include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "scene/MenuServices.h"
@@ -26,7 +24,7 @@ std::string FigureOrDash(unsigned stars) { return stars == 0 ? std::string("-") 
 
 }  // namespace
 
-GameOverDetails::GameOverDetails(unsigned widgetId)
+GameOverDetails::GameOverDetails(unsigned widgetId, KEOButtonListener* continueListener)
     : KEOWidget(widgetId),
       place(0),
       placeBonus(0),
@@ -40,8 +38,7 @@ GameOverDetails::GameOverDetails(unsigned widgetId)
     const int w = MenuServices::ImageWidth(panel, FALLBACK_WIDTH);
     Resize(0, -350, w, MenuServices::ImageHeight(panel, FALLBACK_HEIGHT));
 
-    KEOMenuBase* gameOver = keoMenuManager ? keoMenuManager->GetMenu("GameOver") : nullptr;
-    continueButton = new KEOWidgetButton(BUTTON_CONTINUE, gameOver);
+    continueButton = new KEOWidgetButton(BUTTON_CONTINUE, continueListener);
     continueButton->SetText(MenuServices::Text("GameOver.ContinueBtn"));
     continueButton->imageNormal = MenuServices::Image("main_button_norm.png");
     continueButton->imagePressed = MenuServices::Image("main_button_hi.png");

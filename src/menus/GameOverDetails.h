@@ -3,11 +3,13 @@
 
 #include "ui/KEOWidget.h"
 
+class KEOButtonListener;
 class KEOGraphics;
 class KEOWidgetButton;
 
 // The star-bonus panel of the game-over screen: the owner's bonus lines, their total and the
-// continue button (120), whose presses go to the menu registered as "GameOver".
+// continue button (120), whose presses go to the listener it is made with: the game-over screen
+// that shows it, as registered with the menus.
 class GameOverDetails : public KEOWidget {
 public:
     static constexpr unsigned BUTTON_CONTINUE = 120;
@@ -15,7 +17,8 @@ public:
     static constexpr int FALLBACK_WIDTH = 310;
     static constexpr int FALLBACK_HEIGHT = 300;
 
-    explicit GameOverDetails(unsigned id);
+    // Without a listener the continue button's presses go nowhere.
+    explicit GameOverDetails(unsigned id, KEOButtonListener* continueListener = nullptr);
     ~GameOverDetails() override;
 
     void Update() override;

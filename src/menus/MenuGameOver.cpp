@@ -96,7 +96,7 @@ void MenuGameOver::Update() {
     } else if (menuState == KEO_MENU_OPEN) {
         HandleGameOverSequence();
     } else if (menuState == KEO_MENU_CLOSING) {
-        if (keoMenuManager) keoMenuManager->Close(name);
+        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(name);
         menuState = KEO_MENU_CLOSED;
     }
 }
@@ -215,7 +215,8 @@ void MenuGameOver::LayOutRows() {
 }
 
 void MenuGameOver::ShowGameBonus() {
-    details = new GameOverDetails(DETAILS_ID);
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    details = new GameOverDetails(DETAILS_ID, menus ? menus->GetMenu("GameOver") : nullptr);
     details->DoMove(At(155, -250), At(155, 10), 500, 1500);
     AddWidget(details);
     for (size_t j = 0; j < players.size(); ++j) {

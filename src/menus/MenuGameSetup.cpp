@@ -266,12 +266,13 @@ bool MenuGameSetup::ButtonPress(unsigned buttonId) {
 }
 
 DialogConfirm* MenuGameSetup::OpenDialog(const char* textKey, bool withCancel) {
-    if (!keoMenuManager || keoMenuManager->IsOpen("DialogConfirm")) return nullptr;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu("DialogConfirm"));
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (!menus || menus->IsOpen("DialogConfirm")) return nullptr;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"));
     if (!dialog) return nullptr;
     dialog->SetTextHeadline(MenuServices::Text(textKey));
     dialog->EnableCancel(withCancel);
-    keoMenuManager->Open("DialogConfirm", false, 0);
+    menus->Open("DialogConfirm", false, 0);
     return dialog;
 }
 
@@ -308,12 +309,11 @@ void MenuGameSetup::Close() {
 
 void MenuGameSetup::Update() {
     KEOMenuBase::Update();
-    if (!MenuSlide::Step(this, SLIDE_OUT_MS, host.GameTime()) || !backPressed) return;
+    if (!MenuSlide::Step(this, SLIDE_OUT_MS, host.Host()) || !backPressed) return;
     backPressed = false;
-    if (keoMenuManager) {
-        keoMenuManager->Open("Main", false, 0);
-        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager())
-            widgets->SetFocus(keoMenuManager->GetMenu("Main"));
+    if (KEOMenuManager* menus = host.Host().GetMenuManager()) {
+        menus->Open("Main", false, 0);
+        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(menus->GetMenu("Main"));
     }
 }
 

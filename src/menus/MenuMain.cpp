@@ -106,9 +106,10 @@ MenuMain::MenuMain(SceneHost& screenHost)
 // The side menus ("Shop", "Profile", "Options", "Instructions") are registered by the application
 // beside the main menu; a button whose menu is not registered leaves the main menu open.
 void MenuMain::CreateMenus() {
-    if (!keoMenuManager) return;
-    auto add = [](const char* name, KEOMenuBase* menu) {
-        if (!keoMenuManager->AddMenu(name, menu)) delete menu;
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (!menus) return;
+    auto add = [menus](const char* name, KEOMenuBase* menu) {
+        if (!menus->AddMenu(name, menu)) delete menu;
     };
     add("GameSetup", new MenuGameSetup(host.Host()));
     add("DialogConfirm", new DialogConfirm(host.Host()));
@@ -264,7 +265,7 @@ void MenuMain::Update() {
     UpdateSlide();
     unsigned now = host.GameTime();
     if (menuState == KEO_MENU_CLOSING && now - closeStartTime >= SLIDE_MILLIS) {
-        if (keoMenuManager) keoMenuManager->Close(GetMenuName());
+        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(GetMenuName());
         menuState = KEO_MENU_CLOSED;
     } else if (menuState == KEO_MENU_OPENING && !moving) {
         menuState = KEO_MENU_OPEN;
@@ -301,15 +302,16 @@ bool MenuMain::ButtonPress(unsigned buttonId) {
     // One answer per closing: a second press during the slide would open a second menu.
     if (menuState == KEO_MENU_CLOSING || menuState == KEO_MENU_CLOSED) return true;
     host.PlaySound(SOUND_CLICK);
-    if (!keoMenuManager) return true;
-    KEOMenuBase* menu = keoMenuManager->GetMenu(target);
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (!menus) return true;
+    KEOMenuBase* menu = menus->GetMenu(target);
     if (!menu) {
         // Logs that no such menu is registered; the main menu stays where it is.
-        keoMenuManager->Open(target, false, 0);
+        menus->Open(target, false, 0);
         return true;
     }
     StartClose();
-    keoMenuManager->Open(target, false, 0);
+    menus->Open(target, false, 0);
     if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) {
         widgets->SetFocus(menu);
         if (RowOf(buttonId)->toFront) widgets->PutInFront(menu);

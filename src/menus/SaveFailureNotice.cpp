@@ -46,7 +46,7 @@ void SaveFailureNotice::Report() {
 
 bool SaveFailureNotice::Update(GAME_STATE state) {
     if (!due || !ScreenAllowsNotice(state)) return false;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu(DIALOG));
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(host.GetMenuManager()->GetMenu(DIALOG));
     if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
     dialog->OpenNotice(Text(DataFolder(), host.GetGameFont(), dialog->GetWidth() - 2 * TEXT_MARGIN));
     due = false;
@@ -58,7 +58,8 @@ bool SaveFailureNotice::Update(GAME_STATE state) {
 // paused board they cannot, and a dialog or a menu in motion would be covered or drawn over.
 bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) const {
     if (state != GAME_STATE_MENU && state != GAME_STATE_GAME) return false;
-    if (!keoMenuManager || !keoMenuManager->AreAllMenusAtRest()) return false;
+    const KEOMenuManager* menus = host.GetMenuManager();
+    if (!menus || !menus->AreAllMenusAtRest()) return false;
     KEOWidgetManager* widgets = host.GetWidgetManager();
     return !widgets || !widgets->GetModalWidget();
 }

@@ -2,13 +2,15 @@
 
 #include "ui/KEOMenuBase.h"
 #include "ui/KEOMenuManager.h"
+#include "scene/SceneHost.h"
 
 void MenuSlide::StartClosing(KEOMenuBase* menu, unsigned now) {
     menu->menuState = KEO_MENU_CLOSING;
     menu->closeStartTime = now;
 }
 
-bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis, unsigned now) {
+bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis, const SceneHost& host) {
+    const unsigned now = host.GetGameClock();
     if (menu->menuState == KEO_MENU_OPENING) {
         if (!menu->IsMoving()) menu->menuState = KEO_MENU_OPEN;
         return false;
@@ -16,7 +18,7 @@ bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis, unsigned now) {
     if (menu->menuState != KEO_MENU_CLOSING || now - menu->closeStartTime < closeMillis) {
         return false;
     }
-    if (keoMenuManager) keoMenuManager->Close(menu->name);
+    if (KEOMenuManager* menus = host.GetMenuManager()) menus->Close(menu->name);
     menu->menuState = KEO_MENU_CLOSED;
     return true;
 }

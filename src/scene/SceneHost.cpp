@@ -4,11 +4,14 @@
 #include "audio/KEOSoundPlayer.h"
 #include "core/KEOTimer.h"
 #include "input/KEOInput.h"
+#include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetManager.h"
 
 KEOWidgetManager* SceneHost::GetWidgetManager() const { return keoWidgetManager; }
 
 KEOInput* SceneHost::GetInput() const { return keoInput; }
+
+KEOMenuManager* SceneHost::GetMenuManager() const { return keoMenuManager; }
 
 void SceneHost::PlaySound(const std::string& id) {
     if (KEOSoundPlayer* player = GetSoundPlayer()) player->Play(id, 0);

@@ -7,6 +7,7 @@
 
 class KEOFont;
 class KEOInput;
+class KEOMenuManager;
 class KEOMusicPlayer;
 class KEOSoundPlayer;
 class KEOWidgetManager;
@@ -61,6 +62,9 @@ public:
     // The framework's input, through which the keys and the pointer reach the widgets; the
     // process-wide one unless the host has its own. Null without one.
     virtual KEOInput* GetInput() const;
+    // The framework's menu manager, which keeps the menus by name and opens, closes and draws
+    // them; the process-wide one unless the host has its own. Null without one.
+    virtual KEOMenuManager* GetMenuManager() const;
 
     // The game clock that sprites, events and menu slides read: the shared application's game
     // timer, or the monotonic clock while there is none.

@@ -46,7 +46,8 @@ void DialogShopConfirm::Open(unsigned mode) {
 
 void DialogShopConfirm::StartClose() {
     MenuSlide::StartClosing(this, host.GetGameClock());
-    KEOMenuBase* shop = keoMenuManager ? keoMenuManager->GetMenu("Shop") : nullptr;
+    KEOMenuManager* menus = host.GetMenuManager();
+    KEOMenuBase* shop = menus ? menus->GetMenu("Shop") : nullptr;
     KEOWidgetManager* widgets = host.GetWidgetManager();
     if (shop && widgets) widgets->SetFocus(shop);
     SideMenuKit::Slide(this, 0, 0, 480, 0, SLIDE_MILLIS);
@@ -54,7 +55,7 @@ void DialogShopConfirm::StartClose() {
 
 void DialogShopConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MILLIS, host.GetGameClock());
+    MenuSlide::Step(this, CLOSE_MILLIS, host);
 }
 
 void DialogShopConfirm::Close() {

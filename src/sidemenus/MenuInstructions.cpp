@@ -290,11 +290,12 @@ void MenuInstructions::StartClose() {
     menuState = KEO_MENU_CLOSING;
     closeStartTime = KEOWidget::GetClockTime();
     if (calledFromInGame) {
-        KEOMenuBase* pauseMenu = keoMenuManager ? keoMenuManager->GetMenu(MENU_IN_GAME) : nullptr;
+        KEOMenuManager* menus = host.Host().GetMenuManager();
+        KEOMenuBase* pauseMenu = menus ? menus->GetMenu(MENU_IN_GAME) : nullptr;
         if (pauseMenu) {
             MenuFadeInSwitch* fadeIn = dynamic_cast<MenuFadeInSwitch*>(pauseMenu);
             if (fadeIn) fadeIn->RaiseIgnoreFadeInFlag();
-            keoMenuManager->Open(MENU_IN_GAME, false, 0);
+            menus->Open(MENU_IN_GAME, false, 0);
         } else {
             KEO_LOG_WARN("No menu '%s' to return to; the manual returns to '%s'.", MENU_IN_GAME, MENU_MAIN);
             calledFromInGame = false;
@@ -311,7 +312,7 @@ void MenuInstructions::Update() {
     }
     if (menuState != KEO_MENU_CLOSING || KEOWidget::GetClockTime() - closeStartTime <= SLIDE_MILLIS - 1) return;
     if (calledFromInGame) {
-        if (keoMenuManager) keoMenuManager->Close(GetMenuName());
+        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(GetMenuName());
     } else {
         ReturnToMainMenu();
     }
@@ -319,13 +320,14 @@ void MenuInstructions::Update() {
 }
 
 void MenuInstructions::ReturnToMainMenu() {
-    if (!keoMenuManager) return;
-    keoMenuManager->Open(MENU_MAIN, false, 0);
-    KEOMenuBase* mainMenu = keoMenuManager->GetMenu(MENU_MAIN);
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (!menus) return;
+    menus->Open(MENU_MAIN, false, 0);
+    KEOMenuBase* mainMenu = menus->GetMenu(MENU_MAIN);
     if (!mainMenu) KEO_LOG_ERROR("No menu '%s' to return to from the manual.", MENU_MAIN);
     KEOWidgetManager* widgets = host.Host().GetWidgetManager();
     if (mainMenu && widgets) widgets->SetFocus(mainMenu);
-    keoMenuManager->Close(GetMenuName());
+    menus->Close(GetMenuName());
     if (mainMenu && widgets) widgets->PutInFront(mainMenu);
 }
 

@@ -167,9 +167,10 @@ void MenuOptions::StartClose() {
     host.SaveProfile(gameSetup);
     if (calledFromInGame) {
         // The pause menu comes back at once, with no fade over the paused board.
-        KEOMenuBase* pauseMenu = keoMenuManager ? keoMenuManager->GetMenu("InGame") : nullptr;
+        KEOMenuManager* menus = host.Host().GetMenuManager();
+        KEOMenuBase* pauseMenu = menus ? menus->GetMenu("InGame") : nullptr;
         if (MenuFadeInSwitch* fadeIn = dynamic_cast<MenuFadeInSwitch*>(pauseMenu)) fadeIn->RaiseIgnoreFadeInFlag();
-        if (keoMenuManager) keoMenuManager->Open("InGame", false, 0);
+        if (menus) menus->Open("InGame", false, 0);
         SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_MILLIS);
     } else {
         SideMenuKit::Slide(this, 0, 0, -480, 0, SLIDE_MILLIS);
@@ -180,8 +181,8 @@ void MenuOptions::Update() {
     KEOMenuBase::Update();
     // The close forgets where the menu was called from.
     const bool backToPause = calledFromInGame;
-    if (MenuSlide::Step(this, SLIDE_MILLIS, host.GameTime()) && !backToPause)
-        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
+    if (MenuSlide::Step(this, SLIDE_MILLIS, host.Host()) && !backToPause)
+        SideMenuKit::HandOver(host.Host(), "Main", false);
 }
 
 void MenuOptions::Close() {

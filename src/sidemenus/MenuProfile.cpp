@@ -134,12 +134,13 @@ bool MenuProfile::ButtonPress(unsigned buttonId) {
 }
 
 void MenuProfile::AskForReset() {
-    if (!keoMenuManager || keoMenuManager->IsOpen("DialogConfirm")) return;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu("DialogConfirm"));
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (!menus || menus->IsOpen("DialogConfirm")) return;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"));
     if (!dialog) return;
     dialog->SetTextHeadline(MenuServices::Text("InfoDialog.ReallyResetProfile"));
     dialog->EnableCancel(true);
-    keoMenuManager->Open("DialogConfirm", false, 0);
+    menus->Open("DialogConfirm", false, 0);
 }
 
 bool MenuProfile::KeyPressed(std::string& key) {
@@ -186,9 +187,10 @@ void MenuProfile::Update() {
     if (menuState == KEO_MENU_OPENING && !moving) {
         menuState = KEO_MENU_OPEN;
     } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime, host.GameTime()) >= SLIDE_MILLIS) {
-        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
-        if (keoMenuManager) keoMenuManager->Close(name);
-        KEOMenuBase* main = keoMenuManager ? keoMenuManager->GetMenu("Main") : nullptr;
+        SideMenuKit::HandOver(host.Host(), "Main", false);
+        KEOMenuManager* menus = host.Host().GetMenuManager();
+        if (menus) menus->Close(name);
+        KEOMenuBase* main = menus ? menus->GetMenu("Main") : nullptr;
         KEOWidgetManager* widgets = host.Host().GetWidgetManager();
         if (main && widgets) widgets->PutInFront(main);
         menuState = KEO_MENU_CLOSED;

@@ -51,7 +51,8 @@ MenuShop::MenuShop(SceneHost& screenHost)
       offeredItem(nullptr),
       host(screenHost) {
     Resize(0, 0, 480, 320);
-    if (!keoMenuManager || !keoMenuManager->AddMenu("ShopConfirm", confirmDialog)) {
+    KEOMenuManager* menus = screenHost.GetMenuManager();
+    if (!menus || !menus->AddMenu("ShopConfirm", confirmDialog)) {
         KEO_LOG_ERROR("The shop's confirmation dialog could not be registered; nothing can be bought.");
         delete confirmDialog;
         confirmDialog = nullptr;
@@ -149,11 +150,12 @@ bool MenuShop::ButtonPress(unsigned buttonId) {
 }
 
 void MenuShop::AskToBuy(const Item& item) {
-    if (!confirmDialog || !keoMenuManager || keoMenuManager->IsOpen("ShopConfirm")) return;
+    KEOMenuManager* menus = host.Host().GetMenuManager();
+    if (!confirmDialog || !menus || menus->IsOpen("ShopConfirm")) return;
     host.PlaySound(SOUND_OPEN_DIALOG);
     offeredItem = &item;
     confirmDialog->PrepareDialog(MenuServices::Text(item.nameKey), item.price);
-    keoMenuManager->Open("ShopConfirm", false, 0);
+    menus->Open("ShopConfirm", false, 0);
     if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(confirmDialog);
 }
 
@@ -191,8 +193,7 @@ void MenuShop::StartClose() {
 
 void MenuShop::Update() {
     KEOMenuBase::Update();
-    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS, host.GameTime()))
-        SideMenuKit::HandOver(host.Host().GetWidgetManager(), "Main", false);
+    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS, host.Host())) SideMenuKit::HandOver(host.Host(), "Main", false);
 }
 
 void MenuShop::Close() {

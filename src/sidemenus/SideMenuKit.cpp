@@ -5,6 +5,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 #include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
 #include "core/TKEOPoint.h"
 
 const char* const SideMenuKit::SOUND_CLICK = "SFX_04_Button_Click";
@@ -38,10 +39,12 @@ void SideMenuKit::Slide(KEOWidget* widget, float fromX, float fromY, float toX, 
 
 unsigned SideMenuKit::Since(unsigned start, unsigned now) { return now - start; }
 
-void SideMenuKit::HandOver(KEOWidgetManager* widgets, const std::string& name, bool toFront) {
-    if (!keoMenuManager) return;
-    keoMenuManager->Open(name, false, 0);
-    KEOMenuBase* menu = keoMenuManager->GetMenu(name);
+void SideMenuKit::HandOver(const SceneHost& host, const std::string& name, bool toFront) {
+    KEOMenuManager* menus = host.GetMenuManager();
+    if (!menus) return;
+    menus->Open(name, false, 0);
+    KEOMenuBase* menu = menus->GetMenu(name);
+    KEOWidgetManager* widgets = host.GetWidgetManager();
     if (!menu || !widgets) return;
     widgets->SetFocus(menu);
     if (toFront) widgets->PutInFront(menu);

@@ -7,7 +7,7 @@ class KEOButtonListener;
 class KEOMenuBase;
 class KEOWidget;
 class KEOWidgetButton;
-class KEOWidgetManager;
+class SceneHost;
 
 // The pieces that the options, profile and shop menus share: the back button in the lower left
 // corner, the slides in and out, the wait before a closing menu hands over, and the way back to
@@ -26,8 +26,9 @@ public:
     static void Slide(KEOWidget* widget, float fromX, float fromY, float toX, float toY, unsigned millis);
     // Milliseconds of the game clock from start to now, safe across the clock's wrap.
     static unsigned Since(unsigned start, unsigned now);
-    // Opens the named menu, gives it the focus and, when asked, puts it in front of the others.
-    static void HandOver(KEOWidgetManager* widgets, const std::string& name, bool toFront);
+    // Opens the named menu through the host's menu manager, gives it the focus and, when asked,
+    // puts it in front of the others; without a menu manager nothing opens.
+    static void HandOver(const SceneHost& host, const std::string& name, bool toFront);
     // 240 minus half the width, the half rounded down: x of a picture centred on the screen.
     static int CentredX(int width);
 };

@@ -35,6 +35,8 @@ CoinButton::~CoinButton() {}
 
 unsigned CoinButton::Now() const { return screen ? HostServices(*screen).GameTime() : SceneHost::GetGameTime(); }
 
+KEOMenuManager* CoinButton::Menus() const { return screen ? screen->GetMenuManager() : nullptr; }
+
 void CoinButton::PlayEffect(const char* id) const {
     if (screen) HostServices(*screen).PlaySound(id);
 }
@@ -59,7 +61,7 @@ void CoinButton::StartCloseSequence() {
     idle = false;
     SetVisible(true);
     sequenceStartTime = Now();
-    if (keoMenuManager) keoMenuManager->Close("MoneyAction");
+    if (KEOMenuManager* menus = Menus()) menus->Close("MoneyAction");
     DoMove(TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)),
            TKEOPoint<float>(static_cast<float>(HOME_X), static_cast<float>(HOME_Y)), SEQUENCE_MS, 0, 0, 0);
 }
@@ -80,7 +82,7 @@ void CoinButton::Update() {
         idle = true;
         opened = true;
         opening = false;
-        if (keoMenuManager) keoMenuManager->Open("MoneyAction", true, 0);
+        if (KEOMenuManager* menus = Menus()) menus->Open("MoneyAction", true, 0);
         SetVisible(false);
     } else if (closing) {
         const Tween<float> shrinking(4.0f, 1.0f, sequenceStartTime, SEQUENCE_MS);

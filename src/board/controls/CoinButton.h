@@ -6,6 +6,7 @@
 #include "ui/KEOWidgetButton.h"
 
 class ControlsHost;
+class KEOMenuManager;
 class SceneHost;
 
 // The money-action button: a coin face in the big button's frame beside the draw pile, lit while
@@ -22,8 +23,8 @@ public:
     static constexpr int FACE_X = 1;
 
     // The button takes the size of the big button's frame; image is its plain picture. The host's
-    // controls follow the turn again once the coin is back home. The screen plays the coin's effects
-    // and runs its clock; without one it is silent on the shared clock.
+    // controls follow the turn again once the coin is back home. The screen plays the coin's effects,
+    // runs its clock and opens the menu; without one it is silent on the shared clock and opens none.
     CoinButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x, int y,
                ControlsHost* host = nullptr, SceneHost* screen = nullptr);
     ~CoinButton() override;
@@ -42,6 +43,7 @@ public:
 private:
     unsigned Now() const;
     void PlayEffect(const char* id) const;
+    KEOMenuManager* Menus() const;
 
     ControlsHost* host;
     SceneHost* screen;

@@ -135,17 +135,20 @@ bool MenuInGame::ButtonPress(unsigned id) {
     return false;
 }
 
+KEOMenuManager* MenuInGame::Menus() const { return host ? host->GetMenuManager() : nullptr; }
+
 bool MenuInGame::OpenSideMenu(const char* name) {
-    if (!keoMenuManager) return false;
-    KEOMenuBase* menu = keoMenuManager->GetMenu(name);
+    KEOMenuManager* menus = Menus();
+    if (!menus) return false;
+    KEOMenuBase* menu = menus->GetMenu(name);
     if (!menu) {
-        keoMenuManager->Open(name, true, 0);
+        menus->Open(name, true, 0);
         return false;
     }
     if (MenuCalledFromInGame* returning = dynamic_cast<MenuCalledFromInGame*>(menu)) {
         returning->RaiseFlagCalledFromInGame();
     }
-    keoMenuManager->Open(name, true, 0);
+    menus->Open(name, true, 0);
     if (KEOWidgetManager* widgets = host ? host->GetWidgetManager() : nullptr) {
         widgets->SetFocus(menu);
         widgets->PutInFront(menu);
@@ -193,7 +196,7 @@ void MenuInGame::Update() {
     const unsigned now = KEOWidget::GetClockTime();
     UpdateFade(now);
     if (menuState == KEO_MENU_CLOSING && now - closeStartTime >= CLOSE_MS) {
-        if (keoMenuManager) keoMenuManager->Close(GetMenuName());
+        if (KEOMenuManager* menus = Menus()) menus->Close(GetMenuName());
         menuState = KEO_MENU_CLOSED;
     }
 }

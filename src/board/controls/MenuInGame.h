@@ -7,6 +7,7 @@
 
 class BoardServices;
 class KEOGraphics;
+class KEOMenuManager;
 class SceneHost;
 class KEOWidgetButton;
 
@@ -26,7 +27,8 @@ public:
     static constexpr unsigned CLOSE_MS = 500;
 
     // The board whose controls hide while the match is paused; null leaves them alone. The host
-    // is paused, resumed and told to quit the match; null: nobody is.
+    // is paused, resumed and told to quit the match, and its menu manager opens the side menus;
+    // null: nobody is and none opens.
     MenuInGame(BoardServices* board, SceneHost* host);
     ~MenuInGame() override;
 
@@ -54,6 +56,7 @@ private:
     bool OpenSideMenu(const char* name);
     void UpdateFade(unsigned now);
     void SetGameState(GAME_STATE state);
+    KEOMenuManager* Menus() const;
 
     BoardServices* board;
     SceneHost* host;

@@ -99,7 +99,7 @@ void MenuBarn::Draw(KEOGraphics* g) {
 
 void MenuBarn::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MS, host.GameTime());
+    MenuSlide::Step(this, CLOSE_MS, host.Host());
 }
 
 void MenuBarn::StartClose() { MenuSlide::StartClosing(this, host.GameTime()); }

@@ -159,7 +159,7 @@ void MenuBuy::StartClose() { MenuSlide::StartClosing(this, host.GameTime()); }
 
 void MenuBuy::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MS, host.GameTime());
+    MenuSlide::Step(this, CLOSE_MS, host.Host());
 }
 
 void MenuBuy::Close() {

@@ -114,7 +114,7 @@ void MenuMoneyAction::Update() {
     if (menuState == KEO_MENU_OPENING && !IsMoving()) {
         menuState = KEO_MENU_OPEN;
     } else if (menuState == KEO_MENU_CLOSING) {
-        if (keoMenuManager) keoMenuManager->Close(name);
+        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(name);
         menuState = KEO_MENU_CLOSED;
         if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(&focusOwner);
         if (layout.coinButton) layout.coinButton->StartCloseSequence();

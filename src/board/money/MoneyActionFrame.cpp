@@ -10,6 +10,7 @@
 #include "rules/GameData.h"
 #include "rules/ZooLegality.h"
 #include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
 #include "scene/UIEventDisplayText.h"
 #include "scene/UIEventManager.h"
 #include "ui/KEOMenuManager.h"
@@ -59,6 +60,7 @@ MoneyActionFrame::MoneyActionFrame(const Wiring& wiring, std::function<void()> p
       events(wiring.events),
       board(wiring.board),
       pages(wiring.pages),
+      host(wiring.screen),
       pick(wiring.widget, wiring.buttons, wiring.layout, std::move(pickDragStarted)),
       refreshFields(std::move(onFieldsChanged)),
       actionType(MONEY_ACTION_NONE),
@@ -96,21 +98,25 @@ void MoneyActionFrame::ShowHint(const char* key) {
 }
 
 void MoneyActionFrame::AskConfirmation(const char* key) {
-    if (MenuOpen("DialogConfirm") || !keoMenuManager) return;
-    if (auto* dialog = dynamic_cast<DialogConfirm*>(keoMenuManager->GetMenu("DialogConfirm"))) {
+    KEOMenuManager* menus = host.GetMenuManager();
+    if (MenuOpen("DialogConfirm") || !menus) return;
+    if (auto* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"))) {
         dialog->SetTextHeadline(MenuServices::Text(key));
     }
     OpenMenu("DialogConfirm", 0);
 }
 
-bool MoneyActionFrame::MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
-
-void MoneyActionFrame::OpenMenu(const char* name, unsigned mode) {
-    if (keoMenuManager) keoMenuManager->Open(name, true, mode);
+bool MoneyActionFrame::MenuOpen(const char* name) const {
+    KEOMenuManager* menus = host.GetMenuManager();
+    return menus && menus->IsOpen(name);
 }
 
-void MoneyActionFrame::CloseMenu(const char* name) {
-    if (MenuOpen(name)) keoMenuManager->Close(name);
+void MoneyActionFrame::OpenMenu(const char* name, unsigned mode) const {
+    if (KEOMenuManager* menus = host.GetMenuManager()) menus->Open(name, true, mode);
+}
+
+void MoneyActionFrame::CloseMenu(const char* name) const {
+    if (MenuOpen(name)) host.GetMenuManager()->Close(name);
 }
 
 short MoneyActionFrame::DropSlot(unsigned short enclosure, const Pad& pad) const {

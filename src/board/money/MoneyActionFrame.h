@@ -84,9 +84,10 @@ public:
     // Opens the confirmation with that question, unless it is open already.
     void AskConfirmation(const char* key);
 
-    static bool MenuOpen(const char* name);
-    static void OpenMenu(const char* name, unsigned mode);
-    static void CloseMenu(const char* name);
+    // The menus of the host's menu manager; without one, none is open and nothing opens.
+    bool MenuOpen(const char* name) const;
+    void OpenMenu(const char* name, unsigned mode) const;
+    void CloseMenu(const char* name) const;
 
     // The free slot a drop of the pad into that enclosure of the current zoo takes; -1 when the
     // pad does not fit there.
@@ -108,6 +109,7 @@ private:
     UIEventManager& events;
     MoneyBoard& board;
     const std::vector<WidgetZoo*>& pages;
+    SceneHost& host;
     BarnPickHolder pick;
     std::function<void()> refreshFields;
     int actionType;

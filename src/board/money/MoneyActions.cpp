@@ -111,7 +111,7 @@ bool MoneyActions::ButtonPress(unsigned id) {
     if (id == BoardLayout::ID_BARN_FIELD) {
         if (state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN) {
             frame.KillHint();
-            MoneyActionFrame::OpenMenu("Barn", 0);
+            frame.OpenMenu("Barn", 0);
         }
         return true;
     }

@@ -58,7 +58,8 @@ WidgetZoo::~WidgetZoo() {}
 bool WidgetZoo::ButtonPress(unsigned id) {
     if (id != BARN_BUTTON_ID || !host || !host->IsBarnOpenable()) return false;
     TutorialManager* tutorial = gates ? gates->Manager() : nullptr;
-    if (!(tutorial && tutorial->GetActiveTutorial()) && keoMenuManager) keoMenuManager->Open("Barn", false, 0);
+    if (tutorial && tutorial->GetActiveTutorial()) return true;
+    if (KEOMenuManager* menus = screen ? screen->GetMenuManager() : nullptr) menus->Open("Barn", false, 0);
     return true;
 }
 

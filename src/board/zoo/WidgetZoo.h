@@ -34,7 +34,7 @@ public:
 
     // The host tells whether the barn button may open the barn, the gates whether a tutorial step
     // takes the tap instead; a page without gates knows no tutorial. The screen plays the page's
-    // effects; without one it is silent.
+    // effects and opens its barn; without one it is silent and the barn stays shut.
     explicit WidgetZoo(ZooPageHost* host = nullptr, const BoardGates* gates = nullptr, SceneHost* screen = nullptr);
     // Deletes the sprite manager with the sprites; the barn button goes with the widget tree.
     ~WidgetZoo() override;
