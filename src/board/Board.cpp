@@ -69,12 +69,12 @@ const short RELEASED_CARD_SIDEWAYS = 120;
 const short RELEASED_CARD_ARC = 30;
 const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
-bool MenuOpen(const char* name) { return keoMenuManager && keoMenuManager->IsOpen(name); }
+bool MenuOpen(KEOMenuManager* menus, const char* name) { return menus && menus->IsOpen(name); }
 
 template <typename Menu>
-void Register(const char* name, Menu* menu, const char* widgetName) {
+void Register(KEOMenuManager* menus, const char* name, Menu* menu, const char* widgetName) {
     if (widgetName) menu->SetName(widgetName);
-    if (!keoMenuManager || !keoMenuManager->AddMenu(name, menu)) {
+    if (!menus || !menus->AddMenu(name, menu)) {
         KEO_LOG_ERROR("The in-game menu '%s' could not be registered.", name);
         delete menu;
     }
@@ -151,13 +151,14 @@ void Board::Init() {
 }
 
 void Board::CreateMenus() {
-    Register("Buy", KEONEW MenuBuy(host, this, moneyActions.get()), nullptr);
-    Register("DialogConfirm", KEONEW DialogConfirm(host, this, moneyActions.get()), nullptr);
-    Register("MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this, host),
+    KEOMenuManager* menus = host.GetMenuManager();
+    Register(menus, "Buy", KEONEW MenuBuy(host, this, moneyActions.get()), nullptr);
+    Register(menus, "DialogConfirm", KEONEW DialogConfirm(host, this, moneyActions.get()), nullptr);
+    Register(menus, "MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this, host),
              "MenuMoneyAction");
-    Register("Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this, host), "MenuBarn");
-    Register("GameOver", KEONEW MenuGameOver(host, this), "MenuGameOver");
-    Register("InGame", KEONEW MenuInGame(this, &host), "MenuInGame");
+    Register(menus, "Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this, host), "MenuBarn");
+    Register(menus, "GameOver", KEONEW MenuGameOver(host, this), "MenuGameOver");
+    Register(menus, "InGame", KEONEW MenuInGame(this, &host), "MenuInGame");
 }
 
 void Board::StartGame() {
@@ -229,7 +230,7 @@ void Board::Draw(KEOGraphics* g) {
 }
 
 void Board::GameOver() {
-    if (keoMenuManager) keoMenuManager->Open("GameOver", true, 0);
+    if (KEOMenuManager* menus = host.GetMenuManager()) menus->Open("GameOver", true, 0);
 }
 
 void Board::MessageApplied(unsigned messageId) {
@@ -333,7 +334,7 @@ bool Board::IsOwnerTurn() const { return seats.IsOwnerTurn(); }
 
 bool Board::IsMenuOpen() const {
     for (const char* name : {"Buy", "MoneyAction", "Barn", "GameOver", "Instructions", "Options"}) {
-        if (MenuOpen(name)) return true;
+        if (MenuOpen(host.GetMenuManager(), name)) return true;
     }
     return false;
 }
@@ -348,9 +349,11 @@ void Board::UpdateGameUI() {
     situation.paused = host.GetGameState() == GAME_STATE_PAUSED;
     TutorialManager* tutorial = gates.Manager();
     situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();
-    situation.moneyActionMenuOpen = MenuOpen("MoneyAction");
-    situation.panelOpen = MenuOpen("Buy") || MenuOpen("Barn") || MenuOpen("GameOver") || MenuOpen("Options");
-    situation.instructionsOpen = MenuOpen("Instructions");
+    KEOMenuManager* menus = host.GetMenuManager();
+    situation.moneyActionMenuOpen = MenuOpen(menus, "MoneyAction");
+    situation.panelOpen =
+        MenuOpen(menus, "Buy") || MenuOpen(menus, "Barn") || MenuOpen(menus, "GameOver") || MenuOpen(menus, "Options");
+    situation.instructionsOpen = MenuOpen(menus, "Instructions");
     situation.moneyActionAffordable = current && moneyActions->AnyMoneyActionAvailable(current);
     const BoardLayout::Availability decision = BoardLayout::Decide(situation);
     SetMouseDragEnabled(layout->ApplyAvailability(decision, gameData->AllTrucksFull()));
@@ -410,9 +413,10 @@ bool Board::ButtonPress(unsigned id) {
 // Outside the running game the press is left to others; an open menu is not opened again.
 bool Board::OpenPauseMenu() {
     if (host.GetGameState() != GAME_STATE_GAME) return false;
-    if (!keoMenuManager || keoMenuManager->IsOpen("InGame")) return true;
+    KEOMenuManager* menus = host.GetMenuManager();
+    if (!menus || menus->IsOpen("InGame")) return true;
     HostServices(host).PlaySound("SFX_04_Button_Click");
-    keoMenuManager->Open("InGame", true, 0);
+    menus->Open("InGame", true, 0);
     return true;
 }
 
