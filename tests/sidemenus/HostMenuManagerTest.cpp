@@ -11,11 +11,13 @@
 
 namespace {
 
-// A host with a menu manager of its own, or with none at all.
+// A host with a menu manager of its own, or with none at all, and a game clock the test sets.
 class OwnMenusHost : public AbsentHost {
 public:
     KEOMenuManager* GetMenuManager() const override { return menus; }
+    unsigned GetGameClock() const override { return clock; }
     KEOMenuManager* menus = nullptr;
+    unsigned clock = 1000;
 };
 
 // The same menu names registered twice: with the host's own manager and with the process-wide
@@ -75,6 +77,17 @@ TEST_F(HostMenuManagerTest, AClosingSlideLeavesTheHostsManagerOnly) {
     EXPECT_FALSE(own.IsOpen("Shop"));
     EXPECT_EQ(KEO_MENU_CLOSED, shop.own->GetMenuState());
     EXPECT_TRUE(shared.IsOpen("Shop")) << "the process-wide manager was asked";
+}
+
+// The slide's time is the host's game clock: the menu leaves once its close time has run on it.
+TEST_F(HostMenuManagerTest, AClosingSlideLeavesOnTheHostsClock) {
+    CloseShopAtOnce();
+    host.clock += 299;
+    EXPECT_FALSE(MenuSlide::Step(shop.own.get(), 300, host));
+    EXPECT_TRUE(own.IsOpen("Shop"));
+    host.clock += 1;
+    EXPECT_TRUE(MenuSlide::Step(shop.own.get(), 300, host));
+    EXPECT_FALSE(own.IsOpen("Shop"));
 }
 
 TEST_F(HostMenuManagerTest, AClosingSlideOfAHostWithoutMenusStillEnds) {

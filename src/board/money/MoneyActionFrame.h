@@ -50,7 +50,7 @@ public:
         // The board as the barn pick's parent and as the listener of its close button.
         KEOWidget& widget;
         KEOButtonListener& buttons;
-        // The screen that plays the effects of the actions' buttons.
+        // The screen that plays the effects of the actions' buttons and opens their menus.
         SceneHost& screen;
     };
 

@@ -14,9 +14,10 @@ class SceneHost;
 class ZooData;
 
 // The drop side of unloading a taken truck by drags: which fields light for a dragged pad, the
-// free slot nearest the finger that an enclosure field remembers, and the placement a drop onto
-// a field sends. Nothing of the zoo changes here: a drop only sends its message, and the zoo
-// changes when the server's echo is applied.
+// free slot nearest the finger that an enclosure field remembers, the placement a drop onto a
+// field sends, and the close of the taken truck's bar once nothing is left on it. Nothing of the
+// zoo changes here: a drop only sends its message, and the zoo changes when the server's echo is
+// applied.
 class DropTargets {
 public:
     // The stored desired slot when no enclosure field has named one.

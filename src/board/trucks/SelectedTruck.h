@@ -65,7 +65,8 @@ public:
     bool HasCoinAt(unsigned slot) const { return slot < SLOT_COUNT && coinFlags[slot]; }
 
     void Display();
-    // Slides out and reports the truck emptied; a second call while the bar is closed does nothing.
+    // Slides out and has the drop targets, once set, report the truck emptied; a second call while
+    // the bar is closed does nothing.
     void Hide();
     // Shown and not yet closing: placements still reach it.
     bool IsOpen() const { return !neverShown && !GetDisabled(); }

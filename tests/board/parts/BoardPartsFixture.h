@@ -29,6 +29,7 @@
 #include "board/trucks/MarketSelectionButton.h"
 #include "board/SeatTurn.h"
 #include "board/trucks/SelectedTruck.h"
+#include "board/trucks/TruckButton.h"
 #include "board/zoo/ZooPager.h"
 #include "core/KEORandom.h"
 #include "core/KEOTimer.h"
@@ -150,6 +151,10 @@ protected:
     }
     // The application's phase as the client's animations see it.
     void SetGameState(GAME_STATE state) { host->SetGameState(state); }
+    // The small truck of the strip of trucks; shown only while it is in the round.
+    bool TruckShown(unsigned short truck) const {
+        return truck < layout->truckButtons.size() && layout->truckButtons[truck]->IsVisible();
+    }
     // The host the parts are handed.
     SceneHost& HostOfParts() { return *host; }
     // The effects played through the parts' host, in order.

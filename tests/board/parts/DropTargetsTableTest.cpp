@@ -92,6 +92,8 @@ TEST_P(DropTargetsTable, ADropSendsItsPlacementOrNothing) {
     EXPECT_EQ(!c.sent.empty(), taken);
     // A sent pad leaves the bar at once, so the same pad cannot go twice; a coin is never dragged.
     EXPECT_EQ(c.sent.empty() && !c.pad.IsCoin(), bar->IsSlotDragSource(SLOT));
+    EXPECT_TRUE(bar->IsOpen()) << "the coin is still on the bar";
+    EXPECT_EQ(c.state, client->GetState()) << "the truck is not emptied while the coin is on the bar";
     // Nothing of the zoo changes before the server's echo.
     EXPECT_EQ(1, Seat(OWNER).zooData.GetEnclosure(0)->GetAnimalCount());
 }
@@ -151,6 +153,7 @@ TEST_F(DropTargetsObjects, OnlyAPadStillOnTheTakenTrucksBarIsPlaced) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(dropTargets->Drop(ENCLOSURE + 2, c.object));
         EXPECT_EQ(std::vector<std::string>(), TakeSent());
+        EXPECT_TRUE(bar->IsOpen()) << "the coin is still on the bar";
     }
     ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, SLOT)));
     EXPECT_EQ(std::vector<std::string>{Placed(2, 0)}, TakeSent());
@@ -179,11 +182,13 @@ TEST_F(DropTargetsObjects, TheLastPadsDropClosesTheBarAndEveryDragEndPutsTheFiel
     EXPECT_EQ(-1, bar->GetDraggingSlotID());
     EXPECT_TRUE(bar->IsOpen());
 
+    EXPECT_TRUE(TruckShown(TRUCK));
     dropTargets->ShowAvailableEnclosures(CAMEL);
     ASSERT_TRUE(dropTargets->Drop(ENCLOSURE + 2, TruckPadDragID(TRUCK, 1)));
     EXPECT_FALSE(bar->IsOpen()) << "the last pad has gone";
     EXPECT_EQ("nothing", LitFields());
     EXPECT_EQ(CLIENT_STATE_TRUCK_EMPTY, client->GetState()) << "the truck is reported emptied as the bar closes";
+    EXPECT_FALSE(TruckShown(TRUCK)) << "the emptied truck leaves the round";
 }
 
 // The fields a pad lights: enclosures that take the animal, stall places with room, and the barn
