@@ -69,8 +69,6 @@ const short RELEASED_CARD_SIDEWAYS = 120;
 const short RELEASED_CARD_ARC = 30;
 const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
-bool MenuOpen(KEOMenuManager* menus, const char* name) { return menus && menus->IsOpen(name); }
-
 template <typename Menu>
 void Register(KEOMenuManager* menus, const char* name, Menu* menu, const char* widgetName) {
     if (widgetName) menu->SetName(widgetName);
@@ -334,7 +332,7 @@ bool Board::IsOwnerTurn() const { return seats.IsOwnerTurn(); }
 
 bool Board::IsMenuOpen() const {
     for (const char* name : {"Buy", "MoneyAction", "Barn", "GameOver", "Instructions", "Options"}) {
-        if (MenuOpen(host.GetMenuManager(), name)) return true;
+        if (host.IsMenuOpen(name)) return true;
     }
     return false;
 }
@@ -347,13 +345,11 @@ void Board::UpdateGameUI() {
     Player* current = gameData->GetCurrentPlayer();
     situation.computerTurn = seats.IsComputerTurn();
     situation.paused = host.GetGameState() == GAME_STATE_PAUSED;
-    TutorialManager* tutorial = gates.Manager();
-    situation.tutorialRunning = tutorial && tutorial->IsTutorialActive();
-    KEOMenuManager* menus = host.GetMenuManager();
-    situation.moneyActionMenuOpen = MenuOpen(menus, "MoneyAction");
+    situation.tutorialRunning = gates.StepRuns();
+    situation.moneyActionMenuOpen = host.IsMenuOpen("MoneyAction");
     situation.panelOpen =
-        MenuOpen(menus, "Buy") || MenuOpen(menus, "Barn") || MenuOpen(menus, "GameOver") || MenuOpen(menus, "Options");
-    situation.instructionsOpen = MenuOpen(menus, "Instructions");
+        host.IsMenuOpen("Buy") || host.IsMenuOpen("Barn") || host.IsMenuOpen("GameOver") || host.IsMenuOpen("Options");
+    situation.instructionsOpen = host.IsMenuOpen("Instructions");
     situation.moneyActionAffordable = current && moneyActions->AnyMoneyActionAvailable(current);
     const BoardLayout::Availability decision = BoardLayout::Decide(situation);
     SetMouseDragEnabled(layout->ApplyAvailability(decision, gameData->AllTrucksFull()));

@@ -5,7 +5,6 @@
 #include "board/zoo/ZooPager.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -64,12 +63,10 @@ bool TurnPacing::IsSettled() const {
 // everything of the last turn has been shown.
 void TurnPacing::AnswerNextPlayer(GameClient& client) {
     if (pendingNotices == 0) return;
-    if (TutorialManager* tutorial = gates.Manager()) {
-        if (tutorial->IsTutorialActive()) {
-            pendingNotices = 0;
-            client.DropAnnouncement();
-            return;
-        }
+    if (gates.StepRuns()) {
+        pendingNotices = 0;
+        client.DropAnnouncement();
+        return;
     }
     if (!IsSettled()) return;
     if (client.AnswerAnnouncement()) {

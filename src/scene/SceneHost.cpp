@@ -13,6 +13,11 @@ KEOInput* SceneHost::GetInput() const { return keoInput; }
 
 KEOMenuManager* SceneHost::GetMenuManager() const { return keoMenuManager; }
 
+bool SceneHost::IsMenuOpen(const std::string& name) const {
+    KEOMenuManager* menus = GetMenuManager();
+    return menus && menus->IsOpen(name);
+}
+
 void SceneHost::PlaySound(const std::string& id) {
     if (KEOSoundPlayer* player = GetSoundPlayer()) player->Play(id, 0);
 }

@@ -65,6 +65,8 @@ public:
     // The framework's menu manager, which keeps the menus by name and opens, closes and draws
     // them; the process-wide one unless the host has its own. Null without one.
     virtual KEOMenuManager* GetMenuManager() const;
+    // Whether the menu of that name is open in the host's menu manager; false without one.
+    bool IsMenuOpen(const std::string& name) const;
 
     // The game clock that sprites, events and menu slides read: the shared application's game
     // timer, or the monotonic clock while there is none.

@@ -99,16 +99,11 @@ void MoneyActionFrame::ShowHint(const char* key) {
 
 void MoneyActionFrame::AskConfirmation(const char* key) {
     KEOMenuManager* menus = host.GetMenuManager();
-    if (MenuOpen("DialogConfirm") || !menus) return;
+    if (host.IsMenuOpen("DialogConfirm") || !menus) return;
     if (auto* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"))) {
         dialog->SetTextHeadline(MenuServices::Text(key));
     }
     OpenMenu("DialogConfirm", 0);
-}
-
-bool MoneyActionFrame::MenuOpen(const char* name) const {
-    KEOMenuManager* menus = host.GetMenuManager();
-    return menus && menus->IsOpen(name);
 }
 
 void MoneyActionFrame::OpenMenu(const char* name, unsigned mode) const {
@@ -116,7 +111,7 @@ void MoneyActionFrame::OpenMenu(const char* name, unsigned mode) const {
 }
 
 void MoneyActionFrame::CloseMenu(const char* name) const {
-    if (MenuOpen(name)) host.GetMenuManager()->Close(name);
+    if (host.IsMenuOpen(name)) host.GetMenuManager()->Close(name);
 }
 
 short MoneyActionFrame::DropSlot(unsigned short enclosure, const Pad& pad) const {

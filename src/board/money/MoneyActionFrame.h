@@ -84,8 +84,7 @@ public:
     // Opens the confirmation with that question, unless it is open already.
     void AskConfirmation(const char* key);
 
-    // The menus of the host's menu manager; without one, none is open and nothing opens.
-    bool MenuOpen(const char* name) const;
+    // The menus of the host's menu manager; without one, nothing opens.
     void OpenMenu(const char* name, unsigned mode) const;
     void CloseMenu(const char* name) const;
 
