@@ -12,7 +12,8 @@ QUIEvent::QUIEvent()
       active(true),
       id(0),
       nextEvent(nullptr),
-      manager(nullptr) {}
+      manager(nullptr),
+      spritesOnJoin(false) {}
 
 QUIEvent::~QUIEvent() { delete nextEvent; }
 
@@ -24,7 +25,19 @@ void QUIEvent::Cancel() {}
 
 void QUIEvent::SetManager(UIEventManager* value) {
     manager = value;
-    if (manager) Joined();
+    if (!manager) return;
+    if (spritesOnJoin) {
+        spritesOnJoin = false;
+        MakeSprites(manager->GetSpriteManager());
+    }
+    Joined();
+}
+
+void QUIEvent::MakeSpritesIn(SpriteManager* given) {
+    if (given)
+        MakeSprites(given);
+    else
+        spritesOnJoin = true;
 }
 
 void QUIEvent::PlaySound(const std::string& soundId) const {

@@ -6,6 +6,7 @@
 #include <utility>
 
 class KEOGraphics;
+class SpriteManager;
 class UIEventManager;
 
 // The base of every event animation: something that lives for a while, updates once per frame,
@@ -56,6 +57,11 @@ public:
 protected:
     // Once the event has joined its manager (which it knows by now).
     virtual void Joined() {}
+    // For an event that shows sprites, called by its constructor: they are made now in the sprites
+    // it was handed, or, when it was handed none, in those of the manager it joins, as it joins.
+    void MakeSpritesIn(SpriteManager* given);
+    // Makes the event's sprites in those; runs at most once.
+    virtual void MakeSprites(SpriteManager*) {}
     // Through the host of the manager that runs the event; silent while it runs in none.
     void PlaySound(const std::string& soundId) const;
 
@@ -69,6 +75,10 @@ protected:
     QUIEvent* nextEvent;
     std::string eventName;
     UIEventManager* manager;
+
+private:
+    // Made without sprites: they are made as the event joins its manager.
+    bool spritesOnJoin;
 };
 
 #endif

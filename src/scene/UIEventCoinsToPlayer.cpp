@@ -7,7 +7,6 @@
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
-#include "scene/UIEventManager.h"
 
 namespace {
 // Coins that grow in reach their full size half way through the hop.
@@ -18,7 +17,6 @@ UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsign
                                            TKEOPoint<int> start1, TKEOPoint<int> start2, TKEOPoint<int> start3,
                                            SpriteManager* sprites)
     : starts{start1, start2, start3},
-      coinsMade(false),
       coins(),
       countBefore(CoinAnchors::CountText(static_cast<int>(coinsBefore))),
       countAfter(CoinAnchors::CountText(static_cast<int>(coinsAfter))),
@@ -26,15 +24,10 @@ UIEventCoinsToPlayer::UIEventCoinsToPlayer(int who, unsigned coinsBefore, unsign
       scaleIn(grow),
       stateStart(0),
       state(STATE_RESTING) {
-    if (sprites) MakeCoins(sprites);
+    MakeSpritesIn(sprites);
 }
 
-void UIEventCoinsToPlayer::Joined() {
-    if (!coinsMade) MakeCoins(manager->GetSpriteManager());
-}
-
-void UIEventCoinsToPlayer::MakeCoins(SpriteManager* sprites) {
-    coinsMade = true;
+void UIEventCoinsToPlayer::MakeSprites(SpriteManager* sprites) {
     for (int i = 0; i < 3; ++i) {
         if (starts[i].x == 0 && starts[i].y == 0) continue;
         coins[i] = CoinAnchors::NewCoin(sprites, starts[i]);

@@ -36,14 +36,12 @@ public:
     const std::string& GetShownCount() const { return state < STATE_LANDED ? countBefore : countAfter; }
 
 private:
-    void Joined() override;
-    void MakeCoins(SpriteManager* sprites);
+    void MakeSprites(SpriteManager* sprites) override;
     void Init();
     void StartHop();
     void StartFlight();
 
     TKEOPoint<int> starts[3];
-    bool coinsMade;
     SpriteBase* coins[3];
     std::string countBefore;
     std::string countAfter;

@@ -7,11 +7,9 @@
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
-#include "scene/UIEventManager.h"
 
 UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCoins, int paid, SpriteManager* sprites)
-    : coinMade(false),
-      coin(nullptr),
+    : coin(nullptr),
       payer(from),
       receiver(to),
       payerCoins(fromCoins),
@@ -28,16 +26,11 @@ UIEventMoneyChange::UIEventMoneyChange(int from, int fromCoins, int to, int toCo
       opacity(1.0),
       arrived(false),
       paid(false) {
-    if (sprites) MakeCoin(sprites);
+    MakeSpritesIn(sprites);
     KEO_LOG_DEBUG("created money swap event");
 }
 
-void UIEventMoneyChange::Joined() {
-    if (!coinMade) MakeCoin(manager->GetSpriteManager());
-}
-
-void UIEventMoneyChange::MakeCoin(SpriteManager* sprites) {
-    coinMade = true;
+void UIEventMoneyChange::MakeSprites(SpriteManager* sprites) {
     coin = CoinAnchors::NewCoin(sprites, CoinAnchors::Coin(payer));
 }
 

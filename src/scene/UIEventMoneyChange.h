@@ -38,14 +38,12 @@ public:
     double GetOpacity() const { return opacity; }
 
 private:
-    void Joined() override;
-    void MakeCoin(SpriteManager* sprites);
+    void MakeSprites(SpriteManager* sprites) override;
     void Init();
     void Pay();
     void Receive();
     void Blink(unsigned now);
 
-    bool coinMade;
     SpriteBase* coin;
     int payer;
     int receiver;

@@ -5,11 +5,9 @@
 #include "scene/ParticleEngine.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteCoin.h"
-#include "scene/UIEventManager.h"
 
 UIEventRemoveMoney::UIEventRemoveMoney(int who, int coinsBefore, int coinCount, SpriteManager* sprites)
-    : coinsMade(false),
-      coins(),
+    : coins(),
       player(who),
       count(coinCount < 1   ? 1
             : coinCount > 3 ? 3
@@ -21,15 +19,10 @@ UIEventRemoveMoney::UIEventRemoveMoney(int who, int coinsBefore, int coinCount, 
       lastBlink(0),
       showCount(true),
       blinkCount(true) {
-    if (sprites) MakeCoins(sprites);
+    MakeSpritesIn(sprites);
 }
 
-void UIEventRemoveMoney::Joined() {
-    if (!coinsMade) MakeCoins(manager->GetSpriteManager());
-}
-
-void UIEventRemoveMoney::MakeCoins(SpriteManager* sprites) {
-    coinsMade = true;
+void UIEventRemoveMoney::MakeSprites(SpriteManager* sprites) {
     for (int i = 0; i < count; ++i) coins[i] = CoinAnchors::NewCoin(sprites, CoinAnchors::Coin(player));
 }
 

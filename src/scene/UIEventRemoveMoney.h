@@ -34,13 +34,11 @@ public:
     bool IsCountBlinking() const { return blinkCount; }
 
 private:
-    void Joined() override;
-    void MakeCoins(SpriteManager* sprites);
+    void MakeSprites(SpriteManager* sprites) override;
     void Init();
     void UpdateCoin(int index, unsigned now);
     void AddTrail(int index, float lifetime);
 
-    bool coinsMade;
     SpriteBase* coins[3];
     int player;
     int count;

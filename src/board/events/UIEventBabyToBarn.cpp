@@ -4,23 +4,17 @@
 #include "scene/ResHelperFuctions.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
-#include "scene/UIEventManager.h"
 #include "board/zoo/ZooSlotPlace.h"
 
 const TKEOPoint<int> UIEventBabyToBarn::BARN_CORNER(50, 230);
 
 UIEventBabyToBarn::UIEventBabyToBarn(GameData* data, int enclosure, Pad young, SpriteManager* owner)
-    : startTime(0), place(BARN_CORNER), picture(GetMediumSurface(young)), spun(false), sprite(nullptr) {
+    : startTime(0), place(BARN_CORNER), picture(GetMediumSurface(young)), sprite(nullptr) {
     ZooSlotPlace(data, static_cast<short>(enclosure), 2, &place);
-    if (owner) Spin(owner);
+    MakeSpritesIn(owner);
 }
 
-void UIEventBabyToBarn::Joined() {
-    if (!spun) Spin(manager->GetSpriteManager());
-}
-
-void UIEventBabyToBarn::Spin(SpriteManager* sprites) {
-    spun = true;
+void UIEventBabyToBarn::MakeSprites(SpriteManager* sprites) {
     sprite = BirthEffectSprites::Make(sprites, picture, place.x, place.y);
     if (sprite) sprite->AutoRotate(0, 720, 700, 400);
 }

@@ -28,14 +28,12 @@ public:
     SpriteBase* GetSprite() const { return sprite; }
 
 private:
-    void Joined() override;
-    void Spin(SpriteManager* sprites);
+    void MakeSprites(SpriteManager* sprites) override;
     void Init();
 
     unsigned startTime;
     TKEOPoint<int> place;
     KEOSurface* picture;
-    bool spun;
     SpriteBase* sprite;
 };
 

@@ -3,7 +3,6 @@
 #include "board/events/BirthEffectSprites.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
-#include "scene/UIEventManager.h"
 #include "board/zoo/ZooSlotPlace.h"
 
 const TKEOPoint<int> UIEventHearts::BARN_PLACE(50, 260);
@@ -28,20 +27,15 @@ const HeartPath HEART_PATHS[UIEventHearts::HEARTS] = {
 }  // namespace
 
 UIEventHearts::UIEventHearts(GameData* data, int enclosure, int slot, SpriteManager* owner)
-    : startTime(0), hearts(), origin(BARN_PLACE), risen(false) {
+    : startTime(0), hearts(), origin(BARN_PLACE) {
     if (enclosure != -1 && !ZooSlotPlace(data, static_cast<short>(enclosure), static_cast<short>(slot), &origin)) {
         origin = BARN_PLACE;
     }
-    if (owner) Rise(owner);
+    MakeSpritesIn(owner);
     startTime = SceneHost::GetGameTime();
 }
 
-void UIEventHearts::Joined() {
-    if (!risen) Rise(manager->GetSpriteManager());
-}
-
-void UIEventHearts::Rise(SpriteManager* sprites) {
-    risen = true;
+void UIEventHearts::MakeSprites(SpriteManager* sprites) {
     for (int i = 0; i < HEARTS; ++i) {
         const HeartPath& path = HEART_PATHS[i];
         hearts[i] = BirthEffectSprites::Make(sprites, path.image, origin.x, origin.y);

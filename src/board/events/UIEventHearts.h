@@ -28,13 +28,11 @@ public:
     TKEOPoint<int> GetOrigin() const { return origin; }
 
 private:
-    void Joined() override;
-    void Rise(SpriteManager* sprites);
+    void MakeSprites(SpriteManager* sprites) override;
 
     unsigned startTime;
     SpriteBase* hearts[HEARTS];
     TKEOPoint<int> origin;
-    bool risen;
 };
 
 #endif
