@@ -37,11 +37,11 @@ bool MoneyActions::AnyMoneyActionAvailable(Player* player) const {
 
 void MoneyActions::StartAction(MONEY_ACTION_TYPE action, Player* player) {
     switch (action) {
-        case MONEY_ACTION_EXPAND: expand.Start(); break;
-        case MONEY_ACTION_MOVE: move.Start(player); break;
-        case MONEY_ACTION_SWAP: swap.Start(); break;
-        case MONEY_ACTION_BUY: buy.Start(); break;
-        case MONEY_ACTION_RELEASE: release.Start(); break;
+        case MONEY_ACTION_EXPAND: StartActionExpand(player); break;
+        case MONEY_ACTION_MOVE: StartActionMove(player); break;
+        case MONEY_ACTION_SWAP: StartActionSwap(player); break;
+        case MONEY_ACTION_BUY: StartActionBuy(player); break;
+        case MONEY_ACTION_RELEASE: StartActionRelease(player); break;
         default: break;
     }
 }
