@@ -5,12 +5,9 @@
 
 SeatTurn::SeatTurn() : data(nullptr), tutorialGame(false) {}
 
-void SeatTurn::SetGameData(const GameData* gameData) { data = gameData; }
+void SeatTurn::SetGameData(GameData* gameData) { data = gameData; }
 
-const Player* SeatTurn::Current() const {
-    if (!data || data->currentPlayer >= data->players.size()) return nullptr;
-    return &data->players[data->currentPlayer];
-}
+const Player* SeatTurn::Current() const { return data ? data->GetCurrentPlayer() : nullptr; }
 
 bool SeatTurn::IsOwnerTurn() const {
     const Player* current = Current();
