@@ -18,20 +18,23 @@ UIEventManager::~UIEventManager() {
 
 int UIEventManager::AddEvent(QUIEvent* e) {
     if (!e) return -1;
-    e->SetID(++lastID);
+    // Joining may add events of the event's own, which take later ids.
+    const int id = ++lastID;
+    e->SetID(id);
     e->SetManager(this);
     activeEvents.push_back(e);
-    return lastID;
+    return id;
 }
 
 int UIEventManager::AddEvent(QUIEvent* e, int delayMs) {
     if (delayMs <= 0) return AddEvent(e);
     if (!e) return -1;
-    e->SetID(++lastID);
+    const int id = ++lastID;
+    e->SetID(id);
     e->SetManager(this);
     e->SetStartTime(static_cast<int>(SceneHost::GetGameTime()) + delayMs);
     delayedEvents.push_back(e);
-    return lastID;
+    return id;
 }
 
 void UIEventManager::UpdateUIEvents() {

@@ -47,6 +47,15 @@ public:
     bool endWhileDrawing = false;
 };
 
+// A panel that shows a figure of its own from the moment it joins its manager.
+class PanelWithFigure : public ScriptedEvent {
+public:
+    PanelWithFigure() : ScriptedEvent("panel") {}
+
+private:
+    void Joined() override { manager->AddEvent(KEONEW ScriptedEvent("figure")); }
+};
+
 void LogEnded(unsigned int id) { gLog.push_back("ended " + std::to_string(id)); }
 
 class EventManagerTest : public GameClockFixture {
@@ -86,6 +95,15 @@ TEST_F(EventManagerTest, IdsCountFromOneAndDelaysAboveZeroWait) {
     EXPECT_EQ(4u, manager.GetActiveCount());
     manager.UpdateUIEvents();
     EXPECT_TRUE(Logged("update late"));
+}
+
+TEST_F(EventManagerTest, AnEventThatAddsAnotherAsItJoinsGetsItsOwnIdBack) {
+    UIEventManager manager(host);
+    for (int delay : {0, 500}) {
+        const int id = manager.AddEvent(KEONEW PanelWithFigure(), delay);
+        ASSERT_NE(nullptr, manager.GetEvent(id)) << "delay " << delay;
+        EXPECT_EQ("panel", static_cast<ScriptedEvent*>(manager.GetEvent(id))->label) << "delay " << delay;
+    }
 }
 
 TEST_F(EventManagerTest, DelayedEventsDueTogetherStartInTheOrderAdded) {
