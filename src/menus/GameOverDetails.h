@@ -9,7 +9,7 @@ class KEOWidgetButton;
 
 // The star-bonus panel of the game-over screen: the owner's bonus lines, their total and the
 // continue button (120), whose presses go to the listener it is made with: the game-over screen
-// that shows it, as registered with the menus.
+// that shows it.
 class GameOverDetails : public KEOWidget {
 public:
     static constexpr unsigned BUTTON_CONTINUE = 120;

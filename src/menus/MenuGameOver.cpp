@@ -215,8 +215,7 @@ void MenuGameOver::LayOutRows() {
 }
 
 void MenuGameOver::ShowGameBonus() {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    details = new GameOverDetails(DETAILS_ID, menus ? menus->GetMenu("GameOver") : nullptr);
+    details = new GameOverDetails(DETAILS_ID, this);
     details->DoMove(At(155, -250), At(155, 10), 500, 1500);
     AddWidget(details);
     for (size_t j = 0; j < players.size(); ++j) {

@@ -1,6 +1,6 @@
 #include "scene/QUIEvent.h"
 
-#include "scene/HostServices.h"
+#include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
 
 QUIEvent::QUIEvent()
@@ -41,7 +41,7 @@ void QUIEvent::MakeSpritesIn(SpriteManager* given) {
 }
 
 void QUIEvent::PlaySound(const std::string& soundId) const {
-    if (manager) HostServices(manager->GetHost()).PlaySound(soundId);
+    if (manager) manager->GetHost().PlaySound(soundId);
 }
 
 void QUIEvent::SetNextEvent(QUIEvent* next) {
