@@ -5,7 +5,7 @@
 
 SeatTurn::SeatTurn() : data(nullptr), tutorialGame(false) {}
 
-void SeatTurn::SetGameData(GameData* gameData) { data = gameData; }
+void SeatTurn::SetGameData(const GameData* gameData) { data = gameData; }
 
 const Player* SeatTurn::Current() const { return data ? data->GetCurrentPlayer() : nullptr; }
 

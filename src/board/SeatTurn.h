@@ -12,7 +12,7 @@ public:
     SeatTurn();
 
     // The match's game data; null (no match yet): nobody is on turn.
-    void SetGameData(GameData* data);
+    void SetGameData(const GameData* data);
     void SetTutorialGame(bool on) { tutorialGame = on; }
 
     // A human seat of this device, not one the tutorial moves, is on turn.
@@ -24,7 +24,7 @@ public:
 private:
     const Player* Current() const;
 
-    GameData* data;
+    const GameData* data;
     bool tutorialGame;
 };
 

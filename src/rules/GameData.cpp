@@ -1,5 +1,7 @@
 #include "rules/GameData.h"
 
+#include <utility>
+
 #include "rules/QGameSetup.h"
 
 GameData::GameData()
@@ -37,7 +39,11 @@ void GameData::StartNewRound() {
 
 Player* GameData::GetCurrentPlayer() { return GetPlayer(currentPlayer); }
 
-Player* GameData::GetPlayer(int index) {
+const Player* GameData::GetCurrentPlayer() const { return GetPlayer(currentPlayer); }
+
+Player* GameData::GetPlayer(int index) { return const_cast<Player*>(std::as_const(*this).GetPlayer(index)); }
+
+const Player* GameData::GetPlayer(int index) const {
     if (index < 0 || index >= static_cast<int>(players.size())) return nullptr;
     return &players[static_cast<unsigned>(index)];
 }

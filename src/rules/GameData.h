@@ -27,8 +27,10 @@ public:
     unsigned short GetPlayerCount() const { return static_cast<unsigned short>(players.size()); }
     // Null while there are no players.
     Player* GetCurrentPlayer();
+    const Player* GetCurrentPlayer() const;
     // Null for an index outside the players.
     Player* GetPlayer(int index);
+    const Player* GetPlayer(int index) const;
     Truck* GetTruck(int index);
     ZooData* GetPlayersZooData(unsigned short player);
     Pad GetPadFromTruck(unsigned short truck, unsigned short slot) const;

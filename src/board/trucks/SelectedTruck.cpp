@@ -99,7 +99,8 @@ void SelectedTruck::Fill(const GameData& data, short truck, bool draggable) {
     hideCountdown = 0;
     draggingSlot = -1;
     coinPlayer = data.currentPlayer;
-    coinsAtTake = data.currentPlayer < data.players.size() ? data.players[data.currentPlayer].coins : 0;
+    const Player* taker = data.GetCurrentPlayer();
+    coinsAtTake = taker ? taker->coins : 0;
     for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
         const Pad* pad = taken->GetPad(s);
         if (!pad || pad->IsNone()) continue;
