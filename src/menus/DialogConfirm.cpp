@@ -87,7 +87,7 @@ void DialogConfirm::Open(unsigned mode) {
 
 void DialogConfirm::StartClose() {
     host.PlaySound("SFX_29_Menu_Up");
-    MenuSlide::StartClosing(this, host.GameTime());
+    MenuSlide::StartClosing(this, host.Host());
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(480.0f, static_cast<float>(y)), SLIDE_MS, 0);
 }

@@ -295,7 +295,7 @@ void MenuGameSetup::PressPlay() {
 }
 
 void MenuGameSetup::StartClose() {
-    MenuSlide::StartClosing(this, host.GameTime());
+    MenuSlide::StartClosing(this, host.Host());
     DoMove(TKEOPoint<float>(0.0f, 0.0f), TKEOPoint<float>(480.0f, 0.0f), SLIDE_OUT_MS, 0);
 }
 

@@ -4,9 +4,9 @@
 #include "ui/KEOMenuManager.h"
 #include "scene/SceneHost.h"
 
-void MenuSlide::StartClosing(KEOMenuBase* menu, unsigned now) {
+void MenuSlide::StartClosing(KEOMenuBase* menu, const SceneHost& host) {
     menu->menuState = KEO_MENU_CLOSING;
-    menu->closeStartTime = now;
+    menu->closeStartTime = host.GetGameClock();
 }
 
 bool MenuSlide::Step(KEOMenuBase* menu, unsigned closeMillis, const SceneHost& host) {

@@ -9,8 +9,8 @@ class SceneHost;
 // its slide out has had its time.
 class MenuSlide {
 public:
-    // Marks the menu as closing from now, the game time; the caller starts the slide out.
-    static void StartClosing(KEOMenuBase* menu, unsigned now);
+    // Marks the menu as closing from the host's game time; the caller starts the slide out.
+    static void StartClosing(KEOMenuBase* menu, const SceneHost& host);
     // The step of one frame at the host's game time. True on the frame the closing menu has left
     // the host's menu manager (a host without one has none to leave); its state is closed by then,
     // and what follows the close is the caller's.

@@ -45,7 +45,7 @@ void DialogShopConfirm::Open(unsigned mode) {
 }
 
 void DialogShopConfirm::StartClose() {
-    MenuSlide::StartClosing(this, host.GetGameClock());
+    MenuSlide::StartClosing(this, host);
     KEOMenuManager* menus = host.GetMenuManager();
     KEOMenuBase* shop = menus ? menus->GetMenu("Shop") : nullptr;
     KEOWidgetManager* widgets = host.GetWidgetManager();

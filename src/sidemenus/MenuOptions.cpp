@@ -160,7 +160,7 @@ bool MenuOptions::ButtonPress(unsigned buttonId) {
 }
 
 void MenuOptions::StartClose() {
-    MenuSlide::StartClosing(this, host.GameTime());
+    MenuSlide::StartClosing(this, host.Host());
     if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
     // Written now rather than only when the close completes: from the pause menu that wait lasts
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.

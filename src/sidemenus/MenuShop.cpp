@@ -187,7 +187,7 @@ void MenuShop::Buy() {
 }
 
 void MenuShop::StartClose() {
-    MenuSlide::StartClosing(this, host.GameTime());
+    MenuSlide::StartClosing(this, host.Host());
     SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_OUT_MILLIS);
 }
 

@@ -54,7 +54,7 @@ protected:
     void CloseShopAtOnce() {
         own.Open("Shop", false, 0);
         shared.Open("Shop", false, 0);
-        MenuSlide::StartClosing(shop.own.get(), host.GetGameClock());
+        MenuSlide::StartClosing(shop.own.get(), host);
     }
 
     struct Pair {

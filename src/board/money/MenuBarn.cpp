@@ -102,7 +102,7 @@ void MenuBarn::Update() {
     MenuSlide::Step(this, CLOSE_MS, host.Host());
 }
 
-void MenuBarn::StartClose() { MenuSlide::StartClosing(this, host.GameTime()); }
+void MenuBarn::StartClose() { MenuSlide::StartClosing(this, host.Host()); }
 
 void MenuBarn::Close() {
     slots.clear();

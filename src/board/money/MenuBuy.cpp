@@ -155,7 +155,7 @@ void MenuBuy::ShiftRow(BarnOverview& row, int dx) {
     for (TruckSlotButton* slot : row.slotButtons) slot->Resize(slot->x + dx, slot->y, slot->width, slot->height);
 }
 
-void MenuBuy::StartClose() { MenuSlide::StartClosing(this, host.GameTime()); }
+void MenuBuy::StartClose() { MenuSlide::StartClosing(this, host.Host()); }
 
 void MenuBuy::Update() {
     KEOMenuBase::Update();

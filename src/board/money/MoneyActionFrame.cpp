@@ -99,7 +99,7 @@ void MoneyActionFrame::ShowHint(const char* key) {
 
 void MoneyActionFrame::AskConfirmation(const char* key) {
     KEOMenuManager* menus = host.GetMenuManager();
-    if (host.IsMenuOpen("DialogConfirm") || !menus) return;
+    if (!menus || menus->IsOpen("DialogConfirm")) return;
     if (auto* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"))) {
         dialog->SetTextHeadline(MenuServices::Text(key));
     }

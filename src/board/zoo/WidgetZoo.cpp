@@ -6,7 +6,6 @@
 #include "core/KEOLogger.h"
 #include "ui/KEOMenuManager.h"
 #include "scene/SceneHost.h"
-#include "tutorial/TutorialManager.h"
 #include "rules/Enclosure.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
@@ -57,8 +56,7 @@ WidgetZoo::~WidgetZoo() {}
 // tutorial step the tap is taken but opens nothing.
 bool WidgetZoo::ButtonPress(unsigned id) {
     if (id != BARN_BUTTON_ID || !host || !host->IsBarnOpenable()) return false;
-    TutorialManager* tutorial = gates ? gates->Manager() : nullptr;
-    if (tutorial && tutorial->GetActiveTutorial()) return true;
+    if (gates && gates->StepRuns()) return true;
     if (KEOMenuManager* menus = screen ? screen->GetMenuManager() : nullptr) menus->Open("Barn", false, 0);
     return true;
 }
