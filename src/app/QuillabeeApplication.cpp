@@ -2,7 +2,6 @@
 
 #include "board/Board.h"
 #include "app/InstallCheck.h"
-#include "audio/KEOAudioSystem.h"
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
 #include "input/KEOInput.h"
@@ -141,11 +140,8 @@ std::vector<std::string> QuillabeeApplication::ChooseLanguage() {
 
 // Levels outside the table leave the volume as it stands.
 void QuillabeeApplication::ApplyVolumes() {
-    int music = gameSetup->GetMusicVolume();
-    if (QGameSetup::IsVolumeLevel(music)) musicPlayer->SetVolume(QGameSetup::MusicVolumeOf(music));
-    int effects = gameSetup->GetEffectsVolume();
-    if (QGameSetup::IsVolumeLevel(effects))
-        KEOAudioSystem::SharedAudioSystem()->SetMasterVolume(QGameSetup::EffectsVolumeOf(effects));
+    SetMusicLevel(gameSetup->GetMusicVolume());
+    SetEffectsLevel(gameSetup->GetEffectsVolume());
 }
 
 void QuillabeeApplication::Start() {

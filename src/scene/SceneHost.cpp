@@ -1,11 +1,14 @@
 #include "scene/SceneHost.h"
 
 #include "app/KEOApplication.h"
+#include "audio/KEOAudioSystem.h"
+#include "audio/KEOMusicPlayer.h"
 #include "audio/KEOSoundPlayer.h"
 #include "core/KEOTimer.h"
 #include "input/KEOInput.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetManager.h"
+#include "rules/QGameSetup.h"
 
 KEOWidgetManager* SceneHost::GetWidgetManager() const { return keoWidgetManager; }
 
@@ -16,6 +19,18 @@ KEOMenuManager* SceneHost::GetMenuManager() const { return keoMenuManager; }
 bool SceneHost::IsMenuOpen(const std::string& name) const {
     KEOMenuManager* menus = GetMenuManager();
     return menus && menus->IsOpen(name);
+}
+
+KEOAudioSystem* SceneHost::GetAudioSystem() const { return KEOAudioSystem::SharedAudioSystem(); }
+
+void SceneHost::SetMusicLevel(int level) {
+    KEOMusicPlayer* music = GetMusicPlayer();
+    if (music && QGameSetup::IsVolumeLevel(level)) music->SetVolume(QGameSetup::MusicVolumeOf(level));
+}
+
+void SceneHost::SetEffectsLevel(int level) {
+    KEOAudioSystem* audio = GetAudioSystem();
+    if (audio && QGameSetup::IsVolumeLevel(level)) audio->SetMasterVolume(QGameSetup::EffectsVolumeOf(level));
 }
 
 void SceneHost::PlaySound(const std::string& id) {

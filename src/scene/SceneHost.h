@@ -5,6 +5,7 @@
 
 #include "scene/GameState.h"
 
+class KEOAudioSystem;
 class KEOFont;
 class KEOInput;
 class KEOMenuManager;
@@ -67,6 +68,14 @@ public:
     virtual KEOMenuManager* GetMenuManager() const;
     // Whether the menu of that name is open in the host's menu manager; false without one.
     bool IsMenuOpen(const std::string& name) const;
+    // The framework's audio system, whose master volume the effects play at; the process-wide one
+    // unless the host has its own. Null without one.
+    virtual KEOAudioSystem* GetAudioSystem() const;
+
+    // A volume level of the game setup's scale for the music player and for the effects. A level
+    // off the scale, or a host without that player, leaves the volume as it stands.
+    void SetMusicLevel(int level);
+    void SetEffectsLevel(int level);
 
     // The game clock that sprites, events and menu slides read: the shared application's game
     // timer, or the monotonic clock while there is none.

@@ -2,10 +2,8 @@
 
 #include "scene/MenuFadeInSwitch.h"
 
-#include "audio/KEOAudioSystem.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOMenuManager.h"
-#include "audio/KEOMusicPlayer.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetCheckBox.h"
@@ -123,15 +121,13 @@ void MenuOptions::ShowLevel(KEOWidgetButton* const (&row)[LEVEL_COUNT], int leve
 void MenuOptions::SetMusicVol(int level) {
     if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(musicButtons, level);
-    KEOMusicPlayer* music = host.Host().GetMusicPlayer();
-    if (music) music->SetVolume(QGameSetup::MusicVolumeOf(level));
+    host.Host().SetMusicLevel(level);
 }
 
 void MenuOptions::SetEffectsVol(int level) {
     if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(effectsButtons, level);
-    KEOAudioSystem* audio = KEOAudioSystem::SharedAudioSystem();
-    if (audio) audio->SetMasterVolume(QGameSetup::EffectsVolumeOf(level));
+    host.Host().SetEffectsLevel(level);
 }
 
 bool MenuOptions::ButtonPress(unsigned buttonId) {
