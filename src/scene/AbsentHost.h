@@ -5,7 +5,7 @@
 
 // A host that offers nothing of its own: no players, no setup, no events, no sound, and flags that
 // stay down. A screen or an event manager handed it works silently, as the static menu services do;
-// the framework's widgets, menus and input are the process-wide ones, as for any host.
+// the framework's widgets, menus, input and audio system are the process-wide ones, as for any host.
 class AbsentHost : public SceneHost {
 public:
     UIEventManager* GetEventManager() override { return nullptr; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "audio/KEOAudioSystem.h"
@@ -51,36 +52,45 @@ protected:
         host.music = &music;
         host.audio = &audio;
     }
-    // The menu's pictures are asked of the process-wide catalogue, made on the first question.
+    // A container does not own its children: closing would have deleted them. The menu's pictures
+    // are asked of the process-wide catalogue, made on the first question.
     void TearDown() override {
+        if (options) options->RemoveAllWidgets(true, true);
+        options.reset();
         keoWidgetManager = previousWidgets;
         KEOResourceManager::DeleteResourceManager();
+    }
+
+    void OpenOptions() {
+        options = std::make_unique<MenuOptions>(host);
+        options->Open(0);
     }
 
     QGameSetup setup{false};
     KEOMusicPlayer music;
     VolumeRecorder audio;
     VolumesHost host;
+    std::unique_ptr<MenuOptions> options;
     KEOWidgetManager* previousWidgets = nullptr;
 };
 
 // The stored levels reach the players of the host the menu was handed, on the setup's scale.
 TEST_F(OptionsVolumesTest, TheStoredLevelsReachTheHostsOwnPlayersAsTheMenuOpens) {
     setup.SetMusicVolume(1);
-    setup.SetEffectsVolume(0);
+    setup.SetEffectsVolume(1);
     music.SetVolume(1.0f);
-    MenuOptions options(host);
-    options.Open(0);
+    OpenOptions();
     EXPECT_FLOAT_EQ(QGameSetup::MusicVolumeOf(1), music.GetVolume());
-    EXPECT_EQ(std::vector<float>{QGameSetup::EffectsVolumeOf(0)}, audio.gains);
+    EXPECT_EQ(std::vector<float>{QGameSetup::EffectsVolumeOf(1)}, audio.gains);
 }
 
 TEST_F(OptionsVolumesTest, LevelsOffTheScaleOrAHostWithoutPlayersChangeNothing) {
     setup.SetMusicVolume(7);
     setup.SetEffectsVolume(-1);
     music.SetVolume(0.3f);
-    MenuOptions options(host);
-    options.Open(0);
+    OpenOptions();
+    host.SetMusicLevel(3);
+    host.SetEffectsLevel(3);
     EXPECT_FLOAT_EQ(0.3f, music.GetVolume());
     EXPECT_TRUE(audio.gains.empty());
 
