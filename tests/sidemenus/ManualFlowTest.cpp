@@ -303,6 +303,31 @@ TEST_P(ManualTextsFitTest, EveryTextFitsItsColumnAndTheReadingArea) {
     }
 }
 
+// Dragged up as far as it goes, a chapter stops with the top of its last text at the top edge of
+// the screen, under the top mask, so nothing of it is left down at the back button.
+TEST_P(ManualTextsFitTest, AtTheEndOfItsScrollNoChapterLiesUnderTheBackButton) {
+    OpenFromMainMenu();
+    MenuInstructions* manual = Manual();
+    const TKEORect<int> back = FindChild(manual, MenuInstructions::BUTTON_BACK)->GetRectAbs();
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        ASSERT_TRUE(manual->ButtonPress(MenuInstructions::BUTTON_CHAPTER1 + chapter - 1));
+        KEOWidget* shown = manual->GetShownChapterWidget();
+        TKEOPoint<int> start(240, 200);
+        for (int step = 0; step < 3000; ++step) {
+            manual->MouseDrag(start, TKEOPoint<int>(240, 200), TKEOPoint<int>(240, 199), 16);
+        }
+        EXPECT_EQ(-manual->GetShownChapterHeight(), shown->y);
+        const KEOWidget* last = shown->children.back();
+        EXPECT_EQ(0, last->GetRectAbs().y) << "the last text's top";
+        int element = 0;
+        for (KEOWidget* child : shown->children) {
+            const TKEORect<int> box = child->GetRectAbs();
+            EXPECT_LE(box.y + box.height, back.y) << "element " << ++element;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ManualTextsFitTest, testing::Values("en", "de"));
 
 }  // namespace

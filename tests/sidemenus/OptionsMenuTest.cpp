@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "audio/KEOMusicPlayer.h"
+#include "gfx/KEOFont.h"
+#include "gfx/KEOGraphics.h"
+#include "gfx/KEORenderer.h"
+#include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetCheckBox.h"
 #include "sidemenus/MenuOptions.h"
@@ -13,6 +18,19 @@
 #include "SideMenuFixture.h"
 
 namespace {
+
+// A font that draws nothing and writes down every line it is asked to draw, with its pen.
+class RecordingFont : public KEOFont {
+public:
+    struct Line {
+        std::string text;
+        int x;
+        int y;
+    };
+    RecordingFont() : KEOFont("recording_font", "") {}
+    void DrawString(KEOGraphics*, const std::string& text, int x, int y) override { lines.push_back({text, x, y}); }
+    std::vector<Line> lines;
+};
 
 // A stand-in for the pause menu: registered as "InGame"; counts how often it is opened.
 class PauseMenuStandIn : public KEOMenuBase {
@@ -210,6 +228,66 @@ TEST_F(OptionsMenuTest, ReopenedFromThePauseWhileAnEarlierCloseWaitsItHasOneSetO
     EXPECT_EQ(9u - 1u, Options()->children.size());
     TapWidget(Level(50));
     EXPECT_FLOAT_EQ(0.0f, EffectsVolume());
+}
+
+// The panel as it rests: the three labels start at x 180 whatever their length, so the short
+// music label stands left of the centre; the level buttons stand from the left edge of the bar
+// centred on the screen, 5 pixels below the bar's top; the check box is centred on the screen.
+TEST_F(OptionsMenuTest, TheLabelsBarsAndButtonsStandWhereThePanelPutsThem) {
+    Open();
+    KEOSurface* bar = MenuServices::Image("options_back");
+    KEOSurface* box = MenuServices::Image("CheckBox_norm");
+    ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, box);
+    const int x0 = 240 - static_cast<int>(bar->GetWidth()) / 2;
+
+    KEOSurface* target = KEORenderer::SharedRenderer()->CreateSurface(480, 320, 32, true);
+    ASSERT_NE(nullptr, target);
+    RecordingFont font;
+    {
+        KEOGraphics g(target);
+        g.SetFont(&font);
+        Options()->Draw(&g);
+    }
+    KEORenderer::SharedRenderer()->FreeSurface(target);
+    const struct {
+        const char* key;
+        int x;
+        int y;
+    } labels[] = {
+        {"MainMenu.Options.MusicVolume", 180, 35},
+        {"MainMenu.Options.SoundVolume", 180, 130},
+        {"MainMenu.Options.Tutorial", 180, 220},
+    };
+    ASSERT_EQ(3u, font.lines.size());
+    for (size_t i = 0; i < font.lines.size(); ++i) {
+        SCOPED_TRACE(labels[i].key);
+        EXPECT_EQ(MenuServices::Text(labels[i].key), font.lines[i].text);
+        EXPECT_EQ(labels[i].x, font.lines[i].x);
+        EXPECT_EQ(labels[i].y, font.lines[i].y);
+    }
+
+    const struct {
+        unsigned id;
+        int x;
+        int y;
+    } widgets[] = {
+        {47, x0 + 6, 70},
+        {48, x0 + 83, 70},
+        {49, x0 + 160, 70},
+        {50, x0 + 6, 165},
+        {51, x0 + 83, 165},
+        {52, x0 + 160, 165},
+        {53, 240 - static_cast<int>(box->GetWidth()) / 2, 250},
+        {58, 4, 250},
+    };
+    for (const auto& w : widgets) {
+        SCOPED_TRACE(w.id);
+        KEOWidgetContainer* widget = FindChild(Options(), w.id);
+        ASSERT_NE(nullptr, widget);
+        EXPECT_EQ(w.x, widget->GetRectAbs().x);
+        EXPECT_EQ(w.y, widget->GetRectAbs().y);
+    }
 }
 
 }  // namespace

@@ -11,15 +11,20 @@
 
 namespace {
 
-const unsigned SLIDE_MS = 300;
-const int HIDDEN_Y = 330;
+// A new pick comes up from well below the screen, so it stays out of sight while the panel that
+// chose its pad closes, and only then rises into its resting place.
+const int ENTER_FROM_Y = 420;
+const unsigned ENTER_MS = 500;
+// A pick whose action has ended drops just out of sight, faster, and is removed there.
+const int LEAVE_TO_Y = 330;
+const unsigned LEAVE_MS = 300;
 
 }  // namespace
 
 BarnPickButton::BarnPickButton(KEOButtonListener* listener)
     : KEOWidget(ID), character(CHARACTER_NONE), removing(false), removeAt(0) {
     buffered = false;
-    Resize(REST_X, HIDDEN_Y, WIDTH, HEIGHT);
+    Resize(REST_X, ENTER_FROM_Y, WIDTH, HEIGHT);
     KEOWidgetButton* close = new KEOWidgetButton(ID_CLOSE, listener);
     close->SetName("BarnPick_CloseButton");
     close->imageNormal = MenuServices::Image("dialog_close");
@@ -27,8 +32,8 @@ BarnPickButton::BarnPickButton(KEOButtonListener* listener)
     close->Resize(110, -8, MenuServices::ImageWidth(close->imageNormal, 30) + 10,
                   MenuServices::ImageHeight(close->imageNormal, 30) + 10);
     AddWidget(close);
-    DoMove(TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(HIDDEN_Y)),
-           TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(REST_Y)), SLIDE_MS, 0, 0, 0);
+    DoMove(TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(ENTER_FROM_Y)),
+           TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(REST_Y)), ENTER_MS, 0, 0, 0);
 }
 
 BarnPickButton::~BarnPickButton() {}
@@ -91,7 +96,7 @@ void BarnPickButton::Draw(KEOGraphics* g) {
 void BarnPickButton::StartRemove() {
     if (removing) return;
     removing = true;
-    removeAt = SceneHost::GetGameTime() + SLIDE_MS;
+    removeAt = SceneHost::GetGameTime() + LEAVE_MS;
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
-           TKEOPoint<float>(static_cast<float>(x), static_cast<float>(HIDDEN_Y)), SLIDE_MS, 0, 0, 0);
+           TKEOPoint<float>(static_cast<float>(x), static_cast<float>(LEAVE_TO_Y)), LEAVE_MS, 0, 0, 0);
 }

@@ -30,6 +30,7 @@ public:
     static constexpr int WIDTH = 128;
     static constexpr int HEIGHT = 96;
 
+    // A new card starts below the screen and rises into its resting place.
     explicit BarnPickButton(KEOButtonListener* listener);
     ~BarnPickButton() override;
 
