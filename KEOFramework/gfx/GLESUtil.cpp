@@ -68,13 +68,13 @@ GLESImageData GLESUtil::TextureDataFromMemory(const std::string& name, const uns
     KEOTextureFile::Header header;
     std::string problem;
     if (!KEOTextureFile::ReadHeader(bytes, length, &header, &problem)) {
-        KEO_LOG_WARN("Could not read picture '%s': a texture file %s.", name.c_str(), problem.c_str());
+        KEO_LOG_WARN("Could not read picture '%s': %s.", name.c_str(), problem.c_str());
         return data;
     }
     unsigned char* pixels = static_cast<unsigned char*>(std::malloc(header.pixelBytes));
     if (!pixels || !KEOTextureFile::Unpack(bytes, header, pixels, &problem)) {
-        KEO_LOG_WARN("Could not read picture '%s': a texture file %s.", name.c_str(),
-                     pixels ? problem.c_str() : "too large for memory");
+        KEO_LOG_WARN("Could not read picture '%s': %s.", name.c_str(),
+                     pixels ? problem.c_str() : "a texture file too large for memory");
         std::free(pixels);
         return data;
     }

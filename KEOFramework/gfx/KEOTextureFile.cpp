@@ -17,8 +17,15 @@ void PutWord(std::vector<unsigned char>& out, std::uint32_t value) { KEO_AppendW
 
 std::uint32_t Word(const unsigned char* bytes, std::size_t index) { return KEO_ReadWordLE(bytes + index * 4); }
 
-bool Refuse(std::string* error, const char* reason) {
-    if (error) *error = reason;
+// A file that carries the texture tag but cannot be read: the reason is "a texture file" and its flaw.
+bool Refuse(std::string* error, const char* flaw) {
+    if (error) *error = std::string("a texture file ") + flaw;
+    return false;
+}
+
+bool RefuseForeignFile(std::string* error) {
+    const std::string tag(kTag, kTag + sizeof(kTag));
+    if (error) *error = "it is not a texture file, as its first four bytes are not the texture tag '" + tag + "'";
     return false;
 }
 
@@ -111,7 +118,7 @@ std::vector<unsigned char> KEOTextureFile::Encode(int width, int height, int cha
 
 bool KEOTextureFile::ReadHeader(const unsigned char* bytes, std::size_t length, Header* header, std::string* error) {
     if (!bytes || length < HEADER_SIZE) return Refuse(error, "shorter than its header");
-    if (std::memcmp(bytes, kTag, 4) != 0) return Refuse(error, "not a texture file");
+    if (std::memcmp(bytes, kTag, 4) != 0) return RefuseForeignFile(error);
     if (Word(bytes, 1) != kVersion) return Refuse(error, "of an unknown version");
     const std::uint32_t layout = Word(bytes, 2);
     if (layout < LAYOUT_RGBA8_PREMULTIPLIED || layout > LAYOUT_ALPHA8) return Refuse(error, "of an unknown layout");

@@ -42,7 +42,8 @@ public:
                                              const std::vector<unsigned char>& pixels, Compression compression);
 
     // Reads and checks the header of a file of `length` bytes; false with the reason in *error
-    // for anything but a well-formed header whose payload ends with the file.
+    // for anything but a well-formed header whose payload ends with the file. A reason says what
+    // the file is and reads on from its name ("a texture file of a bad size").
     static bool ReadHeader(const unsigned char* bytes, std::size_t length, Header* header, std::string* error);
     // Writes the header's pixelBytes of pixels to destination; false with the reason in *error
     // when the payload does not unpack to exactly that many.

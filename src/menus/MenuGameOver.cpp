@@ -234,11 +234,11 @@ void MenuGameOver::ShowGameBonus() {
 void MenuGameOver::AwardOwner(GameOverPlayer* owner) {
     QGameSetup* setup = host.Setup();
     if (!setup || !details) return;
-    setup->SetStars(setup->GetStars() + details->GetOverallBonus());
+    setup->SetStars(QGameSetup::AddToCount(setup->GetStars(), details->GetOverallBonus()));
     switch (owner->GetRang()) {
-        case 1: setup->SetMedalsGold(setup->GetMedalsGold() + 1); break;
-        case 2: setup->SetMedalsSilver(setup->GetMedalsSilver() + 1); break;
-        case 3: setup->SetMedalsBronce(setup->GetMedalsBronce() + 1); break;
+        case 1: setup->SetMedalsGold(QGameSetup::AddToCount(setup->GetMedalsGold(), 1)); break;
+        case 2: setup->SetMedalsSilver(QGameSetup::AddToCount(setup->GetMedalsSilver(), 1)); break;
+        case 3: setup->SetMedalsBronce(QGameSetup::AddToCount(setup->GetMedalsBronce(), 1)); break;
         default: break;
     }
     host.SaveProfile(setup);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "core/KEOLogger.h"
@@ -177,6 +178,13 @@ int QGameSetup::GetMedalsBronce() { return ReadInt(kMedalsBronce, 0); }
 void QGameSetup::SetMedalsBronce(int medals) { properties.SetValue(kMedalsBronce, medals); }
 int QGameSetup::GetStars() { return ReadInt(kPlayerStars, 0); }
 void QGameSetup::SetStars(int stars) { properties.SetValue(kPlayerStars, stars); }
+
+int QGameSetup::AddToCount(int count, int gained) {
+    const long long sum = static_cast<long long>(count) + gained;
+    const long long largest = std::numeric_limits<int>::max();
+    const long long smallest = std::numeric_limits<int>::min();
+    return static_cast<int>(std::min(largest, std::max(smallest, sum)));
+}
 
 // A title that two items have carried (today's texts give seat 4 the name earlier versions gave
 // seat 5, and the other way round) goes to the item whose seat its purchase opened; when the seats

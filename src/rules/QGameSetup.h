@@ -59,6 +59,10 @@ public:
     // Removes every key; the defaults come back as the keys are read again.
     void ResetProfile();
 
+    // A count the profile keeps (stars, medals) after gaining more, held at the largest number it
+    // stores: a full count stays full instead of wrapping round to a negative one.
+    static int AddToCount(int count, int gained);
+
     static bool IsVolumeLevel(int level);
     // What a level plays at; -1 for a level outside the table, which leaves the volume as it stands.
     static float MusicVolumeOf(int level);

@@ -8,6 +8,23 @@
 #include "rules/Player.h"
 #include "rules/ZooLegality.h"
 
+namespace {
+
+// The outcome of a pad that has just taken that slot of enclosure index enclosureIndex: pays the
+// coins of an enclosure it filled and tells whether a couple now stands there.
+ZooRules::Placement PlacedInEnclosure(Player& player, short enclosureIndex, short slot) {
+    Enclosure& enclosure = *player.zooData.GetEnclosure(enclosureIndex);
+    ZooRules::Placement placement;
+    placement.enclosure = enclosureIndex;
+    placement.slot = slot;
+    placement.placed = true;
+    placement.coinsPaid = ZooRules::PayFullEnclosureCoins(player, enclosure);
+    placement.couple = ZooRules::HasCouple(enclosure);
+    return placement;
+}
+
+}  // namespace
+
 bool ZooRules::TakesAnimal(const Enclosure& enclosure, const Pad& pad) {
     if (!pad.IsAnimal() || !enclosure.IsActive() || enclosure.AnimalSlotsFull()) return false;
     return enclosure.AnimalSlotsEmpty() || enclosure.GetAnimalType() == pad.animalType;
@@ -75,15 +92,7 @@ ZooRules::Placement ZooRules::PlacePad(Player& player, const Pad& pad, short enc
     }
     if (enclosureIndex != -1) {
         const short used = PlaceInEnclosure(player, pad, enclosureIndex, slot);
-        if (used >= 0) {
-            Enclosure& enclosure = *player.zooData.GetEnclosure(enclosureIndex);
-            result.enclosure = enclosureIndex;
-            result.slot = used;
-            result.placed = true;
-            result.coinsPaid = PayFullEnclosureCoins(player, enclosure);
-            result.couple = HasCouple(enclosure);
-            return result;
-        }
+        if (used >= 0) return PlacedInEnclosure(player, enclosureIndex, used);
         KEO_LOG_WARN("Enclosure %d (slot %d) cannot take the pad; it goes to the barn.", enclosureIndex, slot);
     }
     player.zooData.barn.AddPad(pad);
@@ -253,12 +262,7 @@ bool ZooRules::Buy(Player& buyer, Player& seller, int barnItem, short enclosure,
                          slot);
             return false;
         }
-        Enclosure& target = *buyer.zooData.GetEnclosure(enclosure);
-        placement.enclosure = enclosure;
-        placement.slot = used;
-        placement.placed = true;
-        placement.coinsPaid = PayFullEnclosureCoins(buyer, target);
-        placement.couple = HasCouple(target);
+        placement = PlacedInEnclosure(buyer, enclosure, used);
     }
     seller.zooData.barn.RemovePad(static_cast<unsigned short>(barnItem));
     PayCoins(buyer, BUY_COST);
@@ -282,13 +286,7 @@ bool ZooRules::MoveFromBarn(Player& player, int barnItem, short enclosure, short
         return false;
     }
     player.zooData.barn.RemovePad(static_cast<unsigned short>(barnItem));
-    Enclosure& target = *player.zooData.GetEnclosure(enclosure);
-    Placement placement;
-    placement.enclosure = enclosure;
-    placement.slot = used;
-    placement.placed = true;
-    placement.coinsPaid = PayFullEnclosureCoins(player, target);
-    placement.couple = HasCouple(target);
+    const Placement placement = PlacedInEnclosure(player, enclosure, used);
     PayCoins(player, MOVE_COST);
     if (result) *result = placement;
     return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -107,22 +108,43 @@ protected:
     MenuGameOver* screen = nullptr;
 };
 
+const int FULL_COUNT = std::numeric_limits<int>::max();
+
+// A count after the award: a full one stays full.
+int Awarded(int count, int gained) {
+    return static_cast<int>(std::min<long long>(FULL_COUNT, static_cast<long long>(count) + gained));
+}
+
 struct MatchCase {
     int players;
     unsigned seed;
+    // The owner's profile before the match.
+    int stars = 100;
+    int gold = 2;
+    int silver = 0;
+    int bronze = 0;
+    // Tells the case and its captures apart from another one with as many players.
+    std::string tag = "";
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.players << " players, seed " << c.seed; }
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.players << " players, seed " << c.seed << ", " << c.stars << " stars, medals " << c.gold << "/" << c.silver
+        << "/" << c.bronze;
+}
 
 class GameOverMatchTest : public GameOverTest, public testing::WithParamInterface<MatchCase> {};
 
 TEST_P(GameOverMatchTest, RanksTheFinalGameAwardsTheOwnerAndLeadsBackToAFreshMainMenu) {
-    board.data = FinishedMatch(GetParam().players, GetParam().seed);
+    const MatchCase& c = GetParam();
+    board.data = FinishedMatch(c.players, c.seed);
     const std::vector<Standing> ranking = ExpectedRanking(board.data);
     const size_t n = ranking.size();
-    ASSERT_EQ(static_cast<size_t>(GetParam().players), n);
-    Setup()->SetStars(100);
-    Setup()->SetMedalsGold(2);
+    ASSERT_EQ(static_cast<size_t>(c.players), n);
+    Setup()->SetStars(c.stars);
+    Setup()->SetMedalsGold(c.gold);
+    Setup()->SetMedalsSilver(c.silver);
+    Setup()->SetMedalsBronce(c.bronze);
+    const std::string captureName = std::to_string(n) + "-players" + (c.tag.empty() ? "" : "-" + c.tag) + ".png";
     const int brightnessBefore = Brightness(10, 310);
     OpenGameOver();
     EXPECT_EQ(1, board.uiUpdates);
@@ -143,11 +165,11 @@ TEST_P(GameOverMatchTest, RanksTheFinalGameAwardsTheOwnerAndLeadsBackToAFreshMai
         EXPECT_EQ(place <= 3 ? place : GameOverPlayer::NO_PLACE, rows[j]->GetRang());
         EXPECT_EQ("", rows[j]->GetPointsText());
     }
-    EXPECT_EQ(100, Setup()->GetStars());
+    EXPECT_EQ(c.stars, Setup()->GetStars());
 
     harness->Wait(MenuGameOver::RANKING_MS - 1000);
-    Capture("game-over-ranking-" + std::to_string(n) + "-players.png");
-    EXPECT_EQ(100, Setup()->GetStars());
+    Capture("game-over-ranking-" + captureName);
+    EXPECT_EQ(c.stars, Setup()->GetStars());
     harness->Wait(1000);
     ASSERT_EQ(MenuGameOver::SEQUENCE_BONUS, screen->GetSequenceState());
     unsigned ownerPoints = 0;
@@ -156,11 +178,12 @@ TEST_P(GameOverMatchTest, RanksTheFinalGameAwardsTheOwnerAndLeadsBackToAFreshMai
     const unsigned place = OwnersPlace();
     const int bonus = ExpectedStars(place, ownerPoints, n);
     EXPECT_EQ(bonus, screen->GetDetails()->GetOverallBonus());
-    EXPECT_EQ(100 + bonus, Setup()->GetStars());
-    EXPECT_EQ(place == 1 ? 3 : 2, Setup()->GetMedalsGold());
-    EXPECT_EQ(place == 2 ? 1 : 0, Setup()->GetMedalsSilver());
-    EXPECT_EQ(place == 3 ? 1 : 0, Setup()->GetMedalsBronce());
-    EXPECT_NE(std::string::npos, ProfileFile().find("PlayerStars = " + std::to_string(100 + bonus))) << ProfileFile();
+    const int stars = Awarded(c.stars, bonus);
+    EXPECT_EQ(stars, Setup()->GetStars());
+    EXPECT_EQ(Awarded(c.gold, place == 1 ? 1 : 0), Setup()->GetMedalsGold());
+    EXPECT_EQ(Awarded(c.silver, place == 2 ? 1 : 0), Setup()->GetMedalsSilver());
+    EXPECT_EQ(Awarded(c.bronze, place == 3 ? 1 : 0), Setup()->GetMedalsBronce());
+    EXPECT_NE(std::string::npos, ProfileFile().find("PlayerStars = " + std::to_string(stars) + "\n")) << ProfileFile();
 
     // Every count-up ends on the exact figure, and every drop has landed, the best row's too.
     harness->Wait(2500);
@@ -168,7 +191,7 @@ TEST_P(GameOverMatchTest, RanksTheFinalGameAwardsTheOwnerAndLeadsBackToAFreshMai
         EXPECT_EQ(std::to_string(row->GetVisitorPoints()), row->GetPointsText());
         EXPECT_TRUE(row->IsMedalShown());
     }
-    Capture("game-over-" + std::to_string(n) + "-players.png");
+    Capture("game-over-" + captureName);
 
     // The old main menu is marked rather than remembered by its address: the new one may be
     // built where the old one stood.
@@ -184,13 +207,17 @@ TEST_P(GameOverMatchTest, RanksTheFinalGameAwardsTheOwnerAndLeadsBackToAFreshMai
     EXPECT_NE(oldMainMark, Menu("Main")->GetName());
     EXPECT_TRUE(Menu("Main")->IsOpen());
     EXPECT_EQ(GAME_STATE_MENU, App()->GetGameState());
-    EXPECT_EQ(100 + bonus, Setup()->GetStars());
+    EXPECT_EQ(stars, Setup()->GetStars());
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededMatches, GameOverMatchTest,
-                         testing::Values(MatchCase{3, 1}, MatchCase{4, 7}, MatchCase{5, 3}),
+                         testing::Values(MatchCase{3, 1}, MatchCase{4, 7}, MatchCase{5, 3},
+                                         // An edited or damaged profile at the largest count it holds;
+                                         // with three players the owner always wins a medal too.
+                                         MatchCase{3, 1, FULL_COUNT, FULL_COUNT, FULL_COUNT, FULL_COUNT,
+                                                   "OnAFullProfile"}),
                          [](const testing::TestParamInfo<MatchCase>& info) {
-                             return std::to_string(info.param.players) + "Players";
+                             return std::to_string(info.param.players) + "Players" + info.param.tag;
                          });
 
 // Five empty zoos: every player has 0 points, so coins and then the later seat decide.

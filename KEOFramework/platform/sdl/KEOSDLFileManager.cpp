@@ -162,6 +162,7 @@ KEOFile* KEOSDLFileManager::CreateFile(const std::string& name) {
     if (name.empty() || !EnsureDocumentsFolder()) return nullptr;
     KEOFile* file = KEONEW KEOFile(documentsRoot + name, KEO_FILE_TYPE_FILE);
     if (!file->Open(KEO_FILE_ACCESS_WRITE)) {
+        KEO_LOG_ERROR("Could not create file '%s': %s", file->GetAbsolutePath().c_str(), file->GetOpenError().c_str());
         delete file;
         return nullptr;
     }

@@ -139,21 +139,23 @@ TEST(TextureFileTest, DamagedOrCutFilesAreRefusedWithALogLine) {
         std::vector<unsigned char> file;
         const char* logged;
     } cases[] = {
-        {"empty", {}, "shorter than its header"},
-        {"cut in the header", std::vector<unsigned char>(good.begin(), good.begin() + 20), "shorter than its header"},
-        {"another format", with(good, 0, 0x474E5089), "not a texture file"},
-        {"a later version", with(good, 1, 2), "of an unknown version"},
-        {"an unknown layout", with(good, 2, 9), "of an unknown layout"},
-        {"no width", with(good, 3, 0), "of a bad size"},
-        {"a huge height", with(good, 4, 0x7FFFFFFF), "of a bad size"},
-        {"an unknown compression", with(good, 5, 7), "compressed in an unknown way"},
-        {"a pixel length that lies", with(good, 6, 64), "whose pixel length does not match its size"},
-        {"cut in the payload", cut, "cut short or followed by other data"},
-        {"followed by other data", trailing, "cut short or followed by other data"},
+        {"empty", {}, "a texture file shorter than its header"},
+        {"cut in the header", std::vector<unsigned char>(good.begin(), good.begin() + 20),
+         "a texture file shorter than its header"},
+        {"another format", with(good, 0, 0x474E5089),
+         "it is not a texture file, as its first four bytes are not the texture tag 'KEOT'"},
+        {"a later version", with(good, 1, 2), "a texture file of an unknown version"},
+        {"an unknown layout", with(good, 2, 9), "a texture file of an unknown layout"},
+        {"no width", with(good, 3, 0), "a texture file of a bad size"},
+        {"a huge height", with(good, 4, 0x7FFFFFFF), "a texture file of a bad size"},
+        {"an unknown compression", with(good, 5, 7), "a texture file compressed in an unknown way"},
+        {"a pixel length that lies", with(good, 6, 64), "a texture file whose pixel length does not match its size"},
+        {"cut in the payload", cut, "a texture file cut short or followed by other data"},
+        {"followed by other data", trailing, "a texture file cut short or followed by other data"},
         {"stored pixels of the wrong length", with(stored, 2, KEOTextureFile::LAYOUT_RGB565),
-         "whose pixel length does not match its size"},
-        {"damaged compressed pixels", scrambled, "whose compressed pixels are damaged"},
-        {"compressed pixels cut, the header mended", cutPayload, "whose compressed pixels are damaged"},
+         "a texture file whose pixel length does not match its size"},
+        {"damaged compressed pixels", scrambled, "a texture file whose compressed pixels are damaged"},
+        {"compressed pixels cut, the header mended", cutPayload, "a texture file whose compressed pixels are damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,8 +164,7 @@ TEST(TextureFileTest, DamagedOrCutFilesAreRefusedWithALogLine) {
         const std::string log = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(data.data, nullptr);
         EXPECT_EQ(data.width, 0u);
-        EXPECT_NE(log.find("Could not read picture 'picture.tex': a texture file " + std::string(c.logged)),
-                  std::string::npos)
+        EXPECT_NE(log.find("Could not read picture 'picture.tex': " + std::string(c.logged) + ".\n"), std::string::npos)
             << log;
         data.Release();
     }

@@ -1,6 +1,8 @@
 #include "FilesSandbox.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <sys/resource.h>
 #include <fcntl.h>
@@ -319,6 +321,41 @@ TEST_F(PropertiesTest, AProfileThatCannotBeReadIsNeverReplaced) {
         EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << c.name << " was replaced";
         EXPECT_FALSE(PathExists(path + ".tmp")) << c.name;
     }
+}
+
+// The player's data folder is read-only. Root writes there all the same, so the child that saves
+// takes an ordinary user's rights first.
+TEST_F(PropertiesTest, ASaveIntoAReadOnlyFolderLogsTheSystemsReason) {
+    const std::string oldContent = "Name = old\n";
+    WriteDocumentsFile("GameSetup.profile", oldContent);
+    ASSERT_NE(manager()->FileRoot(), "");  // the child inherits a manager that is ready
+    // The ordinary user must reach the folder to be refused by it.
+    ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(documents().c_str(), 0555), 0);
+    bool finished = false;
+    const std::string log = RunInChild(
+        [] {
+            const unsigned nobody = 65534;
+            if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+                std::printf("could not give up the rights of root: %s\n", std::strerror(errno));
+                std::fflush(stdout);
+                _exit(2);
+            }
+            KEOProfile profile("GameSetup");
+            profile.GetProperties().SetValue("Name", "new");
+            std::printf("saved=%d\n", profile.DoSave());
+        },
+        ChildEnd::AtOnce, CHILD_LIMIT_SECONDS, &finished);
+    ASSERT_EQ(chmod(documents().c_str(), 0755), 0);
+    EXPECT_TRUE(finished) << log;
+    EXPECT_NE(log.find("saved=0\n"), std::string::npos) << log;
+    const std::string target = documents() + "GameSetup.profile";
+    EXPECT_NE(log.find("ERROR  Could not create file '" + target + ".tmp': " + std::strerror(EACCES) + "\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ERROR  Could not save '" + target + "': writing failed"), std::string::npos) << log;
+    EXPECT_EQ(ReadWholeFile(target), oldContent);
+    EXPECT_FALSE(PathExists(target + ".tmp"));
 }
 
 TEST_F(PropertiesTest, SettingsAreOneSharedTable) {
