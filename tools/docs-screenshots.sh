@@ -7,7 +7,8 @@
 # scripts; the game-over screens and the money-action screens from their tests' captures; the
 # gallery's scenes and the framework's demo scene.
 #   bash tools/docs-screenshots.sh [BUILD_DIR]
-#   (default build-dev; needs quillabee_driver, quillabee_gallery, test_menus, test_board)
+#   (default build-dev, the preset dev: cmake --preset dev && cmake --build build-dev;
+#    needs quillabee_driver, quillabee_gallery, test_menus, test_board)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-dev}

@@ -8,7 +8,7 @@ bash tools/install-deps.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 BUILD=${BUILD_DIR:-build-test}
 JOBS=${JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DKEO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset test -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 log="$BUILD/ctest-output.log"
 status=0

@@ -8,6 +8,6 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 BUILD=${BUILD_DIR:-build-bench}
 HOME_DIR=$(mktemp -d)
 trap 'rm -rf "$HOME_DIR"' EXIT
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKEO_BUILD_TESTS=OFF >/dev/null
+cmake --preset bench -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-6}" --target bench_events
 XDG_DATA_HOME="$HOME_DIR" "$BUILD/bin/bench_events" "${FRAMES:-300}" | grep -E '^(plain|busiest|ratio)'

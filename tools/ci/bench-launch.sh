@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 BUILD=${BUILD_DIR:-build-bench}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKEO_BUILD_TESTS=OFF >/dev/null
+cmake --preset bench -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-6}" --target bench_launch
 "$BUILD/bin/bench_launch" --runs "${RUNS:-5}" --frames "${FRAMES:-200}"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 BUILD=${BUILD_DIR:-build-release}
 JOBS=${JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKEO_SANITIZE=OFF -DKEO_WERROR=ON >/dev/null
+cmake --preset release -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"$JOBS" --target quillabee_simulate
 start=$(date +%s)
 ctest --test-dir "$BUILD" --output-on-failure -R '^simulate\.board_matches_many$'

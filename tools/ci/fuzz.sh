@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-25}
-cmake -S . -B "$BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      -DKEO_SANITIZE=ON -DKEO_BUILD_TESTS=OFF -DKEO_BUILD_BENCH=OFF \
-      -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset fuzz -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" --target fuzzers
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"

@@ -54,7 +54,7 @@ check_tidy() {
     require clang-tidy
     local start=$SECONDS
     [ -f "$BUILD/compile_commands.json" ] ||
-        cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKEO_SANITIZE=OFF -DKEO_WERROR=ON >/dev/null
+        cmake --preset release -B "$BUILD" >/dev/null
     local srcdir units
     srcdir=$(sed -n 's/^Quillabee_SOURCE_DIR:STATIC=//p' "$BUILD/CMakeCache.txt")
     # The translation units that are files of the tree, by their path in it (none is generated today).

@@ -10,6 +10,6 @@ bash tools/install-deps.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 BUILD=${BUILD_DIR:-build-release}
 JOBS=${JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKEO_SANITIZE=OFF -DKEO_WERROR=ON >/dev/null
+cmake --preset release -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" "$@"

@@ -6,8 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${BUILD_DIR:-build-tsan}
-cmake -S . -B "$BUILD" -DKEO_TSAN=ON -DKEO_BUILD_BENCH=OFF -DKEO_BUILD_FUZZ=OFF \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset tsan -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" --target test_core test_audio quillabee_driver quillabee_simulate bundle
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$PWD/tools/ci/tsan.supp"
