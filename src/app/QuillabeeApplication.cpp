@@ -16,12 +16,9 @@
 #include "gfx/KEOSurface.h"
 #include "core/KEOTimer.h"
 #include "ui/KEOWidgetManager.h"
-#include "sidemenus/MenuInstructions.h"
-#include "menus/MenuMain.h"
-#include "sidemenus/MenuOptions.h"
-#include "sidemenus/MenuProfile.h"
-#include "sidemenus/MenuShop.h"
 #include "app/PreferredLanguages.h"
+#include "app/ScreenFactory.h"
+#include "ui/KEOMenuBase.h"
 #include "rules/QGameSetup.h"
 #include "scene/SpriteManager.h"
 #include "tutorial/TutorialManager.h"
@@ -31,7 +28,6 @@ namespace {
 
 const char* const APPLICATION_NAME = "Quillabee";
 const char* const MESSAGES_IDENTIFIER = "quillabee";
-const char* const MAIN_MENU = "Main";
 const char* const MENU_MUSIC = "MusicMenu";
 const char* const GAME_FONT = "game_font";
 const char* const LOGO_IMAGE = "PublisherLogo";
@@ -153,7 +149,7 @@ void QuillabeeApplication::Start() {
 
 void QuillabeeApplication::Update() {
     if (menuMusicDue) StartMenuMusic();
-    if (gameState == GAME_STATE_LOGO && GetGameTime() >= logoStart + LOGO_MILLIS) StartUpDone();
+    if (gameState == GAME_STATE_LOGO && GetGameClock() >= logoStart + LOGO_MILLIS) StartUpDone();
     if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->UpdateAll();
     // The screen is about to be replaced (a match starting or ending): the notice waits for the new
     // one, or it would open on a dialog that is deleted in this very frame.
@@ -191,37 +187,26 @@ void QuillabeeApplication::StartMenuMusic() {
     if (musicPlayer) musicPlayer->Play(MENU_MUSIC, true);
 }
 
+// The setup screen and the dialog that the main menu's play button and the profile's reset ask
+// through come first, then the main menu itself.
 void QuillabeeApplication::OpenMainMenu() {
-    KEOMenuManager* menus = GetMenuManager();
-    if (!menus) return;
-    MenuMain* menu = new MenuMain(*this);
-    if (!menus->AddMenu(MAIN_MENU, menu)) {
-        KEO_LOG_ERROR("A menu is already registered as '%s'; the new main menu is dropped.", MAIN_MENU);
-        delete menu;
-        return;
-    }
+    if (!GetMenuManager()) return;
+    ScreenFactory::Register(ScreenId::GAME_SETUP, *this);
+    ScreenFactory::Register(ScreenId::CONFIRM_DIALOG, *this);
+    KEOMenuBase* menu = ScreenFactory::Register(ScreenId::MAIN_MENU, *this);
+    if (!menu) return;
     RegisterSideMenus();
-    menus->Open(MAIN_MENU, false, 0);
+    OpenMenu(ScreenId::MAIN_MENU, false, 0);
     if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->SetFocus(menu);
 }
 
 // The menus that the main menu's buttons open (the shop, the profile, the options and the
-// manual); each hands back to "Main" when it closes. They are made afresh with every main menu,
-// as the switch to the board deletes all menus.
+// manual); each hands back to the main menu when it closes. They are made afresh with every main
+// menu, as the switch to the board deletes all menus. The shop registers its own confirmation.
 void QuillabeeApplication::RegisterSideMenus() {
-    SceneHost& host = *this;
-    KEOMenuManager* menus = GetMenuManager();
-    auto add = [menus](const char* name, KEOMenuBase* menu) {
-        if (!menus->AddMenu(name, menu)) {
-            KEO_LOG_ERROR("A menu is already registered as '%s'; the new one is dropped.", name);
-            delete menu;
-        }
-    };
-    // The shop registers its own confirmation dialog, "ShopConfirm".
-    add("Shop", new MenuShop(host));
-    add("Profile", new MenuProfile(host));
-    add("Options", new MenuOptions(host));
-    add("Instructions", new MenuInstructions(host));
+    for (ScreenId id : {ScreenId::SHOP, ScreenId::PROFILE, ScreenId::OPTIONS, ScreenId::MANUAL}) {
+        ScreenFactory::Register(id, *this);
+    }
 }
 
 unsigned QuillabeeApplication::GetGameClock() const {
@@ -289,11 +274,8 @@ Board* QuillabeeApplication::CreateBoard() {
     made->Resize(0, 0, 480, 320);
     made->Init();
     // The manual and the options of the pause menu; the board's library cannot make side menus.
-    KEOMenuManager* menus = GetMenuManager();
-    KEOMenuBase* manual = new MenuInstructions(*this);
-    if (!menus || !menus->AddMenu("Instructions", manual)) delete manual;
-    KEOMenuBase* options = new MenuOptions(*this);
-    if (!menus || !menus->AddMenu("Options", options)) delete options;
+    ScreenFactory::Register(ScreenId::MANUAL, *this);
+    ScreenFactory::Register(ScreenId::OPTIONS, *this);
     if (KEOWidgetManager* widgets = GetWidgetManager()) {
         widgets->AddWidget(made);
         widgets->SetFocus(made);

@@ -68,8 +68,6 @@ public:
     static KEOLocale ChooseMessagesLocale(const std::vector<std::string>& preferredLanguages);
     // The shared application as this class; null when there is none or it is another kind.
     static QuillabeeApplication* SharedQuillabeeApplication();
-    // The game clock that sprites, events and menu slides read (see SceneHost::GetGameTime).
-    static unsigned GetGameTime() { return SceneHost::GetGameTime(); }
 
 protected:
     void StartUpDone();

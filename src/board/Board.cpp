@@ -20,7 +20,6 @@
 #include "input/KEOInput.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
-#include "ui/KEOMenuManager.h"
 #include "resources/KEOResourceManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
@@ -30,8 +29,7 @@
 #include "board/money/MenuMoneyAction.h"
 #include "menus/MenuGameOver.h"
 #include "board/controls/MenuInGame.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "board/controls/PlayerDisplay.h"
 #include "ai/QAIClient.h"
 #include "board/zoo/ZooSlotPlace.h"
@@ -69,13 +67,9 @@ const short RELEASED_CARD_SIDEWAYS = 120;
 const short RELEASED_CARD_ARC = 30;
 const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
 
-template <typename Menu>
-void Register(KEOMenuManager* menus, const char* name, Menu* menu, const char* widgetName) {
+void Register(SceneHost& host, ScreenId id, std::unique_ptr<KEOMenuBase> menu, const char* widgetName) {
     if (widgetName) menu->SetName(widgetName);
-    if (!menus || !menus->AddMenu(name, menu)) {
-        KEO_LOG_ERROR("The in-game menu '%s' could not be registered.", name);
-        delete menu;
-    }
+    host.AddMenu(id, std::move(menu));
 }
 
 }  // namespace
@@ -149,14 +143,15 @@ void Board::Init() {
 }
 
 void Board::CreateMenus() {
-    KEOMenuManager* menus = host.GetMenuManager();
-    Register(menus, "Buy", KEONEW MenuBuy(host, this, moneyActions.get()), nullptr);
-    Register(menus, "DialogConfirm", KEONEW DialogConfirm(host, this, moneyActions.get()), nullptr);
-    Register(menus, "MoneyAction", KEONEW MenuMoneyAction(*gameData, *moneyActions, *layout, gates, *this, *this, host),
+    Register(host, ScreenId::BUY, std::make_unique<MenuBuy>(host, this, moneyActions.get()), nullptr);
+    Register(host, ScreenId::CONFIRM_DIALOG, std::make_unique<DialogConfirm>(host, this, moneyActions.get()), nullptr);
+    Register(host, ScreenId::MONEY_ACTION,
+             std::make_unique<MenuMoneyAction>(*gameData, *moneyActions, *layout, gates, *this, *this, host),
              "MenuMoneyAction");
-    Register(menus, "Barn", KEONEW MenuBarn(*gameData, *gameClient, *moneyActions, *this, host), "MenuBarn");
-    Register(menus, "GameOver", KEONEW MenuGameOver(host, this), "MenuGameOver");
-    Register(menus, "InGame", KEONEW MenuInGame(this, &host), "MenuInGame");
+    Register(host, ScreenId::BARN, std::make_unique<MenuBarn>(*gameData, *gameClient, *moneyActions, *this, host),
+             "MenuBarn");
+    Register(host, ScreenId::GAME_OVER, std::make_unique<MenuGameOver>(host, this), "MenuGameOver");
+    Register(host, ScreenId::IN_GAME_MENU, std::make_unique<MenuInGame>(this, &host), "MenuInGame");
 }
 
 void Board::StartGame() {
@@ -224,12 +219,10 @@ void Board::Draw(KEOGraphics* g) {
     if (state != GAME_STATE_GAME && state != GAME_STATE_PAUSED) return;
     // The picture is one pixel wide and is scaled about its centre: from the middle of the
     // screen it covers the whole width.
-    g->DrawImageTransform(MenuServices::Image("BackgroundBlue"), 240, 0, 0, 480.0f, 1.0f);
+    g->DrawImageTransform(SceneAssets::Image("BackgroundBlue"), 240, 0, 0, 480.0f, 1.0f);
 }
 
-void Board::GameOver() {
-    if (KEOMenuManager* menus = host.GetMenuManager()) menus->Open("GameOver", true, 0);
-}
+void Board::GameOver() { host.OpenMenu(ScreenId::GAME_OVER, true, 0); }
 
 void Board::MessageApplied(unsigned messageId) {
     if (selectedTruck && gameData) selectedTruck->SyncWithTruck(*gameData);
@@ -262,7 +255,7 @@ void Board::UncoverPad(const Pad& pad) {
     // The card becomes draggable once it has turned over.
     SetBigButtonDragable(false);
     if (layout->bigButton) layout->bigButton->SetUncovered(pad);
-    HostServices(host).PlaySound("SFX_01_Get_Card");
+    host.PlaySound("SFX_01_Get_Card");
 }
 
 void Board::ClearUncovered() {
@@ -331,8 +324,9 @@ void Board::PageTurned() {
 bool Board::IsOwnerTurn() const { return seats.IsOwnerTurn(); }
 
 bool Board::IsMenuOpen() const {
-    for (const char* name : {"Buy", "MoneyAction", "Barn", "GameOver", "Instructions", "Options"}) {
-        if (host.IsMenuOpen(name)) return true;
+    for (ScreenId id : {ScreenId::BUY, ScreenId::MONEY_ACTION, ScreenId::BARN, ScreenId::GAME_OVER, ScreenId::MANUAL,
+                        ScreenId::OPTIONS}) {
+        if (host.IsMenuOpen(id)) return true;
     }
     return false;
 }
@@ -346,10 +340,10 @@ void Board::UpdateGameUI() {
     situation.computerTurn = seats.IsComputerTurn();
     situation.paused = host.GetGameState() == GAME_STATE_PAUSED;
     situation.tutorialRunning = gates.StepRuns();
-    situation.moneyActionMenuOpen = host.IsMenuOpen("MoneyAction");
-    situation.panelOpen =
-        host.IsMenuOpen("Buy") || host.IsMenuOpen("Barn") || host.IsMenuOpen("GameOver") || host.IsMenuOpen("Options");
-    situation.instructionsOpen = host.IsMenuOpen("Instructions");
+    situation.moneyActionMenuOpen = host.IsMenuOpen(ScreenId::MONEY_ACTION);
+    situation.panelOpen = host.IsMenuOpen(ScreenId::BUY) || host.IsMenuOpen(ScreenId::BARN) ||
+                          host.IsMenuOpen(ScreenId::GAME_OVER) || host.IsMenuOpen(ScreenId::OPTIONS);
+    situation.instructionsOpen = host.IsMenuOpen(ScreenId::MANUAL);
     situation.moneyActionAffordable = current && moneyActions->AnyMoneyActionAvailable(current);
     const BoardLayout::Availability decision = BoardLayout::Decide(situation);
     SetMouseDragEnabled(layout->ApplyAvailability(decision, gameData->AllTrucksFull()));
@@ -409,10 +403,9 @@ bool Board::ButtonPress(unsigned id) {
 // Outside the running game the press is left to others; an open menu is not opened again.
 bool Board::OpenPauseMenu() {
     if (host.GetGameState() != GAME_STATE_GAME) return false;
-    KEOMenuManager* menus = host.GetMenuManager();
-    if (!menus || menus->IsOpen("InGame")) return true;
-    HostServices(host).PlaySound("SFX_04_Button_Click");
-    menus->Open("InGame", true, 0);
+    if (!host.GetMenuManager() || host.IsMenuOpen(ScreenId::IN_GAME_MENU)) return true;
+    host.PlaySound("SFX_04_Button_Click");
+    host.OpenMenu(ScreenId::IN_GAME_MENU, true, 0);
     return true;
 }
 
@@ -470,7 +463,7 @@ void Board::UpdateSelectedTruckStatus() {
 
 // A released pad's card leaves the barn upwards off the screen.
 void Board::BarnShowRemovePad(Pad pad) {
-    HostServices(host).PlaySound("SFX_37_Barn_Add");
+    host.PlaySound("SFX_37_Barn_Add");
     SpriteCard* card = spriteManager ? dynamic_cast<SpriteCard*>(spriteManager->AddInstance(ST_CARD)) : nullptr;
     if (!card) return;
     card->RotateStart(0.0);
@@ -550,7 +543,7 @@ bool Board::IsBarnOpenable() const {
 bool Board::ShowVisitorOverlay() {
     if (!gameData) return false;
     visitorOverlay.Show(*gameData, GetViewedZoo(), host.GetEventManager());
-    HostServices(host).PlaySound("SFX_04_Button_Click");
+    host.PlaySound("SFX_04_Button_Click");
     return true;
 }
 

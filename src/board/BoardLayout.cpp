@@ -6,7 +6,7 @@
 #include "rules/GameData.h"
 #include "core/KEOMemory.h"
 #include "board/trucks/MarketSelectionButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "board/controls/PlayerDisplay.h"
 #include "board/trucks/TruckButton.h"
 
@@ -23,11 +23,11 @@ void Slide(KEOWidget* w, float x, float y, unsigned ms) { w->DoMove(Where(w), At
 KEOWidgetButton* ImageButton(unsigned id, KEOButtonListener* listener, const char* normal, const char* pressed,
                              const char* disabled, int x, int y) {
     KEOWidgetButton* button = KEONEW KEOWidgetButton(id, listener);
-    button->imageNormal = MenuServices::Image(normal);
-    button->imagePressed = MenuServices::Image(pressed);
-    button->imageDisabled = disabled ? MenuServices::Image(disabled) : nullptr;
-    button->Resize(x, y, MenuServices::ImageWidth(button->imageNormal, 48),
-                   MenuServices::ImageHeight(button->imageNormal, 48));
+    button->imageNormal = SceneAssets::Image(normal);
+    button->imagePressed = SceneAssets::Image(pressed);
+    button->imageDisabled = disabled ? SceneAssets::Image(disabled) : nullptr;
+    button->Resize(x, y, SceneAssets::ImageWidth(button->imageNormal, 48),
+                   SceneAssets::ImageHeight(button->imageNormal, 48));
     return button;
 }
 
@@ -103,9 +103,9 @@ void BoardLayout::CreateGameUI(GameData& data, DropTargets& targets) {
     visitorButton = ImageButton(ID_VISITOR_BUTTON, &listener, "visitor_button_norm", "visitor_button_hi",
                                 "visitor_button_norm", 225, 265);
     parent.AddWidget(visitorButton);
-    KEOSurface* back = MenuServices::Image("big_button_back");
-    const int bigW = MenuServices::ImageWidth(back, 70);
-    const int bigH = MenuServices::ImageHeight(back, 71);
+    KEOSurface* back = SceneAssets::Image("big_button_back");
+    const int bigW = SceneAssets::ImageWidth(back, 70);
+    const int bigH = SceneAssets::ImageHeight(back, 71);
     bigButton = KEONEW BigButton(ID_BIG_BUTTON, &listener, &controls, &screenHost);
     bigButton->Resize(510, 249, bigW, bigH);
     bigButton->SetPadsLeft(data.padsLeft);
@@ -141,7 +141,7 @@ void BoardLayout::CreateFieldSelectionButtons(GameData& data, DropTargets& targe
 }
 
 void BoardLayout::CreateTruckButtons(GameData& data) {
-    const int wagonWidth = MenuServices::ImageWidth(MenuServices::Image("wagon_norm"), 130);
+    const int wagonWidth = SceneAssets::ImageWidth(SceneAssets::Image("wagon_norm"), 130);
     for (unsigned t = 0; t < data.GetPlayerCount(); ++t) {
         TruckButton* truck = KEONEW TruckButton(ID_TRUCK_FIRST + t, nullptr, static_cast<unsigned short>(t), unload);
         truck->listener = &listener;

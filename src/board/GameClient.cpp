@@ -18,7 +18,6 @@
 #include "rules/GameMessageID.h"
 #include "rules/GameServer.h"
 #include "core/KEOMemory.h"
-#include "scene/HostServices.h"
 #include "rules/Player.h"
 #include "scene/SceneHost.h"
 #include "board/events/UIEventEndOfTurn.h"
@@ -165,7 +164,7 @@ void GameClient::OnPadDrawn(const GMPadDrawn& drawn) {
 }
 
 void GameClient::OnPlacePad(const TruckMessage& message) {
-    if (host) HostServices(*host).PlaySound("SFX_04_Button_Click");
+    if (host) host->PlaySound("SFX_04_Button_Click");
     bool landed = false;
     BroadcastRules::PutDrawnPadOnTruck(data, message.value, &landed);
     if (board) board->TruckAddPad(message.value, landed);
@@ -223,7 +222,7 @@ void GameClient::OnChildBorn(const GMChildBorn& born) {
     short youngSlot = -1;
     duties.ChildBorn(data, born.encID, bred ? &young : nullptr, &youngSlot);
     // A young animal without room goes to the barn in silence.
-    if (youngSlot >= 0 && host) HostServices(*host).PlaySoundDelayed("SFX_33_Baby", BoardEffects::YOUNG_CRIES_AFTER_MS);
+    if (youngSlot >= 0 && host) host->PlaySoundDelayed("SFX_33_Baby", BoardEffects::YOUNG_CRIES_AFTER_MS);
 }
 
 void GameClient::OnChildPlaced(const GMChildPlaced& placed) {

@@ -15,7 +15,7 @@
 #include "rules/GameData.h"
 #include "rules/GameMessageID.h"
 #include "rules/Player.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventFlyingText.h"
 #include "scene/UIEventManager.h"
@@ -107,7 +107,7 @@ QUIEvent* MessageShow::EventFor(GameMessage& message, int* delayMs) {
 
 void MessageShow::ShowNotice(const char* textKey, unsigned delayMs) {
     if (UIEventManager* events = Events())
-        events->AddEvent(KEONEW UIEventFlyingText(MenuServices::Text(textKey), delayMs));
+        events->AddEvent(KEONEW UIEventFlyingText(SceneAssets::Text(textKey), delayMs));
 }
 
 // The hearts rise at once; after a barn swap their event waits with the birth, so they stay

@@ -6,8 +6,7 @@
 #include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "menus/ProfileResetListener.h"
 #include "rules/QGameSetup.h"
@@ -35,9 +34,9 @@ DialogConfirm::DialogConfirm(SceneHost& screenHost, BoardServices* boardServices
       host(screenHost) {
     modal = true;
     buffered = false;
-    KEOSurface* panel = MenuServices::Image(PANEL_IMAGE);
-    const int w = MenuServices::ImageWidth(panel, FALLBACK_WIDTH);
-    const int h = MenuServices::ImageHeight(panel, FALLBACK_HEIGHT);
+    KEOSurface* panel = SceneAssets::Image(PANEL_IMAGE);
+    const int w = SceneAssets::ImageWidth(panel, FALLBACK_WIDTH);
+    const int h = SceneAssets::ImageHeight(panel, FALLBACK_HEIGHT);
     restX = 240 - w / 2;
     restY = 160 - h / 2;
     Resize(restX, restY, w, h);
@@ -53,7 +52,7 @@ void DialogConfirm::OpenNotice(const std::string& text) {
     SetTextHeadline(text);
     const bool cancelOfQuestions = cancelEnabled;
     cancelEnabled = false;
-    KEOMenuManager* menus = host.Host().GetMenuManager();
+    KEOMenuManager* menus = host.GetMenuManager();
     if (menus && menus->GetMenu(name) == this) {
         menus->Open(name, false, 0);
     } else {
@@ -65,11 +64,11 @@ void DialogConfirm::OpenNotice(const std::string& text) {
 
 void DialogConfirm::AddAnswerButton(unsigned buttonId, const std::string& textKey, int buttonX) {
     KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
-    button->imageNormal = MenuServices::Image("dialog_button2_norm");
-    button->imagePressed = MenuServices::Image("dialog_button2_hi");
-    button->SetText(MenuServices::Text(textKey));
-    button->Resize(buttonX, BUTTON_Y, MenuServices::ImageWidth(button->imageNormal, 0),
-                   MenuServices::ImageHeight(button->imagePressed, 0));
+    button->imageNormal = SceneAssets::Image("dialog_button2_norm");
+    button->imagePressed = SceneAssets::Image("dialog_button2_hi");
+    button->SetText(SceneAssets::Text(textKey));
+    button->Resize(buttonX, BUTTON_Y, SceneAssets::ImageWidth(button->imageNormal, 0),
+                   SceneAssets::ImageHeight(button->imagePressed, 0));
     AddWidget(button);
 }
 
@@ -87,7 +86,7 @@ void DialogConfirm::Open(unsigned mode) {
 
 void DialogConfirm::StartClose() {
     host.PlaySound("SFX_29_Menu_Up");
-    MenuSlide::StartClosing(this, host.Host());
+    MenuSlide::StartClosing(this, host);
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(480.0f, static_cast<float>(y)), SLIDE_MS, 0);
 }
@@ -99,12 +98,12 @@ void DialogConfirm::Close() {
 
 void DialogConfirm::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, SLIDE_MS, host.Host());
+    MenuSlide::Step(this, SLIDE_MS, host);
 }
 
 void DialogConfirm::Draw(KEOGraphics* g) {
     if (!g) return;
-    KEOSurface* panel = MenuServices::Image(PANEL_IMAGE);
+    KEOSurface* panel = SceneAssets::Image(PANEL_IMAGE);
     if (panel) g->DrawImage(panel, 0, 0);
     g->DrawTextWrapped(textHeadline, 20, 30, static_cast<unsigned>(width > 40 ? width - 40 : 0));
 }
@@ -136,16 +135,15 @@ void DialogConfirm::AnswerCancel() {
 
 void DialogConfirm::AnswerYes() {
     StartClose();
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    if (menus && menus->IsOpen("Profile")) {
-        QGameSetup* setup = host.Setup();
+    if (host.IsMenuOpen(ScreenId::PROFILE)) {
+        QGameSetup* setup = host.GetGameSetup();
         if (setup) {
             setup->ResetProfile();
             // Written at once: a reset the player confirmed must survive a quit right after it.
             host.SaveProfile(setup);
         }
         // The profile screen shows the defaults again (and writes them once more).
-        ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(menus->GetMenu("Profile"));
+        ProfileResetListener* screen = dynamic_cast<ProfileResetListener*>(host.GetMenu(ScreenId::PROFILE));
         if (screen) screen->ResetPlayersProfile();
     }
     if (isTutorialQuestion) {
@@ -158,10 +156,9 @@ void DialogConfirm::AnswerYes() {
 }
 
 void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    KEOMenuBase* setupScreen = menus ? menus->GetMenu("GameSetup") : nullptr;
+    KEOMenuBase* setupScreen = host.GetMenu(ScreenId::GAME_SETUP);
     if (setupScreen) setupScreen->StartClose();
-    QGameSetup* setup = host.Setup();
+    QGameSetup* setup = host.GetGameSetup();
     if (setup && withTutorial) {
         // The tutorial game is played by three humans in seats 1 to 3; bought seats sit out.
         setup->SetPlayerState(1, PLAYERSTATE_HUMAN);
@@ -171,5 +168,5 @@ void DialogConfirm::StartGameFromTutorialQuestion(bool withTutorial) {
         }
     }
     if (setup) setup->SetRunTutorial(withTutorial);
-    host.Host().RaiseStartGameFlag();
+    host.RaiseStartGameFlag();
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ui/KEOMenuBase.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class BoardServices;
@@ -63,7 +62,7 @@ private:
     MoneyChoices* choices;
     int restX;
     int restY;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

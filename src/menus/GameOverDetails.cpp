@@ -4,7 +4,7 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 #include <string>
 #include <utility>
@@ -34,17 +34,17 @@ GameOverDetails::GameOverDetails(unsigned widgetId, KEOButtonListener* continueL
       fivePlayerBonus(0),
       continueButton(nullptr) {
     buffered = false;
-    KEOSurface* panel = MenuServices::Image("gameover_dialog");
-    const int w = MenuServices::ImageWidth(panel, FALLBACK_WIDTH);
-    Resize(0, -350, w, MenuServices::ImageHeight(panel, FALLBACK_HEIGHT));
+    KEOSurface* panel = SceneAssets::Image("gameover_dialog");
+    const int w = SceneAssets::ImageWidth(panel, FALLBACK_WIDTH);
+    Resize(0, -350, w, SceneAssets::ImageHeight(panel, FALLBACK_HEIGHT));
 
     continueButton = new KEOWidgetButton(BUTTON_CONTINUE, continueListener);
-    continueButton->SetText(MenuServices::Text("GameOver.ContinueBtn"));
-    continueButton->imageNormal = MenuServices::Image("main_button_norm.png");
-    continueButton->imagePressed = MenuServices::Image("main_button_hi.png");
-    const int buttonWidth = MenuServices::ImageWidth(continueButton->imageNormal, 0);
+    continueButton->SetText(SceneAssets::Text("GameOver.ContinueBtn"));
+    continueButton->imageNormal = SceneAssets::Image("main_button_norm.png");
+    continueButton->imagePressed = SceneAssets::Image("main_button_hi.png");
+    const int buttonWidth = SceneAssets::ImageWidth(continueButton->imageNormal, 0);
     continueButton->Resize((w - buttonWidth) / 2, CONTINUE_Y, buttonWidth,
-                           MenuServices::ImageHeight(continueButton->imageNormal, 0));
+                           SceneAssets::ImageHeight(continueButton->imageNormal, 0));
     AddWidget(continueButton);
 }
 
@@ -58,13 +58,13 @@ int GameOverDetails::GetOverallBonus() const {
 
 void GameOverDetails::Draw(KEOGraphics* g) {
     if (!g) return;
-    KEOSurface* panel = MenuServices::Image("gameover_dialog");
+    KEOSurface* panel = SceneAssets::Image("gameover_dialog");
     if (panel) g->DrawImage(panel, 0, 0);
 
     g->PushState();
-    KEOFont* font = MenuServices::Font("game_font");
+    KEOFont* font = SceneAssets::Font("game_font");
     g->SetFont(font);
-    const std::string title = MenuServices::Text("GameOver.Dialog.Title");
+    const std::string title = SceneAssets::Text("GameOver.Dialog.Title");
     const int titleWidth = font ? font->GetStringWidth(title) : 0;
     g->DrawText(title, (width - titleWidth) / 2, 15);
 
@@ -78,7 +78,7 @@ void GameOverDetails::Draw(KEOGraphics* g) {
     };
     int lineY = FIRST_LINE_Y;
     for (const auto& line : lines) {
-        g->DrawText(MenuServices::Text(line.first), LABEL_X, lineY);
+        g->DrawText(SceneAssets::Text(line.first), LABEL_X, lineY);
         g->DrawText(line.second, VALUE_X, lineY);
         lineY += LINE_STEP;
     }

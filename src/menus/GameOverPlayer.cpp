@@ -3,9 +3,8 @@
 #include "scene/CharacterPictures.h"
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEOSurface.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/Tween.h"
 
 #include <string>
@@ -43,7 +42,7 @@ GameOverPlayer::~GameOverPlayer() {}
 void GameOverPlayer::ShowVisitorPointsSequence(unsigned delay) {
     counting = true;
     scoreSoundPlayed = false;
-    countStart = host.GameTime() + delay;
+    countStart = host.GetGameClock() + delay;
 }
 
 void GameOverPlayer::ShowMedalSquence(unsigned delay) {
@@ -51,12 +50,12 @@ void GameOverPlayer::ShowMedalSquence(unsigned delay) {
     medalAnimating = true;
     medalOpacity = 0.0f;
     medalScale = 3.0f;
-    medalStart = host.GameTime() + delay;
+    medalStart = host.GetGameClock() + delay;
 }
 
 void GameOverPlayer::Update() {
     KEOWidget::Update();
-    const unsigned now = host.GameTime();
+    const unsigned now = host.GetGameClock();
     UpdateCountUp(now);
     UpdateMedalDrop(now);
 }
@@ -104,12 +103,12 @@ const char* GameOverPlayer::MedalImageId() const {
 void GameOverPlayer::Draw(KEOGraphics* g) {
     if (!g) return;
     const char* portrait = CharacterPictures::CardAvatar(character);
-    if (portrait) g->DrawImage(MenuServices::Image(portrait), 40, 30);
+    if (portrait) g->DrawImage(SceneAssets::Image(portrait), 40, 30);
     const bool highlighted = place == 1 && medalShown;
-    g->DrawImage(MenuServices::Image(highlighted ? "gameover_player_back_hi" : "gameover_player_back"), 0, 0);
+    g->DrawImage(SceneAssets::Image(highlighted ? "gameover_player_back_hi" : "gameover_player_back"), 0, 0);
 
     g->PushState();
-    g->SetFont(MenuServices::Font("default_font"));
+    g->SetFont(SceneAssets::Font("default_font"));
     g->DrawText(pointsText, 66, 133);
     g->PopState();
 
@@ -118,9 +117,9 @@ void GameOverPlayer::Draw(KEOGraphics* g) {
     if (medalAnimating && medalOpacity != 0.0f) {
         g->PushState();
         g->SetOpacity(medalOpacity);
-        g->DrawImageTransform(MenuServices::Image(medalId), 39, 83, 0, medalScale, medalScale);
+        g->DrawImageTransform(SceneAssets::Image(medalId), 39, 83, 0, medalScale, medalScale);
         g->PopState();
     } else if (medalShown) {
-        g->DrawImage(MenuServices::Image(medalId), 39, 83);
+        g->DrawImage(SceneAssets::Image(medalId), 39, 83);
     }
 }

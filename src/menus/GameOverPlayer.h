@@ -5,7 +5,6 @@
 
 #include "ui/KEOWidget.h"
 #include "rules/Player.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class KEOGraphics;
@@ -63,7 +62,7 @@ private:
     void UpdateCountUp(unsigned now);
     void UpdateMedalDrop(unsigned now);
     const char* MedalImageId() const;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

@@ -8,8 +8,7 @@
 #include "ui/KEOMenuManager.h"
 #include "audio/KEOMusicPlayer.h"
 #include "gfx/KEOSurface.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/Tween.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
@@ -70,7 +69,7 @@ MenuGameOver::~MenuGameOver() {}
 void MenuGameOver::Open(unsigned mode) {
     (void)mode;
     DoFadeIn();
-    KEOMusicPlayer* music = host.Host().GetMusicPlayer();
+    KEOMusicPlayer* music = host.GetMusicPlayer();
     if (music) music->FadeOut("MusicMenu", 2000);
     KEOMenuBase::Open(0);
     if (board) board->UpdateGameUI();
@@ -86,7 +85,7 @@ void MenuGameOver::Close() {
     players.clear();
     details = nullptr;
     if (board) board->UpdateGameUI();
-    host.Host().RaiseQuitGameFlag();
+    host.RaiseQuitGameFlag();
 }
 
 void MenuGameOver::Update() {
@@ -96,7 +95,7 @@ void MenuGameOver::Update() {
     } else if (menuState == KEO_MENU_OPEN) {
         HandleGameOverSequence();
     } else if (menuState == KEO_MENU_CLOSING) {
-        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(name);
+        if (KEOMenuManager* menus = host.GetMenuManager()) menus->Close(name);
         menuState = KEO_MENU_CLOSED;
     }
 }
@@ -114,24 +113,24 @@ void MenuGameOver::Draw(KEOGraphics* g) {
     if (!g) return;
     // The rows and the panel are drawn after this in the same state, so they fade with the layer.
     if (sequenceState == SEQUENCE_FADE_IN || sequenceState == SEQUENCE_FADE_OUT) g->SetOpacity(opacity);
-    g->DrawImage(MenuServices::Image("gameover_layer"), 0, 0);
+    g->DrawImage(SceneAssets::Image("gameover_layer"), 0, 0);
 }
 
 void MenuGameOver::DoFadeIn() {
     sequenceState = SEQUENCE_FADE_IN;
     opacity = 0.0f;
-    fadeStart = host.GameTime();
+    fadeStart = host.GetGameClock();
     SetVisible(true);
 }
 
 void MenuGameOver::DoFadeOut() {
     sequenceState = SEQUENCE_FADE_OUT;
     opacity = 1.0f;
-    fadeStart = host.GameTime();
+    fadeStart = host.GetGameClock();
 }
 
 void MenuGameOver::HandleGameOverSequence() {
-    const unsigned now = host.GameTime();
+    const unsigned now = host.GetGameClock();
     switch (sequenceState) {
         case SEQUENCE_FADE_IN: {
             const Tween<float> fade(0.0f, 1.0f, fadeStart, FADE_MS);
@@ -181,7 +180,7 @@ void MenuGameOver::CreatePlayerRangList() {
     if (!data) return;
     for (unsigned short i = 0; i < data->GetPlayerCount(); ++i) {
         Player* player = data->GetPlayer(i);
-        GameOverPlayer* row = new GameOverPlayer(host.Host(), FIRST_ROW_ID + i);
+        GameOverPlayer* row = new GameOverPlayer(host, FIRST_ROW_ID + i);
         row->SetPlayerID(i);
         row->SetCharacter(player->character);
         row->SetCoins(player->coins);
@@ -194,9 +193,9 @@ void MenuGameOver::CreatePlayerRangList() {
 }
 
 void MenuGameOver::LayOutRows() {
-    KEOSurface* frame = MenuServices::Image("gameover_player_back");
-    const int rowWidth = MenuServices::ImageWidth(frame, FALLBACK_ROW_WIDTH);
-    const int rowHeight = MenuServices::ImageHeight(frame, FALLBACK_ROW_HEIGHT);
+    KEOSurface* frame = SceneAssets::Image("gameover_player_back");
+    const int rowWidth = SceneAssets::ImageWidth(frame, FALLBACK_ROW_WIDTH);
+    const int rowHeight = SceneAssets::ImageHeight(frame, FALLBACK_ROW_HEIGHT);
     const size_t n = players.size();
     const RowLayout layout = LayoutFor(n);
     for (size_t j = 0; j < n; ++j) {
@@ -232,7 +231,7 @@ void MenuGameOver::ShowGameBonus() {
 }
 
 void MenuGameOver::AwardOwner(GameOverPlayer* owner) {
-    QGameSetup* setup = host.Setup();
+    QGameSetup* setup = host.GetGameSetup();
     if (!setup || !details) return;
     setup->SetStars(QGameSetup::AddToCount(setup->GetStars(), details->GetOverallBonus()));
     switch (owner->GetRang()) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ui/KEOMenuBase.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class BoardServices;
@@ -72,7 +71,7 @@ private:
     void AwardOwner(GameOverPlayer* owner);
 
     BoardServices* board;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

@@ -3,13 +3,11 @@
 #include "menus/DialogConfirm.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
-#include "ui/KEOMenuManager.h"
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
@@ -27,7 +25,7 @@ const int NAME_WIDTH = 100;
 
 // Seat names are drawn in the game font that the application sets for every frame.
 std::string FittedName(const std::string& name) {
-    return TextFit::CutToWidth(MenuServices::Font("game_font"), name, NAME_WIDTH);
+    return TextFit::CutToWidth(SceneAssets::Font("game_font"), name, NAME_WIDTH);
 }
 
 struct SeatLayout {
@@ -98,13 +96,13 @@ KEOWidgetButton* MenuGameSetup::MakeButton(unsigned buttonId, KEOSurface* normal
     KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
     button->imageNormal = normal;
     button->imagePressed = pressed;
-    button->Resize(bx, by, MenuServices::ImageWidth(sizeOf, 0), MenuServices::ImageHeight(sizeOf, 0));
+    button->Resize(bx, by, SceneAssets::ImageWidth(sizeOf, 0), SceneAssets::ImageHeight(sizeOf, 0));
     return button;
 }
 
 KEOSurface* MenuGameSetup::AvatarImage() {
     const bool male = gameSetup && gameSetup->IsPlayerMale();
-    return MenuServices::Image(male ? "game_player_1m.png" : "game_player_1f.png");
+    return SceneAssets::Image(male ? "game_player_1m.png" : "game_player_1f.png");
 }
 
 KEOWidgetButton*& MenuGameSetup::SeatButton(unsigned short seat) {
@@ -128,13 +126,13 @@ KEOWidgetButton*& MenuGameSetup::ComputerMarker(unsigned short seat) {
 
 void MenuGameSetup::Open(unsigned mode) {
     (void)mode;
-    background = MenuServices::Image("gamescreen.png");
-    KEOSurface* backNormal = MenuServices::Image("button_left_norm.png");
-    AddWidget(MakeButton(BUTTON_BACK, backNormal, MenuServices::Image("button_left_hi.png"), 4, 250, backNormal));
-    KEOSurface* playNormal = MenuServices::Image("main_button2_norm");
+    background = SceneAssets::Image("gamescreen.png");
+    KEOSurface* backNormal = SceneAssets::Image("button_left_norm.png");
+    AddWidget(MakeButton(BUTTON_BACK, backNormal, SceneAssets::Image("button_left_hi.png"), 4, 250, backNormal));
+    KEOSurface* playNormal = SceneAssets::Image("main_button2_norm");
     KEOWidgetButton* play =
-        MakeButton(BUTTON_PLAY, playNormal, MenuServices::Image("main_button2_hi"), 383, 250, playNormal);
-    play->SetText(MenuServices::Text("GameSetup.Play"));
+        MakeButton(BUTTON_PLAY, playNormal, SceneAssets::Image("main_button2_hi"), 383, 250, playNormal);
+    play->SetText(SceneAssets::Text("GameSetup.Play"));
     AddWidget(play);
     CloseUnboughtSeats();
     AddOwnerSeat();
@@ -172,17 +170,17 @@ void MenuGameSetup::AddOwnerSeat() {
 
 void MenuGameSetup::AddSeat(unsigned short seat) {
     const SeatLayout& layout = SEAT_LAYOUT[seat];
-    KEOSurface* seatImage = MenuServices::Image(SeatImageId(seat, ""));
+    KEOSurface* seatImage = SceneAssets::Image(SeatImageId(seat, ""));
     KEOWidgetButton* button =
         MakeButton(BUTTON_SEAT_1 + seat, seatImage, seatImage, layout.buttonX, layout.buttonY, seatImage);
-    if (CanBeClosed(seat)) button->imageDisabled = MenuServices::Image(SeatImageId(seat, "_closed"));
+    if (CanBeClosed(seat)) button->imageDisabled = SceneAssets::Image(SeatImageId(seat, "_closed"));
     button->alignment = KEO_ALIGN_OFFSET;
     button->textOffset = NAME_OFFSET;
     SeatButton(seat) = button;
     AddWidget(button);
 
     ComputerMarker(seat) = MakeButton(MARKER_SEAT_2 + seat - 1, nullptr, nullptr, layout.markerX, layout.markerY,
-                                      MenuServices::Image(layout.markerSizeOf));
+                                      SceneAssets::Image(layout.markerSizeOf));
     ShowSeatState(seat);
     if (seat == QGameSetup::SEAT_COUNT - 1) {
         KEOSurface* avatar = AvatarImage();
@@ -202,16 +200,16 @@ void MenuGameSetup::ShowSeatState(unsigned short seat) {
     std::string text;
     KEOSurface* markerImage = nullptr;
     if (state == PLAYERSTATE_HUMAN) {
-        seatImage = MenuServices::Image(SeatImageId(seat, ""));
-        text = MenuServices::Text("GameSetup.HumanPlayer");
-        markerImage = MenuServices::Image("player_cpu_off");
+        seatImage = SceneAssets::Image(SeatImageId(seat, ""));
+        text = SceneAssets::Text("GameSetup.HumanPlayer");
+        markerImage = SceneAssets::Image("player_cpu_off");
     } else if (state == PLAYERSTATE_CPU) {
-        seatImage = MenuServices::Image(SeatImageId(seat, ""));
-        text = MenuServices::Text(ComputerNameKey(seat));
-        markerImage = MenuServices::Image("player_cpu_norm");
+        seatImage = SceneAssets::Image(SeatImageId(seat, ""));
+        text = SceneAssets::Text(ComputerNameKey(seat));
+        markerImage = SceneAssets::Image("player_cpu_norm");
     } else if (state == PLAYERSTATE_OFF || CanBeClosed(seat)) {
         // A closed seat looks off; its disabled button then shows the closed picture.
-        seatImage = MenuServices::Image(SeatImageId(seat, "_disabled"));
+        seatImage = SceneAssets::Image(SeatImageId(seat, "_disabled"));
     } else {
         return;
     }
@@ -266,13 +264,12 @@ bool MenuGameSetup::ButtonPress(unsigned buttonId) {
 }
 
 DialogConfirm* MenuGameSetup::OpenDialog(const char* textKey, bool withCancel) {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    if (!menus || menus->IsOpen("DialogConfirm")) return nullptr;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"));
+    if (host.IsMenuOpen(ScreenId::CONFIRM_DIALOG)) return nullptr;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(host.GetMenu(ScreenId::CONFIRM_DIALOG));
     if (!dialog) return nullptr;
-    dialog->SetTextHeadline(MenuServices::Text(textKey));
+    dialog->SetTextHeadline(SceneAssets::Text(textKey));
     dialog->EnableCancel(withCancel);
-    menus->Open("DialogConfirm", false, 0);
+    host.OpenMenu(ScreenId::CONFIRM_DIALOG, false, 0);
     return dialog;
 }
 
@@ -286,7 +283,7 @@ void MenuGameSetup::PressPlay() {
     if (!gameSetup->GetAskTutorial()) {
         gameSetup->SetRunTutorial(false);
         StartClose();
-        host.Host().RaiseStartGameFlag();
+        host.RaiseStartGameFlag();
         return;
     }
     DialogConfirm* dialog = OpenDialog("Tutorial.PlayTutorialDialog.Text", true);
@@ -295,7 +292,7 @@ void MenuGameSetup::PressPlay() {
 }
 
 void MenuGameSetup::StartClose() {
-    MenuSlide::StartClosing(this, host.Host());
+    MenuSlide::StartClosing(this, host);
     DoMove(TKEOPoint<float>(0.0f, 0.0f), TKEOPoint<float>(480.0f, 0.0f), SLIDE_OUT_MS, 0);
 }
 
@@ -309,12 +306,11 @@ void MenuGameSetup::Close() {
 
 void MenuGameSetup::Update() {
     KEOMenuBase::Update();
-    if (!MenuSlide::Step(this, SLIDE_OUT_MS, host.Host()) || !backPressed) return;
+    if (!MenuSlide::Step(this, SLIDE_OUT_MS, host) || !backPressed) return;
     backPressed = false;
-    if (KEOMenuManager* menus = host.Host().GetMenuManager()) {
-        menus->Open("Main", false, 0);
-        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(menus->GetMenu("Main"));
-    }
+    if (!host.GetMenuManager()) return;
+    host.OpenMenu(ScreenId::MAIN_MENU, false, 0);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->SetFocus(host.GetMenu(ScreenId::MAIN_MENU));
 }
 
 void MenuGameSetup::Draw(KEOGraphics* g) {

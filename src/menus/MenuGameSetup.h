@@ -2,7 +2,6 @@
 #define MENUGAMESETUP_H
 
 #include "ui/KEOMenuBase.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class DialogConfirm;
@@ -66,7 +65,7 @@ private:
     void PressPlay();
     // Shows the shared dialog with the text of textKey, when it is registered and not yet open.
     DialogConfirm* OpenDialog(const char* textKey, bool withCancel);
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

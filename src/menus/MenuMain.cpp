@@ -1,6 +1,5 @@
 #include "menus/MenuMain.h"
 
-#include "menus/DialogConfirm.h"
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
@@ -9,9 +8,7 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "menus/MenuGameSetup.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteManager.h"
@@ -48,7 +45,7 @@ const int SMALL_FIGURE_DROP = 4;
 
 struct ButtonRow {
     unsigned id;
-    const char* menu;
+    ScreenId menu;
     bool toFront;
     // Where the button rests, and how far above the screen it waits (in button heights) when it
     // slides out.
@@ -57,9 +54,11 @@ struct ButtonRow {
 };
 
 const ButtonRow ROWS[] = {
-    {MenuMain::BUTTON_PLAY, "GameSetup", false, 10, 4},   {MenuMain::BUTTON_SHOP, "Shop", true, 55, 3},
-    {MenuMain::BUTTON_OPTIONS, "Options", false, 100, 2}, {MenuMain::BUTTON_HELP, "Instructions", true, 145, 1},
-    {MenuMain::BUTTON_AVATAR, "Profile", true, 0, 0},
+    {MenuMain::BUTTON_PLAY, ScreenId::GAME_SETUP, false, 10, 4},
+    {MenuMain::BUTTON_SHOP, ScreenId::SHOP, true, 55, 3},
+    {MenuMain::BUTTON_OPTIONS, ScreenId::OPTIONS, false, 100, 2},
+    {MenuMain::BUTTON_HELP, ScreenId::MANUAL, true, 145, 1},
+    {MenuMain::BUTTON_AVATAR, ScreenId::PROFILE, true, 0, 0},
 };
 
 const ButtonRow* RowOf(unsigned id) {
@@ -100,19 +99,6 @@ MenuMain::MenuMain(SceneHost& screenHost)
     // After a save that failed, the profile in memory is the only whole copy of this run's changes.
     if (gameSetup && !gameSetup->HasUnsavedChanges()) gameSetup->DoLoad();
     Resize(0, 0, 480, 320);
-    CreateMenus();
-}
-
-// The side menus ("Shop", "Profile", "Options", "Instructions") are registered by the application
-// beside the main menu; a button whose menu is not registered leaves the main menu open.
-void MenuMain::CreateMenus() {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    if (!menus) return;
-    auto add = [menus](const char* name, KEOMenuBase* menu) {
-        if (!menus->AddMenu(name, menu)) delete menu;
-    };
-    add("GameSetup", new MenuGameSetup(host.Host()));
-    add("DialogConfirm", new DialogConfirm(host.Host()));
 }
 
 MenuMain::~MenuMain() {
@@ -125,9 +111,10 @@ MenuMain::~MenuMain() {
     }
 }
 
-const char* MenuMain::TargetMenu(unsigned buttonId) {
+std::optional<ScreenId> MenuMain::TargetMenu(unsigned buttonId) {
     const ButtonRow* row = RowOf(buttonId);
-    return row ? row->menu : nullptr;
+    if (!row) return std::nullopt;
+    return row->menu;
 }
 
 KEOWidgetButton* MenuMain::GetButton(unsigned buttonId) const {
@@ -143,7 +130,7 @@ KEOWidgetButton* MenuMain::GetButton(unsigned buttonId) const {
 
 void MenuMain::Open(unsigned mode) {
     KEOMenuBase::Open(mode);
-    statsBar = MenuServices::Image(IMAGE_STATS_BAR);
+    statsBar = SceneAssets::Image(IMAGE_STATS_BAR);
 
     playButton = CreateTextButton(BUTTON_PLAY, "MainMenu.PlayButton");
     shopButton = CreateTextButton(BUTTON_SHOP, "MainMenu.ShopButton");
@@ -173,11 +160,11 @@ void MenuMain::Open(unsigned mode) {
 
 KEOWidgetButton* MenuMain::CreateTextButton(unsigned buttonId, const char* textKey) {
     KEOWidgetButton* button = new KEOWidgetButton(buttonId, this);
-    button->imageNormal = MenuServices::Image(IMAGE_BUTTON);
-    button->imagePressed = MenuServices::Image(IMAGE_BUTTON_PRESSED);
-    button->SetText(MenuServices::Text(textKey));
-    int w = MenuServices::ImageWidth(button->imageNormal, 180);
-    int h = MenuServices::ImageHeight(button->imageNormal, 50) - BUTTON_SHADOW;
+    button->imageNormal = SceneAssets::Image(IMAGE_BUTTON);
+    button->imagePressed = SceneAssets::Image(IMAGE_BUTTON_PRESSED);
+    button->SetText(SceneAssets::Text(textKey));
+    int w = SceneAssets::ImageWidth(button->imageNormal, 180);
+    int h = SceneAssets::ImageHeight(button->imageNormal, 50) - BUTTON_SHADOW;
     // The play button waits a little higher, so the column arrives with it on top.
     int startY = buttonId == BUTTON_PLAY ? -h - 25 : -h;
     button->Resize(BUTTON_X, startY, w, h);
@@ -187,19 +174,19 @@ KEOWidgetButton* MenuMain::CreateTextButton(unsigned buttonId, const char* textK
 
 void MenuMain::CreateAvatarButton() {
     avatarButton = new KEOWidgetButton(BUTTON_AVATAR, this);
-    KEOSurface* sizeOf = MenuServices::Image(IMAGE_AVATAR_FEMALE);
+    KEOSurface* sizeOf = SceneAssets::Image(IMAGE_AVATAR_FEMALE);
     bool male = gameSetup && gameSetup->IsPlayerMale();
-    KEOSurface* avatar = male ? MenuServices::Image(IMAGE_AVATAR_MALE) : sizeOf;
+    KEOSurface* avatar = male ? SceneAssets::Image(IMAGE_AVATAR_MALE) : sizeOf;
     avatarButton->imageNormal = avatar;
     avatarButton->imagePressed = avatar;
     avatarButton->Resize(static_cast<int>(avatarPosition.x), static_cast<int>(avatarPosition.y),
-                         MenuServices::ImageWidth(sizeOf, 100), MenuServices::ImageHeight(sizeOf, 110));
+                         SceneAssets::ImageWidth(sizeOf, 100), SceneAssets::ImageHeight(sizeOf, 110));
     avatarButton->MarkDirty();
     AddWidget(avatarButton);
 }
 
 void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
-    SpriteManager* sprites = host.Host().GetSpriteManager();
+    SpriteManager* sprites = host.GetSpriteManager();
     struct Animal {
         bool young;
         short animation;
@@ -211,7 +198,7 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
         animalSprites[i] = sprite;
         if (!sprite) continue;
         animalSpriteIDs[i] = sprite->GetID();
-        sprite->SetHost(&host.Host());
+        sprite->SetHost(&host);
         sprite->SetAnimalType(type, animals[i].young);
         sprite->SetAnimalGender(ANIMAL_GENDER_NONE);
         sprite->PlayAnimation(animals[i].animation);
@@ -221,7 +208,7 @@ void MenuMain::CreateAnimalSprites(ANIMAL_TYPE type) {
 // Looks each sprite up by its id, so a sprite manager that is gone (the application quitting) or
 // that dropped the sprite is never touched through a stale pointer.
 void MenuMain::ForgetAnimalSprites(bool removeThem) {
-    SpriteManager* sprites = host.Host().GetSpriteManager();
+    SpriteManager* sprites = host.GetSpriteManager();
     for (int i = 0; i < 3; ++i) {
         if (!animalSprites[i]) continue;
         if (removeThem && sprites && sprites->GetInstance(animalSpriteIDs[i]) == animalSprites[i]) {
@@ -234,7 +221,7 @@ void MenuMain::ForgetAnimalSprites(bool removeThem) {
 void MenuMain::StartSlide(const TKEOPoint<float>& fromStats, const TKEOPoint<float>& toStats,
                           const TKEOPoint<float>& fromAvatar, const TKEOPoint<float>& toAvatar,
                           const TKEOPoint<float>& fromPanel, const TKEOPoint<float>& toPanel) {
-    slideStart = host.GameTime();
+    slideStart = host.GetGameClock();
     fromA = fromStats;
     toA = toStats;
     fromB = fromAvatar;
@@ -248,7 +235,7 @@ void MenuMain::StartSlide(const TKEOPoint<float>& fromStats, const TKEOPoint<flo
 
 void MenuMain::StartClose() {
     menuState = KEO_MENU_CLOSING;
-    closeStartTime = host.GameTime();
+    closeStartTime = host.GetGameClock();
     // The avatar's slide starts 12 pixels above where it rests, a jump the eye does not catch.
     StartSlide(At(0, 194), At(0, 320), At(273, 186), At(273, 320), At(0, 0), At(-300, toC.y));
     for (KEOWidgetButton* button : {shopButton, playButton, optionsButton, helpButton}) {
@@ -263,9 +250,9 @@ void MenuMain::StartClose() {
 void MenuMain::Update() {
     KEOMenuBase::Update();
     UpdateSlide();
-    unsigned now = host.GameTime();
+    unsigned now = host.GetGameClock();
     if (menuState == KEO_MENU_CLOSING && now - closeStartTime >= SLIDE_MILLIS) {
-        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(GetMenuName());
+        if (KEOMenuManager* menus = host.GetMenuManager()) menus->Close(GetMenuName());
         menuState = KEO_MENU_CLOSED;
     } else if (menuState == KEO_MENU_OPENING && !moving) {
         menuState = KEO_MENU_OPEN;
@@ -275,7 +262,7 @@ void MenuMain::Update() {
 
 void MenuMain::UpdateSlide() {
     if (slideStart == NO_SLIDE) return;
-    const unsigned now = host.GameTime();
+    const unsigned now = host.GetGameClock();
     const Tween<TKEOPoint<float>> stats(fromA, toA, slideStart, SLIDE_MILLIS);
     if (stats.IsFinished(now)) {
         statsPosition = toA;
@@ -297,22 +284,21 @@ void MenuMain::Close() {
 }
 
 bool MenuMain::ButtonPress(unsigned buttonId) {
-    const char* target = TargetMenu(buttonId);
+    const std::optional<ScreenId> target = TargetMenu(buttonId);
     if (!target) return false;
     // One answer per closing: a second press during the slide would open a second menu.
     if (menuState == KEO_MENU_CLOSING || menuState == KEO_MENU_CLOSED) return true;
     host.PlaySound(SOUND_CLICK);
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    if (!menus) return true;
-    KEOMenuBase* menu = menus->GetMenu(target);
+    if (!host.GetMenuManager()) return true;
+    KEOMenuBase* menu = host.GetMenu(*target);
     if (!menu) {
         // Logs that no such menu is registered; the main menu stays where it is.
-        menus->Open(target, false, 0);
+        host.OpenMenu(*target, false, 0);
         return true;
     }
     StartClose();
-    menus->Open(target, false, 0);
-    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) {
+    host.OpenMenu(*target, false, 0);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) {
         widgets->SetFocus(menu);
         if (RowOf(buttonId)->toFront) widgets->PutInFront(menu);
     }
@@ -327,20 +313,20 @@ void MenuMain::Draw(KEOGraphics* g) {
     if (statsBar) {
         g->DrawImage(statsBar, ax, ay);
         const std::string name = gameSetup ? gameSetup->GetPlayerName(0) : std::string();
-        g->DrawText(shownName.Fit(MenuServices::Font("game_font"), name, NAME_WIDTH),
+        g->DrawText(shownName.Fit(SceneAssets::Font("game_font"), name, NAME_WIDTH),
                     static_cast<int>(avatarPosition.x) - 130, static_cast<int>(avatarPosition.y) + 94);
     }
-    KEOSurface* panel = MenuServices::Image(IMAGE_PANEL);
+    KEOSurface* panel = SceneAssets::Image(IMAGE_PANEL);
     int cx = static_cast<int>(panelPosition.x);
     int cy = static_cast<int>(panelPosition.y);
     g->DrawImage(panel, cx, cy);
-    KEOFont* defaultFont = MenuServices::Font("default_font");
+    KEOFont* defaultFont = SceneAssets::Font("default_font");
     g->SetFont(defaultFont);
     g->DrawText(entryTitle, cx + 20, cy + 35);
-    int wrapWidth = MenuServices::ImageWidth(panel, 280) - 45;
+    int wrapWidth = SceneAssets::ImageWidth(panel, 280) - 45;
     g->DrawTextWrapped(entryText, cx + 20, cy + 75, static_cast<unsigned>(wrapWidth > 0 ? wrapWidth : 0));
 
-    int fieldWidth = MenuServices::ImageWidth(MenuServices::Image(IMAGE_TEXT_FIELD), 267);
+    int fieldWidth = SceneAssets::ImageWidth(SceneAssets::Image(IMAGE_TEXT_FIELD), 267);
     const int offsets[3][2] = {{100, 10}, {140, 15}, {120, 20}};
     for (int i = 0; i < 3; ++i) {
         if (animalSprites[i]) animalSprites[i]->SetPos(cx + fieldWidth - offsets[i][0], cy + offsets[i][1]);
@@ -348,12 +334,12 @@ void MenuMain::Draw(KEOGraphics* g) {
     DrawNumbers(g);
 
     g->SetFont(defaultFont);
-    if (SpriteManager* sprites = host.Host().GetSpriteManager()) sprites->Draw(g);
+    if (SpriteManager* sprites = host.GetSpriteManager()) sprites->Draw(g);
     g->PopState();
 }
 
 void MenuMain::DrawNumbers(KEOGraphics* g) {
-    KEOFont* font = MenuServices::Font("game_font");
+    KEOFont* font = SceneAssets::Font("game_font");
     g->SetFont(font);
     int ax = static_cast<int>(statsPosition.x);
     int ay = static_cast<int>(statsPosition.y);
@@ -370,7 +356,7 @@ void MenuMain::DrawFigure(KEOGraphics* g, KEOFont* gameFont, const Figure& figur
     KEOFont* font = gameFont;
     int y = ay + figure.y;
     int width = font ? font->GetStringWidth(*figure.text) : 0;
-    KEOFont* smaller = MenuServices::Font("default_font");
+    KEOFont* smaller = SceneAssets::Font("default_font");
     if (width > figure.fieldWidth && smaller) {
         font = smaller;
         width = font->GetStringWidth(*figure.text);

@@ -1,13 +1,14 @@
 #ifndef MENUMAIN_H
 #define MENUMAIN_H
 
+#include <optional>
 #include <string>
 
 #include "menus/Encyclopedia.h"
 #include "menus/FittedText.h"
 #include "ui/KEOMenuBase.h"
 #include "core/TKEOPoint.h"
-#include "scene/HostServices.h"
+#include "scene/ScreenId.h"
 
 class SceneHost;
 class KEOFont;
@@ -20,8 +21,9 @@ class SpriteZooObject;
 // The title menu over the start screen: a column of four buttons (play, shop, options, help)
 // that drops in from the top, the owner's avatar and statistics bar (name, stars, medals) that
 // rise from the bottom, and the encyclopedia panel that slides in from the left with the next
-// animal's text and three animated sprites of it. It also makes and registers the other front-end
-// menus. Every opening builds new widgets and sprites; closing deletes them.
+// animal's text and three animated sprites of it. Its buttons open the other front-end screens,
+// which the application registers beside it. Every opening builds new widgets and sprites;
+// closing deletes them.
 class MenuMain : public KEOMenuBase {
 public:
     static const unsigned BUTTON_PLAY = 114;
@@ -43,8 +45,8 @@ public:
     void DrawAfter(KEOGraphics* g) override;
     bool ButtonPress(unsigned id) override;
 
-    // The menu a button opens, or null for an id that is not one of the menu's buttons.
-    static const char* TargetMenu(unsigned buttonId);
+    // The screen a button opens; none for an id that is not one of the menu's buttons.
+    static std::optional<ScreenId> TargetMenu(unsigned buttonId);
 
     const TKEOPoint<float>& GetStatsPosition() const { return statsPosition; }
     const TKEOPoint<float>& GetAvatarPosition() const { return avatarPosition; }
@@ -59,7 +61,6 @@ public:
     KEOWidgetButton* GetButton(unsigned id) const;
 
 private:
-    void CreateMenus();
     KEOWidgetButton* CreateTextButton(unsigned id, const char* textKey);
     void CreateAvatarButton();
     void CreateAnimalSprites(ANIMAL_TYPE type);
@@ -100,7 +101,7 @@ private:
     KEOWidgetButton* shopButton;
     KEOWidgetButton* helpButton;
     KEOWidgetButton* avatarButton;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

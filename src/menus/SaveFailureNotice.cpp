@@ -5,7 +5,7 @@
 #include "menus/DialogConfirm.h"
 #include "menus/TextFit.h"
 #include "resources/KEOFileManager.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetManager.h"
@@ -17,7 +17,6 @@ const char* const SaveFailureNotice::TEXT_KEY = "InfoDialog.ProfileNotSaved";
 
 namespace {
 
-const char* const DIALOG = "DialogConfirm";
 // The dialog's text runs from this far inside either edge.
 const int TEXT_MARGIN = 20;
 
@@ -46,7 +45,7 @@ void SaveFailureNotice::Report() {
 
 bool SaveFailureNotice::Update(GAME_STATE state) {
     if (!due || !ScreenAllowsNotice(state)) return false;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(host.GetMenuManager()->GetMenu(DIALOG));
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(host.GetMenu(ScreenId::CONFIRM_DIALOG));
     if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
     dialog->OpenNotice(Text(DataFolder(), host.GetGameFont(), dialog->GetWidth() - 2 * TEXT_MARGIN));
     due = false;
@@ -78,7 +77,7 @@ std::string SaveFailureNotice::Text(const std::string& folder, KEOFont* font, in
         }
         line = tail.empty() ? TextFit::CutToWidth(font, folder, width) : lead + tail;
     }
-    return MenuServices::Text(TEXT_KEY) + "\n" + line;
+    return SceneAssets::Text(TEXT_KEY) + "\n" + line;
 }
 
 // The home folder is written as "~", as a player reads it in a file manager or a shell.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "gfx/KEOGraphics.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
 
@@ -29,5 +29,5 @@ void CoinAnchors::DropCoin(SpriteBase*& coin) {
 }
 
 void CoinAnchors::DrawCoinIcon(KEOGraphics* g, int player) {
-    if (KEOSurface* icon = MenuServices::Image("overview_coin")) g->DrawImage(icon, Coin(player));
+    if (KEOSurface* icon = SceneAssets::Image("overview_coin")) g->DrawImage(icon, Coin(player));
 }

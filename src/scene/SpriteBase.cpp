@@ -42,11 +42,11 @@ void SpriteBase::SetScaleFactor(double s) {
     scaled = s != 1.0;
 }
 
-void SpriteBase::SetCreateDelay(unsigned ms) { createTime = SceneHost::GetGameTime() + ms; }
+void SpriteBase::SetCreateDelay(unsigned ms) { createTime = SceneHost::SharedGameClock() + ms; }
 
 void SpriteBase::SetRemoveRequest(unsigned ms) {
     removeRequest = ms == 0;
-    removeTime = SceneHost::GetGameTime() + ms;
+    removeTime = SceneHost::SharedGameClock() + ms;
 }
 
 void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayMs, short amplitudeX, short amplitudeY) {
@@ -58,20 +58,20 @@ void SpriteBase::MoveTo(double x, double y, unsigned durationMs, unsigned delayM
     const unsigned travelMs = durationMs > delayMs ? durationMs - delayMs : 0;
     path = Tween<TKEOPoint<float>>(TKEOPoint<float>(static_cast<float>(posX), static_cast<float>(posY)),
                                    TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
-                                   SceneHost::GetGameTime() + delayMs, travelMs);
+                                   SceneHost::SharedGameClock() + delayMs, travelMs);
 }
 
 void SpriteBase::AutoRotate(unsigned short fromDeg, unsigned short toDeg, unsigned durationMs, unsigned delayMs) {
     autoRotating = true;
-    rotation = Tween<float>(static_cast<float>(fromDeg), static_cast<float>(toDeg), SceneHost::GetGameTime() + delayMs,
-                            durationMs);
+    rotation = Tween<float>(static_cast<float>(fromDeg), static_cast<float>(toDeg),
+                            SceneHost::SharedGameClock() + delayMs, durationMs);
 }
 
 void SpriteBase::AutoScale(double from, double to, unsigned durationMs, unsigned delayMs) {
     autoScaling = true;
     scaleTo = to;
-    scaling =
-        Tween<float>(static_cast<float>(from), static_cast<float>(to), SceneHost::GetGameTime() + delayMs, durationMs);
+    scaling = Tween<float>(static_cast<float>(from), static_cast<float>(to), SceneHost::SharedGameClock() + delayMs,
+                           durationMs);
 }
 
 void SpriteBase::RotateStart(double degrees) {
@@ -82,7 +82,7 @@ void SpriteBase::RotateStart(double degrees) {
 void SpriteBase::PlayAnimation(short index) {
     if (index < 0 || static_cast<size_t>(index) >= animations.size()) return;
     KEOAnimatedSurface* animation = animations[static_cast<size_t>(index)];
-    if (animation) animation->StartAnimation(SceneHost::GetGameTime());
+    if (animation) animation->StartAnimation(SceneHost::SharedGameClock());
     currentAnimation = index;
     playing = true;
 }
@@ -97,7 +97,7 @@ bool SpriteBase::IsPlayingAnimation() {
 }
 
 void SpriteBase::Update() {
-    unsigned now = SceneHost::GetGameTime();
+    unsigned now = SceneHost::SharedGameClock();
     UpdateAppearance(now);
     if (removeTime != 0 && removeTime <= now) removeRequest = true;
     UpdateMove();
@@ -121,7 +121,7 @@ void SpriteBase::UpdateAppearance(unsigned now) {
 
 void SpriteBase::UpdateMove() {
     if (!moving) return;
-    unsigned now = SceneHost::GetGameTime();
+    unsigned now = SceneHost::SharedGameClock();
     if (!path.HasStarted(now)) return;
     if (path.IsFinished(now)) {
         moving = false;

@@ -4,7 +4,6 @@
 #include "core/KEORandom.h"
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 
 namespace {
@@ -55,7 +54,7 @@ SpriteZooObject::SpriteZooObject()
       animalGender(ANIMAL_GENDER_NONE),
       child(false),
       marketplaceType(MARKETPLACE_TYPE_NONE),
-      nextAnimationTime(SceneHost::GetGameTime() + static_cast<unsigned>(KEO_Random(200)) + 300),
+      nextAnimationTime(SceneHost::SharedGameClock() + static_cast<unsigned>(KEO_Random(200)) + 300),
       playCreateSfx(false) {}
 
 SpriteZooObject::~SpriteZooObject() {}
@@ -100,14 +99,14 @@ void SpriteZooObject::SetMarketplaceType(MARKETPLACE_TYPE kind) {
 void SpriteZooObject::Update() {
     SpriteBase::Update();
     if (animalType == ANIMAL_TYPE_NONE) return;
-    unsigned now = SceneHost::GetGameTime();
+    unsigned now = SceneHost::SharedGameClock();
     if (now < nextAnimationTime) {
         // A finished random animation gives way to the idle one again.
         if (!IsPlayingAnimation()) PlayAnimation(0);
         return;
     }
     if (IsVisible()) StartRandomAnimation();
-    nextAnimationTime = SceneHost::GetGameTime() + static_cast<unsigned>(KEO_Random(5000)) + 3000;
+    nextAnimationTime = SceneHost::SharedGameClock() + static_cast<unsigned>(KEO_Random(5000)) + 3000;
 }
 
 void SpriteZooObject::StartRandomAnimation() {
@@ -137,5 +136,5 @@ void SpriteZooObject::PlayCalls(int animationIndex) {
 }
 
 void SpriteZooObject::PlayCall(const std::string& soundId) {
-    if (host) HostServices(*host).PlaySound(soundId);
+    if (host) host->PlaySound(soundId);
 }

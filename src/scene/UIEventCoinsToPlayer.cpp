@@ -3,7 +3,7 @@
 #include "scene/CoinAnchors.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
@@ -42,7 +42,7 @@ UIEventCoinsToPlayer::~UIEventCoinsToPlayer() {
 
 void UIEventCoinsToPlayer::Init() {
     initialized = true;
-    stateStart = SceneHost::GetGameTime();
+    stateStart = SceneHost::SharedGameClock();
     state = STATE_RESTING;
 }
 
@@ -65,7 +65,7 @@ void UIEventCoinsToPlayer::StartFlight() {
 
 void UIEventCoinsToPlayer::Update() {
     if (!initialized) Init();
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     for (SpriteBase* coin : coins) {
         if (coin) coin->RotateStart(static_cast<unsigned short>(now));
     }
@@ -110,6 +110,6 @@ void UIEventCoinsToPlayer::Update() {
 
 void UIEventCoinsToPlayer::DrawAfterSprites(KEOGraphics* g) {
     CoinAnchors::DrawCoinIcon(g, player);
-    g->SetFont(MenuServices::Font("game_font"));
+    g->SetFont(SceneAssets::Font("game_font"));
     g->DrawText(GetShownCount(), CoinAnchors::Count(player));
 }

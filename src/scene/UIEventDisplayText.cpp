@@ -16,12 +16,12 @@ KEOResource* Resource(const char* id) { return KEOResourceManager::SharedResourc
 }  // namespace
 
 UIEventDisplayText::UIEventDisplayText(std::string shownText, TKEOPoint<int> at, int durationMs)
-    : text(std::move(shownText)), position(at), duration(durationMs), begin(SceneHost::GetGameTime()) {
+    : text(std::move(shownText)), position(at), duration(durationMs), begin(SceneHost::SharedGameClock()) {
     if (duration == KEEP_UNTIL_KILLED) SetIgnoreActive(true);
 }
 
 void UIEventDisplayText::Update() {
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     initialized = true;
     if (duration < 0) return;
     if (now - begin >= static_cast<unsigned>(duration)) SetZombie();

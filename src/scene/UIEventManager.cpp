@@ -32,7 +32,7 @@ int UIEventManager::AddEvent(QUIEvent* e, int delayMs) {
     const int id = ++lastID;
     e->SetID(id);
     e->SetManager(this);
-    e->SetStartTime(static_cast<int>(SceneHost::GetGameTime()) + delayMs);
+    e->SetStartTime(static_cast<int>(SceneHost::SharedGameClock()) + delayMs);
     delayedEvents.push_back(e);
     return id;
 }
@@ -63,7 +63,7 @@ void UIEventManager::RemoveZombieEvents() {
 }
 
 void UIEventManager::UpdateDelayedEvents() {
-    int now = static_cast<int>(SceneHost::GetGameTime());
+    int now = static_cast<int>(SceneHost::SharedGameClock());
     std::vector<QUIEvent*> waiting;
     std::vector<QUIEvent*> due;
     for (QUIEvent* e : delayedEvents) (e->GetStartTime() < now ? due : waiting).push_back(e);

@@ -3,7 +3,7 @@
 #include "scene/CoinAnchors.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"
 #include "scene/Tween.h"
@@ -39,7 +39,7 @@ UIEventMoneyChange::~UIEventMoneyChange() { CoinAnchors::DropCoin(coin); }
 
 void UIEventMoneyChange::Init() {
     initialized = true;
-    startTime = lastBlink = SceneHost::GetGameTime();
+    startTime = lastBlink = SceneHost::SharedGameClock();
 }
 
 void UIEventMoneyChange::Pay() {
@@ -74,7 +74,7 @@ void UIEventMoneyChange::Blink(unsigned now) {
 
 void UIEventMoneyChange::Update() {
     if (!initialized) Init();
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     const int t = static_cast<int>(now - startTime);
     // Without a coin (no sprites) the counts still change on time; only the flight is missing.
     const bool moving = coin && coin->IsMoving();
@@ -99,7 +99,7 @@ void UIEventMoneyChange::Update() {
 
 void UIEventMoneyChange::DrawAfterSprites(KEOGraphics* g) {
     g->PushState();
-    g->SetFont(MenuServices::Font("game_font"));
+    g->SetFont(SceneAssets::Font("game_font"));
     g->SetOpacity(static_cast<float>(opacity));
     CoinAnchors::DrawCoinIcon(g, payer);
     if (showPayer) g->DrawText(payerText, CoinAnchors::Count(payer));

@@ -33,7 +33,7 @@ UIEventRemoveMoney::~UIEventRemoveMoney() {
 
 void UIEventRemoveMoney::Init() {
     initialized = true;
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     // The last coin leaves first.
     for (int i = 0; i < 3; ++i) coinStarts[i] = now - 200u * static_cast<unsigned>(i);
     lastBlink = now;
@@ -92,7 +92,7 @@ void UIEventRemoveMoney::UpdateCoin(int i, unsigned now) {
 
 void UIEventRemoveMoney::Update() {
     if (!initialized) Init();
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     if (now - lastBlink > 199) {
         if (blinkCount) showCount = !showCount;
         lastBlink = now;

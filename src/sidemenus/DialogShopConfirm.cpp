@@ -1,11 +1,10 @@
 #include "sidemenus/DialogShopConfirm.h"
 
 #include "gfx/KEOGraphics.h"
-#include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "scene/SceneHost.h"
 #include "sidemenus/SideMenuKit.h"
@@ -32,7 +31,7 @@ void DialogShopConfirm::PrepareDialog(std::string name, int price) {
 void DialogShopConfirm::AddAnswerButton(unsigned buttonId, const char* textKey, int buttonX) {
     KEOWidgetButton* button =
         SideMenuKit::MakeButton(buttonId, listener, "dialog_button.png", "dialog_button_hi.png", buttonX, 170);
-    button->SetText(MenuServices::Text(textKey));
+    button->SetText(SceneAssets::Text(textKey));
     AddWidget(button);
 }
 
@@ -46,8 +45,7 @@ void DialogShopConfirm::Open(unsigned mode) {
 
 void DialogShopConfirm::StartClose() {
     MenuSlide::StartClosing(this, host);
-    KEOMenuManager* menus = host.GetMenuManager();
-    KEOMenuBase* shop = menus ? menus->GetMenu("Shop") : nullptr;
+    KEOMenuBase* shop = host.GetMenu(ScreenId::SHOP);
     KEOWidgetManager* widgets = host.GetWidgetManager();
     if (shop && widgets) widgets->SetFocus(shop);
     SideMenuKit::Slide(this, 0, 0, 480, 0, SLIDE_MILLIS);
@@ -65,7 +63,7 @@ void DialogShopConfirm::Close() {
 
 void DialogShopConfirm::Draw(KEOGraphics* g) {
     if (!g || menuState == KEO_MENU_CLOSED) return;
-    KEOSurface* panel = MenuServices::Image("startscreen_textfield.png");
+    KEOSurface* panel = SceneAssets::Image("startscreen_textfield.png");
     if (panel) g->DrawImage(panel, 120, 40);
     g->DrawText(itemName, 190, 80);
     g->DrawText(priceText, 240, 110);

@@ -7,7 +7,7 @@
 #include "ui/KEOWidget.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetTextBox.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 const char* const ManualColumn::TEXT_BOX_NAME = "Text box on scroll widget";
 
@@ -15,11 +15,11 @@ ManualColumn::ManualColumn(KEOWidget* widget)
     : scrollWidget(widget), lastTextBox(nullptr), lastIcon(nullptr), textBelowLastIcon(0), lastWasIcon(false) {}
 
 KEOFont* ManualColumn::FontOrDefault(const std::string& fontId) {
-    KEOFont* font = MenuServices::Font(fontId);
+    KEOFont* font = SceneAssets::Font(fontId);
     if (font) return font;
     const std::string& fallback = KEOApplication::DEFAULT_FONT_NAME;
     KEO_LOG_ERROR("No font '%s' for the manual; using '%s'.", fontId.c_str(), fallback.c_str());
-    font = fontId == fallback ? nullptr : MenuServices::Font(fallback);
+    font = fontId == fallback ? nullptr : SceneAssets::Font(fallback);
     if (!font) KEO_LOG_ERROR("No font '%s' either; the manual's texts stay empty.", fallback.c_str());
     return font;
 }
@@ -31,7 +31,7 @@ int ManualColumn::NextTextY() const {
 }
 
 KEOWidgetTextBox* ManualColumn::AddText(const std::string& fontId, const std::string& key) {
-    KEOWidgetTextBox* box = new KEOWidgetTextBox(FontOrDefault(fontId), WRAP_WIDTH, MenuServices::Text(key));
+    KEOWidgetTextBox* box = new KEOWidgetTextBox(FontOrDefault(fontId), WRAP_WIDTH, SceneAssets::Text(key));
     box->y = NextTextY();
     lastTextBox = box;
     lastWasIcon = false;
@@ -45,7 +45,7 @@ KEOWidgetButton* ManualColumn::AddIcon(unsigned id, const std::string& imageId, 
     lastIcon = icon;
     int y = lastTextBox ? lastTextBox->y + lastTextBox->GetTextHeight() + ICON_GAP : ICON_GAP;
     icon->Resize(x, y, ICON_BOX, ICON_BOX);
-    KEOSurface* picture = MenuServices::Image(imageId);
+    KEOSurface* picture = SceneAssets::Image(imageId);
     if (!picture) KEO_LOG_ERROR("No picture '%s' for the manual; its place stays empty.", imageId.c_str());
     icon->imageNormal = picture;
     icon->imagePressed = picture;

@@ -9,9 +9,8 @@
 #include "ui/KEOWidgetManager.h"
 #include "sidemenus/ManualColumn.h"
 #include "scene/MenuFadeInSwitch.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 #include <vector>
 
@@ -26,8 +25,6 @@ const char* const IMAGE_LAYER = "gameover_layer";
 const char* const SOUND_CLICK = "SFX_04_Button_Click";
 const char* const FONT_BODY = "default_font";
 const char* const FONT_HEADLINE = "game_font";
-const char* const MENU_MAIN = "Main";
-const char* const MENU_IN_GAME = "InGame";
 
 const int BACK_X = 4;
 const int BACK_Y = 250;
@@ -101,7 +98,7 @@ int BuildTexts(KEOWidget* chapter, const std::vector<const char*>& keys) {
 }
 
 KEOSurface* ImageOrLogged(const char* id) {
-    KEOSurface* image = MenuServices::Image(id);
+    KEOSurface* image = SceneAssets::Image(id);
     if (!image) KEO_LOG_ERROR("No picture '%s' for the manual; it is drawn as nothing.", id);
     return image;
 }
@@ -185,7 +182,7 @@ void MenuInstructions::Open(unsigned mode) {
     for (int i = 0; i < CHAPTER_COUNT; ++i) {
         tabs[i] = AddButton(CHAPTER_TABS[i], i == 0 ? IMAGE_TAB_CHOSEN : IMAGE_TAB, IMAGE_TAB_CHOSEN, TAB_X[i], TAB_Y,
                             TAB_SHADOW);
-        tabs[i]->SetText(MenuServices::Text(TAB_KEYS[i]));
+        tabs[i]->SetText(SceneAssets::Text(TAB_KEYS[i]));
     }
     chapter1Tab = tabs[0];
     chapter2Tab = tabs[1];
@@ -215,8 +212,8 @@ KEOWidgetButton* MenuInstructions::AddButton(unsigned buttonId, const char* norm
     button->imageNormal = ImageOrLogged(normalImage);
     button->imagePressed = ImageOrLogged(pressedImage);
     // A missing picture makes an empty button that nothing can touch.
-    int w = MenuServices::ImageWidth(button->imageNormal, 0);
-    int h = MenuServices::ImageHeight(button->imageNormal, heightTrim) - heightTrim;
+    int w = SceneAssets::ImageWidth(button->imageNormal, 0);
+    int h = SceneAssets::ImageHeight(button->imageNormal, heightTrim) - heightTrim;
     button->Resize(bx, by, w, h);
     AddWidget(button);
     return button;
@@ -264,7 +261,7 @@ bool MenuInstructions::ButtonPress(unsigned buttonId) {
 void MenuInstructions::ShowChapter(int chapter) {
     for (int i = 1; i <= CHAPTER_COUNT; ++i) {
         KEOWidgetButton* tab = GetChapterTab(i);
-        if (tab) tab->imageNormal = MenuServices::Image(i == chapter ? IMAGE_TAB_CHOSEN : IMAGE_TAB);
+        if (tab) tab->imageNormal = SceneAssets::Image(i == chapter ? IMAGE_TAB_CHOSEN : IMAGE_TAB);
     }
     host.PlaySound(SOUND_CLICK);
     shownChapterHeight = GetChapterHeight(chapter);
@@ -290,14 +287,14 @@ void MenuInstructions::StartClose() {
     menuState = KEO_MENU_CLOSING;
     closeStartTime = KEOWidget::GetClockTime();
     if (calledFromInGame) {
-        KEOMenuManager* menus = host.Host().GetMenuManager();
-        KEOMenuBase* pauseMenu = menus ? menus->GetMenu(MENU_IN_GAME) : nullptr;
+        KEOMenuBase* pauseMenu = host.GetMenu(ScreenId::IN_GAME_MENU);
         if (pauseMenu) {
             MenuFadeInSwitch* fadeIn = dynamic_cast<MenuFadeInSwitch*>(pauseMenu);
             if (fadeIn) fadeIn->RaiseIgnoreFadeInFlag();
-            menus->Open(MENU_IN_GAME, false, 0);
+            host.OpenMenu(ScreenId::IN_GAME_MENU, false, 0);
         } else {
-            KEO_LOG_WARN("No menu '%s' to return to; the manual returns to '%s'.", MENU_IN_GAME, MENU_MAIN);
+            KEO_LOG_WARN("No menu '%s' to return to; the manual returns to '%s'.", ScreenName(ScreenId::IN_GAME_MENU),
+                         ScreenName(ScreenId::MAIN_MENU));
             calledFromInGame = false;
         }
     }
@@ -312,7 +309,7 @@ void MenuInstructions::Update() {
     }
     if (menuState != KEO_MENU_CLOSING || KEOWidget::GetClockTime() - closeStartTime <= SLIDE_MILLIS - 1) return;
     if (calledFromInGame) {
-        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(GetMenuName());
+        if (KEOMenuManager* menus = host.GetMenuManager()) menus->Close(GetMenuName());
     } else {
         ReturnToMainMenu();
     }
@@ -320,12 +317,12 @@ void MenuInstructions::Update() {
 }
 
 void MenuInstructions::ReturnToMainMenu() {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
+    KEOMenuManager* menus = host.GetMenuManager();
     if (!menus) return;
-    menus->Open(MENU_MAIN, false, 0);
-    KEOMenuBase* mainMenu = menus->GetMenu(MENU_MAIN);
-    if (!mainMenu) KEO_LOG_ERROR("No menu '%s' to return to from the manual.", MENU_MAIN);
-    KEOWidgetManager* widgets = host.Host().GetWidgetManager();
+    host.OpenMenu(ScreenId::MAIN_MENU, false, 0);
+    KEOMenuBase* mainMenu = host.GetMenu(ScreenId::MAIN_MENU);
+    if (!mainMenu) KEO_LOG_ERROR("No menu '%s' to return to from the manual.", ScreenName(ScreenId::MAIN_MENU));
+    KEOWidgetManager* widgets = host.GetWidgetManager();
     if (mainMenu && widgets) widgets->SetFocus(mainMenu);
     menus->Close(GetMenuName());
     if (mainMenu && widgets) widgets->PutInFront(mainMenu);
@@ -340,7 +337,7 @@ void MenuInstructions::Close() {
 void MenuInstructions::Draw(KEOGraphics* g) {
     if (!g || menuState == KEO_MENU_CLOSED) return;
     if (calledFromInGame && !moving) {
-        KEOSurface* layer = MenuServices::Image(IMAGE_LAYER);
+        KEOSurface* layer = SceneAssets::Image(IMAGE_LAYER);
         if (layer) g->DrawImage(layer, 0, 0);
     }
     if (backgroundSurface) g->DrawImage(backgroundSurface, 7, 6);
@@ -348,8 +345,8 @@ void MenuInstructions::Draw(KEOGraphics* g) {
 
 void MenuInstructions::DrawAfter(KEOGraphics* g) {
     if (!g || !isOpen || moving) return;
-    KEOSurface* top = MenuServices::Image(calledFromInGame ? "InGameMaskUp" : "MainMaskUp");
-    KEOSurface* bottom = MenuServices::Image(calledFromInGame ? "InGameMaskDown" : "MainMaskDown");
+    KEOSurface* top = SceneAssets::Image(calledFromInGame ? "InGameMaskUp" : "MainMaskUp");
+    KEOSurface* bottom = SceneAssets::Image(calledFromInGame ? "InGameMaskDown" : "MainMaskDown");
     if (top) g->DrawImage(top, 0, 0);
     if (bottom) g->DrawImage(bottom, 0, BOTTOM_MASK_Y);
 }

@@ -5,7 +5,6 @@
 #include "ui/KEOMouseMoveListener.h"
 #include "scene/MenuCalledFromInGame.h"
 #include "core/TKEOPoint.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class KEOGraphics;
@@ -82,7 +81,7 @@ private:
     KEOWidgetButton* chapter1Tab;
     KEOWidgetButton* chapter2Tab;
     KEOWidgetButton* chapter3Tab;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

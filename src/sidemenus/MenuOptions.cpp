@@ -7,8 +7,7 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetCheckBox.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneHost.h"
@@ -52,7 +51,7 @@ MenuOptions::~MenuOptions() {}
 void MenuOptions::RaiseFlagCalledFromInGame() { calledFromInGame = true; }
 
 int MenuOptions::ColumnX() const {
-    return SideMenuKit::CentredX(MenuServices::ImageWidth(MenuServices::Image("options_back"), FALLBACK_BAR_WIDTH));
+    return SideMenuKit::CentredX(SceneAssets::ImageWidth(SceneAssets::Image("options_back"), FALLBACK_BAR_WIDTH));
 }
 
 void MenuOptions::DropPendingClose() {
@@ -88,16 +87,16 @@ void MenuOptions::Open(unsigned mode) {
     }
 
     tutorialCheckBox = new KEOWidgetCheckBox(CHECKBOX_TUTORIAL, this);
-    tutorialCheckBox->imageUnchecked = MenuServices::Image("CheckBox_norm");
-    tutorialCheckBox->imageChecked = MenuServices::Image("CheckBox_hi");
+    tutorialCheckBox->imageUnchecked = SceneAssets::Image("CheckBox_norm");
+    tutorialCheckBox->imageChecked = SceneAssets::Image("CheckBox_hi");
     tutorialCheckBox->imageDisabled = nullptr;
-    const int boxWidth = MenuServices::ImageWidth(tutorialCheckBox->imageUnchecked, 40);
+    const int boxWidth = SceneAssets::ImageWidth(tutorialCheckBox->imageUnchecked, 40);
     tutorialCheckBox->Resize(SideMenuKit::CentredX(boxWidth), 250, boxWidth,
-                             MenuServices::ImageHeight(tutorialCheckBox->imageUnchecked, 40));
+                             SceneAssets::ImageHeight(tutorialCheckBox->imageUnchecked, 40));
     AddWidget(tutorialCheckBox);
     if (gameSetup) tutorialCheckBox->SetChecked(gameSetup->GetAskTutorial());
 
-    backgroundImage = MenuServices::Image("gamescreen.png");
+    backgroundImage = SceneAssets::Image("gamescreen.png");
     if (gameSetup) {
         SetMusicVol(gameSetup->GetMusicVolume());
         SetEffectsVol(gameSetup->GetEffectsVolume());
@@ -121,13 +120,13 @@ void MenuOptions::ShowLevel(KEOWidgetButton* const (&row)[LEVEL_COUNT], int leve
 void MenuOptions::SetMusicVol(int level) {
     if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(musicButtons, level);
-    host.Host().SetMusicLevel(level);
+    host.SetMusicLevel(level);
 }
 
 void MenuOptions::SetEffectsVol(int level) {
     if (!QGameSetup::IsVolumeLevel(level)) return;
     ShowLevel(effectsButtons, level);
-    host.Host().SetEffectsLevel(level);
+    host.SetEffectsLevel(level);
 }
 
 bool MenuOptions::ButtonPress(unsigned buttonId) {
@@ -156,17 +155,16 @@ bool MenuOptions::ButtonPress(unsigned buttonId) {
 }
 
 void MenuOptions::StartClose() {
-    MenuSlide::StartClosing(this, host.Host());
+    MenuSlide::StartClosing(this, host);
     if (gameSetup && tutorialCheckBox) gameSetup->SetAskTutorial(tutorialCheckBox->IsChecked());
     // Written now rather than only when the close completes: from the pause menu that wait lasts
     // until play resumes, and leaving the match first would drop the menu with the choices unsaved.
     host.SaveProfile(gameSetup);
     if (calledFromInGame) {
         // The pause menu comes back at once, with no fade over the paused board.
-        KEOMenuManager* menus = host.Host().GetMenuManager();
-        KEOMenuBase* pauseMenu = menus ? menus->GetMenu("InGame") : nullptr;
+        KEOMenuBase* pauseMenu = host.GetMenu(ScreenId::IN_GAME_MENU);
         if (MenuFadeInSwitch* fadeIn = dynamic_cast<MenuFadeInSwitch*>(pauseMenu)) fadeIn->RaiseIgnoreFadeInFlag();
-        if (menus) menus->Open("InGame", false, 0);
+        host.OpenMenu(ScreenId::IN_GAME_MENU, false, 0);
         SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_MILLIS);
     } else {
         SideMenuKit::Slide(this, 0, 0, -480, 0, SLIDE_MILLIS);
@@ -177,8 +175,8 @@ void MenuOptions::Update() {
     KEOMenuBase::Update();
     // The close forgets where the menu was called from.
     const bool backToPause = calledFromInGame;
-    if (MenuSlide::Step(this, SLIDE_MILLIS, host.Host()) && !backToPause)
-        SideMenuKit::HandOver(host.Host(), "Main", false);
+    if (MenuSlide::Step(this, SLIDE_MILLIS, host) && !backToPause)
+        SideMenuKit::HandOver(host, ScreenId::MAIN_MENU, false);
 }
 
 void MenuOptions::Close() {
@@ -192,17 +190,17 @@ void MenuOptions::Close() {
 void MenuOptions::Draw(KEOGraphics* g) {
     if (!g || menuState == KEO_MENU_CLOSED) return;
     if (calledFromInGame && !moving) {
-        KEOSurface* layer = MenuServices::Image("gameover_layer");
+        KEOSurface* layer = SceneAssets::Image("gameover_layer");
         if (layer) g->DrawImage(layer, 0, 0);
     }
     if (backgroundImage) g->DrawImage(backgroundImage, 7, 6);
-    KEOSurface* bar = MenuServices::Image("options_back");
+    KEOSurface* bar = SceneAssets::Image("options_back");
     const int x0 = ColumnX();
-    g->DrawText(MenuServices::Text("MainMenu.Options.MusicVolume"), 180, 35);
+    g->DrawText(SceneAssets::Text("MainMenu.Options.MusicVolume"), 180, 35);
     if (bar) g->DrawImage(bar, x0, MUSIC_ROW_Y - ROW_BAR_ABOVE);
-    g->DrawText(MenuServices::Text("MainMenu.Options.SoundVolume"), 180, 130);
+    g->DrawText(SceneAssets::Text("MainMenu.Options.SoundVolume"), 180, 130);
     if (bar) g->DrawImage(bar, x0, EFFECTS_ROW_Y - ROW_BAR_ABOVE);
-    g->DrawText(MenuServices::Text("MainMenu.Options.Tutorial"), 180, 220);
+    g->DrawText(SceneAssets::Text("MainMenu.Options.Tutorial"), 180, 220);
 }
 
 void MenuOptions::DrawAfter(KEOGraphics* g) { (void)g; }

@@ -4,7 +4,6 @@
 #include "ui/KEOMenuBase.h"
 #include "scene/MenuCalledFromInGame.h"
 #include "rules/QGameSetup.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class KEOGraphics;
@@ -62,7 +61,7 @@ private:
     KEOWidgetCheckBox* tutorialCheckBox;
     KEOSurface* backgroundImage;
     QGameSetup* gameSetup;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

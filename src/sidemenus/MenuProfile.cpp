@@ -9,9 +9,8 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "sidemenus/SideMenuKit.h"
 
@@ -61,14 +60,14 @@ KEOWidgetButton* MenuProfile::AddAvatarButton(unsigned buttonId, const char* ima
 void MenuProfile::Open(unsigned mode) {
     (void)mode;
     KEOMenuBase::Open(0);
-    backgroundImage = MenuServices::Image("gamescreen.png");
+    backgroundImage = SceneAssets::Image("gamescreen.png");
     SideMenuKit::AddBackButton(this, this);
     maleButton = AddAvatarButton(BUTTON_MALE, IMAGE_MALE, 110, "Profile Player Button 1");
 
-    KEOSurface* field = MenuServices::Image("LineEdit");
+    KEOSurface* field = SceneAssets::Image("LineEdit");
     nameField = SideMenuKit::MakeButton(BUTTON_NAME, this, "LineEdit", "LineEdit_hi", 0, NAME_FIELD_Y);
     nameField->alignment = KEO_ALIGN_CENTER;
-    nameField->Move(SideMenuKit::CentredX(MenuServices::ImageWidth(field, nameField->GetWidth())), NAME_FIELD_Y);
+    nameField->Move(SideMenuKit::CentredX(SceneAssets::ImageWidth(field, nameField->GetWidth())), NAME_FIELD_Y);
     AddWidget(nameField, "Profile Player Name Select");
 
     femaleButton = AddAvatarButton(BUTTON_FEMALE, IMAGE_FEMALE, 250, "Profile Player Button 2");
@@ -77,7 +76,7 @@ void MenuProfile::Open(unsigned mode) {
     ShowName();
 
     resetButton = SideMenuKit::MakeButton(BUTTON_RESET, this, "main_button_norm.png", "main_button_hi.png", 0, 250);
-    resetButton->SetText(MenuServices::Text("Profile.Delete"));
+    resetButton->SetText(SceneAssets::Text("Profile.Delete"));
     resetButton->alignment = KEO_ALIGN_CENTER;
     resetButton->Move(SideMenuKit::CentredX(resetButton->GetWidth()), 250);
     AddWidget(resetButton, "Profile Reset Button");
@@ -96,11 +95,11 @@ void MenuProfile::ShowKeyboard(bool show) {
 
 void MenuProfile::RefreshAvatars() {
     if (maleButton) {
-        maleButton->imageNormal = maleButton->imagePressed = MenuServices::Image(IMAGE_MALE);
+        maleButton->imageNormal = maleButton->imagePressed = SceneAssets::Image(IMAGE_MALE);
         maleButton->MarkDirty();
     }
     if (femaleButton) {
-        femaleButton->imageNormal = femaleButton->imagePressed = MenuServices::Image(IMAGE_FEMALE);
+        femaleButton->imageNormal = femaleButton->imagePressed = SceneAssets::Image(IMAGE_FEMALE);
         femaleButton->MarkDirty();
     }
 }
@@ -134,13 +133,12 @@ bool MenuProfile::ButtonPress(unsigned buttonId) {
 }
 
 void MenuProfile::AskForReset() {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    if (!menus || menus->IsOpen("DialogConfirm")) return;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"));
+    if (host.IsMenuOpen(ScreenId::CONFIRM_DIALOG)) return;
+    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(host.GetMenu(ScreenId::CONFIRM_DIALOG));
     if (!dialog) return;
-    dialog->SetTextHeadline(MenuServices::Text("InfoDialog.ReallyResetProfile"));
+    dialog->SetTextHeadline(SceneAssets::Text("InfoDialog.ReallyResetProfile"));
     dialog->EnableCancel(true);
-    menus->Open("DialogConfirm", false, 0);
+    host.OpenMenu(ScreenId::CONFIRM_DIALOG, false, 0);
 }
 
 bool MenuProfile::KeyPressed(std::string& key) {
@@ -165,7 +163,7 @@ void MenuProfile::KeyInputEnded() {
 }
 
 void MenuProfile::ResetPlayersProfile() {
-    QGameSetup* setup = host.Setup();
+    QGameSetup* setup = host.GetGameSetup();
     if (setup) setup->ResetProfile();
     editName = PlayerNameEdit(gameSetup ? gameSetup->GetPlayerName(0) : std::string());
     ShowName();
@@ -178,7 +176,7 @@ void MenuProfile::StartClose() {
     // A keyboard left open would keep typing into a menu that is gone; the text not ended with
     // Return is dropped, as the next opening reads the name from the profile.
     ShowKeyboard(false);
-    closeStartTime = host.GameTime();
+    closeStartTime = host.GetGameClock();
     SideMenuKit::Slide(this, 0, 0, -480, 0, SLIDE_MILLIS);
 }
 
@@ -186,12 +184,13 @@ void MenuProfile::Update() {
     KEOMenuBase::Update();
     if (menuState == KEO_MENU_OPENING && !moving) {
         menuState = KEO_MENU_OPEN;
-    } else if (menuState == KEO_MENU_CLOSING && SideMenuKit::Since(closeStartTime, host.GameTime()) >= SLIDE_MILLIS) {
-        SideMenuKit::HandOver(host.Host(), "Main", false);
-        KEOMenuManager* menus = host.Host().GetMenuManager();
+    } else if (menuState == KEO_MENU_CLOSING &&
+               SideMenuKit::Since(closeStartTime, host.GetGameClock()) >= SLIDE_MILLIS) {
+        SideMenuKit::HandOver(host, ScreenId::MAIN_MENU, false);
+        KEOMenuManager* menus = host.GetMenuManager();
         if (menus) menus->Close(name);
-        KEOMenuBase* main = menus ? menus->GetMenu("Main") : nullptr;
-        KEOWidgetManager* widgets = host.Host().GetWidgetManager();
+        KEOMenuBase* main = host.GetMenu(ScreenId::MAIN_MENU);
+        KEOWidgetManager* widgets = host.GetWidgetManager();
         if (main && widgets) widgets->PutInFront(main);
         menuState = KEO_MENU_CLOSED;
     }
@@ -210,8 +209,8 @@ void MenuProfile::DrawAvatarMarks(KEOGraphics* g) {
     const bool male = gameSetup && gameSetup->IsPlayerMale();
     KEOWidgetButton* chosen = male ? maleButton : femaleButton;
     KEOWidgetButton* other = male ? femaleButton : maleButton;
-    KEOSurface* hi = MenuServices::Image("PlayerBack_hi");
-    KEOSurface* norm = MenuServices::Image("PlayerBack_norm");
+    KEOSurface* hi = SceneAssets::Image("PlayerBack_hi");
+    KEOSurface* norm = SceneAssets::Image("PlayerBack_norm");
     if (hi) g->DrawImage(hi, chosen->x - MARK_LEFT, chosen->y - MARK_ABOVE);
     if (norm) g->DrawImage(norm, other->x - MARK_LEFT, other->y - MARK_ABOVE);
 }
@@ -220,9 +219,9 @@ void MenuProfile::Draw(KEOGraphics* g) {
     if (!g || menuState == KEO_MENU_CLOSED) return;
     if (backgroundImage) g->DrawImage(backgroundImage, 7, 6);
     DrawAvatarMarks(g);
-    KEOFont* font = MenuServices::Font("game_font");
+    KEOFont* font = SceneAssets::Font("game_font");
     if (font) g->SetFont(font);
-    const std::string hint = MenuServices::Text("NewUser.EnterName");
+    const std::string hint = SceneAssets::Text("NewUser.EnterName");
     const int hintWidth = font ? static_cast<int>(font->GetStringWidth(hint)) : 0;
     const int fieldY = nameField ? nameField->y : NAME_FIELD_Y;
     g->DrawText(hint, 240 - hintWidth / 2, fieldY - HINT_ABOVE_FIELD);

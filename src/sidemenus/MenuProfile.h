@@ -7,7 +7,6 @@
 #include "ui/KEOMenuBase.h"
 #include "sidemenus/PlayerNameEdit.h"
 #include "menus/ProfileResetListener.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class KEOGraphics;
@@ -62,7 +61,7 @@ private:
     KEOSurface* backgroundImage;
     PlayerNameEdit editName;
     KEOWidgetButton* nameField;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

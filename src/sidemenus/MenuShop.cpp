@@ -4,18 +4,17 @@
 #include "gfx/KEOFont.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOLogger.h"
-#include "ui/KEOMenuManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "rules/QGameSetup.h"
 #include "sidemenus/SideMenuKit.h"
 #include "sidemenus/WidgetButtonShop.h"
 
 #include <cstdio>
+#include <memory>
 
 const MenuShop::Item MenuShop::ITEMS[2] = {
     {BUTTON_SEAT_4, QGameSetup::SHOP_ITEM_SLOT4, "GameSetup.Slot4.Name", 10000, "shop_player_4.png",
@@ -43,7 +42,7 @@ std::string Decimal(int value) {
 
 MenuShop::MenuShop(SceneHost& screenHost)
     : KEOMenuBase(),
-      confirmDialog(new DialogShopConfirm(screenHost, this)),
+      confirmDialog(nullptr),
       gameSetup(screenHost.GetGameSetup()),
       backgroundImage(nullptr),
       itemSeat4(nullptr),
@@ -51,10 +50,10 @@ MenuShop::MenuShop(SceneHost& screenHost)
       offeredItem(nullptr),
       host(screenHost) {
     Resize(0, 0, 480, 320);
-    KEOMenuManager* menus = screenHost.GetMenuManager();
-    if (!menus || !menus->AddMenu("ShopConfirm", confirmDialog)) {
-        KEO_LOG_ERROR("The shop's confirmation dialog could not be registered; nothing can be bought.");
-        delete confirmDialog;
+    auto dialog = std::make_unique<DialogShopConfirm>(screenHost, this);
+    confirmDialog = dialog.get();
+    if (!screenHost.AddMenu(ScreenId::SHOP_CONFIRM, std::move(dialog))) {
+        KEO_LOG_ERROR("Without its confirmation dialog the shop sells nothing.");
         confirmDialog = nullptr;
     }
 }
@@ -76,18 +75,18 @@ WidgetButtonShop* MenuShop::GetItemButton(unsigned buttonId) const {
 
 WidgetButtonShop* MenuShop::AddItemButton(const Item& item, int itemY) {
     WidgetButtonShop* button = new WidgetButtonShop(item.buttonId, this);
-    button->SetText(MenuServices::Text(item.nameKey));
+    button->SetText(SceneAssets::Text(item.nameKey));
     button->alignment = KEO_ALIGN_OFFSET;
     button->textOffset = TKEOPoint<int>(75, -1);
-    button->imageNormal = MenuServices::Image("shop_bar.png");
-    button->imagePressed = MenuServices::Image("shop_bar_hi.png");
-    button->imageDisabled = MenuServices::Image("shop_bar_closed.png");
-    button->itemImage = MenuServices::Image(item.imageBought);
-    button->itemImageClosed = MenuServices::Image(item.imageClosed);
+    button->imageNormal = SceneAssets::Image("shop_bar.png");
+    button->imagePressed = SceneAssets::Image("shop_bar_hi.png");
+    button->imageDisabled = SceneAssets::Image("shop_bar_closed.png");
+    button->itemImage = SceneAssets::Image(item.imageBought);
+    button->itemImageClosed = SceneAssets::Image(item.imageClosed);
     button->priceText = Decimal(item.price);
     button->isBought = gameSetup && gameSetup->IsShopItemBought(item.profileItem);
-    button->Resize(26, itemY, MenuServices::ImageWidth(button->imageNormal, 428),
-                   MenuServices::ImageHeight(button->imageNormal, 40));
+    button->Resize(26, itemY, SceneAssets::ImageWidth(button->imageNormal, 428),
+                   SceneAssets::ImageHeight(button->imageNormal, 40));
     AddWidget(button);
     return button;
 }
@@ -104,7 +103,7 @@ void MenuShop::ApplyAffordability() {
 
 void MenuShop::Open(unsigned mode) {
     (void)mode;
-    backgroundImage = MenuServices::Image("gamescreen.png");
+    backgroundImage = SceneAssets::Image("gamescreen.png");
     SideMenuKit::AddBackButton(this, this);
     int itemY = FIRST_ITEM_Y;
     for (const Item& item : ITEMS) {
@@ -150,13 +149,12 @@ bool MenuShop::ButtonPress(unsigned buttonId) {
 }
 
 void MenuShop::AskToBuy(const Item& item) {
-    KEOMenuManager* menus = host.Host().GetMenuManager();
-    if (!confirmDialog || !menus || menus->IsOpen("ShopConfirm")) return;
+    if (!confirmDialog || !host.GetMenuManager() || host.IsMenuOpen(ScreenId::SHOP_CONFIRM)) return;
     host.PlaySound(SOUND_OPEN_DIALOG);
     offeredItem = &item;
-    confirmDialog->PrepareDialog(MenuServices::Text(item.nameKey), item.price);
-    menus->Open("ShopConfirm", false, 0);
-    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(confirmDialog);
+    confirmDialog->PrepareDialog(SceneAssets::Text(item.nameKey), item.price);
+    host.OpenMenu(ScreenId::SHOP_CONFIRM, false, 0);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->SetFocus(confirmDialog);
 }
 
 // One purchase per question: a second Buy while the dialog slides out finds no offered item, and
@@ -187,13 +185,13 @@ void MenuShop::Buy() {
 }
 
 void MenuShop::StartClose() {
-    MenuSlide::StartClosing(this, host.Host());
+    MenuSlide::StartClosing(this, host);
     SideMenuKit::Slide(this, 0, 0, 0, -320, SLIDE_OUT_MILLIS);
 }
 
 void MenuShop::Update() {
     KEOMenuBase::Update();
-    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS, host.Host())) SideMenuKit::HandOver(host.Host(), "Main", false);
+    if (MenuSlide::Step(this, SLIDE_OUT_MILLIS, host)) SideMenuKit::HandOver(host, ScreenId::MAIN_MENU, false);
 }
 
 void MenuShop::Close() {
@@ -206,12 +204,12 @@ void MenuShop::Close() {
 void MenuShop::Draw(KEOGraphics* g) {
     if (!g || menuState == KEO_MENU_CLOSED) return;
     if (backgroundImage) g->DrawImage(backgroundImage, 7, 6);
-    KEOSurface* panel = MenuServices::Image("shop_points.png");
+    KEOSurface* panel = SceneAssets::Image("shop_points.png");
     if (panel) g->DrawImage(panel, 312, 14);
     const std::string stars = Decimal(gameSetup ? gameSetup->GetStars() : 0);
     KEOFont* font = g->GetFont();
     const int width = font ? font->GetStringWidth(stars) : 0;
     g->DrawText(stars, 400 - width, 20);
-    KEOSurface* star = MenuServices::Image("star.png");
+    KEOSurface* star = SceneAssets::Image("star.png");
     if (star) g->DrawImage(star, 405, 20);
 }

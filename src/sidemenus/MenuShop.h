@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ui/KEOMenuBase.h"
-#include "scene/HostServices.h"
 
 class SceneHost;
 class DialogShopConfirm;
@@ -67,7 +66,7 @@ private:
     WidgetButtonShop* itemSeat5;
     // The item the open dialog offers; null while no purchase is asked.
     const Item* offeredItem;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

@@ -4,7 +4,7 @@
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "core/TKEOPoint.h"
 
@@ -20,10 +20,10 @@ const int FALLBACK_HEIGHT = 48;
 KEOWidgetButton* SideMenuKit::MakeButton(unsigned id, KEOButtonListener* listener, const std::string& normal,
                                          const std::string& pressed, int x, int y) {
     KEOWidgetButton* button = new KEOWidgetButton(id, listener);
-    button->imageNormal = MenuServices::Image(normal);
-    button->imagePressed = MenuServices::Image(pressed);
-    button->Resize(x, y, MenuServices::ImageWidth(button->imageNormal, FALLBACK_WIDTH),
-                   MenuServices::ImageHeight(button->imageNormal, FALLBACK_HEIGHT));
+    button->imageNormal = SceneAssets::Image(normal);
+    button->imagePressed = SceneAssets::Image(pressed);
+    button->Resize(x, y, SceneAssets::ImageWidth(button->imageNormal, FALLBACK_WIDTH),
+                   SceneAssets::ImageHeight(button->imageNormal, FALLBACK_HEIGHT));
     return button;
 }
 
@@ -39,11 +39,9 @@ void SideMenuKit::Slide(KEOWidget* widget, float fromX, float fromY, float toX, 
 
 unsigned SideMenuKit::Since(unsigned start, unsigned now) { return now - start; }
 
-void SideMenuKit::HandOver(const SceneHost& host, const std::string& name, bool toFront) {
-    KEOMenuManager* menus = host.GetMenuManager();
-    if (!menus) return;
-    menus->Open(name, false, 0);
-    KEOMenuBase* menu = menus->GetMenu(name);
+void SideMenuKit::HandOver(const SceneHost& host, ScreenId id, bool toFront) {
+    host.OpenMenu(id, false, 0);
+    KEOMenuBase* menu = host.GetMenu(id);
     KEOWidgetManager* widgets = host.GetWidgetManager();
     if (!menu || !widgets) return;
     widgets->SetFocus(menu);

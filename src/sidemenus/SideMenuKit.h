@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "scene/ScreenId.h"
+
 class KEOButtonListener;
 class KEOMenuBase;
 class KEOWidget;
@@ -11,7 +13,7 @@ class SceneHost;
 
 // The pieces that the options, profile and shop menus share: the back button in the lower left
 // corner, the slides in and out, the wait before a closing menu hands over, and the way back to
-// a menu by name.
+// another screen.
 class SideMenuKit {
 public:
     static const unsigned BUTTON_BACK = 58;
@@ -26,9 +28,9 @@ public:
     static void Slide(KEOWidget* widget, float fromX, float fromY, float toX, float toY, unsigned millis);
     // Milliseconds of the game clock from start to now, safe across the clock's wrap.
     static unsigned Since(unsigned start, unsigned now);
-    // Opens the named menu through the host's menu manager, gives it the focus and, when asked,
-    // puts it in front of the others; without a menu manager nothing opens.
-    static void HandOver(const SceneHost& host, const std::string& name, bool toFront);
+    // Opens the screen through the host's menu manager, gives it the focus and, when asked, puts
+    // it in front of the others; without a menu manager nothing opens.
+    static void HandOver(const SceneHost& host, ScreenId id, bool toFront);
     // 240 minus half the width, the half rounded down: x of a picture centred on the screen.
     static int CentredX(int width);
 };

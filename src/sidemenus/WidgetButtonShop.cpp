@@ -1,7 +1,7 @@
 #include "sidemenus/WidgetButtonShop.h"
 
 #include "gfx/KEOGraphics.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 WidgetButtonShop::WidgetButtonShop(unsigned buttonId, KEOButtonListener* buttonListener)
     : KEOWidgetButton(buttonId, buttonListener), itemImageClosed(nullptr), itemImage(nullptr), isBought(false) {}
@@ -17,6 +17,6 @@ void WidgetButtonShop::Draw(KEOGraphics* g) {
     }
     if (itemImageClosed) g->DrawImage(itemImageClosed, 6, -2);
     g->DrawText(priceText, 312, 10);
-    KEOSurface* star = MenuServices::Image("star.png");
+    KEOSurface* star = SceneAssets::Image("star.png");
     if (star) g->DrawImage(star, 380, 12);
 }

@@ -4,7 +4,6 @@
 #include "rules/GameData.h"
 #include "core/KEOMemory.h"
 #include "rules/QGameSetup.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialManager.h"
@@ -35,8 +34,8 @@ std::vector<Pad> TutorialBigButtonPress::RiggedDraws() {
 }
 
 void TutorialBigButtonPress::StartTutorial() {
-    HostServices host(Host());
-    if (QGameSetup* setup = host.Setup()) {
+    SceneHost& host = Host();
+    if (QGameSetup* setup = host.GetGameSetup()) {
         // The matches after this one have computer opponents; stored now, in case this one is left.
         setup->SetPlayerState(1, PLAYERSTATE_CPU);
         setup->SetPlayerState(2, PLAYERSTATE_CPU);

@@ -7,7 +7,6 @@
 #include "resources/KEOResourceManager.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialManager.h"
@@ -132,6 +131,6 @@ int TutorialBoxWidget::CaptionX(KEOFont* font) const {
 bool TutorialBoxWidget::ButtonPress(unsigned id) {
     if (id != CONTINUE_ID) return false;
     if (manager) manager->ConditionHappened(KEONEW TutorialConditionButtonPress(CONTINUE_ID));
-    HostServices(host).PlaySound(CLICK_SOUND);
+    host.PlaySound(CLICK_SOUND);
     return true;
 }

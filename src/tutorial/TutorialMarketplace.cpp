@@ -3,7 +3,6 @@
 #include "rules/Deck.h"
 #include "core/KEOMemory.h"
 #include "rules/QGameSetup.h"
-#include "scene/HostServices.h"
 #include "scene/SceneHost.h"
 #include "tutorial/TutorialConditionButtonPress.h"
 #include "tutorial/TutorialConditionDropPad.h"
@@ -125,7 +124,7 @@ void TutorialMarketplace::OnContinue() {
             if (QGameSetup* setup = Host().GetGameSetup()) {
                 setup->SetAskTutorial(false);
                 setup->SetRunTutorial(false);
-                HostServices(Host()).SaveProfile(setup);
+                Host().SaveProfile(setup);
             }
             break;
         default: break;

@@ -537,15 +537,15 @@ TEST_F(ApplicationTest, TheFrameThatClosesTheBoardUpdatesNoEvents) {
 TEST_F(ApplicationTest, PausingStopsTheGameClockOnce) {
     ASSERT_NO_FATAL_FAILURE(ShowMainMenu());
     App()->SetGameState(GAME_STATE_GAME);
-    unsigned before = QuillabeeApplication::GetGameTime();
+    unsigned before = SceneHost::SharedGameClock();
     App()->SetGameState(GAME_STATE_PAUSED);
     harness->Wait(300);
     App()->SetGameState(GAME_STATE_PAUSED);
     harness->Wait(300);
-    EXPECT_EQ(before, QuillabeeApplication::GetGameTime());
+    EXPECT_EQ(before, SceneHost::SharedGameClock());
     App()->SetGameState(GAME_STATE_GAME);
     harness->Wait(200);
-    unsigned ran = QuillabeeApplication::GetGameTime() - before;
+    unsigned ran = SceneHost::SharedGameClock() - before;
     EXPECT_NEAR(200, static_cast<int>(ran), 17);
     App()->SetGameState(GAME_STATE_GAME);
     EXPECT_FALSE(App()->gameTimer->IsPaused());

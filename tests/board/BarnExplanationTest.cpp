@@ -10,7 +10,7 @@
 #include "harness/KEOSDLHarness.h"
 #include "ui/KEOWidgetManager.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/Player.h"
 #include "board/trucks/SelectedTruck.h"
 #include "rules/Truck.h"
@@ -45,7 +45,7 @@ protected:
     bool StepRuns() const { return Tutor() && Tutor()->IsTutorialActive(); }
     bool BoxShows(const char* key) const {
         TutorialBoxWidget* box = Tutor() ? Tutor()->GetTutorialBox() : nullptr;
-        return box && box->IsShown() && box->GetBoxText() == MenuServices::Text(key) &&
+        return box && box->IsShown() && box->GetBoxText() == SceneAssets::Text(key) &&
                box->GetContinueButton()->IsVisible();
     }
     std::vector<Pad> TakenTruck() const {

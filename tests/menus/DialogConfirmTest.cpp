@@ -8,7 +8,7 @@
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "SetupFakeBoard.h"
@@ -37,7 +37,7 @@ protected:
     }
 
     void OpenDialog(const char* textKey) {
-        dialog->SetTextHeadline(MenuServices::Text(textKey));
+        dialog->SetTextHeadline(SceneAssets::Text(textKey));
         keoMenuManager->Open("BoardDialog", false, 0);
         harness->Wait(250);
         ASSERT_EQ(KEO_MENU_OPEN, dialog->GetMenuState());
@@ -60,7 +60,7 @@ TEST_F(DialogConfirmTest, RestsCentredWithBothButtonsAndTakesEveryTouch) {
     ASSERT_NE(nullptr, yes);
     EXPECT_EQ(9, cancel->x);
     EXPECT_EQ(138, yes->x);
-    EXPECT_EQ(MenuServices::Text("ReallyQuit.YesButton"), yes->GetText());
+    EXPECT_EQ(SceneAssets::Text("ReallyQuit.YesButton"), yes->GetText());
     Capture("dialog-confirm.png");
 
     // The main menu's play button lies outside the dialog: the touch reaches nothing.

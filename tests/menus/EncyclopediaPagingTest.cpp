@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menus/MenuMain.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "SideMenuFixture.h"
 #include "scene/SpriteZooObject.h"
 
@@ -45,8 +45,8 @@ TEST_P(EncyclopediaPagingTest, EachReturnToTheMainMenuShowsTheNextOfTheEightSpec
         const std::string key = std::string("Encyclopedia.") + order[i].first;
         SCOPED_TRACE(key);
         ASSERT_NE(nullptr, Main());
-        EXPECT_EQ(MenuServices::Text(key + ".Title"), Main()->GetEntryTitle());
-        EXPECT_EQ(MenuServices::Text(key), Main()->GetEntryText());
+        EXPECT_EQ(SceneAssets::Text(key + ".Title"), Main()->GetEntryTitle());
+        EXPECT_EQ(SceneAssets::Text(key), Main()->GetEntryText());
         EXPECT_NE(key, Main()->GetEntryText()) << "the text is in the messages file";
         ASSERT_NE(nullptr, Main()->GetAnimalSprite(0));
         EXPECT_EQ(order[i].second, Main()->GetAnimalSprite(0)->GetAnimalType());

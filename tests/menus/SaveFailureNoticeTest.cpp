@@ -15,7 +15,7 @@
 #include "menus/TextFit.h"
 #include "gfx/KEOFont.h"
 #include "rules/QGameSetup.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "SetupTestApp.h"
 #include "sidemenus/SideMenuKit.h"
 #include "ui/KEOMenuManager.h"
@@ -74,7 +74,7 @@ TEST_F(SaveFailureNoticeTest, AFailedSaveIsToldOnceInTheRunAndTheOldProfileStays
     EXPECT_EQ(Dialog(), keoWidgetManager->GetModalWidget());
     EXPECT_EQ(nullptr, FindButton(Dialog(), DialogConfirm::BUTTON_CANCEL));
     const std::string& text = Dialog()->GetTextHeadline();
-    EXPECT_EQ(0u, text.find(MenuServices::Text(SaveFailureNotice::TEXT_KEY))) << text;
+    EXPECT_EQ(0u, text.find(SceneAssets::Text(SaveFailureNotice::TEXT_KEY))) << text;
     EXPECT_NE(std::string::npos, text.find("quillabee")) << "names the folder: " << text;
     AnswerNotice();
     // The choice holds for this run.
@@ -153,7 +153,7 @@ TEST_F(SaveFailureNoticeTest, APurchaseThatCannotBeSavedHoldsForTheRunAndIsTold)
     EXPECT_EQ(15000, Setup()->GetStars());
     EXPECT_EQ(PLAYERSTATE_OFF, Setup()->GetPlayerState(3));
     ASSERT_TRUE(NoticeOpen());
-    EXPECT_EQ(0u, Dialog()->GetTextHeadline().find(MenuServices::Text(SaveFailureNotice::TEXT_KEY)));
+    EXPECT_EQ(0u, Dialog()->GetTextHeadline().find(SceneAssets::Text(SaveFailureNotice::TEXT_KEY)));
     AnswerNotice();
     EXPECT_TRUE(Menu("Shop")->IsOpen());
     EXPECT_EQ(OLD_PROFILE, ProfileFile());
@@ -169,7 +169,7 @@ public:
 // The folder has the line below the words; one too long for it keeps its end.
 TEST(SaveFailureNoticeText, TheFolderHasTheLineBelowTheWords) {
     TenPixelFont font;
-    const std::string words = MenuServices::Text(SaveFailureNotice::TEXT_KEY);
+    const std::string words = SceneAssets::Text(SaveFailureNotice::TEXT_KEY);
     struct Case {
         const char* folder;
         int width;

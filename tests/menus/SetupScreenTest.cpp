@@ -14,7 +14,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "menus/MenuGameSetup.h"
 #include "menus/MenuMain.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "sidemenus/SideMenuKit.h"
@@ -69,20 +69,20 @@ protected:
         ASSERT_NE(nullptr, button);
         ASSERT_NE(nullptr, marker);
         const std::string number = std::to_string(seat + 1);
-        KEOSurface* seatImage = MenuServices::Image("game_player_" + number + ".png");
+        KEOSurface* seatImage = SceneAssets::Image("game_player_" + number + ".png");
         switch (state) {
             case PLAYERSTATE_HUMAN:
                 EXPECT_EQ(seatImage, button->imageNormal);
-                EXPECT_EQ(MenuServices::Text("GameSetup.HumanPlayer"), button->GetText());
-                EXPECT_EQ(MenuServices::Image("player_cpu_off"), marker->imageNormal);
+                EXPECT_EQ(SceneAssets::Text("GameSetup.HumanPlayer"), button->GetText());
+                EXPECT_EQ(SceneAssets::Image("player_cpu_off"), marker->imageNormal);
                 break;
             case PLAYERSTATE_CPU:
                 EXPECT_EQ(seatImage, button->imageNormal);
-                EXPECT_EQ(MenuServices::Text("GameSetup.Slot" + number + ".Name"), button->GetText());
-                EXPECT_EQ(MenuServices::Image("player_cpu_norm"), marker->imageNormal);
+                EXPECT_EQ(SceneAssets::Text("GameSetup.Slot" + number + ".Name"), button->GetText());
+                EXPECT_EQ(SceneAssets::Image("player_cpu_norm"), marker->imageNormal);
                 break;
             default:
-                EXPECT_EQ(MenuServices::Image("game_player_" + number + "_disabled.png"), button->imageNormal);
+                EXPECT_EQ(SceneAssets::Image("game_player_" + number + "_disabled.png"), button->imageNormal);
                 EXPECT_EQ("", button->GetText());
                 EXPECT_EQ(nullptr, marker->imageNormal);
                 break;
@@ -135,7 +135,7 @@ TEST_F(SetupScreenTest, ClosedSeatsShowTheirLockAndIgnoreTouches) {
         KEOWidgetButton* button = SeatButton(seat);
         ASSERT_NE(nullptr, button);
         EXPECT_TRUE(button->GetDisabled());
-        EXPECT_EQ(MenuServices::Image("game_player_" + std::to_string(seat + 1) + "_closed.png"),
+        EXPECT_EQ(SceneAssets::Image("game_player_" + std::to_string(seat + 1) + "_closed.png"),
                   button->GetCurrentImage());
         EXPECT_EQ(nullptr, Marker(seat)->imageNormal);
         TapSeat(seat);
@@ -181,7 +181,7 @@ TEST_P(SetupStartCheckTest, PlayStartsOnlyWithThreePlayers) {
         WaitForDialog();
         EXPECT_FALSE(App()->IsStartGameFlagRaised());
         ASSERT_TRUE(Dialog()->IsOpen());
-        EXPECT_EQ(MenuServices::Text("InfoDialog.InfoMinPlayers.Msg"), Dialog()->GetTextHeadline());
+        EXPECT_EQ(SceneAssets::Text("InfoDialog.InfoMinPlayers.Msg"), Dialog()->GetTextHeadline());
         EXPECT_EQ(nullptr, FindButton(Dialog(), DialogConfirm::BUTTON_CANCEL));
         KEOWidgetButton* yes = FindButton(Dialog(), DialogConfirm::BUTTON_YES);
         ASSERT_NE(nullptr, yes);
@@ -225,7 +225,7 @@ TEST_P(SetupTutorialQuestionTest, TheAnswerDecidesTheGameAndIsSavedWithTheProfil
     WaitForDialog();
     ASSERT_TRUE(Dialog()->IsOpen());
     EXPECT_TRUE(Dialog()->isTutorialQuestion);
-    EXPECT_EQ(MenuServices::Text("Tutorial.PlayTutorialDialog.Text"), Dialog()->GetTextHeadline());
+    EXPECT_EQ(SceneAssets::Text("Tutorial.PlayTutorialDialog.Text"), Dialog()->GetTextHeadline());
     ASSERT_NE(nullptr, FindButton(Dialog(), DialogConfirm::BUTTON_CANCEL));
     Capture(yes ? "setup-tutorial-question.png" : "setup-tutorial-question-2.png");
 
@@ -425,7 +425,7 @@ TEST_F(SetupScreenTest, UnboughtSeatsStayClosedOnEveryWayBackToTheScreen) {
     auto viaMainButton = [&](unsigned mainButton) {
         TapWidget(FindButton(Menu("Main"), mainButton));
         harness->Wait(800);
-        KEOMenuBase* side = Menu(MenuMain::TargetMenu(mainButton));
+        KEOMenuBase* side = Menu(ScreenName(*MenuMain::TargetMenu(mainButton)));
         ASSERT_NE(nullptr, side);
         TapWidget(FindButton(side, SideMenuKit::BUTTON_BACK));
         harness->Wait(900);

@@ -100,14 +100,14 @@ TEST_F(HostMenuManagerTest, AClosingSlideOfAHostWithoutMenusStillEnds) {
 }
 
 TEST_F(HostMenuManagerTest, AHandOverOpensTheMenuOfTheHostsManager) {
-    SideMenuKit::HandOver(host, "Main", false);
+    SideMenuKit::HandOver(host, ScreenId::MAIN_MENU, false);
     EXPECT_TRUE(own.IsOpen("Main"));
     EXPECT_FALSE(shared.IsOpen("Main")) << "the process-wide manager was asked";
 }
 
 TEST_F(HostMenuManagerTest, AHandOverOfAHostWithoutMenusOpensNothing) {
     host.menus = nullptr;
-    SideMenuKit::HandOver(host, "Main", false);
+    SideMenuKit::HandOver(host, ScreenId::MAIN_MENU, false);
     EXPECT_FALSE(own.IsOpen("Main"));
     EXPECT_FALSE(shared.IsOpen("Main"));
 }

@@ -15,7 +15,7 @@
 #include "ui/KEOWidgetTextBox.h"
 #include "scene/MenuFadeInSwitch.h"
 #include "sidemenus/MenuInstructions.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "app/QuillabeeApplication.h"
 #include "SetupTestApp.h"
 
@@ -214,7 +214,7 @@ TEST_F(ManualFlowTest, ReopeningShowsChapterOneAtItsTopWithTheSameLayout) {
         EXPECT_EQ(60, manual->GetChapterWidget(chapter)->y);
         EXPECT_EQ(chapter == 1, manual->GetChapterWidget(chapter)->IsVisible());
         const char* image = chapter == 1 ? "dialog_button2_hi" : "dialog_button2_norm";
-        EXPECT_EQ(MenuServices::Image(image), manual->GetChapterTab(chapter)->imageNormal);
+        EXPECT_EQ(SceneAssets::Image(image), manual->GetChapterTab(chapter)->imageNormal);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetCheckBox.h"
 #include "sidemenus/MenuOptions.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "audio/OALSound.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
@@ -76,7 +76,7 @@ TEST_F(OptionsMenuTest, OpensFromTheMainMenuWithTheStoredLevelsAndReturnsToIt) {
     EXPECT_EQ(Options(), keoWidgetManager->GetFocus());
     EXPECT_EQ(0, Options()->x);
     // The defaults: the full levels are marked, the others show only their text.
-    KEOSurface* mark = MenuServices::Image("options_button");
+    KEOSurface* mark = SceneAssets::Image("options_button");
     for (unsigned id = 47; id <= 52; ++id) {
         SCOPED_TRACE(id);
         ASSERT_NE(nullptr, Level(id));

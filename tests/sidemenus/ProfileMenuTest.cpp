@@ -8,7 +8,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "menus/MenuMain.h"
 #include "sidemenus/MenuProfile.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "SideMenuFixture.h"
@@ -46,7 +46,7 @@ TEST_F(ProfileMenuTest, OpensFromTheAvatarAndReturnsToTheMainMenu) {
     EXPECT_EQ(240 - Profile()->GetNameField()->GetWidth() / 2, Profile()->GetNameField()->x);
     KEOWidgetButton* reset = FindButton(Profile(), MenuProfile::BUTTON_RESET);
     ASSERT_NE(nullptr, reset);
-    EXPECT_EQ(MenuServices::Text("Profile.Delete"), reset->GetText());
+    EXPECT_EQ(SceneAssets::Text("Profile.Delete"), reset->GetText());
     TapBack(Profile());
     ExpectBackAtMain("Profile");
 }
@@ -86,7 +86,7 @@ TEST_F(ProfileMenuTest, TheNameHoldsEightCharactersAndDeletesWholeOnes) {
     EXPECT_EQ("", Profile()->GetEditName());
     // Return on an empty name stores it; the next read brings back the default name.
     Return();
-    EXPECT_EQ(MenuServices::Text("GameSetup.HumanPlayer") + "  0", Setup()->GetPlayerName(0));
+    EXPECT_EQ(SceneAssets::Text("GameSetup.HumanPlayer") + "  0", Setup()->GetPlayerName(0));
 }
 
 TEST_F(ProfileMenuTest, ACharacterTheKeyboardCannotDeliverIsRefusedAloud) {
@@ -131,7 +131,7 @@ TEST_F(ProfileMenuTest, TheChosenAvatarIsSavedWhenLeaving) {
     EXPECT_EQ("true", SavedValue("IsPlayerMale"));
     // The main menu shows the chosen avatar.
     KEOWidgetButton* avatar = dynamic_cast<MenuMain*>(Menu("Main"))->GetButton(MenuMain::BUTTON_AVATAR);
-    EXPECT_EQ(MenuServices::Image("startscreen_player1m.png"), avatar->imageNormal);
+    EXPECT_EQ(SceneAssets::Image("startscreen_player1m.png"), avatar->imageNormal);
     OpenFromMain("Profile", AVATAR_X, AVATAR_Y);
     TapWidget(Profile()->GetFemaleButton());
     EXPECT_FALSE(Setup()->IsPlayerMale());
@@ -158,7 +158,7 @@ TEST_F(ProfileMenuTest, TheResetAsksFirstAndThenClearsAndSavesTheProfile) {
     TapWidget(FindButton(Profile(), MenuProfile::BUTTON_RESET));
     harness->Wait(250);
     ASSERT_TRUE(Dialog()->IsOpen());
-    EXPECT_EQ(MenuServices::Text("InfoDialog.ReallyResetProfile"), Dialog()->GetTextHeadline());
+    EXPECT_EQ(SceneAssets::Text("InfoDialog.ReallyResetProfile"), Dialog()->GetTextHeadline());
     ASSERT_NE(nullptr, FindButton(Dialog(), DialogConfirm::BUTTON_CANCEL));
 
     // Cancel keeps everything.
@@ -173,7 +173,7 @@ TEST_F(ProfileMenuTest, TheResetAsksFirstAndThenClearsAndSavesTheProfile) {
     harness->Wait(250);
     TapWidget(FindButton(Dialog(), DialogConfirm::BUTTON_YES));
     harness->Wait(250);
-    const std::string defaultName = MenuServices::Text("GameSetup.HumanPlayer") + "  0";
+    const std::string defaultName = SceneAssets::Text("GameSetup.HumanPlayer") + "  0";
     EXPECT_EQ(defaultName, Profile()->GetNameField()->GetText());
     EXPECT_EQ(KEO_MENU_OPEN, Profile()->GetMenuState()) << "the menu stays open";
     EXPECT_FALSE(FindButton(Profile(), MenuProfile::BUTTON_RESET)->IsPressed());

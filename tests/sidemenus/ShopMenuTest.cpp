@@ -5,7 +5,7 @@
 
 #include "sidemenus/DialogShopConfirm.h"
 #include "harness/KEOSDLHarness.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "sidemenus/MenuShop.h"
 #include "rules/QGameSetup.h"
 #include "SideMenuFixture.h"
@@ -61,7 +61,7 @@ TEST_F(ShopMenuTest, AnItemCanBeTouchedWhenItsStarsAreThereOrItIsBought) {
         EXPECT_EQ(c.seat4Disabled, Item(MenuShop::BUTTON_SEAT_4)->GetDisabled());
         EXPECT_EQ(c.seat5Disabled, Item(MenuShop::BUTTON_SEAT_5)->GetDisabled());
         EXPECT_EQ(c.seat4Bought, Item(MenuShop::BUTTON_SEAT_4)->isBought);
-        EXPECT_EQ(MenuServices::Image("shop_bar_closed.png"), Item(MenuShop::BUTTON_SEAT_5)->imageDisabled);
+        EXPECT_EQ(SceneAssets::Image("shop_bar_closed.png"), Item(MenuShop::BUTTON_SEAT_5)->imageDisabled);
         if (c.seat5Disabled) {
             // A disabled item takes no touch: no dialog.
             TapItem(MenuShop::BUTTON_SEAT_5);
@@ -178,7 +178,7 @@ TEST_F(ShopMenuTest, ABoughtSeatStaysBoughtAfterRestartingInTheOtherLanguage) {
 
     ASSERT_NO_FATAL_FAILURE(Relaunch("de"));
     OpenFromMain("Shop", SHOP_X, SHOP_Y);
-    EXPECT_EQ(MenuServices::Text("GameSetup.Slot4.Name"), Item(MenuShop::BUTTON_SEAT_4)->GetText());
+    EXPECT_EQ(SceneAssets::Text("GameSetup.Slot4.Name"), Item(MenuShop::BUTTON_SEAT_4)->GetText());
     EXPECT_TRUE(Item(MenuShop::BUTTON_SEAT_4)->isBought);
     TapItem(MenuShop::BUTTON_SEAT_4);
     EXPECT_FALSE(Dialog()->IsOpen()) << "a bought seat is not offered again";
@@ -186,7 +186,7 @@ TEST_F(ShopMenuTest, ABoughtSeatStaysBoughtAfterRestartingInTheOtherLanguage) {
     EXPECT_EQ(PLAYERSTATE_OFF, Setup()->GetPlayerState(SEAT_4));
     // The record does not depend on the language of the texts.
     EXPECT_EQ("true", SavedValue("Bought_Slot4"));
-    EXPECT_EQ("<missing>", SavedValue("Bought_" + MenuServices::Text("GameSetup.Slot4.Name")));
+    EXPECT_EQ("<missing>", SavedValue("Bought_" + SceneAssets::Text("GameSetup.Slot4.Name")));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ public:
         Advance(ms);
         Frame();
     }
-    unsigned Now() const { return GameTime(); }
+    unsigned Now() const { return GameClock(); }
     TutorialHostApp& Host() { return *host; }
 };
 
@@ -131,7 +131,7 @@ TEST_F(TutorialBoxTest, ContinueIsReportedOncePerTap) {
 
 TEST_F(TutorialBoxTest, HidingDropsAPendingShowTime) {
     manager->DisplayTutorialText("stale", true);
-    manager->SetTutorialTextShowTime(GameTime() + 1000);
+    manager->SetTutorialTextShowTime(GameClock() + 1000);
     manager->HideTutorialText();
     Advance(5000);
     Frame();
@@ -142,7 +142,7 @@ TEST_F(TutorialBoxTest, HidingDropsAPendingShowTime) {
 
 TEST_F(TutorialBoxTest, ANewTextDropsAPendingShowTime) {
     manager->DisplayTutorialText("old", true);
-    manager->SetTutorialTextShowTime(GameTime() + 3000);
+    manager->SetTutorialTextShowTime(GameClock() + 3000);
     manager->DisplayTutorialText("new", true);
     EXPECT_TRUE(Box()->IsShown());
     TapContinue();
@@ -158,7 +158,7 @@ TEST_F(TutorialBoxTest, ANewTextDropsTheImageOfTheLastOne) {
 }
 
 TEST_F(TutorialBoxTest, AShowTimeBeforeAnyTextDoesNothing) {
-    manager->SetTutorialTextShowTime(GameTime() + 100);
+    manager->SetTutorialTextShowTime(GameClock() + 100);
     manager->HideTutorialText();
     EXPECT_EQ(nullptr, Box());
     EXPECT_EQ(0u, widgets->children.size());

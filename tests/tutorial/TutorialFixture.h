@@ -130,7 +130,7 @@ protected:
     }
 
     void Advance(unsigned ms) { KEOTimerAdvanceVirtualClock(ms); }
-    unsigned GameTime() const { return SceneHost::GetGameTime(); }
+    unsigned GameClock() const { return SceneHost::SharedGameClock(); }
 
     // One frame: the widget manager routes the queued input, then the tree updates.
     void Frame() { widgets->UpdateAll(); }

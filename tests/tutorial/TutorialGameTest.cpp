@@ -22,7 +22,7 @@
 #include "board/trucks/MarketSelectionButton.h"
 #include "menus/MenuGameSetup.h"
 #include "board/controls/MenuInGame.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "SetupTestApp.h"
@@ -107,7 +107,7 @@ protected:
     TutorialBoxWidget* Box() const { return Tutor() ? Tutor()->GetTutorialBox() : nullptr; }
     bool BoxShows(const char* key) const {
         TutorialBoxWidget* box = Box();
-        return box && box->IsShown() && box->GetBoxText() == MenuServices::Text(key);
+        return box && box->IsShown() && box->GetBoxText() == SceneAssets::Text(key);
     }
     bool BoxHasContinue() const { return Box() && Box()->IsShown() && Box()->GetContinueButton()->IsVisible(); }
     // Waits for the page with its Continue button and presses it.
@@ -129,7 +129,7 @@ protected:
     }
     bool FloatingShows(const char* key) const {
         const std::vector<std::string> texts = FloatingTexts();
-        if (texts.size() != 1 || texts.front() != MenuServices::Text(key)) return false;
+        if (texts.size() != 1 || texts.front() != SceneAssets::Text(key)) return false;
         ExpectWorded(texts.front(), key);
         return true;
     }
@@ -173,7 +173,7 @@ protected:
 TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutorialSwitchedOff) {
     StartTutorialFromSetupScreen();
     if (GetParam() == "de") {
-        EXPECT_EQ(0u, MenuServices::Text("Tutorial.1").rfind("Willkommen", 0)) << MenuServices::Text("Tutorial.1");
+        EXPECT_EQ(0u, SceneAssets::Text("Tutorial.1").rfind("Willkommen", 0)) << SceneAssets::Text("Tutorial.1");
     }
     Board* board = TheBoard();
     GameServer* server = board->GetServer();

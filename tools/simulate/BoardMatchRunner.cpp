@@ -11,6 +11,7 @@
 #include "ai/QAIClient.h"
 #include "board/trucks/SelectedTruck.h"
 #include "rules/QGameSetup.h"
+#include "scene/ScreenId.h"
 #include "app/QuillabeeApplication.h"
 #include "ScriptedOwner.h"
 #include "StateChecker.h"
@@ -108,7 +109,7 @@ bool BoardMatchRunner::Run() {
     bool ok = true;
     for (frames = 0; frames < options.maxFrames; ++frames) {
         Board* board = App()->GetBoard();
-        if (board && keoMenuManager && keoMenuManager->IsOpen("GameOver")) break;
+        if (board && keoMenuManager && keoMenuManager->IsOpen(ScreenName(ScreenId::GAME_OVER))) break;
         const unsigned applied = board ? board->GetTurnPacing().GetAnswersSent() : 0;
         if (board) owner.Act(*board);
         StepUndrawnFrame(frames);
@@ -151,7 +152,8 @@ bool BoardMatchRunner::Run() {
         App()->RaiseQuitGameFlag();
         harness.StepFrames(2);
         if (harness.IsTerminated()) return Interrupt();
-        if (App()->GetBoard() || !keoMenuManager->IsOpen("Main")) ok = Fail("no main menu after the game over");
+        if (App()->GetBoard() || !keoMenuManager->IsOpen(ScreenName(ScreenId::MAIN_MENU)))
+            ok = Fail("no main menu after the game over");
     }
     harness.Quit();
     return ok;

@@ -6,8 +6,7 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/ResHelperFuctions.h"
 #include "scene/Tween.h"
@@ -72,13 +71,13 @@ void BigButton::ComposeCard(const Pad& pad) {
     Pad face = pad;
     if (KEOSurface* picture = GetLargeSurface(face)) g.DrawImage(picture, 5, 5);
     if (pad.animalGender == ANIMAL_GENDER_MALE) {
-        g.DrawImage(MenuServices::Image("bb_card_male_icon"), 7, 46);
+        g.DrawImage(SceneAssets::Image("bb_card_male_icon"), 7, 46);
     } else if (pad.animalGender == ANIMAL_GENDER_FEMALE) {
-        g.DrawImage(MenuServices::Image("bb_card_female_icon"), 7, 42);
+        g.DrawImage(SceneAssets::Image("bb_card_female_icon"), 7, 42);
     }
 }
 
-unsigned BigButton::Now() const { return screen ? HostServices(*screen).GameTime() : SceneHost::GetGameTime(); }
+unsigned BigButton::Now() const { return screen ? screen->GetGameClock() : SceneHost::SharedGameClock(); }
 
 void BigButton::Update() {
     KEOWidgetButton::Update();
@@ -118,27 +117,27 @@ void BigButton::DrawFace(KEOGraphics* g, KEOSurface* face, int x, int y) const {
 
 void BigButton::Draw(KEOGraphics* g) {
     if (!g) return;
-    g->DrawImage(MenuServices::Image("big_button_back"), 0, 0);
-    g->DrawImage(MenuServices::Image("big_button_display"), 20, -15);
+    g->DrawImage(SceneAssets::Image("big_button_back"), 0, 0);
+    g->DrawImage(SceneAssets::Image("big_button_display"), 20, -15);
     g->PushState();
-    KEOFont* font = MenuServices::Font("default_font");
+    KEOFont* font = SceneAssets::Font("default_font");
     if (font) g->SetFont(font);
     const std::string figure = std::to_string(padsLeft);
     const int textWidth = font ? font->GetStringWidth(figure) : 0;
     g->DrawText(figure, FIGURE_RIGHT - textWidth, FIGURE_Y);
     g->PopState();
-    if (padsLeft < FEW_PADS_LEFT) g->DrawImage(MenuServices::Image("big_button_display_red_stone"), 24, -12);
+    if (padsLeft < FEW_PADS_LEFT) g->DrawImage(SceneAssets::Image("big_button_display_red_stone"), 24, -12);
     // While the card is dragged it is drawn under the finger, not here.
     const bool lifted = host && host->IsCardDragged();
     if (uncovered && animating && firstPhase) {
-        DrawFace(g, MenuServices::Image("big_button_norm"), 1, 0);
+        DrawFace(g, SceneAssets::Image("big_button_norm"), 1, 0);
     } else if (uncovered && !lifted) {
         DrawFace(g, cardSurface, 0, 0);
     } else if (uncovered) {
-        g->DrawImage(MenuServices::Image("big_button_norm"), 1, 0);
+        g->DrawImage(SceneAssets::Image("big_button_norm"), 1, 0);
     } else if (GetDisabled()) {
-        g->DrawImage(MenuServices::Image("big_button_disabled"), -3, -3);
+        g->DrawImage(SceneAssets::Image("big_button_disabled"), -3, -3);
     } else {
-        g->DrawImage(MenuServices::Image(pressed ? "big_button_hi" : "big_button_norm"), 1, 0);
+        g->DrawImage(SceneAssets::Image(pressed ? "big_button_hi" : "big_button_norm"), 1, 0);
     }
 }

@@ -4,9 +4,7 @@
 #include "gfx/KEOColor.h"
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
-#include "ui/KEOMenuManager.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/Tween.h"
 
@@ -23,22 +21,20 @@ CoinButton::CoinButton(unsigned id, KEOButtonListener* owner, const std::string&
       closing(false),
       idle(true) {
     buffered = true;
-    KEOSurface* picture = MenuServices::Image(image);
+    KEOSurface* picture = SceneAssets::Image(image);
     imageNormal = picture;
     imagePressed = picture;
     imageDisabled = picture;
-    KEOSurface* frame = MenuServices::Image("big_button_back");
-    Resize(x, y, MenuServices::ImageWidth(frame, 60), MenuServices::ImageHeight(frame, 60));
+    KEOSurface* frame = SceneAssets::Image("big_button_back");
+    Resize(x, y, SceneAssets::ImageWidth(frame, 60), SceneAssets::ImageHeight(frame, 60));
 }
 
 CoinButton::~CoinButton() {}
 
-unsigned CoinButton::Now() const { return screen ? HostServices(*screen).GameTime() : SceneHost::GetGameTime(); }
-
-KEOMenuManager* CoinButton::Menus() const { return screen ? screen->GetMenuManager() : nullptr; }
+unsigned CoinButton::Now() const { return screen ? screen->GetGameClock() : SceneHost::SharedGameClock(); }
 
 void CoinButton::PlayEffect(const char* id) const {
-    if (screen) HostServices(*screen).PlaySound(id);
+    if (screen) screen->PlaySound(id);
 }
 
 void CoinButton::StartOpenSequence() {
@@ -61,7 +57,7 @@ void CoinButton::StartCloseSequence() {
     idle = false;
     SetVisible(true);
     sequenceStartTime = Now();
-    if (KEOMenuManager* menus = Menus()) menus->Close("MoneyAction");
+    if (screen) screen->CloseMenu(ScreenId::MONEY_ACTION);
     DoMove(TKEOPoint<float>(static_cast<float>(240 - width / 2), static_cast<float>(160 - height / 2)),
            TKEOPoint<float>(static_cast<float>(HOME_X), static_cast<float>(HOME_Y)), SEQUENCE_MS, 0, 0, 0);
 }
@@ -82,7 +78,7 @@ void CoinButton::Update() {
         idle = true;
         opened = true;
         opening = false;
-        if (KEOMenuManager* menus = Menus()) menus->Open("MoneyAction", true, 0);
+        if (screen) screen->OpenMenu(ScreenId::MONEY_ACTION, true, 0);
         SetVisible(false);
     } else if (closing) {
         const Tween<float> shrinking(4.0f, 1.0f, sequenceStartTime, SEQUENCE_MS);
@@ -103,9 +99,9 @@ void CoinButton::Update() {
 void CoinButton::DrawSurface(KEOGraphics* g) {
     if (!g) return;
     if (g->GetRenderer()) g->GetRenderer()->Clear(KEOColor(0, 0, 0, 0));
-    g->DrawImage(MenuServices::Image("big_button_back"), 0, 0);
+    g->DrawImage(SceneAssets::Image("big_button_back"), 0, 0);
     const bool held = !disabled && pressed;
-    g->DrawImage(MenuServices::Image(held ? "coin_button_hi" : "coin_button_norm"), FACE_X, 0);
+    g->DrawImage(SceneAssets::Image(held ? "coin_button_hi" : "coin_button_norm"), FACE_X, 0);
 }
 
 void CoinButton::Draw(KEOGraphics* g) {

@@ -6,7 +6,6 @@
 #include "ui/KEOWidgetButton.h"
 
 class ControlsHost;
-class KEOMenuManager;
 class SceneHost;
 
 // The money-action button: a coin face in the big button's frame beside the draw pile, lit while
@@ -43,7 +42,6 @@ public:
 private:
     unsigned Now() const;
     void PlayEffect(const char* id) const;
-    KEOMenuManager* Menus() const;
 
     ControlsHost* host;
     SceneHost* screen;

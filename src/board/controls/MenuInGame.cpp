@@ -5,9 +5,8 @@
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
-#include "scene/HostServices.h"
 #include "scene/MenuCalledFromInGame.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/Tween.h"
 
@@ -21,7 +20,7 @@ TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x
 
 // The pause menu is made by the board, which hands it its host; without one it stays silent.
 void PlayClick(SceneHost* host) {
-    if (host) HostServices(*host).PlaySound(CLICK);
+    if (host) host->PlaySound(CLICK);
 }
 
 }  // namespace
@@ -65,11 +64,11 @@ KEOWidgetButton* MenuInGame::AddSlidingButton(unsigned id, const char* image, co
                                               const char* textKey, int startX, int y, unsigned slideMs,
                                               unsigned delayMs) {
     KEOWidgetButton* button = new KEOWidgetButton(id, this);
-    button->imageNormal = MenuServices::Image(image);
-    button->imagePressed = MenuServices::Image(pressedImage);
-    if (textKey) button->SetText(MenuServices::Text(textKey));
-    const int w = MenuServices::ImageWidth(button->imageNormal, 0);
-    const int h = MenuServices::ImageHeight(button->imageNormal, 0);
+    button->imageNormal = SceneAssets::Image(image);
+    button->imagePressed = SceneAssets::Image(pressedImage);
+    if (textKey) button->SetText(SceneAssets::Text(textKey));
+    const int w = SceneAssets::ImageWidth(button->imageNormal, 0);
+    const int h = SceneAssets::ImageHeight(button->imageNormal, 0);
     button->Resize(startX, y, w, h);
     button->DoMove(At(startX, y), At(SCREEN_WIDTH / 2 - w / 2, y), slideMs, delayMs);
     AddWidget(button);
@@ -119,7 +118,7 @@ bool MenuInGame::ButtonPress(unsigned id) {
         case BUTTON_OPTIONS:
             PlayClick(host);
             // A side menu that is not there leaves the pause menu open; the menu manager says why.
-            if (OpenSideMenu(id == BUTTON_HELP ? "Instructions" : "Options")) {
+            if (OpenSideMenu(id == BUTTON_HELP ? ScreenId::MANUAL : ScreenId::OPTIONS)) {
                 submenuFlag = true;
                 StartClose();
             }
@@ -137,18 +136,18 @@ bool MenuInGame::ButtonPress(unsigned id) {
 
 KEOMenuManager* MenuInGame::Menus() const { return host ? host->GetMenuManager() : nullptr; }
 
-bool MenuInGame::OpenSideMenu(const char* name) {
+bool MenuInGame::OpenSideMenu(ScreenId id) {
     KEOMenuManager* menus = Menus();
     if (!menus) return false;
-    KEOMenuBase* menu = menus->GetMenu(name);
+    KEOMenuBase* menu = host->GetMenu(id);
     if (!menu) {
-        menus->Open(name, true, 0);
+        host->OpenMenu(id, true, 0);
         return false;
     }
     if (MenuCalledFromInGame* returning = dynamic_cast<MenuCalledFromInGame*>(menu)) {
         returning->RaiseFlagCalledFromInGame();
     }
-    menus->Open(name, true, 0);
+    host->OpenMenu(id, true, 0);
     if (KEOWidgetManager* widgets = host ? host->GetWidgetManager() : nullptr) {
         widgets->SetFocus(menu);
         widgets->PutInFront(menu);
@@ -203,7 +202,7 @@ void MenuInGame::Update() {
 
 void MenuInGame::Draw(KEOGraphics* g) {
     if (!g || menuState == KEO_MENU_CLOSED) return;
-    KEOSurface* layer = MenuServices::Image(LAYER_IMAGE);
+    KEOSurface* layer = SceneAssets::Image(LAYER_IMAGE);
     if (!fadingIn && !fadingOut) {
         g->DrawImage(layer, 0, 0);
         return;

@@ -4,6 +4,7 @@
 #include "ui/KEOMenuBase.h"
 #include "scene/GameState.h"
 #include "scene/MenuFadeInSwitch.h"
+#include "scene/ScreenId.h"
 
 class BoardServices;
 class KEOGraphics;
@@ -52,8 +53,8 @@ private:
     KEOWidgetButton* AddSlidingButton(unsigned id, const char* image, const char* pressedImage, const char* textKey,
                                       int startX, int y, unsigned slideMs, unsigned delayMs);
     void SlideOut(KEOWidgetButton* button, unsigned slideMs, unsigned delayMs);
-    // Opens a side menu over the paused match; false when no menu of that name is registered.
-    bool OpenSideMenu(const char* name);
+    // Opens a side menu over the paused match; false when it is not registered.
+    bool OpenSideMenu(ScreenId id);
     void UpdateFade(unsigned now);
     void SetGameState(GAME_STATE state);
     KEOMenuManager* Menus() const;

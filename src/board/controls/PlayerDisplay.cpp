@@ -8,8 +8,8 @@
 #include "core/KEOMemory.h"
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SceneAssets.h"
 #include "board/controls/PlayerCard.h"
 #include "board/controls/PageTurner.h"
 
@@ -29,7 +29,7 @@ PlayerDisplay::~PlayerDisplay() {
 
 void PlayerDisplay::Init() {
     if (!cards.empty()) return;
-    KEOSurface* back = MenuServices::Image("pd_back_norm");
+    KEOSurface* back = SceneAssets::Image("pd_back_norm");
     KEORenderer* renderer = KEORenderer::SharedRenderer();
     const unsigned count = data.GetPlayerCount();
     for (unsigned i = 0; i < count; ++i) {
@@ -53,10 +53,10 @@ void PlayerDisplay::DrawCard(unsigned player) {
     KEOGraphics* g = image->GetGraphics();
     if (!g) return;
     if (KEORenderer* renderer = g->GetRenderer()) renderer->Clear(KEOColor(0, 0, 0, 0));
-    g->DrawImage(MenuServices::Image(data.currentPlayer == player ? "pd_back_active" : "pd_back_norm"), 0, 0);
+    g->DrawImage(SceneAssets::Image(data.currentPlayer == player ? "pd_back_active" : "pd_back_norm"), 0, 0);
     if (!shown->inRound) g->SetOpacity(OUT_OF_ROUND_OPACITY);
     if (const char* avatar = CharacterPictures::CardAvatar(shown->character))
-        g->DrawImage(MenuServices::Image(avatar), 0, 0);
+        g->DrawImage(SceneAssets::Image(avatar), 0, 0);
     delete g;
 }
 
@@ -81,7 +81,7 @@ void PlayerDisplay::Draw(KEOGraphics*) {}
 bool PlayerDisplay::ButtonPress(unsigned id) {
     if (host.GetClientState() == CLIENT_STATE_TRUCK_TAKEN) return false;
     if (id < CARD_ID_FIRST || id >= CARD_ID_FIRST + cards.size()) return false;
-    HostServices(screen).PlaySound("SFX_04_Button_Click");
+    screen.PlaySound("SFX_04_Button_Click");
     pages.ViewZoo(static_cast<unsigned short>(id - CARD_ID_FIRST), false);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "board/events/BirthEffectSprites.h"
 
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
 
@@ -13,7 +13,7 @@ SpriteBase* BirthEffectSprites::Make(SpriteManager* sprites, KEOSurface* image, 
 }
 
 SpriteBase* BirthEffectSprites::Make(SpriteManager* sprites, const std::string& imageId, int x, int y) {
-    return Make(sprites, MenuServices::Image(imageId), x, y);
+    return Make(sprites, SceneAssets::Image(imageId), x, y);
 }
 
 void BirthEffectSprites::Drop(SpriteBase*& sprite) {

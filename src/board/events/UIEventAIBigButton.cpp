@@ -17,7 +17,7 @@ UIEventAIBigButton::~UIEventAIBigButton() {
 
 void UIEventAIBigButton::SetUp() {
     initialized = true;
-    begin = SceneHost::GetGameTime();
+    begin = SceneHost::SharedGameClock();
     SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
     if (!layout || !sprites) return;
     SpriteBase* sprite = sprites->AddInstance(ST_BASE);
@@ -39,7 +39,7 @@ void UIEventAIBigButton::SetUp() {
 
 void UIEventAIBigButton::Update() {
     if (!initialized) SetUp();
-    if (SceneHost::GetGameTime() - begin <= LIFETIME_MS) return;
+    if (SceneHost::SharedGameClock() - begin <= LIFETIME_MS) return;
     if (card) card->SetRemoveRequest(0);
     card = nullptr;
     SetZombie();

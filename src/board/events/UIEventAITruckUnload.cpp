@@ -28,7 +28,7 @@ UIEventAITruckUnload::~UIEventAITruckUnload() {
 
 void UIEventAITruckUnload::SetUp() {
     initialized = true;
-    begin = SceneHost::GetGameTime();
+    begin = SceneHost::SharedGameClock();
     SpriteManager* sprites = manager ? manager->GetSpriteManager() : nullptr;
     if (!bar || !data || !sprites) return;
     if (data->selectedTruck < 0) return;
@@ -52,7 +52,7 @@ void UIEventAITruckUnload::SetUp() {
 
 void UIEventAITruckUnload::Update() {
     if (!initialized) SetUp();
-    if (SceneHost::GetGameTime() - begin <= LIFETIME_MS) return;
+    if (SceneHost::SharedGameClock() - begin <= LIFETIME_MS) return;
     if (icon) icon->SetRemoveRequest(0);
     icon = nullptr;
     SetZombie();

@@ -34,7 +34,7 @@ UIEventAnimalInEnclosure::~UIEventAnimalInEnclosure() {
 
 void UIEventAnimalInEnclosure::Init() {
     initialized = true;
-    startTime = SceneHost::GetGameTime();
+    startTime = SceneHost::SharedGameClock();
     TKEOPoint<int> place;
     if (!ZooSlotPlace(data, static_cast<short>(enclosure), static_cast<short>(slot), &place)) return;
     base = TKEOPoint<int>(place.x - 18, place.y - 10);
@@ -54,5 +54,5 @@ void UIEventAnimalInEnclosure::Init() {
 
 void UIEventAnimalInEnclosure::Update() {
     if (!initialized) Init();
-    if (SceneHost::GetGameTime() - startTime > LIFETIME_MS) SetZombie();
+    if (SceneHost::SharedGameClock() - startTime > LIFETIME_MS) SetZombie();
 }

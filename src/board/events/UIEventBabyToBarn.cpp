@@ -23,11 +23,11 @@ UIEventBabyToBarn::~UIEventBabyToBarn() { BirthEffectSprites::Drop(sprite); }
 
 void UIEventBabyToBarn::Init() {
     initialized = true;
-    startTime = SceneHost::GetGameTime();
+    startTime = SceneHost::SharedGameClock();
     if (sprite) sprite->MoveTo(BARN_CORNER.x, BARN_CORNER.y, 1000, 400, 0, 100);
 }
 
 void UIEventBabyToBarn::Update() {
     if (!initialized) Init();
-    if (SceneHost::GetGameTime() - startTime > LIFETIME_MS) SetZombie();
+    if (SceneHost::SharedGameClock() - startTime > LIFETIME_MS) SetZombie();
 }

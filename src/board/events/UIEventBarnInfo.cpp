@@ -1,11 +1,11 @@
 #include "board/events/UIEventBarnInfo.h"
 
 #include "gfx/KEOGraphics.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 
 UIEventBarnInfo::UIEventBarnInfo(int current, int extra)
-    : startTime(SceneHost::GetGameTime()),
+    : startTime(SceneHost::SharedGameClock()),
       nextBlink(0),
       text(DeductionText(current)),
       deduction(current),
@@ -19,7 +19,7 @@ std::string UIEventBarnInfo::DeductionText(int value) { return value == 0 ? "0" 
 
 void UIEventBarnInfo::Update() {
     initialized = true;
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     const unsigned elapsed = now - startTime;
     switch (phase) {
         case PHASE_SHOWN:
@@ -46,7 +46,7 @@ void UIEventBarnInfo::Update() {
 }
 
 void UIEventBarnInfo::DrawBeforeSprites(KEOGraphics* g) {
-    g->SetFont(MenuServices::Font("default_font"));
-    g->DrawImage(MenuServices::Image("visitor_icon2"), 50, 220);
+    g->SetFont(SceneAssets::Font("default_font"));
+    g->DrawImage(SceneAssets::Image("visitor_icon2"), 50, 220);
     if (visible) g->DrawText(text, 90, 232);
 }

@@ -5,7 +5,7 @@
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "board/controls/PlayerCard.h"
 #include "board/controls/PlayerDisplay.h"
 #include "scene/ResHelperFuctions.h"
@@ -47,9 +47,9 @@ UIEventBubble::UIEventBubble(int bubbleType, GameData* gameData, const PlayerDis
       mediumShown(false),
       largeShown(false),
       cancelled(false),
-      smallImage(MenuServices::Image("bubble_small")),
-      mediumImage(MenuServices::Image("bubble_medium")),
-      largeImage(MenuServices::Image("bubble_large")),
+      smallImage(SceneAssets::Image("bubble_small")),
+      mediumImage(SceneAssets::Image("bubble_medium")),
+      largeImage(SceneAssets::Image("bubble_large")),
       icon(nullptr),
       iconOwned(false) {
     CalcBubblePositions(strip);
@@ -87,7 +87,7 @@ void UIEventBubble::CreateEventIcon() {
         icon = CreateTruckIcon();
         iconOwned = icon != nullptr;
     } else if (const char* name = IconName(type)) {
-        icon = MenuServices::Image(name);
+        icon = SceneAssets::Image(name);
     }
     if (!icon) return;
     iconPos = TKEOPoint<int>(largePos.x + Width(largeImage) / 2 - Width(icon) / 2,
@@ -97,7 +97,7 @@ void UIEventBubble::CreateEventIcon() {
 // The truck being taken with its pads. Slots emptied already are skipped, so the pads stand
 // side by side from the front of the truck.
 KEOSurface* UIEventBubble::CreateTruckIcon() {
-    KEOSurface* wagon = MenuServices::Image("bubble_icon_wagon");
+    KEOSurface* wagon = SceneAssets::Image("bubble_icon_wagon");
     KEORenderer* renderer = KEORenderer::SharedRenderer();
     if (!wagon || !renderer) return nullptr;
     KEOSurface* composed =
@@ -120,7 +120,7 @@ KEOSurface* UIEventBubble::CreateTruckIcon() {
 
 void UIEventBubble::Initialize() {
     initialized = true;
-    cycleStart = SceneHost::GetGameTime();
+    cycleStart = SceneHost::SharedGameClock();
     cancelled = false;
 }
 
@@ -128,7 +128,7 @@ void UIEventBubble::Cancel() { cancelled = true; }
 
 void UIEventBubble::Update() {
     if (!initialized) Initialize();
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     const unsigned elapsed = now - cycleStart;
     if (elapsed >= MEDIUM_AFTER_MS) mediumShown = true;
     if (elapsed >= LARGE_AFTER_MS) largeShown = true;

@@ -3,7 +3,7 @@
 #include "rules/Enclosure.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "board/OverlayServices.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventCoinsToPlayer.h"
@@ -48,7 +48,7 @@ UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned wh
       startTime(0),
       events(manager) {
     if (events) ShowFigure();
-    stripImage = MenuServices::Image("visitor_field_overlay");
+    stripImage = SceneAssets::Image("visitor_field_overlay");
     const int id = enclosure ? enclosure->id : -1;
     oneShortText = std::to_string(enclosure ? enclosure->oneShortPoints : 0);
     fullText = std::to_string(enclosure ? enclosure->fullPoints : 0);
@@ -73,13 +73,13 @@ UIEventEnclosureUpdate::UIEventEnclosureUpdate(Enclosure* enclosure, unsigned wh
     if (bonus == 1 || bonus == 2) {
         twoCoins = bonus == 2;
         coinBackgroundWanted = true;
-        coinBackground = MenuServices::Image(twoCoins ? "visitor_coin2_back" : "visitor_coin1_back");
+        coinBackground = SceneAssets::Image(twoCoins ? "visitor_coin2_back" : "visitor_coin1_back");
         if (!enclosure->coinsGiven) {
             coinShown = true;
-            coinImage = MenuServices::Image(twoCoins ? "visitor_coin2" : "visitor_coin1");
+            coinImage = SceneAssets::Image(twoCoins ? "visitor_coin2" : "visitor_coin1");
         }
     }
-    startTime = SceneHost::GetGameTime();
+    startTime = SceneHost::SharedGameClock();
 }
 
 void UIEventEnclosureUpdate::Joined() {
@@ -118,16 +118,16 @@ void UIEventEnclosureUpdate::SendCoins() {
 
 void UIEventEnclosureUpdate::Update() {
     initialized = true;
-    const unsigned elapsed = SceneHost::GetGameTime() - startTime;
+    const unsigned elapsed = SceneHost::SharedGameClock() - startTime;
     if (elapsed > COIN_FLIGHT_AFTER_MS && coinShown && coinFlight) SendCoins();
     if ((elapsed > LIFETIME_MS || endForced) && !keepAlive) SetZombie();
 }
 
 void UIEventEnclosureUpdate::DrawBeforeSprites(KEOGraphics* g) {
-    g->DrawImage(MenuServices::Image("visitor_back"), panelPosition);
+    g->DrawImage(SceneAssets::Image("visitor_back"), panelPosition);
     if (coinBackground) g->DrawImage(coinBackground, coinPosition);
     if (coinImage) g->DrawImage(coinImage, coinPosition.x + 1, coinPosition.y + 1);
-    g->SetFont(MenuServices::Font("default_font"));
+    g->SetFont(SceneAssets::Font("default_font"));
     if (!stripImage) {
         SetZombie();
         return;

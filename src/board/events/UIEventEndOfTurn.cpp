@@ -2,12 +2,12 @@
 
 #include "scene/SceneHost.h"
 
-UIEventEndOfTurn::UIEventEndOfTurn(int durationMs) : startTime(SceneHost::GetGameTime()), duration(durationMs) {}
+UIEventEndOfTurn::UIEventEndOfTurn(int durationMs) : startTime(SceneHost::SharedGameClock()), duration(durationMs) {}
 
 UIEventEndOfTurn::~UIEventEndOfTurn() {}
 
 void UIEventEndOfTurn::Update() {
     initialized = true;
     if (duration == UNTIL_KILLED) return;
-    if (SceneHost::GetGameTime() - startTime > static_cast<unsigned>(duration)) SetZombie();
+    if (SceneHost::SharedGameClock() - startTime > static_cast<unsigned>(duration)) SetZombie();
 }

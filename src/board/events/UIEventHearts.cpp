@@ -32,7 +32,7 @@ UIEventHearts::UIEventHearts(GameData* data, int enclosure, int slot, SpriteMana
         origin = BARN_PLACE;
     }
     MakeSpritesIn(owner);
-    startTime = SceneHost::GetGameTime();
+    startTime = SceneHost::SharedGameClock();
 }
 
 void UIEventHearts::MakeSprites(SpriteManager* sprites) {
@@ -52,5 +52,5 @@ UIEventHearts::~UIEventHearts() {
 
 void UIEventHearts::Update() {
     initialized = true;
-    if (SceneHost::GetGameTime() - startTime > LIFETIME_MS) SetZombie();
+    if (SceneHost::SharedGameClock() - startTime > LIFETIME_MS) SetZombie();
 }

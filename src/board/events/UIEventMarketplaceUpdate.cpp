@@ -3,7 +3,7 @@
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "board/OverlayServices.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
@@ -25,7 +25,7 @@ UIEventMarketplaceUpdate::UIEventMarketplaceUpdate(unsigned who, MARKETPLACE_TYP
       newKindCounted(false),
       keepAlive(false),
       endForced(false),
-      startTime(SceneHost::GetGameTime()),
+      startTime(SceneHost::SharedGameClock()),
       data(given),
       events(manager) {
     ZooData* zoo = data ? data->GetPlayersZooData(static_cast<unsigned short>(player)) : nullptr;
@@ -51,7 +51,7 @@ bool UIEventMarketplaceUpdate::IsChecked(int kind) const {
 
 void UIEventMarketplaceUpdate::Update() {
     initialized = true;
-    const unsigned elapsed = SceneHost::GetGameTime() - startTime;
+    const unsigned elapsed = SceneHost::SharedGameClock() - startTime;
     if (elapsed > NEW_KIND_AFTER_MS) {
         newKindShown = true;
         if (!newKindCounted && newKind >= MARKETPLACE_TYPE_1 && newKind <= MARKETPLACE_TYPE_4) {
@@ -72,12 +72,12 @@ void UIEventMarketplaceUpdate::Update() {
 }
 
 void UIEventMarketplaceUpdate::DrawBeforeSprites(KEOGraphics* g) {
-    g->DrawImage(MenuServices::Image("visitor_stand_types_back"), 170, 65);
+    g->DrawImage(SceneAssets::Image("visitor_stand_types_back"), 170, 65);
     for (int k = MARKETPLACE_TYPE_1; k <= MARKETPLACE_TYPE_4; ++k) {
         if (!IsChecked(k)) continue;
-        g->DrawImage(MenuServices::Image("small_stand_icon" + std::to_string(k)), 170 + CHECK_X[k], 76);
-        g->DrawImage(MenuServices::Image("visitor_stand_types_checkmark"), 170 + CHECK_X[k], 76);
+        g->DrawImage(SceneAssets::Image("small_stand_icon" + std::to_string(k)), 170 + CHECK_X[k], 76);
+        g->DrawImage(SceneAssets::Image("visitor_stand_types_checkmark"), 170 + CHECK_X[k], 76);
     }
-    g->SetFont(MenuServices::Font("default_font"));
+    g->SetFont(SceneAssets::Font("default_font"));
     g->DrawText(stallPointsText, 295, 78);
 }

@@ -1,7 +1,7 @@
 #include "board/events/UIEventVisitorPoints.h"
 
 #include "gfx/KEOGraphics.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 
 UIEventVisitorPoints::UIEventVisitorPoints(int player, int points)
@@ -11,18 +11,18 @@ UIEventVisitorPoints::~UIEventVisitorPoints() {}
 
 void UIEventVisitorPoints::Init() {
     initialized = true;
-    startTime = SceneHost::GetGameTime();
+    startTime = SceneHost::SharedGameClock();
 }
 
 void UIEventVisitorPoints::Update() {
     if (!initialized) Init();
-    if (!keepAlive && SceneHost::GetGameTime() - startTime > LIFETIME_MS) SetZombie();
+    if (!keepAlive && SceneHost::SharedGameClock() - startTime > LIFETIME_MS) SetZombie();
 }
 
 void UIEventVisitorPoints::DrawBeforeSprites(KEOGraphics* g) {
     g->PushState();
-    g->SetFont(MenuServices::Font("game_font"));
-    g->DrawImage(MenuServices::Image("visitor_icon2"), position);
+    g->SetFont(SceneAssets::Font("game_font"));
+    g->DrawImage(SceneAssets::Image("visitor_icon2"), position);
     g->DrawText(pointsText, position.x + 40, position.y + 9);
     g->PopState();
 }

@@ -5,7 +5,7 @@
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/ResHelperFuctions.h"
 #include "scene/SceneHost.h"
 
@@ -27,10 +27,10 @@ BarnPickButton::BarnPickButton(KEOButtonListener* listener)
     Resize(REST_X, ENTER_FROM_Y, WIDTH, HEIGHT);
     KEOWidgetButton* close = new KEOWidgetButton(ID_CLOSE, listener);
     close->SetName("BarnPick_CloseButton");
-    close->imageNormal = MenuServices::Image("dialog_close");
+    close->imageNormal = SceneAssets::Image("dialog_close");
     close->imagePressed = close->imageNormal;
-    close->Resize(110, -8, MenuServices::ImageWidth(close->imageNormal, 30) + 10,
-                  MenuServices::ImageHeight(close->imageNormal, 30) + 10);
+    close->Resize(110, -8, SceneAssets::ImageWidth(close->imageNormal, 30) + 10,
+                  SceneAssets::ImageHeight(close->imageNormal, 30) + 10);
     AddWidget(close);
     DoMove(TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(ENTER_FROM_Y)),
            TKEOPoint<float>(static_cast<float>(REST_X), static_cast<float>(REST_Y)), ENTER_MS, 0, 0, 0);
@@ -67,7 +67,7 @@ void BarnPickButton::Update() {
     KEOWidget::Update();
     FollowPickRect();
     // The removal runs on the game clock, so a pause holds the pick where it is.
-    if (removing && SceneHost::GetGameTime() >= removeAt) {
+    if (removing && SceneHost::SharedGameClock() >= removeAt) {
         removing = false;
         // The pick and its close button are deleted once they leave the tree.
         SetRemoveRequest(true, false);
@@ -76,9 +76,9 @@ void BarnPickButton::Update() {
 
 void BarnPickButton::Draw(KEOGraphics* g) {
     if (!g) return;
-    if (KEOSurface* back = MenuServices::Image("barn_pick")) g->DrawImage(back, 0, 0);
+    if (KEOSurface* back = SceneAssets::Image("barn_pick")) g->DrawImage(back, 0, 0);
     if (const char* portrait = CharacterPictures::OverviewPortrait(character)) {
-        if (KEOSurface* picture = MenuServices::Image(portrait)) g->DrawImage(picture, 4, 39);
+        if (KEOSurface* picture = SceneAssets::Image(portrait)) g->DrawImage(picture, 4, 39);
     }
     if (pad.type != PAD_TYPE_NONE) {
         Pad shown = pad;
@@ -88,7 +88,7 @@ void BarnPickButton::Draw(KEOGraphics* g) {
                              : pad.animalGender == ANIMAL_GENDER_FEMALE ? "icon_female"
                                                                         : nullptr;
         if (gender) {
-            if (KEOSurface* icon = MenuServices::Image(gender)) g->DrawImage(icon, 59, 24);
+            if (KEOSurface* icon = SceneAssets::Image(gender)) g->DrawImage(icon, 59, 24);
         }
     }
 }
@@ -96,7 +96,7 @@ void BarnPickButton::Draw(KEOGraphics* g) {
 void BarnPickButton::StartRemove() {
     if (removing) return;
     removing = true;
-    removeAt = SceneHost::GetGameTime() + LEAVE_MS;
+    removeAt = SceneHost::SharedGameClock() + LEAVE_MS;
     DoMove(TKEOPoint<float>(static_cast<float>(x), static_cast<float>(y)),
            TKEOPoint<float>(static_cast<float>(x), static_cast<float>(LEAVE_TO_Y)), LEAVE_MS, 0, 0, 0);
 }

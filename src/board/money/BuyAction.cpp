@@ -19,7 +19,7 @@ void BuyAction::Start() {
     choice = Choice();
     frame.SetState(CLIENT_STATE_BUY_CHOSEN);
     frame.Send(GameMessageID::MoneyActionBuyStart);
-    frame.OpenMenu("Buy", PANEL_MODE);
+    frame.OpenMenu(ScreenId::BUY, PANEL_MODE);
 }
 
 void BuyAction::SelectPadFromBarn(unsigned short player, unsigned short barnIndex) {

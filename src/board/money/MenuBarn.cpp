@@ -5,12 +5,13 @@
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "board/money/MoneyActions.h"
 #include "scene/ResHelperFuctions.h"
 #include "board/trucks/TruckSlotButton.h"
 #include "rules/ZooData.h"
+#include "scene/SceneHost.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ MenuBarn::MenuBarn(GameData& gameData, const ClientLink& gameClient, MoneyAction
     : data(gameData), client(gameClient), actions(moneyActions), board(owner), host(screenHost), shownPlayer(0) {
     modal = true;
     buffered = false;
-    KEOSurface* back = MenuServices::Image("barn_back");
-    const int w = MenuServices::ImageWidth(back, FALLBACK_WIDTH);
-    const int h = MenuServices::ImageHeight(back, FALLBACK_HEIGHT);
+    KEOSurface* back = SceneAssets::Image("barn_back");
+    const int w = SceneAssets::ImageWidth(back, FALLBACK_WIDTH);
+    const int h = SceneAssets::ImageHeight(back, FALLBACK_HEIGHT);
     Resize(240 - w / 2, 160 - h / 2, w, h);
 }
 
@@ -54,10 +55,10 @@ void MenuBarn::Open(unsigned mode) {
     (void)mode;
     KEOWidgetButton* close = new KEOWidgetButton(ID_CLOSE, this);
     close->SetName("MenuBack_CloseButton");
-    close->imageNormal = MenuServices::Image("dialog_close");
+    close->imageNormal = SceneAssets::Image("dialog_close");
     close->imagePressed = close->imageNormal;
-    close->Resize(239, -2, MenuServices::ImageWidth(close->imageNormal, 40),
-                  MenuServices::ImageHeight(close->imageNormal, 40));
+    close->Resize(239, -2, SceneAssets::ImageWidth(close->imageNormal, 40),
+                  SceneAssets::ImageHeight(close->imageNormal, 40));
     AddWidget(close);
     slots.clear();
     const int state = client.GetState();
@@ -70,8 +71,8 @@ void MenuBarn::Open(unsigned mode) {
     Player* player = data.GetPlayer(shownPlayer);
     if (player) {
         Barn& barn = player->zooData.barn;
-        KEOSurface* selection = MenuServices::Image("icon_selected");
-        KEOSurface* greyed = MenuServices::Image("icon_disabled");
+        KEOSurface* selection = SceneAssets::Image("icon_selected");
+        KEOSurface* greyed = SceneAssets::Image("icon_disabled");
         for (unsigned short k = 0; k < barn.GetPadCount(); ++k) {
             Pad* pad = barn.GetPad(k);
             TruckSlotButton* slot = new TruckSlotButton(ID_FIRST_SLOT + k, this);
@@ -94,15 +95,15 @@ void MenuBarn::Open(unsigned mode) {
 
 void MenuBarn::Draw(KEOGraphics* g) {
     if (!g) return;
-    if (KEOSurface* back = MenuServices::Image("barn_back")) g->DrawImage(back, 0, 0);
+    if (KEOSurface* back = SceneAssets::Image("barn_back")) g->DrawImage(back, 0, 0);
 }
 
 void MenuBarn::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MS, host.Host());
+    MenuSlide::Step(this, CLOSE_MS, host);
 }
 
-void MenuBarn::StartClose() { MenuSlide::StartClosing(this, host.Host()); }
+void MenuBarn::StartClose() { MenuSlide::StartClosing(this, host); }
 
 void MenuBarn::Close() {
     slots.clear();

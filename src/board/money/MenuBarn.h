@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "scene/HostServices.h"
 #include "ui/KEOMenuBase.h"
 
 class ClientLink;
@@ -47,7 +46,7 @@ private:
     const ClientLink& client;
     MoneyActions& actions;
     MoneyBoard& board;
-    HostServices host;
+    SceneHost& host;
     std::vector<TruckSlotButton*> slots;
     unsigned short shownPlayer;
 };

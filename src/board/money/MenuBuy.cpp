@@ -7,10 +7,11 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/MenuSlide.h"
 #include "scene/ResHelperFuctions.h"
 #include "board/trucks/TruckSlotButton.h"
+#include "scene/SceneHost.h"
 
 #include <string>
 
@@ -28,10 +29,10 @@ KEOWidgetButton* MakeImageButton(unsigned id, KEOButtonListener* listener, const
                                  const char* pressed, int x, int y) {
     KEOWidgetButton* button = new KEOWidgetButton(id, listener);
     button->SetName(name);
-    button->imageNormal = MenuServices::Image(normal);
-    button->imagePressed = MenuServices::Image(pressed);
-    button->Resize(x, y, MenuServices::ImageWidth(button->imageNormal, 0),
-                   MenuServices::ImageHeight(button->imageNormal, 0));
+    button->imageNormal = SceneAssets::Image(normal);
+    button->imagePressed = SceneAssets::Image(pressed);
+    button->Resize(x, y, SceneAssets::ImageWidth(button->imageNormal, 0),
+                   SceneAssets::ImageHeight(button->imageNormal, 0));
     return button;
 }
 
@@ -41,9 +42,9 @@ MenuBuy::MenuBuy(SceneHost& screenHost, BoardServices* boardServices, MoneyChoic
     : board(boardServices), choices(moneyChoices), host(screenHost) {
     modal = true;
     buffered = false;
-    KEOSurface* panel = MenuServices::Image("barn_players_back");
-    const int w = MenuServices::ImageWidth(panel, FALLBACK_WIDTH);
-    const int h = MenuServices::ImageHeight(panel, FALLBACK_HEIGHT);
+    KEOSurface* panel = SceneAssets::Image("barn_players_back");
+    const int w = SceneAssets::ImageWidth(panel, FALLBACK_WIDTH);
+    const int h = SceneAssets::ImageHeight(panel, FALLBACK_HEIGHT);
     Resize(240 - w / 2, 160 - h / 2, w, h);
 }
 
@@ -77,7 +78,7 @@ void MenuBuy::AddRow(unsigned short playerIndex, int rowY) {
     row.playerIndex = playerIndex;
     Player* player = board->GetGameData()->GetPlayer(playerIndex);
     Barn& barn = player->zooData.barn;
-    KEOSurface* selection = MenuServices::Image("icon_selected");
+    KEOSurface* selection = SceneAssets::Image("icon_selected");
     for (unsigned short k = 0; k < barn.GetPadCount(); ++k) {
         Pad* pad = barn.GetPad(k);
         TruckSlotButton* slot = new TruckSlotButton(base + FIRST_SLOT_OFFSET + k, this);
@@ -155,11 +156,11 @@ void MenuBuy::ShiftRow(BarnOverview& row, int dx) {
     for (TruckSlotButton* slot : row.slotButtons) slot->Resize(slot->x + dx, slot->y, slot->width, slot->height);
 }
 
-void MenuBuy::StartClose() { MenuSlide::StartClosing(this, host.Host()); }
+void MenuBuy::StartClose() { MenuSlide::StartClosing(this, host); }
 
 void MenuBuy::Update() {
     KEOMenuBase::Update();
-    MenuSlide::Step(this, CLOSE_MS, host.Host());
+    MenuSlide::Step(this, CLOSE_MS, host);
 }
 
 void MenuBuy::Close() {
@@ -172,15 +173,15 @@ void MenuBuy::Close() {
 
 void MenuBuy::Draw(KEOGraphics* g) {
     if (!g) return;
-    g->DrawImage(MenuServices::Image("barn_players_back"), 0, 0);
+    g->DrawImage(SceneAssets::Image("barn_players_back"), 0, 0);
     GameData* data = board ? board->GetGameData() : nullptr;
     if (!data) return;
     int r = 0;
     for (unsigned short p = 0; p < data->GetPlayerCount(); ++p) {
         if (p == data->currentPlayer) continue;
-        g->DrawImage(MenuServices::Image("barn_players"), 20, 4 + ROW_STEP * r);
+        g->DrawImage(SceneAssets::Image("barn_players"), 20, 4 + ROW_STEP * r);
         const char* portrait = CharacterPictures::OverviewPortrait(data->GetPlayer(p)->character);
-        if (portrait) g->DrawImage(MenuServices::Image(portrait), 24, 33 + ROW_STEP * r);
+        if (portrait) g->DrawImage(SceneAssets::Image(portrait), 24, 33 + ROW_STEP * r);
         ++r;
     }
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board/money/BarnOverview.h"
-#include "scene/HostServices.h"
 #include "ui/KEOMenuBase.h"
 
 class BoardServices;
@@ -56,7 +55,7 @@ private:
 
     BoardServices* board;
     MoneyChoices* choices;
-    HostServices host;
+    SceneHost& host;
 };
 
 #endif

@@ -9,7 +9,7 @@
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "board/money/MoneyActions.h"
 #include "board/money/MoneyBoard.h"
@@ -68,40 +68,39 @@ void MenuMoneyAction::Open(unsigned mode) {
     (void)mode;
     KEOWidgetButton* back = new KEOWidgetButton(ID_BACK, this);
     back->SetName("MenuMoneyAction_BackButton");
-    back->imageNormal = MenuServices::Image("dialog_close");
+    back->imageNormal = SceneAssets::Image("dialog_close");
     back->imagePressed = back->imageNormal;
-    back->Resize(239, -2, MenuServices::ImageWidth(back->imageNormal, 40),
-                 MenuServices::ImageHeight(back->imageNormal, 40));
+    back->Resize(239, -2, SceneAssets::ImageWidth(back->imageNormal, 40),
+                 SceneAssets::ImageHeight(back->imageNormal, 40));
     AddWidget(back, "BackButton");
     Resize(95, 15, 290, 290);
     KEOMenuBase::Open(0);
     Player* current = data.GetCurrentPlayer();
-    KEOSurface* rowImage = MenuServices::Image("moneyaction_button_norm");
+    KEOSurface* rowImage = SceneAssets::Image("moneyaction_button_norm");
     for (int i = 0; i < ROW_COUNT; ++i) {
         rowAvailable[i] = actions.ActionAvailable(current, ROWS[i].action);
         if (!rowAvailable[i]) continue;
         KEOWidgetButton* button = new KEOWidgetButton(ID_FIRST_ROW + static_cast<unsigned>(i), this);
-        button->Resize(ROW_X, RowY(i), MenuServices::ImageWidth(rowImage, 256),
-                       MenuServices::ImageHeight(rowImage, 40));
+        button->Resize(ROW_X, RowY(i), SceneAssets::ImageWidth(rowImage, 256), SceneAssets::ImageHeight(rowImage, 40));
         AddWidget(button);
     }
     // The board holds the focus during the match; the rows can be touched only with it here.
-    if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(this);
+    if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->SetFocus(this);
     board.UpdateGameUI();
 }
 
 void MenuMoneyAction::Draw(KEOGraphics* g) {
     if (!g) return;
-    if (KEOSurface* back = MenuServices::Image("dialog_coin")) g->DrawImage(back, 0, 0);
-    KEOSurface* rowImage = MenuServices::Image("moneyaction_button_norm");
-    KEOSurface* coin = MenuServices::Image("overview_coin");
+    if (KEOSurface* back = SceneAssets::Image("dialog_coin")) g->DrawImage(back, 0, 0);
+    KEOSurface* rowImage = SceneAssets::Image("moneyaction_button_norm");
+    KEOSurface* coin = SceneAssets::Image("overview_coin");
     for (int i = 0; i < ROW_COUNT; ++i) {
         const int y = RowY(i);
         g->SetOpacity(rowAvailable[i] ? 1.0f : 0.4f);
         if (rowImage) g->DrawImage(rowImage, ROW_X, y);
-        if (KEOSurface* icon = MenuServices::Image(ROWS[i].icon)) g->DrawImage(icon, 22, y + 3);
+        if (KEOSurface* icon = SceneAssets::Image(ROWS[i].icon)) g->DrawImage(icon, 22, y + 3);
         // The first label stands a little higher within its row.
-        g->DrawText(MenuServices::Text(ROWS[i].label), LABEL_X, y + (i == 0 ? FIRST_LABEL_DY : LABEL_DY));
+        g->DrawText(SceneAssets::Text(ROWS[i].label), LABEL_X, y + (i == 0 ? FIRST_LABEL_DY : LABEL_DY));
         for (int c = 0; c < ROWS[i].coins; ++c) {
             if (coin) g->DrawImage(coin, LAST_COIN_X - COIN_STEP * c, y + 3);
         }
@@ -114,9 +113,9 @@ void MenuMoneyAction::Update() {
     if (menuState == KEO_MENU_OPENING && !IsMoving()) {
         menuState = KEO_MENU_OPEN;
     } else if (menuState == KEO_MENU_CLOSING) {
-        if (KEOMenuManager* menus = host.Host().GetMenuManager()) menus->Close(name);
+        if (KEOMenuManager* menus = host.GetMenuManager()) menus->Close(name);
         menuState = KEO_MENU_CLOSED;
-        if (KEOWidgetManager* widgets = host.Host().GetWidgetManager()) widgets->SetFocus(&focusOwner);
+        if (KEOWidgetManager* widgets = host.GetWidgetManager()) widgets->SetFocus(&focusOwner);
         if (layout.coinButton) layout.coinButton->StartCloseSequence();
     }
 }

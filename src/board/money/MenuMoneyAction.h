@@ -1,7 +1,6 @@
 #ifndef MENUMONEYACTION_H
 #define MENUMONEYACTION_H
 
-#include "scene/HostServices.h"
 #include "ui/KEOMenuBase.h"
 
 class BoardGates;
@@ -46,7 +45,7 @@ private:
     const BoardGates& gates;
     MoneyBoard& board;
     KEOWidget& focusOwner;
-    HostServices host;
+    SceneHost& host;
     bool rowAvailable[ROW_COUNT];
 };
 

@@ -9,11 +9,10 @@
 #include "menus/DialogConfirm.h"
 #include "rules/GameData.h"
 #include "rules/ZooLegality.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventDisplayText.h"
 #include "scene/UIEventManager.h"
-#include "ui/KEOMenuManager.h"
 
 #include <utility>
 
@@ -36,7 +35,7 @@ const FieldLook STALL_LOOK = {"SelectField_Marketplace", "select_stand_hi"};
 // counts as pressed, which it does when the confirmation took the lifting finger.
 void ShowChosen(KEOWidgetButton* field, const FieldLook& look, bool chosen) {
     if (!field) return;
-    field->imageNormal = MenuServices::Image(chosen ? look.chosen : look.offered);
+    field->imageNormal = SceneAssets::Image(chosen ? look.chosen : look.offered);
     field->imagePressed = field->imageNormal;
     field->MarkDirty();
 }
@@ -94,24 +93,21 @@ void MoneyActionFrame::KillHint() {
 
 void MoneyActionFrame::ShowHint(const char* key) {
     KillHint();
-    hintEventID = events.AddEvent(KEONEW UIEventDisplayText(MenuServices::Text(key), HINT_POSITION, -1));
+    hintEventID = events.AddEvent(KEONEW UIEventDisplayText(SceneAssets::Text(key), HINT_POSITION, -1));
 }
 
 void MoneyActionFrame::AskConfirmation(const char* key) {
-    KEOMenuManager* menus = host.GetMenuManager();
-    if (!menus || menus->IsOpen("DialogConfirm")) return;
-    if (auto* dialog = dynamic_cast<DialogConfirm*>(menus->GetMenu("DialogConfirm"))) {
-        dialog->SetTextHeadline(MenuServices::Text(key));
+    if (host.IsMenuOpen(ScreenId::CONFIRM_DIALOG)) return;
+    if (auto* dialog = dynamic_cast<DialogConfirm*>(host.GetMenu(ScreenId::CONFIRM_DIALOG))) {
+        dialog->SetTextHeadline(SceneAssets::Text(key));
     }
-    OpenMenu("DialogConfirm", 0);
+    OpenMenu(ScreenId::CONFIRM_DIALOG, 0);
 }
 
-void MoneyActionFrame::OpenMenu(const char* name, unsigned mode) const {
-    if (KEOMenuManager* menus = host.GetMenuManager()) menus->Open(name, true, mode);
-}
+void MoneyActionFrame::OpenMenu(ScreenId id, unsigned mode) const { host.OpenMenu(id, true, mode); }
 
-void MoneyActionFrame::CloseMenu(const char* name) const {
-    if (host.IsMenuOpen(name)) host.GetMenuManager()->Close(name);
+void MoneyActionFrame::CloseMenu(ScreenId id) const {
+    if (host.IsMenuOpen(id)) host.CloseMenu(id);
 }
 
 short MoneyActionFrame::DropSlot(unsigned short enclosure, const Pad& pad) const {

@@ -8,6 +8,7 @@
 #include "rules/MoneyActionType.h"
 #include "rules/ZooData.h"
 #include "scene/ClientState.h"
+#include "scene/ScreenId.h"
 
 class BoardLayout;
 class ClientLink;
@@ -85,8 +86,8 @@ public:
     void AskConfirmation(const char* key);
 
     // The menus of the host's menu manager; without one, nothing opens.
-    void OpenMenu(const char* name, unsigned mode) const;
-    void CloseMenu(const char* name) const;
+    void OpenMenu(ScreenId id, unsigned mode) const;
+    void CloseMenu(ScreenId id) const;
 
     // The free slot a drop of the pad into that enclosure of the current zoo takes; -1 when the
     // pad does not fit there.

@@ -5,6 +5,7 @@
 #include "board/money/MoneyBoard.h"
 #include "rules/GameData.h"
 #include "rules/ZooLegality.h"
+#include "scene/SceneHost.h"
 
 MoneyActions::MoneyActions(const MoneyActionFrame::Wiring& wiring)
     : frame(
@@ -111,7 +112,7 @@ bool MoneyActions::ButtonPress(unsigned id) {
     if (id == BoardLayout::ID_BARN_FIELD) {
         if (state == CLIENT_STATE_SWAP_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN) {
             frame.KillHint();
-            frame.OpenMenu("Barn", 0);
+            frame.OpenMenu(ScreenId::BARN, 0);
         }
         return true;
     }

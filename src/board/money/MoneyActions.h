@@ -10,7 +10,6 @@
 #include "board/trucks/FieldsOwner.h"
 #include "rules/MoneyActionType.h"
 #include "rules/Pad.h"
-#include "scene/HostServices.h"
 #include "scene/MoneyChoices.h"
 
 class Barn;
@@ -140,7 +139,7 @@ private:
     BuyAction buy;
     ReleaseAction release;
     MoveAction move;
-    HostServices screen;
+    SceneHost& screen;
 };
 
 #endif

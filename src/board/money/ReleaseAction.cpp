@@ -18,7 +18,7 @@ void ReleaseAction::Start() {
     barnItemID = -1;
     frame.SetState(CLIENT_STATE_RELEASE_CHOSEN);
     frame.Send(GameMessageID::MoneyActionReleaseStart);
-    frame.OpenMenu("Barn", PANEL_MODE);
+    frame.OpenMenu(ScreenId::BARN, PANEL_MODE);
 }
 
 bool ReleaseAction::SelectPadFromBarn(unsigned short barnIndex) {
@@ -29,14 +29,14 @@ bool ReleaseAction::SelectPadFromBarn(unsigned short barnIndex) {
 }
 
 void ReleaseAction::Execute() {
-    frame.CloseMenu("Barn");
+    frame.CloseMenu(ScreenId::BARN);
     if (barnItemID < 0) return;
     frame.Send(KEONEW GMMARelease(barnItemID));
     barnItemID = -1;
 }
 
 void ReleaseAction::Cancel() {
-    frame.CloseMenu("Barn");
+    frame.CloseMenu(ScreenId::BARN);
     Reset();
     frame.SetState(CLIENT_STATE_IDLE);
     frame.Send(GameMessageID::MoneyActionReleaseCancel);

@@ -102,7 +102,7 @@ void SwapAction::SelectBarn(ANIMAL_TYPE species) {
     if (selectedEnc1 == -1) speciesFirst = true;
     withBarn = true;
     barnAnimalType = species;
-    frame.CloseMenu("Barn");
+    frame.CloseMenu(ScreenId::BARN);
     frame.RefreshFields();
     CheckForExecuteDlg();
     // With the enclosure chosen first the confirmation is open now; the hint stays beside it
@@ -138,7 +138,7 @@ void SwapAction::Execute() {
 }
 
 void SwapAction::Cancel() {
-    frame.CloseMenu("Barn");
+    frame.CloseMenu(ScreenId::BARN);
     Reset();
     frame.SetState(CLIENT_STATE_IDLE);
     frame.Send(GameMessageID::MoneyActionSwapCancel);
@@ -166,7 +166,7 @@ void SwapAction::DoExecute(const GMMASwap& swap, const Barn& barnBefore) {
             ZooFlights::EnclosureSwap(*page, *zoo, swap.selectedEncID1, swap.selectedEncID2);
         }
     }
-    frame.CloseMenu("Barn");
+    frame.CloseMenu(ScreenId::BARN);
     Reset();
     // Whoever swapped, the trucks and the paging give way until the next turn, as after a buy.
     frame.SetState(CLIENT_STATE_SWAP_APPLIED);

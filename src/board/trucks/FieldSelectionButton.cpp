@@ -7,7 +7,7 @@
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ FieldSelectionButton::FieldSelectionButton(unsigned id, KEOButtonListener* owner
       hoveredSlot(-1),
       data(gameData),
       targets(dropTargets) {
-    KEOSurface* picture = MenuServices::Image(image);
+    KEOSurface* picture = SceneAssets::Image(image);
     imageNormal = picture;
     imagePressed = picture;
     imageDisabled = picture;
-    Resize(x, y, MenuServices::ImageWidth(picture, 60), MenuServices::ImageHeight(picture, 60));
+    Resize(x, y, SceneAssets::ImageWidth(picture, 60), SceneAssets::ImageHeight(picture, 60));
 }
 
 FieldSelectionButton::~FieldSelectionButton() {}
@@ -52,7 +52,7 @@ Enclosure* FieldSelectionButton::ShownEnclosure() const {
 void FieldSelectionButton::OnDragEnter(unsigned objectId) {
     if (!IsTruckPadOrBarnPick(objectId)) return;
     const char* hover = HoverImageName(id);
-    mouseOverImage = hover ? MenuServices::Image(hover) : nullptr;
+    mouseOverImage = hover ? SceneAssets::Image(hover) : nullptr;
     hoveredSlot = -1;
     // Drop mode needs neither look; the money actions set them again when they select.
     imageNormal = nullptr;
@@ -98,8 +98,8 @@ void FieldSelectionButton::Draw(KEOGraphics* g) {
     if (mouseOverImage) g->DrawImage(mouseOverImage, 0, 0);
     Enclosure* enclosure = ShownEnclosure();
     if (!slotsDrawEnabled || !enclosure || !enclosure->IsActive() || enclosure->AnimalSlotsFull()) return;
-    KEOSurface* free = MenuServices::Image("mark_hi01");
-    KEOSurface* nearest = MenuServices::Image("mark_hi03");
+    KEOSurface* free = SceneAssets::Image("mark_hi01");
+    KEOSurface* nearest = SceneAssets::Image("mark_hi03");
     for (short s = 0; s < enclosure->GetAnimalSlotsCount(); ++s) {
         const EnclosureSlot* slot = enclosure->GetAnimalSlot(s);
         if (!slot || slot->IsUsed()) continue;

@@ -4,16 +4,16 @@
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 MarketSelectionButton::MarketSelectionButton(unsigned id, KEOButtonListener* owner, const std::string& image, int x,
                                              int y, GameData* gameData)
     : KEOWidgetButton(id, owner), selectedImage(nullptr), mouseOverImage(nullptr), selected(false), data(gameData) {
-    KEOSurface* picture = MenuServices::Image(image);
+    KEOSurface* picture = SceneAssets::Image(image);
     imageNormal = picture;
     imagePressed = picture;
     imageDisabled = picture;
-    Resize(x, y, MenuServices::ImageWidth(picture, 60), MenuServices::ImageHeight(picture, 60));
+    Resize(x, y, SceneAssets::ImageWidth(picture, 60), SceneAssets::ImageHeight(picture, 60));
 }
 
 MarketSelectionButton::~MarketSelectionButton() {}
@@ -26,7 +26,7 @@ Enclosure* MarketSelectionButton::ShownEnclosure() const {
 // Only the pads of the taken truck: the barn pick holds no stall.
 void MarketSelectionButton::OnDragEnter(unsigned objectId) {
     if (!DragIDs::IsTruckPad(objectId)) return;
-    mouseOverImage = MenuServices::Image("SelectField_Marketplace");
+    mouseOverImage = SceneAssets::Image("SelectField_Marketplace");
     imageNormal = nullptr;
     selectedImage = nullptr;
 }
@@ -40,7 +40,7 @@ void MarketSelectionButton::Draw(KEOGraphics* g) {
     if (mouseOverImage) g->DrawImage(mouseOverImage, 0, 0);
     Enclosure* enclosure = ShownEnclosure();
     if (!enclosure || enclosure->MarketplaceSlotsFull()) return;
-    KEOSurface* free = MenuServices::Image("mark_hi01");
+    KEOSurface* free = SceneAssets::Image("mark_hi01");
     for (int s = 0; s < enclosure->GetMarketplaceSlotsCount(); ++s) {
         const EnclosureSlot* slot = enclosure->GetMarketplaceSlot(static_cast<unsigned short>(s));
         if (slot && !slot->IsUsed()) g->DrawImage(free, slot->GetPosX() - x, slot->GetPosY() - y);

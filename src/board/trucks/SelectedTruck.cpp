@@ -10,7 +10,7 @@
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidget.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/Player.h"
 #include "scene/ResHelperFuctions.h"
 #include "scene/UIEventCoinsToPlayer.h"
@@ -26,8 +26,8 @@ const int SLOT_H = 42;
 const int MARK_OFFSET = 4;
 
 KEOSurface* GenderMark(ANIMAL_GENDER gender) {
-    if (gender == ANIMAL_GENDER_MALE) return MenuServices::Image("icon_male");
-    if (gender == ANIMAL_GENDER_FEMALE) return MenuServices::Image("icon_female");
+    if (gender == ANIMAL_GENDER_MALE) return SceneAssets::Image("icon_male");
+    if (gender == ANIMAL_GENDER_FEMALE) return SceneAssets::Image("icon_female");
     return nullptr;
 }
 
@@ -45,7 +45,7 @@ SelectedTruck::SelectedTruck(UnloadHost& unloadHost, UIEventManager* eventManage
       draggingSlot(-1),
       coinPlayer(-1),
       coinsAtTake(0) {
-    imageNormal = MenuServices::Image("big_wagon1");
+    imageNormal = SceneAssets::Image("big_wagon1");
     imagePressed = imageNormal;
     imageDisabled = imageNormal;
     Resize(BAR_X, SHOWN_Y, 207, 51);
@@ -246,10 +246,10 @@ void SelectedTruck::Draw(KEOGraphics* g) {
     for (unsigned s = 0; s < SLOT_COUNT; ++s) {
         if (slotWidgets[s]->IsVisible() && slotPictures[s]) g->DrawImage(slotPictures[s], SLOT_X[s], SLOT_Y);
     }
-    KEOSurface* coin = MenuServices::Image("icon_coin");
+    KEOSurface* coin = SceneAssets::Image("icon_coin");
     for (unsigned s = 0; s < SLOT_COUNT; ++s) {
         if (coinFlags[s]) g->DrawImage(coin, SLOT_X[s] - MARK_OFFSET, SLOT_Y - MARK_OFFSET);
     }
     if (draggingSlot >= 0 && draggingSlot < static_cast<int>(SLOT_COUNT) && IsSlotShown(draggingSlot))
-        g->DrawImage(MenuServices::Image("icon_selected"), SLOT_X[draggingSlot] - MARK_OFFSET, SLOT_Y - MARK_OFFSET);
+        g->DrawImage(SceneAssets::Image("icon_selected"), SLOT_X[draggingSlot] - MARK_OFFSET, SLOT_Y - MARK_OFFSET);
 }

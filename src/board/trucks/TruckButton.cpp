@@ -3,7 +3,7 @@
 #include "board/trucks/DragIDs.h"
 #include "board/trucks/UnloadHost.h"
 #include "core/KEOMemory.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/ResHelperFuctions.h"
 #include "rules/Truck.h"
 #include "board/trucks/TruckSlotButton.h"
@@ -21,8 +21,8 @@ TruckButton::TruckButton(unsigned id, KEOButtonListener* owner, unsigned short i
     : KEOWidgetButton(id, owner),
       truckIndex(index),
       selected(false),
-      selectedSurface(MenuServices::Image("wagon_norm")),
-      unselectedSurface(MenuServices::Image("wagon_norm")),
+      selectedSurface(SceneAssets::Image("wagon_norm")),
+      unselectedSurface(SceneAssets::Image("wagon_norm")),
       host(unloadHost) {
     KEOSurface* wagon = unselectedSurface;
     imageNormal = wagon;
@@ -49,7 +49,7 @@ void TruckButton::CreateSlots() {
     for (unsigned s = 0; s < Truck::SLOT_COUNT; ++s) {
         TruckSlotButton* slot = KEONEW TruckSlotButton(SLOT_ID_FIRST + s, nullptr);
         slot->Resize(SLOT_X[s], SLOT_Y, SLOT_W, SLOT_H);
-        slot->selectedImage = MenuServices::Image("icon_selected");
+        slot->selectedImage = SceneAssets::Image("icon_selected");
         slot->SetVisible(false);
         AddWidget(slot);
         slotButtons.push_back(slot);

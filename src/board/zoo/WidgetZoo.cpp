@@ -4,13 +4,11 @@
 #include "board/controls/BarnButton.h"
 #include "board/zoo/ZooPageHost.h"
 #include "core/KEOLogger.h"
-#include "ui/KEOMenuManager.h"
 #include "scene/SceneHost.h"
 #include "rules/Enclosure.h"
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/ResHelperFuctions.h"
 #include "scene/SpriteManager.h"
 #include "scene/SpriteZooObject.h"
@@ -21,7 +19,7 @@ namespace {
 
 // A page without a screen, as in tests of the page alone, is silent.
 void PlayEffect(SceneHost* screen, const char* id) {
-    if (screen) HostServices(*screen).PlaySound(id);
+    if (screen) screen->PlaySound(id);
 }
 
 }  // namespace
@@ -57,20 +55,20 @@ WidgetZoo::~WidgetZoo() {}
 bool WidgetZoo::ButtonPress(unsigned id) {
     if (id != BARN_BUTTON_ID || !host || !host->IsBarnOpenable()) return false;
     if (gates && gates->StepRuns()) return true;
-    if (KEOMenuManager* menus = screen ? screen->GetMenuManager() : nullptr) menus->Open("Barn", false, 0);
+    if (screen) screen->OpenMenu(ScreenId::BARN, false, 0);
     return true;
 }
 
 void WidgetZoo::DoExtraEnclosureUnlock(unsigned delay) {
     fadeRunning = true;
-    fadeStart = SceneHost::GetGameTime() + delay;
+    fadeStart = SceneHost::SharedGameClock() + delay;
     fadeOpacity = 0.0f;
 }
 
 // Runs on the game clock, so a pause holds the fade where it is.
 void WidgetZoo::UpdateExtraEnclosureFade() {
     if (!fadeRunning) return;
-    const unsigned now = SceneHost::GetGameTime();
+    const unsigned now = SceneHost::SharedGameClock();
     const Tween<float> fade(0.0f, 1.0f, fadeStart, EXTRA_FADE_MS);
     if (!fade.HasStarted(now)) return;
     if (!fade.IsFinished(now)) {
@@ -98,19 +96,19 @@ void WidgetZoo::Update() {
 }
 
 void WidgetZoo::Draw(KEOGraphics* g) {
-    g->DrawImage(MenuServices::Image("ZooBackground"), -30, 14);
+    g->DrawImage(SceneAssets::Image("ZooBackground"), -30, 14);
     if (!zoo) return;
-    KEOSurface* extra = MenuServices::Image("ZooExtraEnclosure");
-    if (fadeRunning && SceneHost::GetGameTime() >= fadeStart) {
+    KEOSurface* extra = SceneAssets::Image("ZooExtraEnclosure");
+    if (fadeRunning && SceneHost::SharedGameClock() >= fadeStart) {
         g->PushState();
         g->SetOpacity(fadeOpacity);
         g->DrawImage(extra, -8, 48);
         g->PopState();
     }
     if (extraUnlocked) g->DrawImage(extra, -8, 48);
-    KEOSurface* plain = MenuServices::Image("EnclosureSlot");
-    KEOSurface* male = MenuServices::Image("EnclosureSlotMale");
-    KEOSurface* female = MenuServices::Image("EnclosureSlotFemale");
+    KEOSurface* plain = SceneAssets::Image("EnclosureSlot");
+    KEOSurface* male = SceneAssets::Image("EnclosureSlotMale");
+    KEOSurface* female = SceneAssets::Image("EnclosureSlotFemale");
     for (int e = 0; e < ZooData::ENCLOSURE_COUNT; ++e) {
         const Enclosure* enclosure = zoo->GetEnclosure(e);
         if (!enclosure || !IsShown(e)) continue;

@@ -6,8 +6,8 @@
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SceneAssets.h"
 #include "rules/Player.h"
 #include "scene/ResHelperFuctions.h"
 #include "rules/Truck.h"
@@ -87,7 +87,7 @@ unsigned short ShownSeats(const GameData& data) {
 
 ZooOverview::ZooOverview(unsigned id, SceneHost* screenHost)
     : KEOWidget(id),
-      background(MenuServices::Image("overview_background")),
+      background(SceneAssets::Image("overview_background")),
       gameData(nullptr),
       barnToggle(nullptr),
       visitorToggle(nullptr),
@@ -97,14 +97,14 @@ ZooOverview::ZooOverview(unsigned id, SceneHost* screenHost)
     modal = true;
     buffered = false;
     SetMouseMoveListener(this);
-    barnToggle = MenuServices::PictureButton(BUTTON_BARNS, this, "overview_barn_button_norm", 335, 170, 58, 58);
+    barnToggle = SceneAssets::PictureButton(BUTTON_BARNS, this, "overview_barn_button_norm", 335, 170, 58, 58);
     AddWidget(barnToggle, "Overview_Handle_ show barns");
-    visitorToggle = MenuServices::PictureButton(BUTTON_VISITORS, this, "overview_visitor_button_hi", 335, 226, 58, 58);
+    visitorToggle = SceneAssets::PictureButton(BUTTON_VISITORS, this, "overview_visitor_button_hi", 335, 226, 58, 58);
     AddWidget(visitorToggle, "Overview_Handle show visitor points");
-    KEOSurface* closeImage = MenuServices::Image(CLOSE_IMAGE);
+    KEOSurface* closeImage = SceneAssets::Image(CLOSE_IMAGE);
     KEOWidgetButton* close =
-        MenuServices::PictureButton(BUTTON_CLOSE, this, CLOSE_IMAGE, 339, 280, MenuServices::ImageWidth(closeImage, 0),
-                                    MenuServices::ImageHeight(closeImage, 0));
+        SceneAssets::PictureButton(BUTTON_CLOSE, this, CLOSE_IMAGE, 339, 280, SceneAssets::ImageWidth(closeImage, 0),
+                                   SceneAssets::ImageHeight(closeImage, 0));
     close->imageDisabled = nullptr;
     close->SetName("Overview Close Button");
     AddWidget(close, "BackButton");
@@ -247,7 +247,7 @@ void ZooOverview::ComposePlayerInfo(GameData& data, bool withVisitorPoints, std:
 void ZooOverview::DrawItem(KEOGraphics* g, const OverviewItem& item) const {
     switch (item.kind) {
         case OverviewItem::IMAGE:
-            if (KEOSurface* image = MenuServices::Image(item.id)) g->DrawImage(image, item.x, item.y);
+            if (KEOSurface* image = SceneAssets::Image(item.id)) g->DrawImage(image, item.x, item.y);
             break;
         case OverviewItem::PAD: {
             Pad pad = item.pad;
@@ -255,7 +255,7 @@ void ZooOverview::DrawItem(KEOGraphics* g, const OverviewItem& item) const {
             break;
         }
         case OverviewItem::TEXT:
-            g->SetFont(MenuServices::Font("game_font"));
+            g->SetFont(SceneAssets::Font("game_font"));
             g->DrawText(item.id, item.x, item.y);
             break;
     }
@@ -269,7 +269,7 @@ void ZooOverview::Draw(KEOGraphics* g) {
 }
 
 void ZooOverview::SetToggleImage(KEOWidgetButton* button, const char* image) {
-    KEOSurface* surface = MenuServices::Image(image);
+    KEOSurface* surface = SceneAssets::Image(image);
     button->imageNormal = surface;
     button->imagePressed = surface;
     button->imageDisabled = surface;
@@ -278,13 +278,13 @@ void ZooOverview::SetToggleImage(KEOWidgetButton* button, const char* image) {
 bool ZooOverview::ButtonPress(unsigned id) {
     switch (id) {
         case BUTTON_VISITORS:
-            if (screen) HostServices(*screen).PlaySound(CLICK);
+            if (screen) screen->PlaySound(CLICK);
             showVisitorPoints = !showVisitorPoints;
             SetToggleImage(visitorToggle,
                            showVisitorPoints ? "overview_visitor_button_low" : "overview_visitor_button_hi");
             return true;
         case BUTTON_BARNS:
-            if (screen) HostServices(*screen).PlaySound(CLICK);
+            if (screen) screen->PlaySound(CLICK);
             showBarns = !showBarns;
             SetToggleImage(barnToggle, showBarns ? "overview_barn_button_hi" : "overview_barn_button_norm");
             return true;

@@ -4,8 +4,8 @@
 #include "board/ClientLink.h"
 #include "rules/GameData.h"
 #include "ui/KEOWidgetButton.h"
-#include "scene/HostServices.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneHost.h"
+#include "scene/SceneAssets.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/zoo/ZooOverview.h"
 
@@ -23,9 +23,9 @@ ZooOverviewContainer::ZooOverviewContainer(GameData* data, const ClientLink* gam
     buffered = false;
     Resize(0, 0, 480, HEIGHT);
     Move(0, -HEIGHT);
-    lowerEdge = MenuServices::PictureButton(0, nullptr, "overview_rollo1", 0, 320, 480, 25);
+    lowerEdge = SceneAssets::PictureButton(0, nullptr, "overview_rollo1", 0, 320, 480, 25);
     AddWidget(lowerEdge, "Overview_Handle_ROLLO");
-    handle = MenuServices::PictureButton(HANDLE_ID, this, "overview_rollo2", 228, 345, 24, 27);
+    handle = SceneAssets::PictureButton(HANDLE_ID, this, "overview_rollo2", 228, 345, 24, 27);
     AddWidget(handle, "Overview_Handle_Button");
 }
 
@@ -53,13 +53,13 @@ void ZooOverviewContainer::Show() {
     AddWidget(overview, "ZooOverview");
     hiding = false;
     RollTo(0);
-    HostServices(screen).PlaySound("SFX_28_Menu_Down");
+    screen.PlaySound("SFX_28_Menu_Down");
 }
 
 void ZooOverviewContainer::Hide() {
     hiding = true;
     RollTo(-HEIGHT);
-    HostServices(screen).PlaySound("SFX_29_Menu_Up");
+    screen.PlaySound("SFX_29_Menu_Up");
 }
 
 void ZooOverviewContainer::Update() {

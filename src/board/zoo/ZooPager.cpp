@@ -48,7 +48,7 @@ void ZooPager::CreatePages(GameData& data, KEOWidget& parent) {
 }
 
 void ZooPager::Update() {
-    if (viewPending && viewDueTime < SceneHost::GetGameTime()) ViewZoo(pendingView, false);
+    if (viewPending && viewDueTime < SceneHost::SharedGameClock()) ViewZoo(pendingView, false);
 }
 
 void ZooPager::ShowPagesAfterSlide() {
@@ -62,7 +62,7 @@ void ZooPager::ViewZooDelayed(unsigned short player, unsigned delayMs) {
     MarkViewed(player);
     viewPending = true;
     pendingView = player;
-    viewDueTime = SceneHost::GetGameTime() + delayMs;
+    viewDueTime = SceneHost::SharedGameClock() + delayMs;
 }
 
 void ZooPager::MarkViewed(unsigned short player) {

@@ -5,7 +5,7 @@
 
 #include "HeadlessGL.h"
 #include "gfx/KEOSurface.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using moneytest::MoneyActionsTest;
 
 // A catalogue picture's texels with its size.
 struct Picture {
-    explicit Picture(const char* id) : surface(MenuServices::Image(id)) {
+    explicit Picture(const char* id) : surface(SceneAssets::Image(id)) {
         if (!surface) return;
         pixels = ReadSurfacePixels(surface);
         width = static_cast<int>(surface->GetWidth());

@@ -48,7 +48,7 @@ protected:
     };
     MatchMarks Marks() const {
         Board* board = TheBoard();
-        return MatchMarks{SceneHost::GetGameTime(),
+        return MatchMarks{SceneHost::SharedGameClock(),
                           board->GetTurnPacing().GetAnswersSent(),
                           static_cast<short>(board->GetGameData()->padsLeft),
                           static_cast<short>(board->GetGameData()->currentPlayer),
@@ -88,7 +88,7 @@ TEST_P(PauseFreezeTest, PausingFreezesTheComputerSeatsEventsAndTheClockAndContin
     EXPECT_EQ(GAME_STATE_GAME, State()) << "the game runs on while the menu slides away";
     harness->Wait(600);
     EXPECT_FALSE(Pause()->IsOpen());
-    EXPECT_GT(SceneHost::GetGameTime(), frozen.gameTime);
+    EXPECT_GT(SceneHost::SharedGameClock(), frozen.gameTime);
     const unsigned answers = frozen.answers;
     EXPECT_TRUE(PlayUntil([&] { return TheBoard()->GetTurnPacing().GetAnswersSent() > answers; }))
         << "the computer seats never played on after the pause";

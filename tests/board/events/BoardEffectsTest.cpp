@@ -97,7 +97,7 @@ protected:
     int DelayOf(QUIEvent* e) const {
         for (QUIEvent* running : Events()->GetEvents()) {
             if (running == e && e->GetStartTime() > 0)
-                return e->GetStartTime() - static_cast<int>(SceneHost::GetGameTime());
+                return e->GetStartTime() - static_cast<int>(SceneHost::SharedGameClock());
         }
         return 0;
     }
@@ -225,8 +225,8 @@ TEST_F(BoardEffectsTest, APadInTheBarnShowsTheDeductionBeforeAndAfterIt) {
         EXPECT_EQ(BoardEffects::PLACEMENT_PAUSE_MS, pauses[0]->GetDuration());
         added.clear();
         // Run its own timeline (it lives 2600 ms): the change comes at 1500 ms.
-        const unsigned start = SceneHost::GetGameTime();
-        while (SceneHost::GetGameTime() - start < 1600 && shown->GetPhase() != UIEventBarnInfo::PHASE_CHANGED)
+        const unsigned start = SceneHost::SharedGameClock();
+        while (SceneHost::SharedGameClock() - start < 1600 && shown->GetPhase() != UIEventBarnInfo::PHASE_CHANGED)
             harness->StepFrames(1);
         EXPECT_EQ(c.after, shown->GetText());
     }

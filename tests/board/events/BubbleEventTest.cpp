@@ -11,7 +11,7 @@
 #include "gfx/KEOGraphics.h"
 #include "gfx/KEORenderer.h"
 #include "gfx/KEOSurface.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "board/events/UIEventBubble.h"
 
 namespace {
@@ -67,10 +67,10 @@ protected:
 // of the large bubble.
 TEST_F(BubbleLayoutTest, TheBubblesStandBesideTheCardOfThePlayerOnTurn) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(4));
-    KEOSurface* small = MenuServices::Image("bubble_small");
-    KEOSurface* medium = MenuServices::Image("bubble_medium");
-    KEOSurface* large = MenuServices::Image("bubble_large");
-    KEOSurface* icon = MenuServices::Image("moneyaction_icon_expand");
+    KEOSurface* small = SceneAssets::Image("bubble_small");
+    KEOSurface* medium = SceneAssets::Image("bubble_medium");
+    KEOSurface* large = SceneAssets::Image("bubble_large");
+    KEOSurface* icon = SceneAssets::Image("moneyaction_icon_expand");
     ASSERT_TRUE(small && medium && large && icon);
     const int sw = static_cast<int>(small->GetWidth()), sh = static_cast<int>(small->GetHeight());
     const int mw = static_cast<int>(medium->GetWidth()), mh = static_cast<int>(medium->GetHeight());
@@ -102,7 +102,7 @@ TEST_F(BubbleLayoutTest, TheSmallBubbleShowsBeforeTheCycleStarts) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(2));
     KEORenderer* renderer = KEORenderer::SharedRenderer();
     ASSERT_NE(nullptr, renderer);
-    KEOSurface* small = MenuServices::Image("bubble_small");
+    KEOSurface* small = SceneAssets::Image("bubble_small");
     ASSERT_NE(nullptr, small);
     UIEventBubble* bubble = BubbleFor(0, UIEventBubble::EXPAND);
     KEOSurface* canvas = renderer->CreateSurface(480, 320, 32, true);
@@ -128,7 +128,7 @@ TEST_F(BubbleLayoutTest, TheSmallBubbleShowsBeforeTheCycleStarts) {
     }
     ASSERT_GT(covered, 0);
     EXPECT_EQ(covered, shown) << "the small bubble is drawn whole";
-    KEOSurface* big = MenuServices::Image("bubble_large");
+    KEOSurface* big = SceneAssets::Image("bubble_large");
     ASSERT_NE(nullptr, big);
     const std::vector<unsigned char> bigPicture = ReadSurfacePixels(big);
     const int bw = static_cast<int>(big->GetWidth()), bh = static_cast<int>(big->GetHeight());

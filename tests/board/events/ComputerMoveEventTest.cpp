@@ -31,7 +31,7 @@ protected:
         manager.GetSpriteManager()->RemoveAllInstances();
         InGameFixture::TearDown();
     }
-    unsigned Now() const { return SceneHost::GetGameTime(); }
+    unsigned Now() const { return SceneHost::SharedGameClock(); }
     void Frame() {
         harness->StepFrames(1);
         manager.UpdateUIEvents();

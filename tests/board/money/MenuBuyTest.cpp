@@ -11,7 +11,7 @@
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 #include "board/money/MenuBuy.h"
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "scene/AbsentHost.h"
 #include "app/QuillabeeApplication.h"

@@ -1,6 +1,6 @@
 #include "MoneyActionsFixture.h"
 
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 #include "scene/SpriteBase.h"
 #include "scene/SpriteManager.h"
 #include "board/zoo/ZooFlights.h"
@@ -38,8 +38,8 @@ public:
     }
     // The picture a field shows, pressed or not (the confirmation may take the lifting finger).
     void ExpectShows(KEOWidgetButton* field, const char* image) {
-        EXPECT_EQ(MenuServices::Image(image), field->imageNormal) << image;
-        EXPECT_EQ(MenuServices::Image(image), field->imagePressed) << image;
+        EXPECT_EQ(SceneAssets::Image(image), field->imageNormal) << image;
+        EXPECT_EQ(SceneAssets::Image(image), field->imagePressed) << image;
     }
     void TapEnclosureField(int e) { ASSERT_NO_FATAL_FAILURE(TapOffered(Layout()->enclosureFields[e])); }
     void TapStallField(int e) { ASSERT_NO_FATAL_FAILURE(TapOffered(Layout()->stallFields[e])); }

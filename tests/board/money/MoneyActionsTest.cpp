@@ -452,14 +452,14 @@ TEST_F(MoneyActionsTest, BarnSwapNewcomersLeaveTheDoorByTheirPlaceInTheBarn) {
         return shown.animalType == ANIMAL_TYPE_ZEBRA ? sprite : nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return newcomer(0) && newcomer(1); }, 600));
-    const unsigned landed = SceneHost::GetGameTime();
+    const unsigned landed = SceneHost::SharedGameClock();
     auto atTheDoor = [&](short slot) {
         SpriteBase* sprite = newcomer(slot);
         return sprite && sprite->GetPosX() == ZooFlights::BARN_DOOR_X && sprite->GetPosY() == ZooFlights::BARN_DOOR_Y;
     };
     const unsigned delays[] = {40, 60};
-    while (SceneHost::GetGameTime() - landed <= delays[1] + 20) {
-        const unsigned elapsed = SceneHost::GetGameTime() - landed;
+    while (SceneHost::SharedGameClock() - landed <= delays[1] + 20) {
+        const unsigned elapsed = SceneHost::SharedGameClock() - landed;
         for (short slot = 0; slot < 2; ++slot) {
             SCOPED_TRACE(testing::Message() << "slot " << slot << " at " << elapsed << " ms");
             EXPECT_EQ(elapsed <= delays[slot], atTheDoor(slot));

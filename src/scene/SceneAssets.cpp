@@ -1,4 +1,4 @@
-#include "scene/MenuServices.h"
+#include "scene/SceneAssets.h"
 
 #include "gfx/KEOFont.h"
 #include "resources/KEOMessages.h"
@@ -6,26 +6,26 @@
 #include "gfx/KEOSurface.h"
 #include "ui/KEOWidgetButton.h"
 
-KEOSurface* MenuServices::Image(const std::string& id) {
+KEOSurface* SceneAssets::Image(const std::string& id) {
     return dynamic_cast<KEOSurface*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
 }
 
-KEOFont* MenuServices::Font(const std::string& id) {
+KEOFont* SceneAssets::Font(const std::string& id) {
     return dynamic_cast<KEOFont*>(KEOResourceManager::SharedResourceManager()->GetResource(id));
 }
 
-std::string MenuServices::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
+std::string SceneAssets::Text(const std::string& key) { return KEOMessages::SharedMessages()->GetMessage(key); }
 
-int MenuServices::ImageWidth(KEOSurface* image, int fallback) {
+int SceneAssets::ImageWidth(KEOSurface* image, int fallback) {
     return image ? static_cast<int>(image->GetWidth()) : fallback;
 }
 
-int MenuServices::ImageHeight(KEOSurface* image, int fallback) {
+int SceneAssets::ImageHeight(KEOSurface* image, int fallback) {
     return image ? static_cast<int>(image->GetHeight()) : fallback;
 }
 
-KEOWidgetButton* MenuServices::PictureButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x,
-                                             int y, int width, int height) {
+KEOWidgetButton* SceneAssets::PictureButton(unsigned id, KEOButtonListener* listener, const std::string& image, int x,
+                                            int y, int width, int height) {
     KEOWidgetButton* button = new KEOWidgetButton(id, listener);
     KEOSurface* surface = Image(image);
     button->imageNormal = surface;

@@ -1,5 +1,5 @@
-#ifndef MENUSERVICES_H
-#define MENUSERVICES_H
+#ifndef SCENEASSETS_H
+#define SCENEASSETS_H
 
 #include <string>
 
@@ -8,11 +8,11 @@ class KEOFont;
 class KEOSurface;
 class KEOWidgetButton;
 
-// The few application services that every front-end and in-game menu reaches for: pictures and
-// fonts by resource id, localised texts and button sounds. Each call looks the service up
-// afresh, so a menu works (silently) while a service is missing, as in unit tests. The sounds
-// belong to the host: a screen asks it through HostServices.
-class MenuServices {
+// The assets every front-end and in-game screen reaches for: pictures and fonts by resource id,
+// and the localised texts, with the few helpers that size and dress buttons from pictures. Each
+// call looks the process-wide catalogue or texts up afresh, so a screen works (silently) while one
+// is missing, as in unit tests. The sounds belong to the host (SceneHost::PlaySound).
+class SceneAssets {
 public:
     // Null, with nothing logged here, for an id the catalogue lacks or that is no picture.
     static KEOSurface* Image(const std::string& id);
