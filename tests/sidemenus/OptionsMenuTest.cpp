@@ -235,8 +235,8 @@ TEST_F(OptionsMenuTest, ReopenedFromThePauseWhileAnEarlierCloseWaitsItHasOneSetO
 // centred on the screen, 5 pixels below the bar's top; the check box is centred on the screen.
 TEST_F(OptionsMenuTest, TheLabelsBarsAndButtonsStandWhereThePanelPutsThem) {
     Open();
-    KEOSurface* bar = MenuServices::Image("options_back");
-    KEOSurface* box = MenuServices::Image("CheckBox_norm");
+    KEOSurface* bar = SceneAssets::Image("options_back");
+    KEOSurface* box = SceneAssets::Image("CheckBox_norm");
     ASSERT_NE(nullptr, bar);
     ASSERT_NE(nullptr, box);
     const int x0 = 240 - static_cast<int>(bar->GetWidth()) / 2;
@@ -262,7 +262,7 @@ TEST_F(OptionsMenuTest, TheLabelsBarsAndButtonsStandWhereThePanelPutsThem) {
     ASSERT_EQ(3u, font.lines.size());
     for (size_t i = 0; i < font.lines.size(); ++i) {
         SCOPED_TRACE(labels[i].key);
-        EXPECT_EQ(MenuServices::Text(labels[i].key), font.lines[i].text);
+        EXPECT_EQ(SceneAssets::Text(labels[i].key), font.lines[i].text);
         EXPECT_EQ(labels[i].x, font.lines[i].x);
         EXPECT_EQ(labels[i].y, font.lines[i].y);
     }
