@@ -147,7 +147,9 @@ void KEOWidgetContainer::UpdateAll() {
 void KEOWidgetContainer::DrawSurface(KEOGraphics*) {}
 void KEOWidgetContainer::Draw(KEOGraphics*) {}
 
-void KEOWidgetContainer::DrawAll(KEOGraphics* g) {
+void KEOWidgetContainer::DrawAll(KEOGraphics* g) { DrawAllWithout(g, nullptr); }
+
+void KEOWidgetContainer::DrawAllWithout(KEOGraphics* g, const KEOWidget* leftOut) {
     if (!g) return;
     g->PushState();
     if (clipping) g->SetClipRect(clipRect);
@@ -157,7 +159,7 @@ void KEOWidgetContainer::DrawAll(KEOGraphics* g) {
     Draw(g);
     dirty = false;
     for (KEOWidget* child : children) {
-        if (child->visible) child->DrawAll(g);
+        if (child->visible && child != leftOut) child->DrawAll(g);
     }
     g->PopState();
 }

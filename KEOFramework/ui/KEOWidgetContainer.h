@@ -132,6 +132,8 @@ public:
 
 protected:
     void DrawBufferedContent(KEOGraphics* g);
+    // DrawAll without the child leftOut (null leaves nothing out).
+    void DrawAllWithout(KEOGraphics* g, const KEOWidget* leftOut);
     // Gives the buffer back to the renderer.
     void FreeBuffer();
     // The tree's manager while it exists; null outside a tree or once the manager is gone.

@@ -349,8 +349,14 @@ void KEOWidgetManager::HandleRemoveRequests(KEOWidgetContainer* c) {
     }
 }
 
-void KEOWidgetManager::DrawAll(KEOGraphics* g) {
-    KEOWidgetContainer::DrawAll(g);
+void KEOWidgetManager::DrawAll(KEOGraphics* g) { DrawAllBut(g, nullptr); }
+
+void KEOWidgetManager::DrawAllBut(KEOGraphics* g, const KEOWidget* drawnLater) {
+    DrawAllWithout(g, drawnLater);
+    DrawDraggedObject(g);
+}
+
+void KEOWidgetManager::DrawDraggedObject(KEOGraphics* g) {
     if (!g || !draggedWidget || !draggedWidget->dragObject) return;
     KEODragObject* object = draggedWidget->dragObject;
     if (object->drawCallback) {

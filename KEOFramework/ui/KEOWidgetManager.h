@@ -21,6 +21,9 @@ public:
     void Update() override;
     // The tree, then the dragged object above everything.
     void DrawAll(KEOGraphics* g) override;
+    // DrawAll without the top-level widget drawnLater, which its caller draws over what it
+    // draws after the tree.
+    void DrawAllBut(KEOGraphics* g, const KEOWidget* drawnLater);
 
     void SetFocus(KEOWidget* w);
     void ClearFocus() { focusWidget = nullptr; }
@@ -85,6 +88,7 @@ private:
     void HandleRemoveRequests(KEOWidgetContainer* c);
     int SetWidgetsMouseVisible(KEOWidgetContainer* c, unsigned id, bool flag);
     void ReleasePressedButtons(KEOWidgetContainer* c, const KEOWidgetContainer* keep);
+    void DrawDraggedObject(KEOGraphics* g);
 };
 
 // The global widget manager, created by KEOApplication::DoInit and deleted by DoQuit.

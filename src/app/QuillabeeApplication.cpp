@@ -18,6 +18,7 @@
 #include "ui/KEOWidgetManager.h"
 #include "app/PreferredLanguages.h"
 #include "app/ScreenFactory.h"
+#include "menus/DialogConfirm.h"
 #include "ui/KEOMenuBase.h"
 #include "rules/QGameSetup.h"
 #include "scene/SpriteManager.h"
@@ -319,10 +320,17 @@ void QuillabeeApplication::Draw() {
     if (gameState == GAME_STATE_LOGO) g.DrawImage(Image(LOGO_IMAGE), 0, 0);
     if (gameState == GAME_STATE_MENU) g.DrawImage(Image(START_SCREEN), 0, 0);
     g.SetFont(gameFont);
-    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->DrawAll(&g);
+    // The notice opens by itself over whatever screen is there and takes every touch until it is
+    // answered, so it stands over all of that screen's layers, a tutorial page included.
+    DialogConfirm* notice = saveFailureNotice.GetStandingDialog();
+    if (KEOWidgetManager* widgets = GetWidgetManager()) widgets->DrawAllBut(&g, notice);
     if (KEOMenuManager* menus = GetMenuManager()) menus->DrawAfter(&g);
     if (gameState != GAME_STATE_PAUSED) eventManager.Draw(&g);
     if (tutorialManager && gameState == GAME_STATE_GAME) DrawTutorial(&g);
+    if (notice && notice->IsVisible()) {
+        g.SetFont(gameFont);
+        notice->DrawAll(&g);
+    }
 }
 
 void QuillabeeApplication::Quit() {

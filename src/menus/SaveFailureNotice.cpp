@@ -7,6 +7,8 @@
 #include "resources/KEOFileManager.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneHost.h"
+#include "scene/UIEventLoading.h"
+#include "scene/UIEventManager.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetManager.h"
 
@@ -17,6 +19,7 @@ const char* const SaveFailureNotice::TEXT_KEY = "InfoDialog.ProfileNotSaved";
 
 namespace {
 
+const char* const LOADING_EVENT = "Loading";
 // The dialog's text runs from this far inside either edge.
 const int TEXT_MARGIN = 20;
 
@@ -45,7 +48,7 @@ void SaveFailureNotice::Report() {
 
 bool SaveFailureNotice::Update(GAME_STATE state) {
     if (!due || !ScreenAllowsNotice(state)) return false;
-    DialogConfirm* dialog = dynamic_cast<DialogConfirm*>(host.GetMenu(ScreenId::CONFIRM_DIALOG));
+    DialogConfirm* dialog = Dialog();
     if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
     dialog->OpenNotice(Text(DataFolder(), host.GetGameFont(), dialog->GetWidth() - 2 * TEXT_MARGIN));
     due = false;
@@ -53,12 +56,25 @@ bool SaveFailureNotice::Update(GAME_STATE state) {
     return true;
 }
 
+DialogConfirm* SaveFailureNotice::GetStandingDialog() const {
+    if (!shown) return nullptr;
+    DialogConfirm* dialog = Dialog();
+    return dialog && dialog->IsNotice() && dialog->GetMenuState() != KEO_MENU_CLOSED ? dialog : nullptr;
+}
+
+DialogConfirm* SaveFailureNotice::Dialog() const {
+    return dynamic_cast<DialogConfirm*>(host.GetMenu(ScreenId::CONFIRM_DIALOG));
+}
+
 // In the menus or a match, the player can read and answer the notice; behind the logo or the
-// paused board they cannot, and a dialog or a menu in motion would be covered or drawn over.
+// paused board they cannot, and a dialog or a menu in motion would be covered or drawn over. The
+// loading screen covers a match as it begins, and the board takes no touch until it has gone.
 bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) const {
     if (state != GAME_STATE_MENU && state != GAME_STATE_GAME) return false;
     const KEOMenuManager* menus = host.GetMenuManager();
     if (!menus || !menus->AreAllMenusAtRest()) return false;
+    UIEventManager* events = host.GetEventManager();
+    if (events && dynamic_cast<UIEventLoading*>(events->GetEvent(std::string(LOADING_EVENT)))) return false;
     KEOWidgetManager* widgets = host.GetWidgetManager();
     return !widgets || !widgets->GetModalWidget();
 }

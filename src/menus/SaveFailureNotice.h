@@ -5,14 +5,17 @@
 
 #include "scene/GameState.h"
 
+class DialogConfirm;
 class KEOFont;
 class SceneHost;
 
 // Tells the player, once in a run, that the profile cannot be written, so that what they change
 // (an option, their name, a purchase) lasts only until the game ends, and names the folder the
 // game writes into. A failed save is reported at once; the notice then waits for a moment the
-// player can read it: in the menus or a running match, with no other dialog up and no menu
-// sliding, on the dialog "DialogConfirm" of the screen that is there.
+// player can read and answer it: in the menus or a running match, with no other dialog up, no
+// menu sliding and no loading screen, on the dialog "DialogConfirm" of the screen that is there.
+// It opens by itself over whatever that screen shows, so the screen draws it over all of its own
+// layers (GetStandingDialog).
 class SaveFailureNotice {
 public:
     static const char* const TEXT_KEY;
@@ -25,6 +28,9 @@ public:
     // Opens the notice when it is due and the screen allows it; true on the frame it opens.
     bool Update(GAME_STATE state);
 
+    // The dialog while it stands as the notice (sliding in, open or sliding out), else null.
+    DialogConfirm* GetStandingDialog() const;
+
     bool IsDue() const { return due; }
     bool WasShown() const { return shown; }
 
@@ -36,6 +42,7 @@ public:
 
 private:
     bool ScreenAllowsNotice(GAME_STATE state) const;
+    DialogConfirm* Dialog() const;
 
     SceneHost& host;
     bool due = false;

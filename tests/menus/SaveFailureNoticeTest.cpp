@@ -1,23 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/QuillabeeApplication.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "board/controls/MenuInGame.h"
 #include "menus/DialogConfirm.h"
+#include "menus/MenuGameSetup.h"
 #include "menus/MenuMain.h"
 #include "menus/SaveFailureNotice.h"
 #include "menus/TextFit.h"
 #include "gfx/KEOFont.h"
+#include "gfx/KEOSurface.h"
+#include "HeadlessGL.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneAssets.h"
+#include "scene/UIEventManager.h"
 #include "SetupTestApp.h"
 #include "sidemenus/SideMenuKit.h"
+#include "tutorial/TutorialBoxWidget.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
@@ -28,18 +37,53 @@ namespace fs = std::filesystem;
 
 const char* const OLD_PROFILE = "MusicVolume = 1\nPlayerStars = 25000\nPlayerName_0 = Ida\n";
 
+// A catalogue picture's texels.
+struct Picture {
+    explicit Picture(const char* id) : surface(SceneAssets::Image(id)) {
+        if (!surface) return;
+        pixels = ReadSurfacePixels(surface);
+        width = static_cast<int>(surface->GetWidth());
+        height = static_cast<int>(surface->GetHeight());
+    }
+    Pixel At(int x, int y) const { return PixelAt(pixels, width, x, y); }
+
+    KEOSurface* surface;
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// Textures may keep fewer bits per channel than the file.
+bool Near(const Pixel& texel, const KEOSDLHarness::Pixel& frame) {
+    return std::abs(texel.r - frame.red) <= 8 && std::abs(texel.g - frame.green) <= 8 &&
+           std::abs(texel.b - frame.blue) <= 8;
+}
+
+// A point on screen and the colour one of the notice's pictures gives it.
+struct NoticePoint {
+    const char* what;
+    int x;
+    int y;
+    Pixel texel;
+};
+
 // The real game on a data folder whose profile cannot be replaced: a folder stands where a save
 // writes its new file first, which stops a save made as root as well.
 class SaveFailureNoticeTest : public SetupTestApp {
 protected:
     void SetUp() override {
         SetupTestApp::SetUp();
-        const fs::path folder = fs::path(documents) / "quillabee";
-        fs::create_directories(folder / "GameSetup.profile.tmp");
-        std::ofstream(folder / "GameSetup.profile.tmp" / "kept") << "in the way";
-        std::ofstream(folder / "GameSetup.profile", std::ios::binary) << OLD_PROFILE;
+        SealFolder();
+        std::ofstream(Folder() / "GameSetup.profile", std::ios::binary) << OLD_PROFILE;
         ASSERT_TRUE(LaunchToMainMenu());
     }
+
+    fs::path Folder() const { return fs::path(documents) / "quillabee"; }
+    void SealFolder() {
+        fs::create_directories(Folder() / "GameSetup.profile.tmp");
+        std::ofstream(Folder() / "GameSetup.profile.tmp" / "kept") << "in the way";
+    }
+    void UnsealFolder() { fs::remove_all(Folder() / "GameSetup.profile.tmp"); }
 
     DialogConfirm* Dialog() const { return dynamic_cast<DialogConfirm*>(Menu("DialogConfirm")); }
     bool NoticeOpen() const { return Dialog() && Dialog()->IsOpen() && Dialog()->IsNotice(); }
@@ -60,6 +104,68 @@ protected:
         TapWidget(FindButton(Dialog(), DialogConfirm::BUTTON_YES));
         harness->Wait(400);
         EXPECT_FALSE(Dialog()->IsOpen());
+    }
+
+    bool WaitFor(const std::function<bool()>& done, unsigned ms) {
+        for (unsigned waited = 0; waited < ms && !done(); waited += 16) harness->Wait(16);
+        return done();
+    }
+
+    TutorialBoxWidget* Box() const {
+        TutorialManager* tutor = App()->GetTutorialManager();
+        return tutor ? tutor->GetTutorialBox() : nullptr;
+    }
+    bool PageShows(const char* key) const {
+        return Box() && Box()->IsShown() && Box()->GetBoxText() == SceneAssets::Text(key);
+    }
+    bool NoticeAtRest() const { return NoticeOpen() && Dialog()->GetMenuState() == KEO_MENU_OPEN; }
+
+    // Yes to the setup screen's tutorial question; returns once the board is there.
+    void StartTutorialGame() {
+        OpenSetupScreen();
+        TapWidget(FindButton(Menu("GameSetup"), MenuGameSetup::BUTTON_PLAY));
+        harness->Wait(250);
+        auto* question = Dialog();
+        ASSERT_TRUE(question && question->IsOpen() && question->isTutorialQuestion);
+        TapWidget(FindButton(question, DialogConfirm::BUTTON_YES));
+        ASSERT_TRUE(WaitFor([&] { return App()->GetBoard() != nullptr; }, 3000));
+    }
+
+    // Points where the notice's panel and its button lie over the tutorial's page, each where
+    // that picture is opaque: the frame at the top of the panel's middle, and the button's left
+    // end, clear of its caption. The notice must be at rest.
+    std::vector<NoticePoint> NoticePoints() const {
+        std::vector<NoticePoint> points;
+        const Picture panel("startscreen_textfield.png");
+        const Picture button("dialog_button2_norm");
+        KEOWidgetButton* yes = FindButton(Dialog(), DialogConfirm::BUTTON_YES);
+        if (panel.pixels.empty() || button.pixels.empty() || !yes) return points;
+        const int middle = panel.width / 2;
+        for (int y = 0; y < panel.height; ++y) {
+            if (panel.At(middle, y).a < 255) continue;
+            points.push_back({"the notice's panel", Dialog()->x + middle, Dialog()->y + y, panel.At(middle, y)});
+            break;
+        }
+        const TKEORect<int> yesRect = yes->GetRectAbs();
+        const int row = button.height / 2;
+        for (int x = 2; x < button.width / 4; ++x) {
+            if (button.At(x, row).a < 255) continue;
+            points.push_back({"the notice's button", yesRect.x + x, yesRect.y + row, button.At(x, row)});
+            break;
+        }
+        return points;
+    }
+
+    // The notice is drawn over the tutorial's page, which lies under each of the points; once the
+    // notice is answered, the page shows there again.
+    void ExpectNoticeOverThePageThenAnswered() {
+        harness->StepFrames(1);
+        const std::vector<NoticePoint> points = NoticePoints();
+        ASSERT_EQ(2u, points.size());
+        for (const NoticePoint& p : points) EXPECT_TRUE(Near(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
+        AnswerNotice();
+        harness->StepFrames(1);
+        for (const NoticePoint& p : points) EXPECT_FALSE(Near(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
     }
 };
 
@@ -157,6 +263,65 @@ TEST_F(SaveFailureNoticeTest, APurchaseThatCannotBeSavedHoldsForTheRunAndIsTold)
     AnswerNotice();
     EXPECT_TRUE(Menu("Shop")->IsOpen());
     EXPECT_EQ(OLD_PROFILE, ProfileFile());
+}
+
+// The tutorial's page is drawn after everything else of the frame; the notice, which takes every
+// touch before the page's Continue, must stand over it.
+TEST_F(SaveFailureNoticeTest, TheSaveAtTheStartOfTheTutorialIsToldOverItsFirstPage) {
+    StartTutorialGame();
+    EXPECT_TRUE(App()->GetSaveFailureNotice().IsDue());
+    // Not over the loading screen: the board takes no touch until it has gone.
+    UIEventManager* events = App()->GetEventManager();
+    int openedAt = -1;
+    for (int frame = 0; frame < 600 && events->GetEvent(std::string("Loading")); ++frame) {
+        if (openedAt < 0 && NoticeOpen()) openedAt = frame;
+        harness->StepFrames(1);
+    }
+    EXPECT_EQ(-1, openedAt) << "the notice opened over the loading screen";
+    ASSERT_TRUE(WaitFor([&] { return PageShows("Tutorial.1") && NoticeAtRest(); }, 2000));
+
+    // A tap on the page's Continue is the notice's, and lands on none of its buttons.
+    TapWidget(Box()->GetContinueButton());
+    harness->Wait(300);
+    EXPECT_TRUE(NoticeOpen());
+    EXPECT_TRUE(PageShows("Tutorial.1"));
+    ExpectNoticeOverThePageThenAnswered();
+
+    TapWidget(Box()->GetContinueButton());
+    EXPECT_TRUE(WaitFor([&] { return PageShows("Tutorial.2"); }, 1000));
+    EXPECT_FALSE(NoticeOpen());
+    EXPECT_EQ(OLD_PROFILE, ProfileFile());
+}
+
+// A page without Continue lets the board be played, and the options of the pause menu can be
+// opened over it; their failed save is told once the game runs again, over that page.
+TEST_F(SaveFailureNoticeTest, TheOptionsOverThePausedTutorialAreToldOverItsPage) {
+    UnsealFolder();
+    StartTutorialGame();
+    for (const char* key : {"Tutorial.1", "Tutorial.2"}) {
+        ASSERT_TRUE(WaitFor([&] { return PageShows(key); }, 5000)) << key;
+        TapWidget(Box()->GetContinueButton());
+        harness->Wait(100);
+    }
+    ASSERT_TRUE(WaitFor([&] { return PageShows("Tutorial.3"); }, 1000));
+    ASSERT_FALSE(Box()->GetContinueButton()->IsVisible());
+    SealFolder();
+
+    TapWidget(App()->GetBoard()->GetLayout()->pauseButton);
+    ASSERT_TRUE(WaitFor([&] { return Menu("InGame") && Menu("InGame")->IsOpen(); }, 2000));
+    harness->Wait(600);
+    MenuInGame* pause = dynamic_cast<MenuInGame*>(Menu("InGame"));
+    TapWidget(pause->GetButton(MenuInGame::BUTTON_OPTIONS));
+    harness->Wait(700);
+    ASSERT_TRUE(Menu("Options")->IsOpen());
+    harness->Tap(156, 90);
+    harness->Wait(50);
+    TapWidget(FindButton(Menu("Options"), SideMenuKit::BUTTON_BACK));
+    harness->Wait(700);
+    ASSERT_TRUE(App()->GetSaveFailureNotice().IsDue());
+    TapWidget(pause->GetButton(MenuInGame::BUTTON_CONTINUE));
+    ASSERT_TRUE(WaitFor([&] { return PageShows("Tutorial.3") && NoticeAtRest(); }, 2000));
+    ExpectNoticeOverThePageThenAnswered();
 }
 
 // Every character 10 pixels wide.

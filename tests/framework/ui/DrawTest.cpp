@@ -176,6 +176,32 @@ TEST_F(DrawTest, DraggedObjectIsDrawnAboveTheTree) {
     EXPECT_EQ((CallLog{"image:carrier@0,0", "image:top@100,100"}), renderer->log);
 }
 
+// What its caller draws over its own later layers is left out of the tree, with its children;
+// the dragged object is still drawn above the rest.
+TEST_F(DrawTest, AWidgetDrawnLaterIsLeftOutOfTheTreeWithItsChildren) {
+    PictureWidget* carrier = AddPicture("carrier", 0, 0);
+    carrier->Resize(0, 0, 40, 40);
+    carrier->SetDragObject(new KEODragObject(3, nullptr));
+    carrier->dragObject->surface = Picture("card", 20, 20);
+    PictureWidget* later = AddPicture("later", 50, 50);
+    AddPicture("later1", 1, 1, later);
+    AddPicture("top", 100, 100);
+    Began(10, 10);
+    Moved(110, 110);
+    Frame();
+    KEOGraphics g(nullptr);
+    manager->DrawAllBut(&g, later);
+    EXPECT_EQ((CallLog{"image:carrier@0,0", "image:top@100,100", "image:card@100,100"}), renderer->log);
+
+    renderer->log.clear();
+    manager->DrawAllBut(&g, nullptr);
+    EXPECT_EQ((CallLog{"image:carrier@0,0", "image:later@50,50", "image:later1@51,51", "image:top@100,100",
+                       "image:card@100,100"}),
+              renderer->log);
+    Ended(110, 110);
+    Frame();
+}
+
 struct WrapDrawCase {
     std::string text;
     int width;
