@@ -293,8 +293,8 @@ void Board::TruckAddPad(unsigned short truck, bool landed) {
 }
 
 // The next player's page starts to slide in while the announcement waits for its answer, which
-// leaves only once the page stands still.
-void Board::RaiseNextPlayerMessageFlag(short seat) { pacing.Announced(seat); }
+// leaves only once the page stands still; an announcement a tutorial step answers turns no page.
+void Board::RaiseNextPlayerMessageFlag(short seat) { pacing.Announced(seat, *gameClient); }
 
 void Board::SwitchPlayer(short seat) {
     pacing.Switched(seat);

@@ -30,7 +30,11 @@ void TurnPacing::Reset() {
     pendingNotices = 0;
 }
 
-void TurnPacing::Announced(short seat) {
+void TurnPacing::Announced(short seat, GameClient& client) {
+    if (StepAnswers()) {
+        client.DropAnnouncement();
+        return;
+    }
     if (seat >= 0) pager.ViewZooDelayed(static_cast<unsigned short>(seat), ANNOUNCED_VIEW_DELAY_MS);
     ++pendingNotices;
 }
@@ -52,6 +56,8 @@ bool TurnPacing::SwitchCompletes() {
     return true;
 }
 
+bool TurnPacing::StepAnswers() const { return gates.StepRuns(); }
+
 bool TurnPacing::IsSettled() const {
     UIEventManager* events = host.GetEventManager();
     if (events && events->IsUIEventActive()) return false;
@@ -63,7 +69,7 @@ bool TurnPacing::IsSettled() const {
 // everything of the last turn has been shown.
 void TurnPacing::AnswerNextPlayer(GameClient& client) {
     if (pendingNotices == 0) return;
-    if (gates.StepRuns()) {
+    if (StepAnswers()) {
         pendingNotices = 0;
         client.DropAnnouncement();
         return;

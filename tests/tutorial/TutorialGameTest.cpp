@@ -22,6 +22,9 @@
 #include "board/trucks/MarketSelectionButton.h"
 #include "menus/MenuGameSetup.h"
 #include "board/controls/MenuInGame.h"
+#include "board/controls/PlayerCard.h"
+#include "board/controls/PlayerDisplay.h"
+#include "board/zoo/ZooPager.h"
 #include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
@@ -132,6 +135,16 @@ protected:
         if (texts.size() != 1 || texts.front() != SceneAssets::Text(key)) return false;
         ExpectWorded(texts.front(), key);
         return true;
+    }
+
+    // The owner's page is the one on screen or sliding in, and the strip sets off the owner's card
+    // alone.
+    void ExpectOwnZooShown(const char* when) const {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(0, TheBoard()->GetViewedZoo());
+        const std::vector<PlayerCard*>& cards = Layout()->playerDisplay->GetCards();
+        for (size_t seat = 0; seat < cards.size(); ++seat)
+            EXPECT_EQ(seat == 0 ? 0 : -PlayerDisplay::TUCKED_IN, cards[seat]->x) << "card " << seat;
     }
 
     void TapTruck(unsigned short truck) { TapWidget(Layout()->truckButtons[truck]); }
@@ -284,6 +297,12 @@ TEST_P(TutorialGameTest, TheWholeTutorialByTapsEndsInAFreshMainMenuWithTheTutori
     EXPECT_TRUE(FloatingShows("Tutorial.21")) << "truck 0 is closed";
     TapTruck(2);
     ASSERT_TRUE(WaitFor([&] { return FloatingShows("Tutorial.23"); }));
+    // Told to take the truck, the player looks at the own zoo; the scripted seats' turns, played
+    // back behind it, turn no page.
+    ExpectOwnZooShown("as the truck is to be taken");
+    harness->Wait(3000);
+    ExpectOwnZooShown("a few seconds later");
+    EXPECT_EQ(0, TheBoard()->GetZooPager().GetContainer()->x) << "the owner's page has slid in and stays";
     EXPECT_EQ(
         (std::vector<Pad>{Pad::Animal(ANIMAL_TYPE_FLAMINGO, ANIMAL_GENDER_NONE), Pad::Marketplace(MARKETPLACE_TYPE_1),
                           Pad::Animal(ANIMAL_TYPE_ELEPHANT, ANIMAL_GENDER_NONE)}),

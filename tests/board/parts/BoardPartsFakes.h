@@ -11,6 +11,7 @@
 #include "app/KEOApplication.h"
 #include "board/ClientListener.h"
 #include "board/controls/ControlsHost.h"
+#include "board/controls/PlayerDisplay.h"
 #include "board/money/MoneyBoard.h"
 #include "board/trucks/UnloadHost.h"
 #include "board/zoo/ZooPageHost.h"
@@ -112,14 +113,19 @@ public:
     std::vector<unsigned short> viewed;
 };
 
+// Refreshes the player strip on every page turn, as the board does.
 class RecordingPagerHost : public ZooPagerHost {
 public:
     unsigned PageViewRetryDelay() const override { return retryDelayMs; }
-    void PageTurned() override { ++turns; }
+    void PageTurned() override {
+        ++turns;
+        if (strip) strip->Refresh();
+    }
 
     // Non-zero holds every view that is not forced back by that long.
     unsigned retryDelayMs = 0;
     int turns = 0;
+    PlayerDisplay* strip = nullptr;
 };
 
 class FixedPageHost : public ZooPageHost {

@@ -81,6 +81,7 @@ protected:
         if (bar) bar->RemoveAllWidgets(true, true);
         bar.reset();
         moneyActions.reset();
+        pagerHost.strip = nullptr;
         layout.reset();
         pager.reset();
         if (boardWidget) boardWidget->RemoveAllWidgets(true, true);
@@ -157,6 +158,11 @@ protected:
     }
     // The host the parts are handed.
     SceneHost& HostOfParts() { return *host; }
+    // The parts ask these gates from now on (the match's tutorial manager, say); null: the hand
+    // gates again. The gates must outlive every question, or be taken back first.
+    void AskGates(TutorialGates* tutorial) { host->gates = tutorial ? tutorial : &gates; }
+    // The strip of player cards on the left edge.
+    const PlayerDisplay& Strip() const { return *layout->playerDisplay; }
     // The effects played through the parts' host, in order.
     std::vector<std::string>& Sounds() { return host->sounds; }
 
@@ -256,6 +262,7 @@ private:
         board.moneyActions = moneyActions.get();
         board.layout = layout.get();
         board.bar = bar.get();
+        pagerHost.strip = layout->playerDisplay;
         board.calls.clear();
         board.applied.clear();
     }

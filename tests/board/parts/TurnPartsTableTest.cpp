@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "BoardPartsFixture.h"
 #include "board/SeatTurn.h"
 #include "board/TurnPacing.h"
+#include "board/controls/PlayerCard.h"
+#include "board/controls/PlayerDisplay.h"
 #include "rules/GameMessageID.h"
 #include "rules/TGMData.h"
 #include "scene/QUIEvent.h"
 #include "scene/UIEventManager.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialConditionButtonPress.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -40,7 +46,7 @@ protected:
     void Announce(short seat) {
         ReceiveFromOther(new TGMData<short>(GameMessageID::NextPlayerAnnounce, seat));
         TakeSent();
-        pacing->Announced(seat);
+        pacing->Announced(seat, *client);
     }
 
     std::unique_ptr<TurnPacing> pacing;
@@ -79,6 +85,107 @@ TEST_F(TurnPacingParts, AnAnnouncedTurnIsAnsweredOnceThePagesRestAndNoAnimationR
     pacing->AnswerNextPlayer(*client);
     EXPECT_EQ(std::vector<std::string>(), TakeSent()) << "nothing more is owed";
 }
+
+// A step that runs until the test ends: it waits for a Continue that never comes.
+class WaitingStep : public TutorialBase {
+public:
+    WaitingStep() : TutorialBase(TUTORIAL_TYPE_ID_MARKETPLACE, "Waiting") {}
+    void StartTutorial() override { AddTutorialCondition(new TutorialConditionButtonPress(64)); }
+    void OnConditionsFulfilled() override {}
+};
+
+struct AnnouncementCase {
+    const char* name;
+    bool stepRuns;
+    // The page on screen when the announcements come: the page a step or the player turned to.
+    unsigned short shown;
+    std::vector<short> announced;
+    // The page on screen, and the card the strip sets off, once every delay and slide has passed.
+    unsigned short viewed;
+    // Whether the board owes the answer NextPlayer and sends it once the pages rest.
+    bool answered;
+};
+
+void PrintTo(const AnnouncementCase& c, std::ostream* out) { *out << c.name; }
+
+const AnnouncementCase ANNOUNCEMENT_CASES[] = {
+    {"a normal match turns to the next seat", false, 0, {1}, 1, true},
+    {"a normal match turns from another seat's page to the owner", false, 2, {0}, 0, true},
+    {"a tutorial step keeps the owner's page", true, 0, {1}, 0, false},
+    {"a tutorial step keeps the owner's page after its scripted turns", true, 0, {2, 0, 1}, 0, false},
+    {"a tutorial step keeps the page it turned to", true, 2, {1}, 2, false},
+};
+
+// The announcements on the parts, with the match's own tutorial manager asked for the gates.
+class AnnouncementTable : public TurnPacingParts, public testing::WithParamInterface<AnnouncementCase> {
+protected:
+    void SetUp() override {
+        TurnPacingParts::SetUp();
+        if (HasFatalFailure()) return;
+        tutorial.reset(new TutorialManager(HostOfParts()));
+        AskGates(tutorial.get());
+    }
+    void TearDown() override {
+        AskGates(nullptr);
+        tutorial.reset();
+        TurnPacingParts::TearDown();
+    }
+
+    // The card of the seat stands out of the strip; every other card is tucked in.
+    std::string StripMarks() const {
+        std::string marked;
+        const std::vector<PlayerCard*>& cards = Strip().GetCards();
+        for (size_t seat = 0; seat < cards.size(); ++seat) {
+            if (cards[seat]->x == 0)
+                marked += (marked.empty() ? "" : " ") + std::to_string(seat);
+            else
+                EXPECT_EQ(-PlayerDisplay::TUCKED_IN, cards[seat]->x) << "card " << seat;
+        }
+        return marked;
+    }
+
+    std::unique_ptr<TutorialManager> tutorial;
+};
+
+// An announcement that the board answers turns to the announced seat's page after its delay and
+// the strip sets that seat's card off; one that a running tutorial step answers itself is dropped
+// as it comes, and the page on screen and the strip's mark stay where the step put them.
+TEST_P(AnnouncementTable, AnAnnouncementTurnsThePageOnlyWhenTheBoardAnswersIt) {
+    const AnnouncementCase& c = GetParam();
+    pager->ViewZoo(c.shown, true);
+    LetPagesRun(SLIDE_OVER_MS);
+    ASSERT_EQ(std::to_string(c.shown), StripMarks());
+    if (c.stepRuns) {
+        tutorial->AddTutorial(new WaitingStep());
+        tutorial->ActivateNextTutorial();
+        ASSERT_TRUE(tutorial->IsTutorialActive());
+    }
+
+    for (short seat : c.announced) Announce(seat);
+    // The page a view is on its way to counts as viewed at once.
+    EXPECT_EQ(c.answered ? c.announced.back() : c.shown, pager->GetViewedZoo());
+    EXPECT_EQ(c.answered, client->HasAnnouncementPending());
+    EXPECT_EQ(c.answered ? 1u : 0u, pacing->GetPendingNotices());
+
+    // The announced page's own delay (200 ms), then its slide.
+    LetPagesRun(300);
+    LetPagesRun(SLIDE_OVER_MS);
+    EXPECT_EQ(c.viewed, pager->GetViewedZoo());
+    EXPECT_EQ(-static_cast<int>(c.viewed) * ZooPager::PAGE_STEP, PagesX());
+    EXPECT_EQ(std::to_string(c.viewed), StripMarks());
+
+    ASSERT_TRUE(pacing->IsSettled());
+    pacing->AnswerNextPlayer(*client);
+    const std::vector<std::string> answer{TGMData<short>(GameMessageID::NextPlayer, c.announced.back()).ToText()};
+    EXPECT_EQ(c.answered ? answer : std::vector<std::string>(), TakeSent());
+    EXPECT_FALSE(client->HasAnnouncementPending());
+    EXPECT_EQ(0u, pacing->GetPendingNotices());
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, AnnouncementTable, testing::ValuesIn(ANNOUNCEMENT_CASES),
+                         [](const testing::TestParamInfo<AnnouncementCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
 
 // A switch waits its countdown of frames, completes in exactly one frame, and a new match forgets
 // a switch and answers still owed.
