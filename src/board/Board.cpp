@@ -10,7 +10,6 @@
 #include "board/trucks/FieldTaps.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/trucks/MarketSelectionButton.h"
-#include "rules/GMTruckSlotPlaced.h"
 #include "board/GameClient.h"
 #include "rules/GameData.h"
 #include "rules/GameMessageID.h"
@@ -27,6 +26,8 @@
 #include "board/money/MenuBarn.h"
 #include "board/money/MenuBuy.h"
 #include "board/money/MenuMoneyAction.h"
+#include "board/moves/BoardMoves.h"
+#include "board/moves/TruckPadDrag.h"
 #include "menus/MenuGameOver.h"
 #include "board/controls/MenuInGame.h"
 #include "scene/SceneAssets.h"
@@ -40,7 +41,6 @@
 #include "scene/SpriteCard.h"
 #include "board/SpriteLayer.h"
 #include "scene/SpriteManager.h"
-#include "rules/TGMData.h"
 #include "board/trucks/TruckButton.h"
 #include "board/trucks/TruckSlotButton.h"
 #include "tutorial/TutorialManager.h"
@@ -48,7 +48,6 @@
 #include "scene/UIEventManager.h"
 #include "board/zoo/WidgetZoo.h"
 #include "board/zoo/ZooOverviewContainer.h"
-#include "rules/ZooRules.h"
 
 #include <algorithm>
 #include <string>
@@ -85,7 +84,7 @@ Board::Board(SceneHost& sceneHost)
       selectedTruck(nullptr),
       zooOverview(nullptr) {
     SetMouseMoveListener(this);
-    layout.reset(KEONEW BoardLayout(*this, *this, *this, *this, *pager, host));
+    layout.reset(KEONEW BoardLayout(*this, *this, *this, *pager, host));
 }
 
 // The clients unregister through the server, so they go first. The controls, pages and layers
@@ -104,8 +103,10 @@ Board::~Board() {
     gameClient.reset();
     aiClient.reset();
     server.reset();
+    padDrag.reset();
     fieldTaps.reset();
     dropTargets.reset();
+    moves.reset();
     layout.reset();
     // The page container and the blind are children once the game has started; before that they
     // are still ours.
@@ -158,11 +159,12 @@ void Board::StartGame() {
     pacing.Reset();
     pager->CreatePages(*gameData, *this);
     AddWidget(KEONEW SpriteLayer(*spriteManager));
-    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(*this, host.GetEventManager()));
+    std::unique_ptr<SelectedTruck> bar(KEONEW SelectedTruck(host.GetEventManager()));
     selectedTruck = bar.get();
     CreateUnloading();
-    layout->CreateGameUI(*gameData, *dropTargets);
+    layout->CreateGameUI(*gameData, *dropTargets, *moves);
     dropTargets->Install();
+    padDrag->Install();
     ViewZoo(gameData->currentPlayer, false);
     // The blind hangs over the controls; the taken-truck bar stays over the blind.
     AddWidget(ownZooOverview.release(), "Overview Container");
@@ -183,10 +185,12 @@ void Board::StartGame() {
 }
 
 void Board::CreateUnloading() {
-    dropTargets.reset(
-        KEONEW DropTargets(gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *moneyActions, host));
-    fieldTaps.reset(KEONEW FieldTaps(*this, gates, seats, *layout, *gameData, *gameClient, *selectedTruck, *dropTargets,
-                                     *moneyActions, host));
+    moves.reset(KEONEW BoardMoves(
+        BoardMoves::Wiring{gates, seats, *gameData, *gameClient, *layout, *pager, *selectedTruck, *this}));
+    dropTargets.reset(KEONEW DropTargets(*layout, *gameData, *gameClient, *selectedTruck, *moneyActions, *moves, host));
+    fieldTaps.reset(
+        KEONEW FieldTaps(*moves, gates, *layout, *gameData, *selectedTruck, *dropTargets, *moneyActions, host));
+    padDrag.reset(KEONEW TruckPadDrag(gates, *gameData, *selectedTruck, *dropTargets, *pager, *this, host));
 }
 
 void Board::Update() {
@@ -389,13 +393,13 @@ bool Board::ButtonPress(unsigned id) {
     if (id == BoardLayout::ID_PAUSE_BUTTON) return OpenPauseMenu();
     if (id == BoardLayout::ID_COIN_BUTTON) return PressCoinButton();
     if (moneyActions->ButtonPress(id)) return true;
-    if (id == BoardLayout::ID_BIG_BUTTON) return RequestDraw();
+    if (id == BoardLayout::ID_BIG_BUTTON) return moves && moves->Draw().Send();
     if (id == BoardLayout::ID_VISITOR_BUTTON) return ShowVisitorOverlay();
     if (id >= BoardLayout::ID_TRUCK_FIRST && id < BoardLayout::ID_TRUCK_FIRST + layout->truckButtons.size()) {
         const unsigned short truck = static_cast<unsigned short>(id - BoardLayout::ID_TRUCK_FIRST);
         // At the start of the owner's turn the press is the owner's, even on an empty or refused truck.
         const bool turnBegun = gameClient && IsOwnerTurn() && gameClient->GetState() == CLIENT_STATE_IDLE;
-        return PutDrawnPadOnTruck(truck) || TakeTruck(truck) || turnBegun;
+        return (moves && (moves->CardToTruck().Send(truck) || moves->TakeTruck().Send(truck))) || turnBegun;
     }
     return fieldTaps && fieldTaps->Begin(id);
 }
@@ -423,13 +427,6 @@ bool Board::PressCoinButton() {
 
 void Board::ShowPlacementTargets() {
     if (fieldTaps) fieldTaps->ShowPlacementTargets();
-}
-
-// The first time on this device that a pad picked up fits no enclosure, the barn is explained.
-void Board::OfferBarnExplanation() {
-    TutorialManager* manager = gates.Manager();
-    QGameSetup* setup = host.GetGameSetup();
-    if (manager && manager->StartBarnExplanationIfDue(setup)) UpdateGameUI();
 }
 
 void Board::SelectTruckID(short truck) {
@@ -472,65 +469,6 @@ void Board::BarnShowRemovePad(Pad pad) {
     card->MoveTo(RELEASED_CARD_END.x, RELEASED_CARD_END.y, RELEASED_CARD_MOVE_MS, RELEASED_CARD_DELAY_MS,
                  RELEASED_CARD_SIDEWAYS, RELEASED_CARD_ARC);
     card->SetRemoveRequest(RELEASED_CARD_LIFETIME_MS);
-}
-
-void Board::TruckPadDragStarted(unsigned dragId) {
-    if (!gameData || !selectedTruck) return;
-    const int slot = SelectedTruck::SlotOfDragID(dragId, gameData->selectedTruck);
-    if (slot < 0) return;
-    gameData->selectedTruckSlot = static_cast<int16_t>(slot);
-    selectedTruck->SetDraggingSlotID(slot);
-    if (GetViewedZoo() != gameData->currentPlayer) ViewZoo(gameData->currentPlayer, false);
-    // The drag goes on either way; the barn alone may take the pad.
-    if (!dropTargets || !dropTargets->ShowAvailableEnclosures(gameData->GetSelectedPadFromTruck()))
-        OfferBarnExplanation();
-}
-
-bool Board::RequestDraw() {
-    if (!gates.BigButton()) return false;
-    gates.ReportButtonPress(BoardLayout::ID_BIG_BUTTON);
-    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
-    if (gameData->AllTrucksFull() || gameData->padsLeft <= 0) return false;
-    gameClient->SetState(CLIENT_STATE_DRAW_REQUESTED);
-    gameClient->SendMsg(GameMessageID::DrawPadRequest);
-    return true;
-}
-
-bool Board::PutDrawnPadOnTruck(unsigned short truckIndex) {
-    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_PAD_UNCOVERED) return false;
-    // The card leaves the button as the message goes, so a second drop cannot send it again.
-    if (!layout->bigButton || !layout->bigButton->HasUncovered()) return false;
-    Truck* truck = gameData->GetTruck(truckIndex);
-    if (!truck || !truck->available || truck->IsFull()) return false;
-    if (!gates.TruckDrop(truckIndex)) return false;
-    SetBigButtonDragable(false);
-    layout->bigButton->ClearUncovered(true);
-    gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::PlacePad, truckIndex));
-    return true;
-}
-
-bool Board::TakeTruck(unsigned short truckIndex) {
-    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_IDLE) return false;
-    Truck* truck = gameData->GetTruck(truckIndex);
-    if (!truck || !truck->available || truck->IsEmpty()) return false;
-    if (!gates.TruckSelect(truckIndex)) return false;
-    gates.ReportSelectTruck(truckIndex);
-    ViewZoo(static_cast<unsigned short>(gameData->currentPlayer), false);
-    if (fieldTaps) fieldTaps->TruckTaken();
-    gameClient->SetState(CLIENT_STATE_TRUCK_TAKEN);
-    gameClient->SendMsg(KEONEW TGMData<unsigned short>(GameMessageID::GetTruck, truckIndex));
-    return true;
-}
-
-bool Board::PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot) {
-    if (!gameClient || !IsOwnerTurn() || gameClient->GetState() != CLIENT_STATE_TRUCK_TAKEN) return false;
-    if (gameData->selectedTruck < 0) return false;
-    const Pad pad = gameData->GetPadFromTruck(static_cast<unsigned short>(gameData->selectedTruck), truckSlot);
-    if (pad.type == PAD_TYPE_NONE || pad.type == PAD_TYPE_COIN) return false;
-    if (!gates.Placement(pad, enclosure)) return false;
-    gameClient->SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, slot));
-    gates.ReportDropPad(enclosure, enclosure < 0 ? PAD_TYPE_NONE : pad.type);
-    return true;
 }
 
 static_assert(BarnPickButton::OBJECT_ID == Board::BARN_PICK_DRAG_ID, "the drop targets know the pick's pad by this id");

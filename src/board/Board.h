@@ -12,7 +12,6 @@
 #include "board/ClientListener.h"
 #include "board/controls/ControlsHost.h"
 #include "board/trucks/DragIDs.h"
-#include "board/trucks/UnloadHost.h"
 #include "board/zoo/ZooPageHost.h"
 #include "board/zoo/ZooPager.h"
 #include "board/zoo/ZooPagerHost.h"
@@ -26,6 +25,7 @@
 #include "core/TKEOPoint.h"
 
 class BoardLayout;
+class BoardMoves;
 class BoardTutorial;
 class DropTargets;
 class FieldTaps;
@@ -37,6 +37,7 @@ class QAIClient;
 class SceneHost;
 class SelectedTruck;
 class SpriteManager;
+class TruckPadDrag;
 class WidgetZoo;
 class ZooOverviewContainer;
 
@@ -44,9 +45,9 @@ class ZooOverviewContainer;
 // seats' client and its own copy of the game data), holds the controls and the zoo pages as
 // children, and drives the match once per frame. The controls live in BoardLayout, each zoo in a
 // WidgetZoo slid by the ZooPager, the drop side of unloading in DropTargets, the tutorial's taps
-// in FieldTaps, the turns' pace in TurnPacing and the turn's focus in TurnFocus; the board itself
-// takes the messages and owns the owner's moves. Its parts reach it only through the small
-// interfaces it implements.
+// in FieldTaps, the owner's moves in BoardMoves, the turns' pace in TurnPacing and the turn's
+// focus in TurnFocus; the board itself takes the messages. Its parts reach it only through the
+// small interfaces it implements.
 class Board : public KEOWidget,
               public KEOButtonListener,
               public KEOMouseMoveListener,
@@ -54,7 +55,6 @@ class Board : public KEOWidget,
               public MoneyBoard,
               public ClientListener,
               public ControlsHost,
-              public UnloadHost,
               public ZooPageHost,
               public ZooPagerHost {
 public:
@@ -115,12 +115,9 @@ public:
     void SetMouseDragEnabled(bool enabled) { mouseDragEnabled = enabled; }
     bool IsMouseDragEnabled() const { return mouseDragEnabled; }
 
-    // The owner's moves. Each only sends its message; the board changes when the echo comes.
-    // False, with nothing sent, when the move is not open now.
-    bool RequestDraw();
-    bool PutDrawnPadOnTruck(unsigned short truck) override;
-    bool TakeTruck(unsigned short truck);
-    bool PlaceTruckPad(unsigned short truckSlot, short enclosure, unsigned short slot) override;
+    // The owner's moves, each with its check and its send; the board changes when the echo
+    // comes. Null before the match has started.
+    BoardMoves* GetMoves() const { return moves.get(); }
 
     // The drawn card can be picked up from the big button and dragged onto a truck once it has
     // turned over on the owner's turn.
@@ -170,7 +167,6 @@ private:
     void UpdateGuiForNextPlayer();
     void RefreshViews();
     void ShowPlacementTargets();
-    void OfferBarnExplanation();
     bool IsMenuOpen() const;
     void ClearUncovered();
     // The drawn card can be picked up from the big button and dragged onto a truck, or not.
@@ -184,7 +180,6 @@ private:
 
     // What the parts tell the board.
     void DrawnCardTurned() override;
-    void TruckPadDragStarted(unsigned dragId) override;
     bool IsBarnOpenable() const override;
     unsigned PageViewRetryDelay() const override;
     void PageTurned() override;
@@ -205,8 +200,10 @@ private:
     std::unique_ptr<SpriteManager> spriteManager;
     // A child once the game has started.
     SelectedTruck* selectedTruck;
+    std::unique_ptr<BoardMoves> moves;
     std::unique_ptr<DropTargets> dropTargets;
     std::unique_ptr<FieldTaps> fieldTaps;
+    std::unique_ptr<TruckPadDrag> padDrag;
     // Ours until the game starts; then a child, and the pointer stays.
     std::unique_ptr<ZooOverviewContainer> ownZooOverview;
     ZooOverviewContainer* zooOverview;

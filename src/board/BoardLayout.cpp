@@ -52,7 +52,7 @@ void HideAsTarget(KEOWidgetButton* field) {
 }  // namespace
 
 BoardLayout::BoardLayout(KEOWidget& parentWidget, KEOButtonListener& pressListener, ControlsHost& controlsHost,
-                         UnloadHost& unloadHost, PageTurner& zooPages, SceneHost& sceneHost)
+                         PageTurner& zooPages, SceneHost& sceneHost)
     : bigButton(nullptr),
       coinButton(nullptr),
       playerDisplay(nullptr),
@@ -62,7 +62,6 @@ BoardLayout::BoardLayout(KEOWidget& parentWidget, KEOButtonListener& pressListen
       parent(parentWidget),
       listener(pressListener),
       controls(controlsHost),
-      unload(unloadHost),
       pages(zooPages),
       screenHost(sceneHost) {}
 
@@ -97,7 +96,7 @@ int BoardLayout::TruckTargetX(bool shown, short lastFilledSlot) {
     }
 }
 
-void BoardLayout::CreateGameUI(GameData& data, DropTargets& targets) {
+void BoardLayout::CreateGameUI(GameData& data, DropTargets& targets, UnloadHost& moves) {
     pauseButton = ImageButton(ID_PAUSE_BUTTON, &listener, "ingame_pause", "ingame_pause", nullptr, 170, 266);
     parent.AddWidget(pauseButton);
     visitorButton = ImageButton(ID_VISITOR_BUTTON, &listener, "visitor_button_norm", "visitor_button_hi",
@@ -113,7 +112,7 @@ void BoardLayout::CreateGameUI(GameData& data, DropTargets& targets) {
     coinButton = KEONEW CoinButton(ID_COIN_BUTTON, &listener, "bb_card_coin", 295, 349, &controls, &screenHost);
     parent.AddWidget(coinButton);
     CreateFieldSelectionButtons(data, targets);
-    CreateTruckButtons(data);
+    CreateTruckButtons(data, moves);
     playerDisplay = KEONEW PlayerDisplay(data, controls, pages, screenHost);
     playerDisplay->Resize(-80, 0, 100, 280);
     parent.AddWidget(playerDisplay);
@@ -140,10 +139,10 @@ void BoardLayout::CreateFieldSelectionButtons(GameData& data, DropTargets& targe
     }
 }
 
-void BoardLayout::CreateTruckButtons(GameData& data) {
+void BoardLayout::CreateTruckButtons(GameData& data, UnloadHost& moves) {
     const int wagonWidth = SceneAssets::ImageWidth(SceneAssets::Image("wagon_norm"), 130);
     for (unsigned t = 0; t < data.GetPlayerCount(); ++t) {
-        TruckButton* truck = KEONEW TruckButton(ID_TRUCK_FIRST + t, nullptr, static_cast<unsigned short>(t), unload);
+        TruckButton* truck = KEONEW TruckButton(ID_TRUCK_FIRST + t, nullptr, static_cast<unsigned short>(t), moves);
         truck->listener = &listener;
         truck->Resize(478 - wagonWidth, 10 + 42 * static_cast<int>(t), 130, 50);
         truck->CreateSlots();

@@ -26,7 +26,8 @@ class UnloadHost;
 // big draw button, the coin button, the barn, enclosure and stall fields, one truck per player
 // and the player strip. It builds them as children of the board and slides them in and out as
 // the turn allows; the trucks slide out from the right edge as they fill. The presses go to the
-// listener; what the controls and the trucks tell the board goes to their hosts.
+// listener; what the controls tell the board goes to their host, and the drawn card dropped onto a
+// truck to the owner's moves.
 class BoardLayout : public TruckFields {
 public:
     static const unsigned ID_BIG_BUTTON = 1;
@@ -65,12 +66,13 @@ public:
     static int TruckTargetX(bool shown, short lastFilledSlot);
 
     // The screen's host plays the controls' effects and runs their clock.
-    BoardLayout(KEOWidget& parent, KEOButtonListener& listener, ControlsHost& controls, UnloadHost& unload,
-                PageTurner& pages, SceneHost& screenHost);
+    BoardLayout(KEOWidget& parent, KEOButtonListener& listener, ControlsHost& controls, PageTurner& pages,
+                SceneHost& screenHost);
 
     // Builds every control as a child of the parent; once, when the match starts. The fields show
-    // the data's zoo on turn and tell the drop targets where a dragged pad hovers.
-    void CreateGameUI(GameData& data, DropTargets& targets);
+    // the data's zoo on turn and tell the drop targets where a dragged pad hovers; the trucks hand
+    // the drawn card dropped on them to the moves.
+    void CreateGameUI(GameData& data, DropTargets& targets, UnloadHost& moves);
     // Slides the controls by the situation; paging tells whether drags may move the pages.
     bool ApplyAvailability(const Availability& decision, bool allTrucksFull);
     void UpdateTruckButtonPositions(GameData& data, bool trucksShown);
@@ -92,12 +94,11 @@ public:
 
 private:
     void CreateFieldSelectionButtons(GameData& data, DropTargets& targets);
-    void CreateTruckButtons(GameData& data);
+    void CreateTruckButtons(GameData& data, UnloadHost& moves);
 
     KEOWidget& parent;
     KEOButtonListener& listener;
     ControlsHost& controls;
-    UnloadHost& unload;
     PageTurner& pages;
     SceneHost& screenHost;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/moves/BoardMoves.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "rules/Enclosure.h"
@@ -194,7 +195,7 @@ protected:
         loaded->AddPad(c.firstFits ? Zebra() : Flamingo(), 0);
         loaded->AddPad(c.secondFits ? Zebra() : Flamingo(), 1);
         ArrangeZoo();
-        ASSERT_TRUE(TheBoard()->TakeTruck(truck));
+        ASSERT_TRUE(TheBoard()->GetMoves()->TakeTruck().Send(truck));
         ASSERT_TRUE(WaitFor([&] { return BarDown(); }));
     }
     int AvailableTruckWithPads() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/moves/BoardMoves.h"
 #include "board/BoardGates.h"
 #include "scene/AbsentHost.h"
 #include "tutorial/TutorialCondition.h"
@@ -117,7 +118,7 @@ protected:
             case OWNER_IDLE: ASSERT_TRUE(PlayUntil([&] { return OwnerIdle(); })); break;
             case CARD_SHOWN:
                 ASSERT_NO_FATAL_FAILURE(Reach(OWNER_IDLE));
-                ASSERT_TRUE(board->RequestDraw());
+                ASSERT_TRUE(board->GetMoves()->Draw().Send());
                 ASSERT_TRUE(WaitFor([&] { return ClientState() == CLIENT_STATE_PAD_UNCOVERED && Quiet(); }));
                 break;
             case TRUCK_TO_TAKE:
@@ -125,7 +126,7 @@ protected:
                 break;
             case PAD_TO_PLACE:
                 ASSERT_NO_FATAL_FAILURE(Reach(TRUCK_TO_TAKE));
-                ASSERT_TRUE(board->TakeTruck(static_cast<unsigned short>(TruckWithPadToPlace())));
+                ASSERT_TRUE(board->GetMoves()->TakeTruck().Send(static_cast<unsigned short>(TruckWithPadToPlace())));
                 ASSERT_TRUE(WaitFor([&] {
                     return ClientState() == CLIENT_STATE_TRUCK_TAKEN && Quiet() &&
                            SelectedTruck::NextSlotToPlace(*board->GetGameData()) >= 0;
@@ -205,13 +206,14 @@ const Refusal& BoardGateRefusalTest::Case(Gate gate) {
          [](BoardGatesTest& t, Board&) { return static_cast<T&>(t).Money()->IsOpen(); }},
         {TRUCK_SELECT, TRUCK_TO_TAKE,
          [](BoardGatesTest&, Board& b) {
-             for (unsigned short truck = 0; truck < b.GetGameData()->GetPlayerCount(); ++truck) b.TakeTruck(truck);
+             for (unsigned short truck = 0; truck < b.GetGameData()->GetPlayerCount(); ++truck)
+                 b.GetMoves()->TakeTruck().Send(truck);
          },
          [](BoardGatesTest& t, Board& b) { return static_cast<T&>(t).ClientStateOf(b) == CLIENT_STATE_IDLE; }},
         {TRUCK_DROP, CARD_SHOWN,
          [](BoardGatesTest&, Board& b) {
              for (unsigned short truck = 0; truck < b.GetGameData()->GetPlayerCount(); ++truck) {
-                 b.PutDrawnPadOnTruck(truck);
+                 b.GetMoves()->CardToTruck().Send(truck);
              }
          },
          [](BoardGatesTest&, Board& b) { return b.GetLayout()->bigButton->HasUncovered(); }},

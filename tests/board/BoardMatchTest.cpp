@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"
@@ -151,18 +152,18 @@ TEST_F(BoardMatchTest, TheOwnersMovesAreRefusedOutOfTurnAndADropCannotBeSentTwic
     Board* board = TheBoard();
     GameClient* client = board->GetGameClient();
     ASSERT_TRUE(RunUntil([&] { return board->IsOwnerTurn() && client->GetState() == CLIENT_STATE_IDLE; }, 2000));
-    EXPECT_FALSE(board->PutDrawnPadOnTruck(0)) << "nothing drawn yet";
-    EXPECT_FALSE(board->PlaceTruckPad(0, 0, 0)) << "no truck taken";
-    ASSERT_TRUE(board->RequestDraw());
-    EXPECT_FALSE(board->RequestDraw()) << "one draw per turn";
+    EXPECT_FALSE(board->GetMoves()->CardToTruck().Send(0)) << "nothing drawn yet";
+    EXPECT_FALSE(board->GetMoves()->PlacePad().Send(0, 0, 0)) << "no truck taken";
+    ASSERT_TRUE(board->GetMoves()->Draw().Send());
+    EXPECT_FALSE(board->GetMoves()->Draw().Send()) << "one draw per turn";
     ASSERT_TRUE(RunUntil([&] { return client->GetState() == CLIENT_STATE_PAD_UNCOVERED; }, 600));
     EXPECT_TRUE(board->GetLayout()->bigButton->HasUncovered());
-    EXPECT_FALSE(board->PutDrawnPadOnTruck(99)) << "no such truck";
-    ASSERT_TRUE(board->PutDrawnPadOnTruck(0));
-    EXPECT_FALSE(board->PutDrawnPadOnTruck(1)) << "the card left with the first drop";
+    EXPECT_FALSE(board->GetMoves()->CardToTruck().Send(99)) << "no such truck";
+    ASSERT_TRUE(board->GetMoves()->CardToTruck().Send(0));
+    EXPECT_FALSE(board->GetMoves()->CardToTruck().Send(1)) << "the card left with the first drop";
     ASSERT_TRUE(RunUntil([&] { return !board->IsOwnerTurn(); }, 2000));
     EXPECT_EQ(1, board->GetGameData()->trucks[0].GetUsedPadCount());
-    EXPECT_FALSE(board->RequestDraw()) << "a computer seat is on turn";
+    EXPECT_FALSE(board->GetMoves()->Draw().Send()) << "a computer seat is on turn";
 }
 
 TEST_F(BoardMatchTest, AMatchOfTheOwnerAndTwoComputerSeatsEndsInTheGameOverAndTheMainMenu) {

@@ -95,6 +95,7 @@ board_order=(
     "trucks"
     "BoardLayout"
     "zoo"
+    "moves"
     "money"
     "events"
     "ClientListener GameClient MessageShow TurnFocus TurnPacing"

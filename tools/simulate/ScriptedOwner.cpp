@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/GameClient.h"
+#include "board/moves/BoardMoves.h"
 #include "rules/GameData.h"
 #include "rules/ZooRules.h"
 
@@ -31,18 +32,19 @@ void ChooseTarget(Player& player, const Pad& pad, short* enclosure, unsigned sho
 bool ScriptedOwner::Act(Board& board) {
     GameClient* client = board.GetGameClient();
     GameData* data = board.GetGameData();
-    if (!client || !data || !board.IsOwnerTurn() || client->HasPendingMessage()) return false;
+    BoardMoves* owner = board.GetMoves();
+    if (!client || !data || !owner || !board.IsOwnerTurn() || client->HasPendingMessage()) return false;
     // The owner plays once the own page has come to the screen.
     if (board.IsViewPending() || board.GetPageContainer()->IsMoving()) return false;
     bool moved = false;
     switch (client->GetState()) {
         case CLIENT_STATE_IDLE:
             slotsSent.clear();
-            moved = board.RequestDraw();
-            for (unsigned short t = 0; !moved && t < data->GetPlayerCount(); ++t) moved = board.TakeTruck(t);
+            moved = owner->Draw().Send();
+            for (unsigned short t = 0; !moved && t < data->GetPlayerCount(); ++t) moved = owner->TakeTruck().Send(t);
             break;
         case CLIENT_STATE_PAD_UNCOVERED:
-            for (unsigned short t = 0; !moved && t < data->GetPlayerCount(); ++t) moved = board.PutDrawnPadOnTruck(t);
+            for (unsigned short t = 0; !moved && t < data->GetPlayerCount(); ++t) moved = owner->CardToTruck().Send(t);
             break;
         case CLIENT_STATE_TRUCK_TAKEN: moved = Unload(board); break;
         default: break;
@@ -67,7 +69,7 @@ bool ScriptedOwner::Unload(Board& board) {
         short enclosure = -1;
         unsigned short slot = 0;
         ChooseTarget(*player, pad, &enclosure, &slot);
-        if (!board.PlaceTruckPad(s, enclosure, slot)) return false;
+        if (!board.GetMoves()->PlacePad().Send(s, enclosure, slot)) return false;
         slotsSent.insert(s);
         return true;
     }

@@ -5,7 +5,7 @@
 
 class Board;
 
-// Plays the human seats of a match through the board's own operations with a simple policy:
+// Plays the human seats of a match through the board's moves with a simple policy:
 // draw while a truck has room and pads are left, put the card onto the first truck with room,
 // else take the first truck with pads and unload it into the first enclosure that takes each
 // pad (the barn when none does). For tests and the simulation only.

@@ -1,22 +1,15 @@
 #include "board/trucks/DropTargets.h"
 
-#include <cstdio>
-
-#include "board/BoardGates.h"
 #include "board/trucks/TruckFields.h"
 #include "board/trucks/FieldSelectionButton.h"
-#include "rules/GMTruckSlotPlaced.h"
 #include "board/ClientLink.h"
 #include "rules/GameData.h"
-#include "core/KEOLogger.h"
-#include "core/KEOMemory.h"
 #include "ui/KEOWidgetManager.h"
 #include "board/trucks/FieldsOwner.h"
 #include "board/trucks/DragIDs.h"
 #include "board/trucks/MarketSelectionButton.h"
-#include "scene/ResHelperFuctions.h"
 #include "board/trucks/SelectedTruck.h"
-#include "board/SeatTurn.h"
+#include "board/trucks/UnloadHost.h"
 #include "rules/ZooData.h"
 #include "scene/SceneHost.h"
 #include "rules/ZooLegality.h"
@@ -55,16 +48,15 @@ DropTargets::Offer DropTargets::OfferFor(const ZooData& zoo, const Pad& pad, boo
     return offer;
 }
 
-DropTargets::DropTargets(const BoardGates& boardGates, const SeatTurn& seatTurn, TruckFields& boardFields,
-                         GameData& gameData, ClientLink& gameClient, SelectedTruck& selectedTruck, FieldsOwner& actions,
+DropTargets::DropTargets(TruckFields& boardFields, GameData& gameData, ClientLink& gameClient,
+                         SelectedTruck& selectedTruck, FieldsOwner& actions, UnloadHost& ownerMoves,
                          SceneHost& sceneHost)
-    : gates(boardGates),
-      seats(seatTurn),
-      fields(boardFields),
+    : fields(boardFields),
       data(gameData),
       client(gameClient),
       bar(selectedTruck),
       moneyActions(actions),
+      moves(ownerMoves),
       screenHost(sceneHost),
       desiredSlot(NO_SLOT) {}
 
@@ -121,16 +113,8 @@ bool DropTargets::Drop(unsigned target, unsigned object) {
     // Only the pads of the taken truck are placed here; the drawn card or anything else dropped
     // over a field is no placement and must not touch the taken truck.
     if (!DragIDs::IsTruckPad(object)) return false;
-    bool taken = false;
-    if (seats.IsOwnerTurn() && client.GetState() == CLIENT_STATE_TRUCK_TAKEN) {
-        const int slot = SelectedTruck::SlotOfDragID(object, data.selectedTruck);
-        // A slot already sent has lost its drag object: the same pad never goes twice.
-        if (slot >= 0 && bar.IsSlotDragSource(static_cast<unsigned>(slot))) {
-            const Pad pad = data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck),
-                                                 static_cast<unsigned short>(slot));
-            taken = DropTruckPad(target, static_cast<unsigned short>(slot), pad);
-        }
-    }
+    const int slot = SelectedTruck::SlotOfDragID(object, data.selectedTruck);
+    const bool taken = slot >= 0 && DropTruckPad(target, static_cast<unsigned short>(slot));
     UpdateSelectedTruckStatus();
     return taken;
 }
@@ -148,16 +132,8 @@ void DropTargets::UpdateSelectedTruckStatus() {
     bar.Hide();
 }
 
-bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad) {
-    Player* current = data.GetCurrentPlayer();
-    if (!current || !(pad.IsAnimal() || pad.IsMarketplace())) return false;
-    if (target == TruckFields::ID_BARN_FIELD) {
-        if (!gates.Placement(pad, -1)) return false;
-        // Reported once, after the send, like every other drop: one drop advances a step once.
-        SendPlacement(truckSlot, -1, 0, pad, "barn");
-        gates.ReportDropPad(-1, PAD_TYPE_NONE);
-        return true;
-    }
+bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot) {
+    if (target == TruckFields::ID_BARN_FIELD) return moves.PlaceTruckPad(truckSlot, -1, 0);
     const bool enclosureField =
         target >= TruckFields::ID_ENCLOSURE_FIELD_FIRST && target < TruckFields::ID_ENCLOSURE_FIELD_FIRST + ENCLOSURES;
     const bool stallField =
@@ -165,24 +141,10 @@ bool DropTargets::DropTruckPad(unsigned target, unsigned short truckSlot, const 
     if (!enclosureField && !stallField) return false;
     const short enclosure = static_cast<short>(
         target - (enclosureField ? TruckFields::ID_ENCLOSURE_FIELD_FIRST : TruckFields::ID_STALL_FIELD_FIRST));
-    // An animal goes only onto its enclosure field; a stall onto the stall place or the enclosure.
+    // An animal goes only onto its enclosure field, into the free slot nearest the finger; a stall
+    // onto the stall place or the enclosure.
+    const Pad pad = data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), truckSlot);
     if (pad.IsAnimal() && !enclosureField) return false;
-    if (!ZooLegality::TakesPad(current->zooData, pad, enclosure) || !gates.Placement(pad, enclosure)) return false;
-    char where[16];
-    std::snprintf(where, sizeof(where), "%s:%d", pad.IsAnimal() ? "encl" : "market", enclosure);
-    const short slot =
-        pad.IsAnimal() ? static_cast<short>(GetCheckedDesiredSlotIDforAnimalPlacement(static_cast<unsigned>(enclosure)))
-                       : 0;
-    SendPlacement(truckSlot, enclosure, slot < 0 ? 0 : slot, pad, where);
-    gates.ReportDropPad(enclosure, pad.IsAnimal() ? PAD_TYPE_ANIMAL : PAD_TYPE_MARKETPLACE);
-    return true;
-}
-
-void DropTargets::SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad,
-                                const char* where) {
-    Pad described = pad;
-    KEO_LOG_DEBUG("placing %s in %s from truck:%d truckslot:%d ", GetPadDescription(described).c_str(), where,
-                  data.selectedTruck, truckSlot);
-    client.SendMsg(KEONEW GMTruckSlotPlaced(truckSlot, enclosure, static_cast<unsigned short>(slot)));
-    bar.DisableSlot(truckSlot);
+    const int slot = pad.IsAnimal() ? GetCheckedDesiredSlotIDforAnimalPlacement(static_cast<unsigned>(enclosure)) : 0;
+    return moves.PlaceTruckPad(truckSlot, enclosure, static_cast<unsigned short>(slot < 0 ? 0 : slot));
 }

@@ -3,21 +3,20 @@
 
 #include "rules/Pad.h"
 
-class BoardGates;
 class ClientLink;
 class FieldsOwner;
 class GameData;
-class SeatTurn;
 class SelectedTruck;
 class TruckFields;
 class SceneHost;
+class UnloadHost;
 class ZooData;
 
 // The drop side of unloading a taken truck by drags: which fields light for a dragged pad, the
 // free slot nearest the finger that an enclosure field remembers, the placement a drop onto a
-// field sends, and the close of the taken truck's bar once nothing is left on it. Nothing of the
-// zoo changes here: a drop only sends its message, and the zoo changes when the server's echo is
-// applied.
+// field asks for, and the close of the taken truck's bar once nothing is left on it. Whether the
+// placement may be made, and its sending, are the owner's moves'. Nothing of the zoo changes here:
+// the zoo changes when the server's echo is applied.
 class DropTargets {
 public:
     // The stored desired slot when no enclosure field has named one.
@@ -35,10 +34,11 @@ public:
     // the barn, but an animal not while a barn animal is being bought or moved.
     static Offer OfferFor(const ZooData& zoo, const Pad& pad, bool barnAnimalActionRuns);
 
-    // The fields offer the pads of the bar's truck, or the money actions' barn pick,
-    // and a drop sends its placement through the client. The screen's host lends its widgets.
-    DropTargets(const BoardGates& gates, const SeatTurn& seats, TruckFields& fields, GameData& data, ClientLink& client,
-                SelectedTruck& bar, FieldsOwner& moneyActions, SceneHost& screenHost);
+    // The fields offer the pads of the bar's truck, or the money actions' barn pick, and a drop
+    // hands its placement to the moves; the bar's close is reported to the client. The screen's
+    // host lends its widgets.
+    DropTargets(TruckFields& fields, GameData& data, ClientLink& client, SelectedTruck& bar, FieldsOwner& moneyActions,
+                UnloadHost& moves, SceneHost& screenHost);
 
     // The fields take their drops here from now on, and go dark when a pad of the bar is let go.
     void Install();
@@ -47,7 +47,8 @@ public:
     bool ShowAvailableEnclosures(const Pad& pad);
     // Hides and disables every field, and the barn buttons react again.
     void HideAvailableEnclosures();
-    // A dragged object released over field target; true when the drop was taken.
+    // A dragged object released over field target; true when the drop was taken. A pad of the
+    // bar is placed through the moves, which say whether it may go there.
     bool Drop(unsigned target, unsigned object);
     // Closes the bar, and puts the fields out, once the taken truck has nothing left to place;
     // nothing while no truck is taken or the bar is closed. A truck of coins closes by itself.
@@ -63,16 +64,16 @@ public:
     int GetCheckedDesiredSlotIDforAnimalPlacement(unsigned enclosure) const;
 
 private:
-    bool DropTruckPad(unsigned target, unsigned short truckSlot, const Pad& pad);
-    void SendPlacement(unsigned short truckSlot, short enclosure, short slot, const Pad& pad, const char* where);
+    // The placement a drop of the bar's pad onto the field asks for; false when the field takes no
+    // such pad or the placement is refused.
+    bool DropTruckPad(unsigned target, unsigned short truckSlot);
 
-    const BoardGates& gates;
-    const SeatTurn& seats;
     TruckFields& fields;
     GameData& data;
     ClientLink& client;
     SelectedTruck& bar;
     FieldsOwner& moneyActions;
+    UnloadHost& moves;
     SceneHost& screenHost;
     unsigned desiredSlot;
 };

@@ -4,18 +4,15 @@
 
 #include "board/BoardGates.h"
 #include "board/trucks/TruckFields.h"
-#include "board/ClientLink.h"
 #include "board/trucks/FieldsOwner.h"
 #include "board/trucks/DropTargets.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/trucks/MarketSelectionButton.h"
 #include "board/trucks/SelectedTruck.h"
 #include "board/trucks/UnloadHost.h"
-#include "board/SeatTurn.h"
 #include "rules/Enclosure.h"
 #include "rules/GameData.h"
 #include "rules/Player.h"
-#include "rules/ZooRules.h"
 #include "scene/SceneHost.h"
 #include "ui/KEOWidgetManager.h"
 
@@ -31,20 +28,17 @@ TKEOPoint<int> TouchPoint(const SceneHost& host) {
 
 }  // namespace
 
-FieldTaps::FieldTaps(UnloadHost& unloadHost, const BoardGates& boardGates, const SeatTurn& seatTurn,
-                     const TruckFields& boardFields, GameData& gameData, ClientLink& gameClient,
-                     SelectedTruck& selectedTruck, DropTargets& dropTargets, FieldsOwner& actions, SceneHost& sceneHost)
-    : host(unloadHost),
+FieldTaps::FieldTaps(UnloadHost& ownerMoves, const BoardGates& boardGates, const TruckFields& boardFields,
+                     GameData& gameData, SelectedTruck& selectedTruck, DropTargets& dropTargets, FieldsOwner& actions,
+                     SceneHost& sceneHost)
+    : moves(ownerMoves),
       gates(boardGates),
-      seats(seatTurn),
       fields(boardFields),
       data(gameData),
-      client(gameClient),
       bar(selectedTruck),
       targets(dropTargets),
       moneyActions(actions),
       screenHost(sceneHost),
-      placedSlot(-1),
       tappedField(0) {}
 
 bool FieldTaps::IsPlacementField(unsigned id) {
@@ -81,38 +75,33 @@ bool FieldTaps::End(unsigned field) {
     return PlaceOnField(static_cast<short>(field - TruckFields::ID_ENCLOSURE_FIELD_FIRST), PAD_TYPE_ANIMAL);
 }
 
-// While a tutorial step runs, a tap on a field places a pad of the taken truck that the field takes: on an enclosure's
-// field the first animal that fits there, on its stall field the first stall, on the barn the
-// next pad in the truck's order.
+// While a tutorial step runs, a tap on a field places a pad of the taken truck that the field
+// takes: on an enclosure's field the first animal that fits there, on its stall field the first
+// stall, on the barn the next pad in the truck's order.
 int FieldTaps::PadForField(short enclosure, PAD_TYPE kind) const {
     if (data.selectedTruck < 0) return -1;
-    if (enclosure < 0) return SelectedTruck::NextSlotToPlace(data);
-    Player* current = data.GetCurrentPlayer();
-    Enclosure* target = current ? current->zooData.GetEnclosure(enclosure) : nullptr;
-    if (!target || !target->IsActive()) return -1;
+    if (enclosure < 0) {
+        const int next = SelectedTruck::NextSlotToPlace(data);
+        return next >= 0 && moves.MayPlaceTruckPad(static_cast<unsigned short>(next), -1) ? next : -1;
+    }
     for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
-        const Pad pad = data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), s);
-        if (pad.type != kind) continue;
-        if (kind == PAD_TYPE_ANIMAL && ZooRules::TakesAnimal(*target, pad)) return s;
-        if (kind == PAD_TYPE_MARKETPLACE && !target->MarketplaceSlotsFull()) return s;
+        if (data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), s).type != kind) continue;
+        if (moves.MayPlaceTruckPad(s, enclosure)) return s;
     }
     return -1;
 }
 
-bool FieldTaps::IsPlacementAllowed(short enclosure, PAD_TYPE kind) const {
-    Pad probe;
-    probe.type = kind;
-    return gates.Placement(probe, enclosure);
+bool FieldTaps::PlacementOnItsWay() const {
+    for (unsigned short s = 0; s < Truck::SLOT_COUNT; ++s) {
+        const Pad pad = data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), s);
+        if ((pad.IsAnimal() || pad.IsMarketplace()) && !bar.IsSlotDragSource(s)) return true;
+    }
+    return false;
 }
 
 bool FieldTaps::PlaceOnField(short enclosure, PAD_TYPE kind) {
-    if (!seats.IsOwnerTurn() || data.selectedTruck < 0) return false;
-    // One pad at a time: a second tap before the echo would send the same pad again.
-    if (placedSlot >= 0 &&
-        data.GetPadFromTruck(static_cast<unsigned short>(data.selectedTruck), static_cast<unsigned short>(placedSlot))
-                .type != PAD_TYPE_NONE) {
-        return false;
-    }
+    // One pad at a time: the next tap waits until the last placement's echo is in.
+    if (data.selectedTruck < 0 || PlacementOnItsWay()) return false;
     const int truckSlot = PadForField(enclosure, kind);
     if (truckSlot < 0) return false;
     const Pad pad =
@@ -120,12 +109,8 @@ bool FieldTaps::PlaceOnField(short enclosure, PAD_TYPE kind) {
     short slot = 0;
     if (enclosure >= 0 && pad.type == PAD_TYPE_ANIMAL)
         slot = data.GetCurrentPlayer()->zooData.GetEnclosure(enclosure)->GetNextFreeAnimalSlotID();
-    if (!host.PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
-                            static_cast<unsigned short>(slot < 0 ? 0 : slot))) {
-        return false;
-    }
-    placedSlot = truckSlot;
-    return true;
+    return moves.PlaceTruckPad(static_cast<unsigned short>(truckSlot), enclosure,
+                               static_cast<unsigned short>(slot < 0 ? 0 : slot));
 }
 
 // Outside the money actions and the tutorial the fields are offered only while a truck pad is
@@ -135,8 +120,6 @@ void FieldTaps::ShowPlacementTargets() {
         moneyActions.UpdateFields();
         return;
     }
-    const bool unloading = client.GetState() == CLIENT_STATE_TRUCK_TAKEN && seats.IsOwnerTurn() &&
-                           SelectedTruck::NextSlotToPlace(data) >= 0;
     if (bar.GetDraggingSlotID() >= 0) return;
     if (!gates.StepRuns()) {
         targets.HideAvailableEnclosures();
@@ -144,16 +127,14 @@ void FieldTaps::ShowPlacementTargets() {
     }
     for (unsigned e = 0; e < fields.GetEnclosureFields().size(); ++e) {
         const short enclosure = static_cast<short>(e);
-        const bool animal = unloading && PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
-        const bool stall = unloading && PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
-        const bool animalOffered = animal && IsPlacementAllowed(enclosure, PAD_TYPE_ANIMAL);
-        const bool stallOffered = stall && IsPlacementAllowed(enclosure, PAD_TYPE_MARKETPLACE);
+        const bool animalOffered = PadForField(enclosure, PAD_TYPE_ANIMAL) >= 0;
+        const bool stallOffered = PadForField(enclosure, PAD_TYPE_MARKETPLACE) >= 0;
         fields.GetEnclosureFields()[e]->SetVisible(animalOffered);
         fields.GetEnclosureFields()[e]->SetDisabled(!animalOffered);
         fields.GetStallFields()[e]->SetVisible(stallOffered);
         fields.GetStallFields()[e]->SetDisabled(!stallOffered);
     }
-    const bool barnOffered = unloading && IsPlacementAllowed(-1, PAD_TYPE_NONE);
+    const bool barnOffered = PadForField(-1, PAD_TYPE_NONE) >= 0;
     fields.GetBarnField()->SetVisible(barnOffered);
     fields.GetBarnField()->SetDisabled(!barnOffered);
 }

@@ -5,29 +5,27 @@
 #include "rules/Pad.h"
 
 class BoardGates;
-class ClientLink;
 class DropTargets;
 class FieldsOwner;
 class GameData;
-class SeatTurn;
 class SelectedTruck;
 class TruckFields;
 class SceneHost;
 class UnloadHost;
 
-// Unloading the taken truck by taps while a tutorial step runs: the fields the step opens are
-// offered, and a clean tap on one places a pad of the taken truck that the field takes. Outside
-// the money actions and the tutorial the fields are only lit while a truck pad is dragged.
+// Unloading the taken truck by taps while a tutorial step runs: a field is offered where the
+// placement move takes a pad of the taken truck, and a clean tap on it places that pad through the
+// move. Outside the money actions and the tutorial the fields are only lit while a truck pad is
+// dragged.
 class FieldTaps {
 public:
     // A finger that moves farther than this from where it went down makes no tap; the same
     // distance starts a drag of the zoo pages.
     static const int TAP_DISTANCE = 19;
 
-    // The screen's host tells where the finger is.
-    FieldTaps(UnloadHost& host, const BoardGates& gates, const SeatTurn& seats, const TruckFields& fields,
-              GameData& data, ClientLink& client, SelectedTruck& bar, DropTargets& targets, FieldsOwner& moneyActions,
-              SceneHost& screenHost);
+    // The moves decide and send each placement; the screen's host tells where the finger is.
+    FieldTaps(UnloadHost& moves, const BoardGates& gates, const TruckFields& fields, GameData& data, SelectedTruck& bar,
+              DropTargets& targets, FieldsOwner& moneyActions, SceneHost& screenHost);
 
     // The barn field, an enclosure field or a stall field.
     static bool IsPlacementField(unsigned id);
@@ -44,26 +42,22 @@ public:
     bool StillClean(unsigned field) const;
     // A finger that has left its field beyond the threshold makes no tap of it, wherever it lifts.
     void Left(unsigned field);
-    // A truck has just been taken: nothing of it has been placed by a tap yet.
-    void TruckTaken() { placedSlot = -1; }
 
 private:
-    // The slot of the taken truck's pad that a tap on the field places; -1 for none.
+    // The slot of the taken truck's pad that a tap on the field places, one the placement move
+    // takes there now; -1 for none.
     int PadForField(short enclosure, PAD_TYPE kind) const;
-    bool IsPlacementAllowed(short enclosure, PAD_TYPE kind) const;
+    // A pad sent has left the bar and is still on the truck until its echo comes.
+    bool PlacementOnItsWay() const;
 
-    UnloadHost& host;
+    UnloadHost& moves;
     const BoardGates& gates;
-    const SeatTurn& seats;
     const TruckFields& fields;
     GameData& data;
-    ClientLink& client;
     SelectedTruck& bar;
     DropTargets& targets;
     FieldsOwner& moneyActions;
     SceneHost& screenHost;
-    // The truck slot whose pad the owner placed last by a tap, until its echo takes it off the truck.
-    int placedSlot;
     // The lit field a finger went down on during a step (0: none), and where it went down.
     unsigned tappedField;
     TKEOPoint<int> tapStart;

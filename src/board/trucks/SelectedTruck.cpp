@@ -1,7 +1,6 @@
 #include "board/trucks/SelectedTruck.h"
 
 #include "board/trucks/DropTargets.h"
-#include "board/trucks/UnloadHost.h"
 #include "rules/GameData.h"
 #include "gfx/KEOColor.h"
 #include "ui/KEODragObject.h"
@@ -35,9 +34,8 @@ TKEOPoint<float> At(int x, int y) { return TKEOPoint<float>(static_cast<float>(x
 
 }  // namespace
 
-SelectedTruck::SelectedTruck(UnloadHost& unloadHost, UIEventManager* eventManager)
+SelectedTruck::SelectedTruck(UIEventManager* eventManager)
     : KEOWidgetButton(ID, this),
-      host(unloadHost),
       events(eventManager),
       dropTargets(nullptr),
       neverShown(true),
@@ -121,7 +119,7 @@ void SelectedTruck::AddButton(unsigned slot, const Pad& pad, unsigned dragId) {
     auto* object = KEONEW KEODragObject(static_cast<unsigned short>(dragId), nullptr);
     object->surface = slotPictures[slot];
     object->startCallback = [this](unsigned id) {
-        if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) host.TruckPadDragStarted(id);
+        if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST && pickUp) pickUp(id);
     };
     object->endCallback = [this](unsigned id) {
         if (id >= DRAG_ID_FIRST && id <= DRAG_ID_LAST) PadDragEnded();

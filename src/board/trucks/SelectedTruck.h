@@ -1,6 +1,9 @@
 #ifndef SELECTEDTRUCK_H
 #define SELECTEDTRUCK_H
 
+#include <functional>
+#include <utility>
+
 #include "ui/KEOButtonListener.h"
 #include "ui/KEOWidgetButton.h"
 #include "rules/Pad.h"
@@ -13,7 +16,6 @@ class KEOSurface;
 class KEOWidget;
 class UIEventManager;
 class DropTargets;
-class UnloadHost;
 
 // The taken truck, enlarged in a bar that slides down from the top edge while it is unloaded.
 // Each pad of the truck stands in a slot of its own and, on the owner's turn, is dragged from
@@ -36,9 +38,11 @@ public:
     // A truck of coins only closes by itself this many updates after its coins have left.
     static const int HIDE_COUNTDOWN_UPDATES = 200;
 
-    // The host hears of every pad picked up; the coins of a taken truck fly in events (null: they
-    // do not fly).
-    SelectedTruck(UnloadHost& host, UIEventManager* events);
+    // Told the drag object's id of a pad picked up from the bar.
+    typedef std::function<void(unsigned dragId)> PickUpCallback;
+
+    // The coins of a taken truck fly in events (null: they do not fly).
+    explicit SelectedTruck(UIEventManager* events);
     ~SelectedTruck() override;
 
     void Update() override;
@@ -76,6 +80,8 @@ public:
     // The drop targets, made after the bar, put their fields out when a pad of the bar is let go,
     // and report the truck emptied when the bar closes.
     void SetDropTargets(DropTargets* targets) { dropTargets = targets; }
+    // Whoever starts the drag of a pad, made after the bar, hears of every pad picked up.
+    void SetPickUpCallback(PickUpCallback callback) { pickUp = std::move(callback); }
     void SetDraggingSlotID(int slot) { draggingSlot = slot; }
     int GetDraggingSlotID() const { return draggingSlot; }
     KEOSurface* GetSlotSurface(unsigned slot) const;
@@ -93,7 +99,7 @@ private:
     // A pad of the bar has been let go, dropped or not: the fields go dark.
     void PadDragEnded();
 
-    UnloadHost& host;
+    PickUpCallback pickUp;
     UIEventManager* events;
     DropTargets* dropTargets;
     bool coinFlags[SLOT_COUNT];

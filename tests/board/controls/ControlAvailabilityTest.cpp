@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
 #include "board/BoardLayout.h"
 #include "board/controls/CoinButton.h"
@@ -65,11 +66,11 @@ TEST_F(ControlAvailabilityTest, TheControlsSlideInAndOutWithTheTurnTheMenusAndTh
     ASSERT_TRUE(dynamic_cast<MenuMoneyAction*>(Menu("MoneyAction"))->ButtonPress(MenuMoneyAction::ID_BACK));
     ASSERT_TRUE(WaitFor([&] { return !keoMenuManager->IsOpen("MoneyAction") && AtRest(); }));
 
-    ASSERT_TRUE(board->RequestDraw());
+    ASSERT_TRUE(board->GetMoves()->Draw().Send());
     ASSERT_TRUE(WaitFor([&] { return client->GetState() == CLIENT_STATE_PAD_UNCOVERED; }));
     ASSERT_NO_FATAL_FAILURE(Check({"the card drawn", true, false, true, true, true, true}));
 
-    ASSERT_TRUE(board->PutDrawnPadOnTruck(0));
+    ASSERT_TRUE(board->GetMoves()->CardToTruck().Send(0));
     ASSERT_TRUE(PlayUntil([&] { return !board->IsOwnerTurn(); }));
     harness->Wait(1000);
     ASSERT_NO_FATAL_FAILURE(Check({"a computer seat's turn", true, false, true, false, true, true}));

@@ -13,7 +13,6 @@
 #include "board/controls/ControlsHost.h"
 #include "board/controls/PlayerDisplay.h"
 #include "board/money/MoneyBoard.h"
-#include "board/trucks/UnloadHost.h"
 #include "board/zoo/ZooPageHost.h"
 #include "board/zoo/ZooPager.h"
 #include "board/zoo/ZooPagerHost.h"
@@ -23,6 +22,8 @@
 #include "rules/GameServer.h"
 #include "scene/SceneHost.h"
 #include "scene/TutorialGates.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialConditionButtonPress.h"
 #include "ui/KEOButtonListener.h"
 
 namespace boardparts {
@@ -58,8 +59,8 @@ public:
     bool IsAllowedBigButton() const override { return bigButton; }
     bool IsAllowedMoneyAction() const override { return moneyAction; }
     bool IsAllowedExpandOnly() const override { return expandOnly; }
-    bool IsAllowedTruckSelect(unsigned) const override { return true; }
-    bool IsAllowedTruckDrop(unsigned) const override { return true; }
+    bool IsAllowedTruckSelect(unsigned truck) const override { return static_cast<int>(truck) != truckSelectShut; }
+    bool IsAllowedTruckDrop(unsigned truck) const override { return static_cast<int>(truck) != truckDropShut; }
     bool IsAllowedAnimalPlacement(int) const override { return animalPlacement; }
     bool IsAllowedMarketPlacement(int) const override { return marketPlacement; }
     bool IsAllowedOverview() const override { return true; }
@@ -71,6 +72,9 @@ public:
     bool animalPlacement = true;
     bool marketPlacement = true;
     bool preventViewZoo = false;
+    // The one truck that may not be taken, respectively take the drawn card; -1 for none.
+    int truckSelectShut = -1;
+    int truckDropShut = -1;
 };
 
 // The real referee while a match is dealt; afterwards it only writes down what the board's client
@@ -95,12 +99,24 @@ public:
     std::vector<std::string> received;
 };
 
-// The board as the trucks and the bar see it, answering nothing.
-class IdleUnloadHost : public UnloadHost {
+// A tutorial step that waits for the expected condition (none: nothing) and then for a press
+// that never comes, so it runs until the test ends.
+class ListeningStep : public TutorialBase {
 public:
-    bool PutDrawnPadOnTruck(unsigned short) override { return false; }
-    bool PlaceTruckPad(unsigned short, short, unsigned short) override { return false; }
-    void TruckPadDragStarted(unsigned) override {}
+    static const unsigned NEVER_PRESSED = 9999;
+
+    explicit ListeningStep(TutorialCondition* expected)
+        : TutorialBase(TUTORIAL_TYPE_ID_DROP_PAD, "listening"), expected(expected) {}
+    ~ListeningStep() override { delete expected; }
+    void StartTutorial() override {
+        if (expected) AddTutorialCondition(expected);
+        expected = nullptr;
+        AddTutorialCondition(new TutorialConditionButtonPress(NEVER_PRESSED));
+    }
+    void OnConditionsFulfilled() override {}
+
+private:
+    TutorialCondition* expected;
 };
 
 class RecordingMoneyBoard : public MoneyBoard {

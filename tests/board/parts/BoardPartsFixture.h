@@ -5,15 +5,17 @@
 // three seats dealt by the real server from a fixed seed and started on the board's client, which
 // then sends into a server that only writes the messages down and reports to a stand-in board
 // that writes down what it is told; the zoo pages, the money actions, the board's controls and
-// fields, the taken truck's bar and the drop targets on recording hosts; an event manager of the
-// fixture's own on the virtual clock. Every part is made here and only here, so that the tables
-// name what a part does and not how it is put together.
+// fields, the taken truck's bar, the owner's moves, the drop targets, the field taps and the drag
+// of the bar's pads on recording hosts; an event manager of the fixture's own on the virtual
+// clock; a tutorial that a test may start a step of. Every part is made here and only here, so that
+// the tables name what a part does and not how it is put together.
 
 #include <cxxabi.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -24,8 +26,12 @@
 #include "board/BoardLayout.h"
 #include "board/GameClient.h"
 #include "board/money/MoneyActions.h"
+#include "board/moves/BoardMoves.h"
+#include "board/moves/MoveRefusal.h"
+#include "board/moves/TruckPadDrag.h"
 #include "board/trucks/DropTargets.h"
 #include "board/trucks/FieldSelectionButton.h"
+#include "board/trucks/FieldTaps.h"
 #include "board/trucks/MarketSelectionButton.h"
 #include "board/SeatTurn.h"
 #include "board/trucks/SelectedTruck.h"
@@ -38,8 +44,13 @@
 #include "rules/GameMessage.h"
 #include "rules/QGameSetup.h"
 #include "scene/QUIEvent.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/KEOWidget.h"
 #include "ui/KEOWidgetButton.h"
+
+// A failing case names the refusal in words.
+inline void PrintTo(MoveRefusal refusal, std::ostream* out) { *out << Describe(refusal); }
 
 namespace boardparts {
 
@@ -69,6 +80,7 @@ protected:
         host.reset(new boardparts::PartsHostApp());
         host->events = &manager;
         host->gates = &gates;
+        tutorial.reset(new TutorialManager(*host));
         ASSERT_NO_FATAL_FAILURE(DealMatch());
         BuildParts();
     }
@@ -76,7 +88,10 @@ protected:
     void TearDown() override {
         // The events still running point into the parts, the data and the client.
         manager.DeleteAllUIEvents();
+        padDrag.reset();
+        fieldTaps.reset();
         dropTargets.reset();
+        moves.reset();
         // A widget leaves its children to whoever deletes the tree, as the widget manager does.
         if (bar) bar->RemoveAllWidgets(true, true);
         bar.reset();
@@ -90,6 +105,8 @@ protected:
         boardGates.reset();
         server.reset();
         EventTimelineFixture::TearDown();
+        host->gates = nullptr;
+        tutorial.reset();
         host.reset();
         KEOWidget::SetClock(nullptr);
         widgetClock.reset();
@@ -111,6 +128,17 @@ protected:
     void Fill(unsigned short seat, int enclosure, int count, ANIMAL_TYPE species) {
         Enclosure* target = Seat(seat).zooData.GetEnclosure(enclosure);
         for (int i = 0; i < count; ++i) target->animalSlots[i].SetUp(Pad::Animal(species, ANIMAL_GENDER_NONE), nullptr);
+    }
+
+    // The owner's zoo the unloading tables place into: one camel in the enclosure of four, the
+    // enclosure of five full of pandas and its stall places taken, the enclosure of six empty, the
+    // extra enclosure not bought.
+    void ArrangeUnloadingZoo() {
+        EmptyZoo(OWNER);
+        Fill(OWNER, 0, 1, ANIMAL_TYPE_CAMEL);
+        Fill(OWNER, 1, 5, ANIMAL_TYPE_PANDA);
+        for (EnclosureSlot& slot : Seat(OWNER).zooData.GetEnclosure(1)->marketplaceSlots)
+            slot.SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr);
     }
 
     // The truck as the current player has just taken it: its pads in their slots, the bar filled
@@ -163,6 +191,10 @@ protected:
     void AskGates(TutorialGates* tutorial) { host->gates = tutorial ? tutorial : &gates; }
     // The strip of player cards on the left edge.
     const PlayerDisplay& Strip() const { return *layout->playerDisplay; }
+    // The controls and fields at their places, and the board's own widget they are children of,
+    // from which the drawn card is dragged.
+    BoardLayout& Layout() { return *layout; }
+    KEOWidget& BoardWidget() { return *boardWidget; }
     // The effects played through the parts' host, in order.
     std::vector<std::string>& Sounds() { return host->sounds; }
 
@@ -204,9 +236,21 @@ protected:
     }
     int PagesX() const { return pager->GetContainer()->x; }
 
+    // The tutorial takes the gates from the hand-set ones, and a step of it runs until the test
+    // ends: the gates stand open until the test closes some on the tutorial, and the step takes
+    // the reports of the moves. Heard: whether the reported conditions have met the one expected.
+    void RunTutorialStep(TutorialCondition* expected = nullptr) {
+        host->gates = tutorial.get();
+        tutorial->AddTutorial(new boardparts::ListeningStep(expected));
+        tutorial->ActivateNextTutorial();
+    }
+    bool Heard() const {
+        const TutorialBase* step = tutorial->GetActiveTutorial();
+        return step && step->GetPendingConditionCount() == 1;
+    }
+
     boardparts::HandGates gates;
     SeatTurn seats;
-    boardparts::IdleUnloadHost unloadHost;
     boardparts::RecordingMoneyBoard moneyBoard;
     boardparts::RecordingPagerHost pagerHost;
     boardparts::RecordingClientListener board;
@@ -217,7 +261,12 @@ protected:
     std::unique_ptr<ZooPager> pager;
     std::unique_ptr<MoneyActions> moneyActions;
     std::unique_ptr<SelectedTruck> bar;
+    std::unique_ptr<BoardMoves> moves;
     std::unique_ptr<DropTargets> dropTargets;
+    std::unique_ptr<FieldTaps> fieldTaps;
+    std::unique_ptr<TruckPadDrag> padDrag;
+    // Not the parts' gates until RunTutorialStep.
+    std::unique_ptr<TutorialManager> tutorial;
 
 private:
     // The real server deals and announces the match, the client applies it and answers for the
@@ -250,14 +299,19 @@ private:
         boardGates.reset(new BoardGates(host.get()));
         pager.reset(new ZooPager(pagerHost, pageHost, *boardGates, *host));
         pager->CreatePages(data, *boardWidget);
-        layout.reset(new BoardLayout(*boardWidget, buttons, controlsHost, unloadHost, *pager, *host));
+        layout.reset(new BoardLayout(*boardWidget, buttons, controlsHost, *pager, *host));
         moneyActions.reset(new MoneyActions(MoneyActionFrame::Wiring{data, *client, *layout, manager, moneyBoard,
                                                                      pager->GetPages(), *boardWidget, buttons, *host}));
-        bar.reset(new SelectedTruck(unloadHost, &manager));
+        bar.reset(new SelectedTruck(&manager));
         seats.SetGameData(&data);
-        dropTargets.reset(new DropTargets(*boardGates, seats, *layout, data, *client, *bar, *moneyActions, *host));
-        layout->CreateGameUI(data, *dropTargets);
+        moves.reset(
+            new BoardMoves(BoardMoves::Wiring{*boardGates, seats, data, *client, *layout, *pager, *bar, *boardWidget}));
+        dropTargets.reset(new DropTargets(*layout, data, *client, *bar, *moneyActions, *moves, *host));
+        fieldTaps.reset(new FieldTaps(*moves, *boardGates, *layout, data, *bar, *dropTargets, *moneyActions, *host));
+        padDrag.reset(new TruckPadDrag(*boardGates, data, *bar, *dropTargets, *pager, controlsHost, *host));
+        layout->CreateGameUI(data, *dropTargets, *moves);
         dropTargets->Install();
+        padDrag->Install();
         board.pages = pager.get();
         board.moneyActions = moneyActions.get();
         board.layout = layout.get();

@@ -9,6 +9,7 @@
 #include "board/trucks/DragIDs.h"
 #include "ui/KEODragObject.h"
 #include "rules/GMTruckSlotPlaced.h"
+#include "board/moves/MoveRefusal.h"
 
 namespace {
 
@@ -25,15 +26,13 @@ const Pad STALL_PAD = Pad::Marketplace(MARKETPLACE_TYPE_2);
 
 std::string Placed(short enclosure, unsigned short slot) { return GMTruckSlotPlaced(SLOT, enclosure, slot).ToText(); }
 
+// Which placement a drop asks of the placement move: the barn; an animal's enclosure field, at the
+// free slot nearest the finger; a stall's place or its enclosure. Whether it may go is the move's
+// (its own table); here every drop is one the move takes when it is asked at all.
 struct DropCase {
     const char* name;
     Pad pad;
     unsigned target;
-    // Defaults: the owner unloads the taken truck, every gate open, no slot asked for.
-    CLIENT_STATE state;
-    bool ownerTurn;
-    bool animalGate;
-    bool stallGate;
     unsigned desiredSlot;
     std::vector<std::string> sent;
 };
@@ -42,58 +41,37 @@ struct DropCase {
 void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 
 DropCase Case(const char* name, Pad pad, unsigned target, std::vector<std::string> sent) {
-    return {name, pad, target, CLIENT_STATE_TRUCK_TAKEN, true, true, true, DropTargets::NO_SLOT, sent};
-}
-DropCase InState(DropCase c, CLIENT_STATE state) {
-    c.state = state;
-    return c;
-}
-DropCase ComputersTurn(DropCase c) {
-    c.ownerTurn = false;
-    return c;
-}
-DropCase Gates(DropCase c, bool animal, bool stall) {
-    c.animalGate = animal;
-    c.stallGate = stall;
-    return c;
+    return {name, pad, target, DropTargets::NO_SLOT, sent};
 }
 DropCase Asking(DropCase c, unsigned slot) {
     c.desiredSlot = slot;
     return c;
 }
 
-// The owner's zoo: one camel in the enclosure of four, the enclosure of five full of pandas and
-// its stall places taken, the enclosure of six empty, the extra enclosure not bought.
-class DropTargetsTable : public BoardPartsFixture, public testing::WithParamInterface<DropCase> {
+// The owner's zoo of the unloading tables.
+class OwnersZoo : public BoardPartsFixture {
 protected:
     void SetUp() override {
         BoardPartsFixture::SetUp();
         if (HasFatalFailure()) return;
-        EmptyZoo(OWNER);
-        Fill(OWNER, 0, 1, ANIMAL_TYPE_CAMEL);
-        Fill(OWNER, 1, 5, ANIMAL_TYPE_PANDA);
-        for (EnclosureSlot& slot : Seat(OWNER).zooData.GetEnclosure(1)->marketplaceSlots)
-            slot.SetUp(Pad::Marketplace(MARKETPLACE_TYPE_1), nullptr);
+        ArrangeUnloadingZoo();
     }
 };
 
-TEST_P(DropTargetsTable, ADropSendsItsPlacementOrNothing) {
+class DropTargetsTable : public OwnersZoo, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropTargetsTable, ADropAsksForItsPlacement) {
     const DropCase& c = GetParam();
     TakeTruck(TRUCK, {Pad::Coin(), c.pad, Pad()});
-    client->SetState(c.state);
-    Seat(OWNER).cpu = !c.ownerTurn;
-    gates.animalPlacement = c.animalGate;
-    gates.marketPlacement = c.stallGate;
     dropTargets->SetDesiredSlotIDforAnimalPlacement(c.desiredSlot);
 
     const bool taken = dropTargets->Drop(c.target, TruckPadDragID(TRUCK, SLOT));
 
     EXPECT_EQ(c.sent, TakeSent());
     EXPECT_EQ(!c.sent.empty(), taken);
-    // A sent pad leaves the bar at once, so the same pad cannot go twice; a coin is never dragged.
-    EXPECT_EQ(c.sent.empty() && !c.pad.IsCoin(), bar->IsSlotDragSource(SLOT));
+    EXPECT_EQ(c.sent.empty(), bar->IsSlotDragSource(SLOT));
     EXPECT_TRUE(bar->IsOpen()) << "the coin is still on the bar";
-    EXPECT_EQ(c.state, client->GetState()) << "the truck is not emptied while the coin is on the bar";
+    EXPECT_EQ(CLIENT_STATE_TRUCK_TAKEN, client->GetState()) << "the truck is not emptied while the coin is on the bar";
     // Nothing of the zoo changes before the server's echo.
     EXPECT_EQ(1, Seat(OWNER).zooData.GetEnclosure(0)->GetAnimalCount());
 }
@@ -102,36 +80,59 @@ const DropCase DROP_CASES[] = {
     Case("animal into the barn", CAMEL, BARN, {Placed(-1, 0)}),
     Case("animal beside its kind", CAMEL, ENCLOSURE + 0, {Placed(0, 1)}),
     Case("animal into an empty enclosure", CAMEL, ENCLOSURE + 2, {Placed(2, 0)}),
-    Case("animal of another kind", PANDA, ENCLOSURE + 0, {}),
-    Case("animal into a full enclosure", PANDA, ENCLOSURE + 1, {}),
-    Case("animal into the extra enclosure not bought", CAMEL, ENCLOSURE + 3, {}),
     Case("animal onto a stall place", CAMEL, STALL + 2, {}),
     Case("onto no field", CAMEL, ENCLOSURE + 4, {}),
+    Case("stall onto no field", STALL_PAD, STALL + 4, {}),
     Asking(Case("animal into the free slot it asks for", CAMEL, ENCLOSURE + 0, {Placed(0, 3)}), 3),
     Asking(Case("animal asking for a used slot", CAMEL, ENCLOSURE + 0, {Placed(0, 1)}), 0),
     Asking(Case("animal asking for a slot the enclosure lacks", CAMEL, ENCLOSURE + 0, {Placed(0, 1)}), 4),
     Case("stall into the barn", STALL_PAD, BARN, {Placed(-1, 0)}),
     Case("stall onto its stall place", STALL_PAD, STALL + 0, {Placed(0, 0)}),
     Case("stall onto the enclosure", STALL_PAD, ENCLOSURE + 2, {Placed(2, 0)}),
-    Case("stall onto stall places taken", STALL_PAD, STALL + 1, {}),
-    Case("stall onto the extra enclosure not bought", STALL_PAD, STALL + 3, {}),
     Asking(Case("stall ignores the slot asked for", STALL_PAD, STALL + 0, {Placed(0, 0)}), 2),
-    Case("coin", Pad::Coin(), BARN, {}),
-    InState(Case("truck not yet taken", CAMEL, BARN, {}), CLIENT_STATE_IDLE),
-    InState(Case("truck already emptied", CAMEL, ENCLOSURE + 0, {}), CLIENT_STATE_TRUCK_EMPTY),
-    ComputersTurn(Case("a computer seat on turn", CAMEL, ENCLOSURE + 0, {})),
-    Gates(Case("animal gate shut", CAMEL, ENCLOSURE + 0, {}), false, true),
-    Gates(Case("stall gate shut", STALL_PAD, STALL + 0, {}), true, false),
-    Gates(Case("animal gate shut, the stall gate opens the barn", CAMEL, BARN, {Placed(-1, 0)}), false, true),
-    Gates(Case("stall gate shut, the animal gate opens the barn", STALL_PAD, BARN, {Placed(-1, 0)}), true, false),
-    Gates(Case("both gates shut keep the barn", CAMEL, BARN, {}), false, false),
-    Gates(Case("stall gate shut, the animal still goes", CAMEL, ENCLOSURE + 2, {Placed(2, 0)}), true, false),
 };
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropTargetsTable, testing::ValuesIn(DROP_CASES),
                          [](const testing::TestParamInfo<DropCase>& info) {
                              return boardparts::TestName(info.param.name);
                          });
+
+// A drop goes only where the placement move lets it: whatever the move refuses, for whatever
+// reason, the drop refuses and sends nothing, and the pad stays on the bar.
+class DropTargetsRefusals : public OwnersZoo {};
+
+TEST_F(DropTargetsRefusals, ADropIsTakenOnlyWhenThePlacementMoveTakesIt) {
+    struct RefusedCase {
+        const char* name;
+        Pad pad;
+        unsigned target;
+        // The enclosure the field stands for.
+        short enclosure;
+        std::function<void()> arrange;
+        MoveRefusal refusal;
+    };
+    const RefusedCase cases[] = {
+        {"an enclosure of another kind", PANDA, ENCLOSURE + 0, 0, nullptr, MoveRefusal::TARGET_REFUSES},
+        {"stall places taken", STALL_PAD, STALL + 1, 1, nullptr, MoveRefusal::TARGET_REFUSES},
+        {"a computer seat on turn", CAMEL, ENCLOSURE + 2, 2, [this] { Seat(OWNER).cpu = true; },
+         MoveRefusal::NOT_OWNERS_TURN},
+        {"the truck already emptied", CAMEL, BARN, -1, [this] { client->SetState(CLIENT_STATE_TRUCK_EMPTY); },
+         MoveRefusal::CLIENT_STATE},
+        {"the animal gate shut", CAMEL, ENCLOSURE + 2, 2, [this] { gates.animalPlacement = false; },
+         MoveRefusal::GATE_SHUT},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeTruck(TRUCK, {Pad::Coin(), c.pad, Pad()});
+        if (c.arrange) c.arrange();
+        EXPECT_EQ(c.refusal, moves->PlacePad().Check(SLOT, c.enclosure));
+        EXPECT_FALSE(dropTargets->Drop(c.target, TruckPadDragID(TRUCK, SLOT)));
+        EXPECT_EQ(std::vector<std::string>(), TakeSent());
+        EXPECT_TRUE(bar->IsSlotDragSource(SLOT));
+        Seat(OWNER).cpu = false;
+        gates.animalPlacement = true;
+    }
+}
 
 // What else lands on a field: only the pads of the taken truck that are still on the bar.
 class DropTargetsObjects : public BoardPartsFixture {};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
 #include "board/BoardLayout.h"
 #include "HeadlessGL.h"
@@ -147,7 +148,7 @@ TEST_F(DrawTurnTest, ThePileIsRefusedWhileEveryTruckIsFull) {
     harness->Tap(card.x, card.y);
     EXPECT_TRUE(NothingSent());
     EXPECT_EQ(CLIENT_STATE_IDLE, ClientState());
-    EXPECT_FALSE(TheBoard()->RequestDraw());
+    EXPECT_FALSE(TheBoard()->GetMoves()->Draw().Send());
     EXPECT_EQ(padsLeft, static_cast<unsigned>(Data()->padsLeft));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
 #include "board/BoardLayout.h"
 #include "board/trucks/DropTargets.h"
@@ -451,7 +452,7 @@ TEST_F(TruckTurnTest, APlacementNamingAUsedSlotTakesTheLowestFreeSlotEverywhere)
     ASSERT_NO_FATAL_FAILURE(RigTruck(ZEBRA, Pad(), Pad()));
     ASSERT_NO_FATAL_FAILURE(TakeTruck0());
     // A placement that a race has made stale: it names slot 0, which is used.
-    ASSERT_TRUE(TheBoard()->PlaceTruckPad(0, 0, 0));
+    ASSERT_TRUE(TheBoard()->GetMoves()->PlacePad().Send(0, 0, 0));
     Settle();
     harness->Wait(2000);
     Settle();
