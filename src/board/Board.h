@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "board/BoardGates.h"
-#include "board/SeatTurn.h"
-#include "board/TurnFocus.h"
-#include "board/TurnPacing.h"
+#include "board/seat/BoardGates.h"
+#include "board/seat/SeatTurn.h"
+#include "board/match/TurnFocus.h"
+#include "board/match/TurnPacing.h"
 #include "board/money/MoneyBoard.h"
-#include "board/ClientListener.h"
+#include "board/match/ClientListener.h"
 #include "board/controls/ControlsHost.h"
 #include "board/trucks/DragIDs.h"
 #include "board/zoo/ZooPageHost.h"

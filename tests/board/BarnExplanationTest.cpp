@@ -2,9 +2,9 @@
 
 #include "board/moves/BoardMoves.h"
 #include "board/Board.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/Enclosure.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "InGameFixture.h"
 #include "core/KEORandom.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "InGameFixture.h"
 #include "audio/KEOSoundPlayer.h"
 

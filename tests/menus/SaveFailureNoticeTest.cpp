@@ -10,7 +10,7 @@
 
 #include "app/QuillabeeApplication.h"
 #include "board/Board.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/controls/MenuInGame.h"
 #include "menus/DialogConfirm.h"
 #include "menus/MenuGameSetup.h"

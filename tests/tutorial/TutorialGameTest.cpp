@@ -7,11 +7,11 @@
 
 #include "board/controls/BigButton.h"
 #include "board/Board.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/controls/CoinButton.h"
 #include "menus/DialogConfirm.h"
 #include "board/trucks/FieldSelectionButton.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "rules/GameServer.h"
 #include "ui/KEOMenuBase.h"

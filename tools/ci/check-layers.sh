@@ -85,21 +85,21 @@ for layer in "${layers[@]}"; do
     done < <(layer_files "$layer" \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \))
 done
 
-# The parts of the board, lowest first: a folder of src/board is one part, a file at its top is a
-# part by its name (Board.h and Board.cpp are the part Board). A part may include the headers of
-# its own group and of the groups before it. Every part must have its place here.
+# The parts of the board, lowest first: each folder of src/board is one part, and Board (Board.h
+# and Board.cpp at the top) is the last. A part may include the headers of its own group and of the
+# groups before it. Every part must have its place here, and no other file stands at the top.
 board="src/board"
 board_order=(
-    "BoardGates ClientLink OverlayServices SeatTurn SpriteLayer"
+    "seat"
     "controls"
     "trucks"
-    "BoardLayout"
+    "layout"
     "zoo"
     "moves"
     "money"
     "events"
-    "ClientListener GameClient MessageShow TurnFocus TurnPacing"
-    "BoardTutorial"
+    "match"
+    "tutorial"
     "Board"
 )
 declare -A board_rank=()

@@ -1,7 +1,7 @@
 #include "ScriptedOwner.h"
 
 #include "board/Board.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "board/moves/BoardMoves.h"
 #include "rules/GameData.h"
 #include "rules/ZooRules.h"

@@ -1,7 +1,7 @@
 #include "board/events/UIEventAIBigButton.h"
 
 #include "board/controls/BigButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/trucks/TruckButton.h"
 #include "scene/SceneHost.h"
 #include "scene/SpriteBase.h"

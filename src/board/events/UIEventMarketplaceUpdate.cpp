@@ -4,7 +4,7 @@
 #include "gfx/KEOGraphics.h"
 #include "core/KEOMemory.h"
 #include "scene/SceneAssets.h"
-#include "board/OverlayServices.h"
+#include "board/events/OverlayServices.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"
 #include "board/events/UIEventVisitorPoints.h"

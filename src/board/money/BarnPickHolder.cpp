@@ -1,6 +1,6 @@
 #include "board/money/BarnPickHolder.h"
 
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/money/BarnPickButton.h"
 #include "core/KEOMemory.h"
 #include "ui/KEOWidgetButton.h"

@@ -1,6 +1,6 @@
 #include "board/money/MenuBarn.h"
 
-#include "board/ClientLink.h"
+#include "board/seat/ClientLink.h"
 #include "board/money/MoneyBoard.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"

@@ -2,9 +2,9 @@
 
 #include "ui/KEOWidgetManager.h"
 
-#include "board/BoardGates.h"
+#include "board/seat/BoardGates.h"
 #include "board/controls/CoinButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/GameData.h"
 #include "gfx/KEOGraphics.h"
 #include "ui/KEOMenuManager.h"

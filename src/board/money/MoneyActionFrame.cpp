@@ -1,7 +1,7 @@
 #include "board/money/MoneyActionFrame.h"
 
-#include "board/BoardLayout.h"
-#include "board/ClientLink.h"
+#include "board/layout/BoardLayout.h"
+#include "board/seat/ClientLink.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/trucks/MarketSelectionButton.h"
 #include "board/zoo/WidgetZoo.h"

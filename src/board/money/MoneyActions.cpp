@@ -1,6 +1,6 @@
 #include "board/money/MoneyActions.h"
 
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/money/BarnPickButton.h"
 #include "board/money/MoneyBoard.h"
 #include "rules/GameData.h"

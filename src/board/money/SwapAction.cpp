@@ -1,6 +1,6 @@
 #include "board/money/SwapAction.h"
 
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/money/MoneyBoard.h"
 #include "board/trucks/FieldSelectionButton.h"
 #include "board/zoo/ZooFlights.h"

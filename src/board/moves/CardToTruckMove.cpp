@@ -1,9 +1,9 @@
 #include "board/moves/CardToTruckMove.h"
 
-#include "board/BoardGates.h"
-#include "board/BoardLayout.h"
-#include "board/ClientLink.h"
-#include "board/SeatTurn.h"
+#include "board/seat/BoardGates.h"
+#include "board/layout/BoardLayout.h"
+#include "board/seat/ClientLink.h"
+#include "board/seat/SeatTurn.h"
 #include "board/controls/BigButton.h"
 #include "core/KEOMemory.h"
 #include "rules/GameData.h"

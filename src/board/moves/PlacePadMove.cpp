@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "board/BoardGates.h"
-#include "board/ClientLink.h"
-#include "board/SeatTurn.h"
+#include "board/seat/BoardGates.h"
+#include "board/seat/ClientLink.h"
+#include "board/seat/SeatTurn.h"
 #include "board/trucks/SelectedTruck.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"

@@ -1,8 +1,8 @@
 #include "board/moves/TakeTruckMove.h"
 
-#include "board/BoardGates.h"
-#include "board/ClientLink.h"
-#include "board/SeatTurn.h"
+#include "board/seat/BoardGates.h"
+#include "board/seat/ClientLink.h"
+#include "board/seat/SeatTurn.h"
 #include "board/zoo/ZooPager.h"
 #include "core/KEOMemory.h"
 #include "rules/GameData.h"

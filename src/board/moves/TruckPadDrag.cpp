@@ -1,6 +1,6 @@
 #include "board/moves/TruckPadDrag.h"
 
-#include "board/BoardGates.h"
+#include "board/seat/BoardGates.h"
 #include "board/controls/ControlsHost.h"
 #include "board/trucks/DropTargets.h"
 #include "board/trucks/SelectedTruck.h"

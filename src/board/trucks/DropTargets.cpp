@@ -2,7 +2,7 @@
 
 #include "board/trucks/TruckFields.h"
 #include "board/trucks/FieldSelectionButton.h"
-#include "board/ClientLink.h"
+#include "board/seat/ClientLink.h"
 #include "rules/GameData.h"
 #include "ui/KEOWidgetManager.h"
 #include "board/trucks/FieldsOwner.h"

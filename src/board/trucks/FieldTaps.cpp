@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "board/BoardGates.h"
+#include "board/seat/BoardGates.h"
 #include "board/trucks/TruckFields.h"
 #include "board/trucks/FieldsOwner.h"
 #include "board/trucks/DropTargets.h"

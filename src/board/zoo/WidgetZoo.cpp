@@ -1,6 +1,6 @@
 #include "board/zoo/WidgetZoo.h"
 
-#include "board/BoardGates.h"
+#include "board/seat/BoardGates.h"
 #include "board/controls/BarnButton.h"
 #include "board/zoo/ZooPageHost.h"
 #include "core/KEOLogger.h"

@@ -1,7 +1,7 @@
 #include "board/zoo/ZooOverviewContainer.h"
 
-#include "board/BoardGates.h"
-#include "board/ClientLink.h"
+#include "board/seat/BoardGates.h"
+#include "board/seat/ClientLink.h"
 #include "rules/GameData.h"
 #include "ui/KEOWidgetButton.h"
 #include "scene/SceneHost.h"

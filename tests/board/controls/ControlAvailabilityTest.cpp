@@ -2,7 +2,7 @@
 
 #include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/controls/CoinButton.h"
 #include "InGameFixture.h"
 #include "board/money/MenuMoneyAction.h"

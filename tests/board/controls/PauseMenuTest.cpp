@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/GameServer.h"
 #include "InGameFixture.h"
 #include "ui/KEOWidgetManager.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "board/BoardLayout.h"
-#include "board/GameClient.h"
+#include "board/layout/BoardLayout.h"
+#include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "HeadlessGL.h"
 #include "InGameFixture.h"

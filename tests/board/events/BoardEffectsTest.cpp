@@ -15,7 +15,7 @@
 #include "rules/GMMARelease.h"
 #include "rules/GMMASwap.h"
 #include "rules/GMTruckSlotPlaced.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameMessageID.h"
 #include "InGameFixture.h"
 #include "audio/KEOSoundPlayer.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "EventTimelineFixture.h"
 #include "rules/GameData.h"
 #include "HeadlessGL.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/controls/BigButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/GameData.h"
 #include "InGameFixture.h"
 #include "core/KEOMemory.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/Enclosure.h"
 #include "rules/EnclosureSlot.h"
 #include "rules/GameData.h"

@@ -8,7 +8,7 @@
 #include "EventTimelineFixture.h"
 #include "rules/GameData.h"
 #include "core/KEOMemory.h"
-#include "board/OverlayServices.h"
+#include "board/events/OverlayServices.h"
 #include "rules/Player.h"
 #include "rules/ZooRules.h"
 #include "board/events/UIEventBarnInfo.h"

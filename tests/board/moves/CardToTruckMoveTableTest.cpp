@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/controls/BigButton.h"
-#include "parts/BoardPartsFixture.h"
+#include "BoardPartsFixture.h"
 #include "rules/GameMessageID.h"
 #include "rules/TGMData.h"
 #include "board/trucks/DragIDs.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "parts/BoardPartsFixture.h"
+#include "BoardPartsFixture.h"
 #include "rules/GMTruckSlotPlaced.h"
 #include "tutorial/TutorialConditionDropPad.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "HeadlessGL.h"
 #include "InGameFixture.h"
 #include "ui/KEODragObject.h"

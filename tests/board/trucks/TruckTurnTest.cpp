@@ -8,11 +8,11 @@
 
 #include "board/moves/BoardMoves.h"
 #include "board/controls/BigButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/trucks/DropTargets.h"
 #include "rules/Enclosure.h"
 #include "board/trucks/FieldSelectionButton.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameMessageID.h"
 #include "rules/GameServer.h"
 #include "InGameFixture.h"

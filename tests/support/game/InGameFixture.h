@@ -2,7 +2,7 @@
 #define INGAMEFIXTURE_H
 
 #include "board/Board.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"

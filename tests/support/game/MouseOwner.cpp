@@ -4,10 +4,10 @@
 
 #include "board/controls/BigButton.h"
 #include "board/Board.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/Enclosure.h"
 #include "board/trucks/FieldSelectionButton.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "ui/KEOMenuManager.h"
 #include "harness/KEOSDLHarness.h"

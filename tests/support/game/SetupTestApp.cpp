@@ -1,7 +1,7 @@
 #include "SetupTestApp.h"
 
 #include "board/Board.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "ui/KEOMenuBase.h"
 #include "ui/KEOMenuManager.h"

@@ -1,9 +1,9 @@
-#include "board/BoardTutorial.h"
+#include "board/tutorial/BoardTutorial.h"
 
 #include "board/controls/BigButton.h"
-#include "board/ClientLink.h"
-#include "board/ClientListener.h"
-#include "board/BoardLayout.h"
+#include "board/seat/ClientLink.h"
+#include "board/match/ClientListener.h"
+#include "board/layout/BoardLayout.h"
 #include "rules/GameData.h"
 #include "rules/GameServer.h"
 #include "core/KEOMemory.h"

@@ -1,4 +1,4 @@
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 
 #include "board/controls/BigButton.h"
 #include "board/controls/CoinButton.h"

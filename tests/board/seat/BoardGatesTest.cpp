@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "board/moves/BoardMoves.h"
-#include "board/BoardGates.h"
+#include "board/seat/BoardGates.h"
 #include "scene/AbsentHost.h"
 #include "tutorial/TutorialCondition.h"
 
 #include "board/controls/BigButton.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/controls/CoinButton.h"
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 #include "InGameFixture.h"
 #include "board/money/MenuMoneyAction.h"
 #include "board/trucks/DropTargets.h"

@@ -1,7 +1,7 @@
-#include "board/GameClient.h"
+#include "board/match/GameClient.h"
 
-#include "board/ClientListener.h"
-#include "board/MessageShow.h"
+#include "board/match/ClientListener.h"
+#include "board/match/MessageShow.h"
 #include "board/events/BoardEffects.h"
 #include "rules/BroadcastRules.h"
 #include "rules/Enclosure.h"

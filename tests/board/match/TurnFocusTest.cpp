@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InGameFixture.h"
-#include "board/BoardLayout.h"
+#include "board/layout/BoardLayout.h"
 #include "board/controls/MenuInGame.h"
 #include "board/controls/PlayerDisplay.h"
 #include "menus/GameOverDetails.h"

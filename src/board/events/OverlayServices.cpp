@@ -1,4 +1,4 @@
-#include "board/OverlayServices.h"
+#include "board/events/OverlayServices.h"
 
 #include "rules/GameData.h"
 #include "rules/Player.h"

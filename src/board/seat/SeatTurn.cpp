@@ -1,4 +1,4 @@
-#include "board/SeatTurn.h"
+#include "board/seat/SeatTurn.h"
 
 #include "rules/GameData.h"
 #include "rules/Player.h"

@@ -1,4 +1,4 @@
-#include "board/SpriteLayer.h"
+#include "board/layout/SpriteLayer.h"
 
 #include "scene/SpriteManager.h"
 

@@ -1,7 +1,7 @@
-#include "board/TurnPacing.h"
+#include "board/match/TurnPacing.h"
 
-#include "board/BoardGates.h"
-#include "board/GameClient.h"
+#include "board/seat/BoardGates.h"
+#include "board/match/GameClient.h"
 #include "board/zoo/ZooPager.h"
 #include "scene/SceneHost.h"
 #include "scene/UIEventManager.h"

@@ -1,4 +1,4 @@
-#include "board/BoardGates.h"
+#include "board/seat/BoardGates.h"
 
 #include "core/KEOMemory.h"
 #include "scene/SceneHost.h"

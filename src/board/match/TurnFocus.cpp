@@ -1,4 +1,4 @@
-#include "board/TurnFocus.h"
+#include "board/match/TurnFocus.h"
 
 #include "scene/SceneHost.h"
 #include "ui/KEOMenuBase.h"

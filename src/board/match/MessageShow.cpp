@@ -1,7 +1,7 @@
-#include "board/MessageShow.h"
+#include "board/match/MessageShow.h"
 
-#include "board/BoardLayout.h"
-#include "board/ClientListener.h"
+#include "board/layout/BoardLayout.h"
+#include "board/match/ClientListener.h"
 #include "board/events/UIEventAIBigButton.h"
 #include "board/events/UIEventAITruckUnload.h"
 #include "board/events/UIEventBubble.h"

@@ -1,8 +1,8 @@
 #ifndef GAMECLIENT_H
 #define GAMECLIENT_H
 
-#include "board/ClientLink.h"
-#include "board/MessageShow.h"
+#include "board/seat/ClientLink.h"
+#include "board/match/MessageShow.h"
 #include "scene/ClientState.h"
 #include "rules/GameMessageHandler.h"
 #include "rules/GameMessageSender.h"

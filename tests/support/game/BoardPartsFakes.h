@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/KEOApplication.h"
-#include "board/ClientListener.h"
+#include "board/match/ClientListener.h"
 #include "board/controls/ControlsHost.h"
 #include "board/controls/PlayerDisplay.h"
 #include "board/money/MoneyBoard.h"
