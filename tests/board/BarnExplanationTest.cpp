@@ -7,7 +7,6 @@
 #include "board/match/GameClient.h"
 #include "rules/GameData.h"
 #include "InGameFixture.h"
-#include "core/KEORandom.h"
 #include "harness/KEOSDLHarness.h"
 #include "ui/KEOWidgetManager.h"
 #include "ui/KEOWidgetButton.h"
@@ -28,20 +27,6 @@ namespace {
 // owner's simple policy until a pad of the taken truck fits none of its enclosures.
 class BarnExplanationTest : public InGameFixture {
 protected:
-    void StartSeededMatch(unsigned seed) {
-        ASSERT_TRUE(LaunchToMainMenu());
-        Setup()->SetRunTutorial(false);
-        Setup()->SetAskTutorial(false);
-        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat)
-            Setup()->SetPlayerState(seat, seat == 0   ? PLAYERSTATE_HUMAN
-                                          : seat <= 2 ? PLAYERSTATE_CPU
-                                                      : PLAYERSTATE_OFF);
-        KEO_RandomSeed(seed);
-        App()->RaiseStartGameFlag();
-        for (int i = 0; i < 600 && !(TheBoard() && !TheBoard()->GetZooPages().empty()); ++i) harness->StepFrames(1);
-        ASSERT_NE(nullptr, TheBoard());
-        harness->Wait(1000);
-    }
     TutorialManager* Tutor() const { return App()->GetTutorialManager(); }
     bool StepRuns() const { return Tutor() && Tutor()->IsTutorialActive(); }
     bool BoxShows(const char* key) const {
@@ -101,7 +86,8 @@ protected:
 };
 
 TEST_F(BarnExplanationTest, APadPickedUpThatFitsNoEnclosureExplainsTheBarnOnceAndHoldsItsPlacement) {
-    StartSeededMatch(11);
+    // The barn is still to be explained in this match.
+    ASSERT_NO_FATAL_FAILURE(StartMatch({2, 11, false}));
     ASSERT_FALSE(Setup()->GetHasSeenBarnTutorial());
     // The owner's policy places without drags, so only the pick-up below can start the pages.
     ASSERT_TRUE(PlayUntil([&] {

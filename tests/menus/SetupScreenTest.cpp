@@ -315,9 +315,7 @@ TEST_F(SetupScreenTest, EveryMatchFromAnUntouchedScreenHasTheShownSeats) {
         ExpectSeatShows(SEAT_4, PLAYERSTATE_CLOSED);
         TapPlay();
         ASSERT_TRUE(App()->IsStartGameFlagRaised());
-        for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i)
-            harness->StepFrames(1);
-        ASSERT_NE(nullptr, App()->GetBoard());
+        ASSERT_NO_FATAL_FAILURE(WaitForBoard());
         harness->Wait(1500);
         EXPECT_EQ(3, App()->GetBoard()->GetGameData()->GetPlayerCount());
         EXPECT_EQ(3u, App()->GetBoard()->GetZooPages().size());
@@ -448,8 +446,7 @@ TEST_F(SetupScreenTest, UnboughtSeatsStayClosedOnEveryWayBackToTheScreen) {
          [&] {
              OpenSetupScreen();
              TapPlay();
-             for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i)
-                 harness->StepFrames(1);
+             WaitForBoard();
              harness->Wait(1500);
              App()->RaiseQuitGameFlag();
              harness->Wait(1500);

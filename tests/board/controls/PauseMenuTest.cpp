@@ -142,8 +142,7 @@ TEST_F(PauseMenuTest, QuitLeavesTheMatchForAFreshMainMenuWithoutAnything) {
     EXPECT_EQ(profileBefore, ProfileFile()) << "leaving a match scores nothing";
     // The fresh main menu starts the next match as the first one did.
     App()->RaiseStartGameFlag();
-    for (int i = 0; i < 600 && !TheBoard(); ++i) harness->StepFrames(1);
-    ASSERT_NE(nullptr, TheBoard());
+    ASSERT_NO_FATAL_FAILURE(WaitForBoard());
     EXPECT_NE(nullptr, Pause());
 }
 

@@ -10,7 +10,6 @@
 #include "core/KEOMemory.h"
 #include "rules/Pad.h"
 #include "rules/Player.h"
-#include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "SetupTestApp.h"
 #include "scene/SpriteBase.h"
@@ -38,18 +37,7 @@ class EventPauseTest : public SetupTestApp {
 protected:
     void StartMatch() {
         ASSERT_TRUE(LaunchToMainMenu());
-        Setup()->SetRunTutorial(false);
-        Setup()->SetAskTutorial(false);
-        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
-            Setup()->SetPlayerState(seat, seat == 0   ? PLAYERSTATE_HUMAN
-                                          : seat <= 2 ? PLAYERSTATE_CPU
-                                                      : PLAYERSTATE_OFF);
-        }
-        App()->RaiseStartGameFlag();
-        for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i) {
-            harness->StepFrames(1);
-        }
-        ASSERT_NE(nullptr, App()->GetBoard());
+        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu({2, std::nullopt, false}));
         harness->StepFrames(200);  // the loading screen has gone
     }
     UIEventManager* Events() const { return App()->GetEventManager(); }

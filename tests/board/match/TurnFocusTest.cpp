@@ -22,7 +22,7 @@ class TurnFocusTest : public InGameFixture {
 protected:
     void SetUp() override {
         InGameFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartMatch(2, MATCH_SEED));
+        ASSERT_NO_FATAL_FAILURE(StartMatch({2, MATCH_SEED}));
     }
 
     KEOWidgetButton* PauseButton() const { return TheBoard()->GetLayout()->pauseButton; }

@@ -146,7 +146,7 @@ protected:
 
 // Seeded: in some deals the owner is never offered a stall before the match ends.
 TEST_F(BoardGatesTest, AMatchAsksEveryGateAndFindsEachOpen) {
-    ASSERT_NO_FATAL_FAILURE(StartMatch(2, 5));
+    ASSERT_NO_FATAL_FAILURE(StartMatch({2, 5}));
     Board* board = TheBoard();
     ASSERT_NO_FATAL_FAILURE(Reach(MONEY_MENU_OPEN));
     EXPECT_TRUE(MoneyMenu()->ButtonPress(MenuMoneyAction::ID_BACK)) << "the back button closes the menu";

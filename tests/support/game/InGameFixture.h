@@ -9,12 +9,11 @@
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "ScriptedOwner.h"
+#include "MatchSeats.h"
 #include "SetupTestApp.h"
-#include "core/KEORandom.h"
 #include "scene/UIEventManager.h"
 
 #include <functional>
-#include <optional>
 
 // The real game with a running match of the owner (seat 0) and computer seats, for the screens
 // shown over the board.
@@ -23,11 +22,10 @@ protected:
     // Launches the game up to its main menu; a fixture may run another application.
     virtual bool LaunchGame() { return LaunchToMainMenu(); }
 
-    // A seed makes the deal the same in every run; without one, each run meets a new match.
-    void StartMatch(unsigned short computers, std::optional<unsigned> seed = std::nullopt) {
+    // Launches the game and starts a match of those seats from its main menu.
+    void StartMatch(const MatchSeats& seats) {
         ASSERT_TRUE(LaunchGame());
-        if (seed) KEO_RandomSeed(*seed);
-        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu(computers));
+        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu(seats));
         // The controls slide in after the start.
         harness->Wait(1000);
     }

@@ -33,7 +33,6 @@
 #include "SetupTestApp.h"
 #include "scene/UIEventManager.h"
 #include "board/zoo/WidgetZoo.h"
-#include "core/KEORandom.h"
 
 // The real game stopped at the owner's turn, a position arranged in all three copies of the game
 // data, and the ways to compare them, for the money actions' tests.
@@ -124,16 +123,7 @@ protected:
     // The deal follows the seed, so every run meets the same match.
     void StartAtOwnersTurn(unsigned seed = 23) {
         ASSERT_TRUE(LaunchToMainMenu());
-        KEO_RandomSeed(seed);
-        Setup()->SetRunTutorial(false);
-        Setup()->SetAskTutorial(false);
-        for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
-            Setup()->SetPlayerState(seat, seat == 0   ? PLAYERSTATE_HUMAN
-                                          : seat <= 2 ? PLAYERSTATE_CPU
-                                                      : PLAYERSTATE_OFF);
-        }
-        App()->RaiseStartGameFlag();
-        ASSERT_TRUE(RunUntil([&] { return TheBoard() && !TheBoard()->GetZooPages().empty(); }));
+        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu({2, seed, false}));
         ASSERT_TRUE(RunUntil([&] { return OwnersTurnSettled(); })) << "the owner's turn never came";
     }
 

@@ -42,24 +42,28 @@ void SetupTestApp::SetUp() {
     setenv("XDG_DATA_HOME", documents.c_str(), 1);
 }
 
-void SetupTestApp::StartMatchFromMainMenu(unsigned short computers) {
+void SetupTestApp::StartMatchFromMainMenu(const MatchSeats& seats) {
     Setup()->SetRunTutorial(false);
     Setup()->SetAskTutorial(false);
-    // No tutorial page holds these matches: the barn counts as explained.
-    Setup()->SetHasSeenBarnTutorial(true);
+    if (seats.markBarnExplained) Setup()->SetHasSeenBarnTutorial(true);
     for (unsigned short seat = 0; seat < QGameSetup::SEAT_COUNT; ++seat) {
         PlayerState state = PLAYERSTATE_OFF;
         if (seat == 0)
             state = PLAYERSTATE_HUMAN;
-        else if (seat <= computers)
+        else if (seat <= seats.computers)
             state = PLAYERSTATE_CPU;
         Setup()->SetPlayerState(seat, state);
     }
+    if (seats.seed) KEO_RandomSeed(*seats.seed);
     App()->RaiseStartGameFlag();
-    for (int i = 0; i < 600 && !(App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty()); ++i) {
-        harness->StepFrames(1);
-    }
+    WaitForBoard();
+}
+
+void SetupTestApp::WaitForBoard() {
+    auto shown = [this] { return App()->GetBoard() && !App()->GetBoard()->GetZooPages().empty(); };
+    for (int i = 0; i < 600 && !shown(); ++i) harness->StepFrames(1);
     ASSERT_NE(nullptr, App()->GetBoard());
+    ASSERT_TRUE(shown()) << "the board never showed its zoo pages";
 }
 
 bool SetupTestApp::OwnersTurnSettled() const {

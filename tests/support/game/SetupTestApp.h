@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HeadlessApp.h"
+#include "MatchSeats.h"
 
 class KEOMenuBase;
 class KEOWidgetButton;
@@ -33,9 +34,12 @@ protected:
     bool LaunchToMainMenu(unsigned seed);
     // Presses the main menu's play button and waits until the setup screen rests.
     void OpenSetupScreen();
-    // From the main menu, starts a match of the owner (seat 0) and the next `computers` seats
-    // for the computer, with no tutorial, and waits until the board shows its zoo pages.
-    void StartMatchFromMainMenu(unsigned short computers);
+    // From the main menu, starts a match of those seats, dealt from their seed when they have one,
+    // and waits until the board shows its zoo pages.
+    void StartMatchFromMainMenu(const MatchSeats& seats);
+    // After the start flag is raised: steps frames, within a fixed budget, until the board shows
+    // its zoo pages; a board that never came, or came without them, fails the test.
+    void WaitForBoard();
     // The owner (seat 0) is on turn with nothing left to show: the client idle with no message
     // pending, the board settled, no notice or turn switch to come.
     bool OwnersTurnSettled() const;
