@@ -22,6 +22,8 @@
 #include "ui/KEOMenuBase.h"
 #include "rules/QGameSetup.h"
 #include "scene/SpriteManager.h"
+#include "sidemenus/DialogShopConfirm.h"
+#include "sidemenus/MenuShop.h"
 #include "tutorial/TutorialManager.h"
 #include "scene/UIEventLoading.h"
 
@@ -203,9 +205,14 @@ void QuillabeeApplication::OpenMainMenu() {
 
 // The menus that the main menu's buttons open (the shop, the profile, the options and the
 // manual); each hands back to the main menu when it closes. They are made afresh with every main
-// menu, as the switch to the board deletes all menus. The shop registers its own confirmation.
+// menu, as the switch to the board deletes all menus. The shop's confirmation follows the shop,
+// which asks through it; a dialog that cannot be registered leaves the shop without one.
 void QuillabeeApplication::RegisterSideMenus() {
-    for (ScreenId id : {ScreenId::SHOP, ScreenId::PROFILE, ScreenId::OPTIONS, ScreenId::MANUAL}) {
+    if (auto* shop = dynamic_cast<MenuShop*>(ScreenFactory::Register(ScreenId::SHOP, *this))) {
+        KEOMenuBase* dialog = ScreenFactory::Register(ScreenId::SHOP_CONFIRM, *this, *shop);
+        shop->SetConfirmDialog(dynamic_cast<DialogShopConfirm*>(dialog));
+    }
+    for (ScreenId id : {ScreenId::PROFILE, ScreenId::OPTIONS, ScreenId::MANUAL}) {
         ScreenFactory::Register(id, *this);
     }
 }
@@ -274,14 +281,24 @@ Board* QuillabeeApplication::CreateBoard() {
     board = made;
     made->Resize(0, 0, 480, 320);
     made->Init();
-    // The manual and the options of the pause menu; the board's library cannot make side menus.
-    ScreenFactory::Register(ScreenId::MANUAL, *this);
-    ScreenFactory::Register(ScreenId::OPTIONS, *this);
+    RegisterMatchScreens(*made);
     if (KEOWidgetManager* widgets = GetWidgetManager()) {
         widgets->AddWidget(made);
         widgets->SetFocus(made);
     }
     return made;
+}
+
+// The panels over the match, made from the board's parts, then the manual and the options that
+// its pause menu opens. The front end's menus were deleted as the match started, its confirmation
+// dialog with them: the match's own takes the name.
+void QuillabeeApplication::RegisterMatchScreens(Board& made) {
+    for (ScreenId id : {ScreenId::BUY, ScreenId::CONFIRM_DIALOG, ScreenId::MONEY_ACTION, ScreenId::BARN,
+                        ScreenId::GAME_OVER, ScreenId::IN_GAME_MENU}) {
+        ScreenFactory::Register(id, *this, made);
+    }
+    ScreenFactory::Register(ScreenId::MANUAL, *this);
+    ScreenFactory::Register(ScreenId::OPTIONS, *this);
 }
 
 void QuillabeeApplication::CloseBoard() {

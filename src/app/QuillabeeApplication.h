@@ -74,8 +74,8 @@ protected:
     void StartMenuMusic();
     void StartBoard();
     void CloseBoard();
-    // Builds, sizes, starts and adds the board, and gives it the focus; null when none can be
-    // built, and then the match ends at once.
+    // Builds, sizes and starts the board, registers the screens over its match, adds it and gives
+    // it the focus; null when none can be built, and then the match ends at once.
     virtual Board* CreateBoard();
 
 private:
@@ -83,6 +83,7 @@ private:
     void ApplyVolumes();
     void OpenMainMenu();
     void RegisterSideMenus();
+    void RegisterMatchScreens(Board& made);
     void UpdateTutorial();
     void DrawTutorial(KEOGraphics* g);
     void DeleteTutorialManager();

@@ -5,7 +5,6 @@
 #include "board/layout/BoardLayout.h"
 #include "board/tutorial/BoardTutorial.h"
 #include "board/controls/CoinButton.h"
-#include "menus/DialogConfirm.h"
 #include "board/trucks/DropTargets.h"
 #include "board/trucks/FieldTaps.h"
 #include "board/trucks/FieldSelectionButton.h"
@@ -23,13 +22,8 @@
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 #include "board/money/BarnPickButton.h"
-#include "board/money/MenuBarn.h"
-#include "board/money/MenuBuy.h"
-#include "board/money/MenuMoneyAction.h"
 #include "board/moves/BoardMoves.h"
 #include "board/moves/TruckPadDrag.h"
-#include "menus/MenuGameOver.h"
-#include "board/controls/MenuInGame.h"
 #include "scene/SceneAssets.h"
 #include "board/controls/PlayerDisplay.h"
 #include "ai/QAIClient.h"
@@ -65,11 +59,6 @@ const unsigned RELEASED_CARD_DELAY_MS = 500;
 const short RELEASED_CARD_SIDEWAYS = 120;
 const short RELEASED_CARD_ARC = 30;
 const unsigned RELEASED_CARD_LIFETIME_MS = 1500;
-
-void Register(SceneHost& host, ScreenId id, std::unique_ptr<KEOMenuBase> menu, const char* widgetName) {
-    if (widgetName) menu->SetName(widgetName);
-    host.AddMenu(id, std::move(menu));
-}
 
 }  // namespace
 
@@ -128,10 +117,9 @@ void Board::Init() {
     ownZooOverview.reset(KEONEW ZooOverviewContainer(gameData.get(), gameClient.get(), gates, host));
     zooOverview = ownZooOverview.get();
     aiClient.reset(KEONEW QAIClient(server.get()));
-    // The money actions and their menus send through the client, so they come after it.
+    // The money actions send through the client, so they come after it.
     moneyActions = std::make_unique<MoneyActions>(MoneyActionFrame::Wiring{
         *gameData, *gameClient, *layout, *host.GetEventManager(), *this, pager->GetPages(), *this, *this, host});
-    CreateMenus();
     tutorialMatch.reset(KEONEW BoardTutorial(*this, *gameData, *server, *aiClient, *gameClient, host));
     if (TutorialManager* manager = gates.Manager()) manager->SetMatch(tutorialMatch.get());
     // A tutorial step plays the computer seats itself; the board's computer client waits meanwhile.
@@ -141,18 +129,6 @@ void Board::Init() {
         });
     }
     server->Init(gameData->playerCount);
-}
-
-void Board::CreateMenus() {
-    Register(host, ScreenId::BUY, std::make_unique<MenuBuy>(host, this, moneyActions.get()), nullptr);
-    Register(host, ScreenId::CONFIRM_DIALOG, std::make_unique<DialogConfirm>(host, this, moneyActions.get()), nullptr);
-    Register(host, ScreenId::MONEY_ACTION,
-             std::make_unique<MenuMoneyAction>(*gameData, *moneyActions, *layout, gates, *this, *this, host),
-             "MenuMoneyAction");
-    Register(host, ScreenId::BARN, std::make_unique<MenuBarn>(*gameData, *gameClient, *moneyActions, *this, host),
-             "MenuBarn");
-    Register(host, ScreenId::GAME_OVER, std::make_unique<MenuGameOver>(host, this), "MenuGameOver");
-    Register(host, ScreenId::IN_GAME_MENU, std::make_unique<MenuInGame>(this, &host), "MenuInGame");
 }
 
 void Board::StartGame() {

@@ -72,8 +72,11 @@ public:
     // The clients leave before the server they are registered with.
     ~Board() override;
 
-    // Creates the match: the game data, the in-game menus, the server and both clients, and deals.
+    // Creates the match: the game data, the server and both clients, the money actions, and deals.
+    // The panels over the match are made from its parts afterwards, by whoever registers them.
     void Init();
+    // Whether Init has made the match, so the panels over it can be made from its parts.
+    bool IsMatchMade() const { return moneyActions != nullptr; }
     void Update() override;
     void Draw(KEOGraphics* g) override;
 
@@ -141,6 +144,8 @@ public:
     CLIENT_STATE GetClientState() override;
 
     GameClient* GetGameClient() const { return gameClient.get(); }
+    // What the tutorial lets the owner touch; the money actions' rows ask it.
+    const BoardGates& GetGates() const { return gates; }
     // Made by Init.
     MoneyActions& GetMoneyActions() override { return *moneyActions; }
     QAIClient* GetAIClient() const { return aiClient.get(); }
@@ -160,7 +165,6 @@ public:
     const VisitorOverlay& GetVisitorOverlay() const { return visitorOverlay; }
 
 private:
-    void CreateMenus();
     // Builds the taken truck's bar and the parts that unload it, before the controls they serve.
     void CreateUnloading();
     // A turn switch has completed: the strip, the big button and the controls follow the new turn.

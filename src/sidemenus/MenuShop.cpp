@@ -14,7 +14,6 @@
 #include "sidemenus/WidgetButtonShop.h"
 
 #include <cstdio>
-#include <memory>
 
 const MenuShop::Item MenuShop::ITEMS[2] = {
     {BUTTON_SEAT_4, QGameSetup::SHOP_ITEM_SLOT4, "GameSetup.Slot4.Name", 10000, "shop_player_4.png",
@@ -50,16 +49,15 @@ MenuShop::MenuShop(SceneHost& screenHost)
       offeredItem(nullptr),
       host(screenHost) {
     Resize(0, 0, 480, 320);
-    auto dialog = std::make_unique<DialogShopConfirm>(screenHost, this);
-    confirmDialog = dialog.get();
-    if (!screenHost.AddMenu(ScreenId::SHOP_CONFIRM, std::move(dialog))) {
-        KEO_LOG_ERROR("Without its confirmation dialog the shop sells nothing.");
-        confirmDialog = nullptr;
-    }
 }
 
 // The dialog belongs to the menu manager.
 MenuShop::~MenuShop() {}
+
+void MenuShop::SetConfirmDialog(DialogShopConfirm* dialog) {
+    confirmDialog = dialog;
+    if (!confirmDialog) KEO_LOG_ERROR("Without its confirmation dialog the shop sells nothing.");
+}
 
 bool MenuShop::IsDisabledFor(const Item& item, int stars, bool bought) { return !bought && stars < item.price; }
 

@@ -13,9 +13,9 @@ class QGameSetup;
 class WidgetButtonShop;
 
 // The star shop, registered as "Shop": the owner's stars open seat 4 (10000 stars) and seat 5
-// (20000 stars). An item that is not bought asks first through "ShopConfirm", which the shop
-// makes and registers itself; Buy spends the stars, opens the seat in the game setup and saves
-// the profile at once. It slides down from the top and hands back to "Main".
+// (20000 stars). An item that is not bought asks first through "ShopConfirm", the dialog that is
+// registered after the shop and handed to it; Buy spends the stars, opens the seat in the game
+// setup and saves the profile at once. It slides down from the top and hands back to "Main".
 class MenuShop : public KEOMenuBase {
 public:
     static const unsigned BUTTON_SEAT_4 = 109;
@@ -47,6 +47,8 @@ public:
     void Close() override;
     bool ButtonPress(unsigned id) override;
 
+    // The registered dialog that asks before a purchase; without one the shop sells nothing.
+    void SetConfirmDialog(DialogShopConfirm* dialog);
     DialogShopConfirm* GetConfirmDialog() const { return confirmDialog; }
     WidgetButtonShop* GetItemButton(unsigned id) const;
     // An item's button is disabled while the stars do not reach its price and it is not bought.

@@ -26,7 +26,8 @@ public:
     }
 };
 
-// The in-game dialog, made as the board makes it, over the running main menu.
+// The in-game dialog, made as a match's is (with the board and its money actions), over the running
+// main menu.
 class DialogConfirmTest : public SetupTestApp {
 protected:
     void SetUp() override {

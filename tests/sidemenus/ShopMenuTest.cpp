@@ -10,6 +10,7 @@
 #include "rules/QGameSetup.h"
 #include "SideMenuFixture.h"
 #include "sidemenus/WidgetButtonShop.h"
+#include "ZooTestHelpers.h"
 
 namespace {
 
@@ -163,6 +164,19 @@ TEST_F(ShopMenuTest, CancelBuysNothingAndPressesWhileSlidingDoNothing) {
     TapItem(MenuShop::BUTTON_SEAT_4);
     EXPECT_EQ("10000x", Dialog()->GetPriceText());
     EXPECT_EQ(2u, Dialog()->children.size());
+}
+
+TEST_F(ShopMenuTest, WithoutItsConfirmationDialogTheShopSellsNothing) {
+    OpenWithStars(25000);
+    const std::string log = zootest::CaptureLog([&] { Shop()->SetConfirmDialog(nullptr); });
+    EXPECT_NE(std::string::npos, log.find("Without its confirmation dialog the shop sells nothing."));
+    TapItem(MenuShop::BUTTON_SEAT_4);
+    EXPECT_FALSE(Dialog()->IsOpen());
+    EXPECT_TRUE(Shop()->ButtonPress(DialogShopConfirm::BUTTON_BUY));
+    EXPECT_EQ(25000, Setup()->GetStars());
+    EXPECT_FALSE(Setup()->IsShopItemBought(QGameSetup::SHOP_ITEM_SLOT4));
+    TapBack(Shop());
+    ExpectBackAtMain("Shop");
 }
 
 TEST_F(ShopMenuTest, ABoughtSeatStaysBoughtAfterRestartingInTheOtherLanguage) {
