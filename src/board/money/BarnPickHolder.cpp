@@ -13,14 +13,20 @@ BarnPickHolder::BarnPickHolder(KEOWidget& parentWidget, KEOButtonListener& butto
       listener(buttons),
       layout(boardLayout),
       dragStarted(std::move(onDragStarted)),
-      pick(nullptr) {}
+      pick(nullptr),
+      dragged(false) {}
 
 void BarnPickHolder::Show(const Pad& pad, int ownerCharacter) {
     if (!pick) {
         pick = KEONEW BarnPickButton(&listener);
-        pick->SetDragStarted(dragStarted);
+        pick->SetDragStarted([this] {
+            dragged = true;
+            if (dragStarted) dragStarted();
+        });
         parent.AddWidget(pick);
     }
+    // A new pad waits on the pick until the player takes it up.
+    dragged = false;
     pick->SetPad(pad);
     pick->SetPlayerCharacterID(static_cast<CHARACTER>(ownerCharacter));
     CoverPauseButton(true);
@@ -31,6 +37,7 @@ void BarnPickHolder::Remove() {
     pick->RemovePad();
     pick->StartRemove();
     pick = nullptr;
+    dragged = false;
     CoverPauseButton(false);
 }
 

@@ -27,6 +27,9 @@ public:
     BarnPickButton* Get() const { return pick; }
     // Shown and not yet on its way out.
     bool Ready() const;
+    // The pad has been taken up from the pick since it was shown: only from then on are the
+    // fields that take it lit, and they stay lit when it is let go elsewhere.
+    bool WasDragged() const { return pick && dragged; }
 
 private:
     void CoverPauseButton(bool covered);
@@ -36,6 +39,7 @@ private:
     BoardLayout& layout;
     std::function<void()> dragStarted;
     BarnPickButton* pick;
+    bool dragged;
 };
 
 #endif

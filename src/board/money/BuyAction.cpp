@@ -33,6 +33,7 @@ void BuyAction::SelectPadFromBarn(unsigned short player, unsigned short barnInde
     choice.pad = *pad;
     frame.Pick().Show(*pad, seller->character);
     frame.Board().ViewZoo(data.currentPlayer, false);
+    // Nothing is lit yet: the enclosures that take the pad light once it is taken up.
     frame.RefreshFields();
 }
 
@@ -77,7 +78,8 @@ bool BuyAction::PlacePick(unsigned short enclosure) {
 
 MoneyActionFrame::FieldOffers BuyAction::Offers() const {
     MoneyActionFrame::FieldOffers offers;
-    if (choice.barnItemID < 0 || choice.destEncID >= 0 || !frame.Pick().Get()) return offers;
+    // The fields light when the player takes the pad up from the pick, not when it is chosen.
+    if (choice.barnItemID < 0 || choice.destEncID >= 0 || !frame.Pick().WasDragged()) return offers;
     for (unsigned short e = 0; e < MoneyActionFrame::FIELD_COUNT; ++e)
         offers.enclosure[e] = frame.DropSlot(e, choice.pad) >= 0;
     return offers;

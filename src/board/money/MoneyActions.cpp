@@ -134,9 +134,7 @@ bool MoneyActions::PressField(unsigned id, CLIENT_STATE state) {
         move.SelectEnclosure(e);
         return true;
     }
-    if (enclosureField && (state == CLIENT_STATE_BUY_CHOSEN || state == CLIENT_STATE_MOVE_CHOSEN)) {
-        PlacePick(e);
-        return true;
-    }
-    return enclosureField || stallField;
+    // The barn pick's pad is placed only by dropping it on a field; outside a swap a touch on an
+    // enclosure field is not the action's.
+    return stallField;
 }

@@ -131,6 +131,7 @@ private:
     void BarnPickDragStarted();
     // The pick's pad into that enclosure, when the running buy or move has one and it fits there.
     bool PlacePick(unsigned short enclosure);
+    // A press on an enclosure or stall field while an action runs; true when it is taken.
     bool PressField(unsigned id, CLIENT_STATE state);
 
     MoneyActionFrame frame;

@@ -36,6 +36,7 @@ void MoveAction::SelectBarn(unsigned short barnIndex) {
     choice.pad = *pad;
     frame.Pick().Show(*pad, player->character);
     frame.ShowHint("MoneyActionExecute.Move.DragToTarget");
+    // The barn field and the stall fields go out; the enclosures light once the pad is taken up.
     frame.RefreshFields();
 }
 
@@ -126,9 +127,10 @@ bool MoveAction::StallFieldOffered(unsigned short e) const {
 
 MoneyActionFrame::FieldOffers MoveAction::Offers() const {
     MoneyActionFrame::FieldOffers offers;
-    const bool pickWaits = choice.moveFromBarn && choice.destEncID < 0 && frame.Pick().Get();
+    // As for a buy: the enclosures light once the barn animal is taken up from the pick.
+    const bool pickTakenUp = choice.moveFromBarn && choice.destEncID < 0 && frame.Pick().WasDragged();
     for (unsigned short e = 0; e < MoneyActionFrame::FIELD_COUNT; ++e) {
-        offers.enclosure[e] = pickWaits && frame.DropSlot(e, choice.pad) >= 0;
+        offers.enclosure[e] = pickTakenUp && frame.DropSlot(e, choice.pad) >= 0;
         offers.stall[e] = StallFieldOffered(e);
         offers.stallChosen[e] = e == choice.selectedEnc1 || e == choice.selectedEnc2;
     }

@@ -48,7 +48,9 @@ bool FieldTaps::IsPlacementField(unsigned id) {
 }
 
 bool FieldTaps::Begin(unsigned field) {
-    if (!IsPlacementField(field)) return false;
+    // While a money action runs the fields are its own: a touch that it leaves (the barn pick is
+    // placed only by a drop) is no placement of a truck pad either.
+    if (!IsPlacementField(field) || moneyActions.OwnsFields()) return false;
     tappedField = field;
     tapStart = TouchPoint(screenHost);
     return true;

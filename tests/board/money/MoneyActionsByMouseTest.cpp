@@ -67,23 +67,6 @@ public:
         ASSERT_TRUE(WaitMenuOpen("Buy"));
         ASSERT_NO_FATAL_FAILURE(TapWidget(FindButton(MenuNamed("Buy"), MenuBuy::BUTTON_CLOSE)));
     }
-    // The pick has slid in once the panel that chose its pad is gone.
-    BarnPickButton* RestingPick() {
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                BarnPickButton* pick = Actions().GetBarnPick();
-                return pick && !pick->IsMoving() && !MenuNamed("Barn")->IsOpen() && !MenuNamed("Buy")->IsOpen();
-            },
-            600))
-            << "no barn pick came to rest";
-        return Actions().GetBarnPick();
-    }
-    TKEOPoint<int> PickCentre() {
-        BarnPickButton* pick = RestingPick();
-        if (!pick) return TKEOPoint<int>();
-        const TKEORect<int> rect = pick->GetPickRect();
-        return TKEOPoint<int>(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    }
     TKEOPoint<int> Centre(KEOWidgetContainer* w) const {
         const TKEORect<int> rect = w->GetRectAbs();
         return TKEOPoint<int>(rect.x + rect.width / 2, rect.y + rect.height / 2);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "BoardPartsFixture.h"
+#include "board/money/BarnPickButton.h"
 #include "rules/GMMABuy.h"
 #include "rules/GMMAMove.h"
 #include "rules/GMMARelease.h"
 #include "rules/GMMASwap.h"
 #include "rules/GameMessageID.h"
+#include "ui/KEODragObject.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ struct ActionCase {
 
 // A failing case names itself.
 void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
+
+// The finger lands on the pad of the resting pick: the widget manager starts the drag of its
+// object and calls the object's start callback.
+void TakeUpPick(MoneyActions& a) {
+    BarnPickButton* pick = a.GetBarnPick();
+    ASSERT_NE(nullptr, pick) << "no barn pick";
+    ASSERT_NE(nullptr, pick->dragObject) << "the pick holds no pad";
+    pick->dragObject->startCallback(pick->dragObject->objectId);
+}
 
 std::string Wire(unsigned id) { return GameMessage(id).ToText(); }
 std::string Wire(const GameMessage& message) { return message.ToText(); }
@@ -445,10 +456,32 @@ const FieldsCase FIELDS_CASES[] = {
      "nothing"},
     {"move: a barn animal and a stall", BARN_CAMEL_AND_A_STALL,
      [](MoneyActions& a, Player& p) { a.StartAction(MONEY_ACTION_MOVE, &p); }, "barn S0"},
-    {"move: the barn animal picked", BARN_CAMEL_AND_A_STALL,
+    {"move: the barn animal picked, the barn and the stalls go and no enclosure lights", BARN_CAMEL_AND_A_STALL,
      [](MoneyActions& a, Player& p) {
          a.StartAction(MONEY_ACTION_MOVE, &p);
          a.Move_SelectBarn(0);
+     },
+     "nothing"},
+    {"move: the board's refresh while the pick rests lights nothing", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+         a.UpdateFields();
+     },
+     "nothing"},
+    {"move: the pick taken up lights the enclosures that take it", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+         TakeUpPick(a);
+     },
+     "E0 E1 E2"},
+    {"move: the pick let go over no field keeps them lit", BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+         TakeUpPick(a);
+         a.UpdateFields();
      },
      "E0 E1 E2"},
     {"move: the stall chosen", BARN_CAMEL_AND_A_STALL,
@@ -461,19 +494,47 @@ const FieldsCase FIELDS_CASES[] = {
      [](MoneyActions& a, Player& p) {
          a.StartAction(MONEY_ACTION_MOVE, &p);
          a.Move_SelectBarn(0);
+         TakeUpPick(a);
          a.BarnPickDropped(ENCLOSURE + 1);
      },
      "nothing"},
-    {"buy: the pad picked", A_PANDA_AND_ANOTHER_BARN,
+    {"buy: the pad picked lights no enclosure", A_PANDA_AND_ANOTHER_BARN,
      [](MoneyActions& a, Player& p) {
          a.StartAction(MONEY_ACTION_BUY, &p);
          a.Buy_SelectPadFromBarn(SELLER, 0);
+         a.UpdateFields();
+     },
+     "nothing"},
+    {"buy: the pick taken up lights the enclosures that take the camel", A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+         TakeUpPick(a);
      },
      "E1 E2"},
+    {"buy: the pick dropped where the camel does not fit keeps them lit", A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+         TakeUpPick(a);
+         a.BarnPickDropped(ENCLOSURE + 0);
+         a.UpdateFields();
+     },
+     "E1 E2"},
+    {"buy: the pick taken up and the buy cancelled", A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+         TakeUpPick(a);
+         a.Buy_Cancel();
+         a.UpdateFields();
+     },
+     "nothing"},
     {"buy: the pad dropped", A_PANDA_AND_ANOTHER_BARN,
      [](MoneyActions& a, Player& p) {
          a.StartAction(MONEY_ACTION_BUY, &p);
          a.Buy_SelectPadFromBarn(SELLER, 0);
+         TakeUpPick(a);
          a.BarnPickDropped(ENCLOSURE + 1);
      },
      "nothing"},
@@ -487,6 +548,117 @@ const FieldsCase FIELDS_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fields, MoneyActionFields, testing::ValuesIn(FIELDS_CASES),
                          [](const testing::TestParamInfo<FieldsCase>& info) {
+                             return boardparts::TestName(info.param.name);
+                         });
+
+// A press on one of the board's fields while an action runs: a swap chooses its enclosures and a
+// move its stalls by presses, but the barn pick's pad is placed only by a drop, so a press on an
+// enclosure field during a buy or a move is left to the rest of the board.
+struct PressCase {
+    const char* name;
+    Position position;
+    Choices choices;
+    unsigned field;
+    bool taken;
+    std::vector<std::string> sent;
+    CLIENT_STATE stateAfter;
+    std::string litAfter;
+};
+
+// A failing case names itself.
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
+class MoneyActionFieldPresses : public MoneyActionsTableBase, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(MoneyActionFieldPresses, OnlyTheSwapAndTheStallMoveTakeAPressOnAField) {
+    const PressCase& c = GetParam();
+    if (c.position) c.position(Data());
+    c.choices(*moneyActions, Seat(OWNER));
+    EXPECT_EQ(c.taken, moneyActions->ButtonPress(c.field));
+    EXPECT_FALSE(fieldTaps->Begin(c.field)) << "the fields are the action's, no tap of a truck pad";
+    EXPECT_EQ(c.sent, TakeSent());
+    EXPECT_EQ(c.stateAfter, client->GetState());
+    EXPECT_EQ(c.litAfter, LitFields());
+}
+
+const PressCase PRESS_CASES[] = {
+    {"buy: a lit enclosure field pressed places nothing",
+     A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+         TakeUpPick(a);
+     },
+     ENCLOSURE + 1,
+     false,
+     {Wire(MoneyActionBuyStart)},
+     CLIENT_STATE_BUY_CHOSEN,
+     "E1 E2"},
+    {"buy: an enclosure field pressed while the pick rests",
+     A_PANDA_AND_ANOTHER_BARN,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_BUY, &p);
+         a.Buy_SelectPadFromBarn(SELLER, 0);
+     },
+     ENCLOSURE + 2,
+     false,
+     {Wire(MoneyActionBuyStart)},
+     CLIENT_STATE_BUY_CHOSEN,
+     "nothing"},
+    {"move: a lit enclosure field pressed places nothing",
+     BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+         TakeUpPick(a);
+     },
+     ENCLOSURE + 1,
+     false,
+     {Wire(MoneyActionMoveStart)},
+     CLIENT_STATE_MOVE_CHOSEN,
+     "E0 E1 E2"},
+    {"move: an enclosure field pressed while the pick rests",
+     BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_MOVE, &p);
+         a.Move_SelectBarn(0);
+     },
+     ENCLOSURE + 2,
+     false,
+     {Wire(MoneyActionMoveStart)},
+     CLIENT_STATE_MOVE_CHOSEN,
+     "nothing"},
+    {"swap: a press chooses an enclosure",
+     TWO_ENCLOSURES_THAT_EXCHANGE,
+     [](MoneyActions& a, Player& p) {
+         a.StartAction(MONEY_ACTION_SWAP, &p);
+         a.UpdateFields();
+     },
+     ENCLOSURE + 0,
+     true,
+     {Wire(MoneyActionSwapStart)},
+     CLIENT_STATE_SWAP_CHOSEN,
+     "E0 E2"},
+    {"move: a press chooses the stall to move",
+     BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) { a.StartAction(MONEY_ACTION_MOVE, &p); },
+     BoardLayout::ID_STALL_FIELD_FIRST + 0,
+     true,
+     {Wire(MoneyActionMoveStart)},
+     CLIENT_STATE_MOVE_CHOSEN,
+     "S0 S1 S2"},
+    {"move: the barn field is taken and opens the barn panel",
+     BARN_CAMEL_AND_A_STALL,
+     [](MoneyActions& a, Player& p) { a.StartAction(MONEY_ACTION_MOVE, &p); },
+     BoardLayout::ID_BARN_FIELD,
+     true,
+     {Wire(MoneyActionMoveStart)},
+     CLIENT_STATE_MOVE_CHOSEN,
+     "barn S0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presses, MoneyActionFieldPresses, testing::ValuesIn(PRESS_CASES),
+                         [](const testing::TestParamInfo<PressCase>& info) {
                              return boardparts::TestName(info.param.name);
                          });
 

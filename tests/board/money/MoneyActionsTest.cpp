@@ -481,8 +481,18 @@ TEST_F(MoneyActionsTest, BuyTakesAPadFromAnotherBarnAndPaysTheSellerOneCoin) {
     EXPECT_EQ(2, Actions().GetBuy().GetChoice().playerID);
     EXPECT_EQ(TheBoard()->GetGameData()->GetPlayer(2)->character, Actions().GetBarnPick()->GetPlayerCharacterID())
         << "the pick shows the seller";
-    ASSERT_TRUE(TheBoard()->GetLayout()->enclosureFields[1]->IsVisible());
-    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NE(nullptr, RestingPick());
+    BoardLayout* layout = TheBoard()->GetLayout();
+    for (unsigned e = 0; e < 4; ++e)
+        EXPECT_FALSE(layout->enclosureFields[e]->IsVisible()) << "enclosure field " << e << " lit before the drag";
+    // The pad is placed only by a drop: a press on the field is left to the board and buys nothing.
+    EXPECT_FALSE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    harness->StepFrames(30);
+    EXPECT_EQ(CLIENT_STATE_BUY_CHOSEN, State());
+    EXPECT_EQ(3, Owner().coins);
+    ASSERT_NO_FATAL_FAILURE(TakeUpPickOver(1));
+    ASSERT_TRUE(layout->enclosureFields[1]->IsVisible());
+    ASSERT_NO_FATAL_FAILURE(LetGoPickOver(1));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
     EXPECT_EQ(nullptr, Actions().GetBarnPick());
     EXPECT_EQ(MONEY_ACTION_NONE, Actions().GetCurrentActionType());
@@ -532,10 +542,20 @@ TEST_F(MoneyActionsTest, MoveTakesABarnAnimalIntoAnEnclosure) {
     EXPECT_TRUE(barn->GetSlots()[1]->disabled) << "a stall cannot be moved out of the barn";
     ASSERT_TRUE(barn->ButtonPress(MenuBarn::ID_FIRST_SLOT));
     ASSERT_NE(nullptr, Actions().GetBarnPick());
+    ASSERT_NE(nullptr, RestingPick());
     BoardLayout* layout = TheBoard()->GetLayout();
+    EXPECT_FALSE(layout->barnField->IsVisible()) << "the barn animal is chosen";
+    for (unsigned e = 0; e < 4; ++e)
+        EXPECT_FALSE(layout->enclosureFields[e]->IsVisible()) << "enclosure field " << e << " lit before the drag";
+    // The pad is placed only by a drop: a press on the field is left to the board and moves nothing.
+    EXPECT_FALSE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    harness->StepFrames(30);
+    EXPECT_EQ(CLIENT_STATE_MOVE_CHOSEN, State());
+    EXPECT_EQ(1, Owner().coins);
+    ASSERT_NO_FATAL_FAILURE(TakeUpPickOver(1));
     EXPECT_FALSE(layout->enclosureFields[0]->IsVisible()) << "the camels' enclosure takes no zebra";
     ASSERT_TRUE(layout->enclosureFields[1]->IsVisible());
-    ASSERT_TRUE(TheBoard()->ButtonPress(BoardLayout::ID_ENCLOSURE_FIELD_FIRST + 1));
+    ASSERT_NO_FATAL_FAILURE(LetGoPickOver(1));
     ASSERT_NO_FATAL_FAILURE(WaitForTurnEnd());
     EXPECT_EQ(nullptr, Actions().GetBarnPick());
     EXPECT_EQ(0, Owner().coins);

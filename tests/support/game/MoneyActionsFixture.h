@@ -206,6 +206,46 @@ protected:
         return HoldingsOf(*TheBoard()->GetServer()->GetGameData(), seat).barn;
     }
 
+    // The pick has slid in once the panel that chose its pad is gone.
+    BarnPickButton* RestingPick() {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                BarnPickButton* pick = Actions().GetBarnPick();
+                return pick && !pick->IsMoving() && !MenuNamed("Barn")->IsOpen() && !MenuNamed("Buy")->IsOpen();
+            },
+            600))
+            << "no barn pick came to rest";
+        return Actions().GetBarnPick();
+    }
+    TKEOPoint<int> PickCentre() {
+        BarnPickButton* pick = RestingPick();
+        if (!pick) return TKEOPoint<int>();
+        const TKEORect<int> rect = pick->GetPickRect();
+        return TKEOPoint<int>(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    }
+    TKEOPoint<int> FieldCentre(int enclosure) const {
+        const TKEORect<int> rect = TheBoard()->GetLayout()->enclosureFields[enclosure]->GetRectAbs();
+        return TKEOPoint<int>(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    }
+    // The finger takes the pad up from the resting pick and holds it over the enclosure's field.
+    void TakeUpPickOver(int enclosure) {
+        const TKEOPoint<int> from = PickCentre();
+        ASSERT_NE(0, from.x) << "no pad to take up";
+        const TKEOPoint<int> to = FieldCentre(enclosure);
+        harness->Press(from.x, from.y);
+        harness->StepFrames(1);
+        harness->Move((from.x + to.x) / 2, (from.y + to.y) / 2);
+        harness->StepFrames(1);
+        harness->Move(to.x, to.y);
+        harness->StepFrames(2);
+    }
+    // The held pad is let go where the finger is, over that enclosure's field.
+    void LetGoPickOver(int enclosure) {
+        const TKEOPoint<int> at = FieldCentre(enclosure);
+        harness->Release(at.x, at.y);
+        harness->StepFrames(1);
+    }
+
     Holdings Owner() { return HoldingsOf(*TheBoard()->GetGameData(), OWNER); }
     Holdings Seat(unsigned short seat) { return HoldingsOf(*TheBoard()->GetGameData(), seat); }
 };
