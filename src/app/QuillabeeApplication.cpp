@@ -260,10 +260,7 @@ void QuillabeeApplication::StartBoard() {
     // never in the middle of a turn.
     LoadGroup("animations");
     LoadGroup("audio");
-    if (!gameSetup->DoSave()) {
-        KEO_LOG_WARN("The profile could not be saved before the game.");
-        ProfileNotSaved();
-    }
+    if (!SaveProfile(gameSetup)) KEO_LOG_WARN("The profile could not be saved before the game.");
     SetGameState(GAME_STATE_GAME);
     Resources()->ReleaseResource(START_SCREEN);
     board = CreateBoard();

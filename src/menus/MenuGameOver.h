@@ -11,7 +11,7 @@ class GameOverDetails;
 class GameOverPlayer;
 class KEOGraphics;
 
-// The screen that ends a match, registered by the board as "GameOver": it darkens the board,
+// The screen that ends a match, registered as "GameOver" when a match starts: it darkens the board,
 // ranks the players by their final visitor points, slides in one row per player from the last
 // place to the first, counts up and drops the medals, then shows the owner's star bonus and adds
 // the stars and the medal to the profile. Its continue button fades it out; closing it raises the

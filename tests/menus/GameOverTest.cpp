@@ -80,7 +80,7 @@ protected:
 
     static const unsigned MAIN_MENU_SEED = 5;
 
-    // Registers the screen as the board does and opens it over the main menu.
+    // Registers the screen under its name, as a starting match does, and opens it over the main menu.
     void OpenGameOver() {
         screen = new MenuGameOver(*App(), &board);
         ASSERT_TRUE(keoMenuManager->AddMenu("GameOver", screen));

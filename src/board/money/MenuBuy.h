@@ -11,10 +11,10 @@ class MoneyChoices;
 class KEOGraphics;
 class SceneHost;
 
-// The buy panel, registered by the board as "Buy": one row per other player with the pads of
-// that player's barn, five at a time with paging, and a close button. Picking a pad hands it to
-// the board's buy action and closes the panel; the close button cancels the action. The rows are
-// built from the board's game data at every opening.
+// The buy panel, made from the board's parts and registered as "Buy" when a match starts: one row per other player with
+// the pads of that player's barn, five at a time with paging, and a close button. Picking a pad hands it to the board's
+// buy action and closes the panel; the close button cancels the action. The rows are built from the board's game data
+// at every opening.
 class MenuBuy : public KEOMenuBase {
 public:
     static constexpr unsigned BUTTON_CLOSE = 79;
