@@ -19,6 +19,7 @@
 #include "menus/TextFit.h"
 #include "gfx/KEOFont.h"
 #include "gfx/KEOSurface.h"
+#include "CataloguePicture.h"
 #include "HeadlessGL.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneAssets.h"
@@ -36,28 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const OLD_PROFILE = "MusicVolume = 1\nPlayerStars = 25000\nPlayerName_0 = Ida\n";
-
-// A catalogue picture's texels.
-struct Picture {
-    explicit Picture(const char* id) : surface(SceneAssets::Image(id)) {
-        if (!surface) return;
-        pixels = ReadSurfacePixels(surface);
-        width = static_cast<int>(surface->GetWidth());
-        height = static_cast<int>(surface->GetHeight());
-    }
-    Pixel At(int x, int y) const { return PixelAt(pixels, width, x, y); }
-
-    KEOSurface* surface;
-    std::vector<unsigned char> pixels;
-    int width = 0;
-    int height = 0;
-};
-
-// Textures may keep fewer bits per channel than the file.
-bool Near(const Pixel& texel, const KEOSDLHarness::Pixel& frame) {
-    return std::abs(texel.r - frame.red) <= 8 && std::abs(texel.g - frame.green) <= 8 &&
-           std::abs(texel.b - frame.blue) <= 8;
-}
 
 // A point on screen and the colour one of the notice's pictures gives it.
 struct NoticePoint {
@@ -136,8 +115,8 @@ protected:
     // end, clear of its caption. The notice must be at rest.
     std::vector<NoticePoint> NoticePoints() const {
         std::vector<NoticePoint> points;
-        const Picture panel("startscreen_textfield.png");
-        const Picture button("dialog_button2_norm");
+        const CataloguePicture panel("startscreen_textfield.png");
+        const CataloguePicture button("dialog_button2_norm");
         KEOWidgetButton* yes = FindButton(Dialog(), DialogConfirm::BUTTON_YES);
         if (panel.pixels.empty() || button.pixels.empty() || !yes) return points;
         const int middle = panel.width / 2;
@@ -162,10 +141,10 @@ protected:
         harness->StepFrames(1);
         const std::vector<NoticePoint> points = NoticePoints();
         ASSERT_EQ(2u, points.size());
-        for (const NoticePoint& p : points) EXPECT_TRUE(Near(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
+        for (const NoticePoint& p : points) EXPECT_TRUE(ShowsTexel(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
         AnswerNotice();
         harness->StepFrames(1);
-        for (const NoticePoint& p : points) EXPECT_FALSE(Near(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
+        for (const NoticePoint& p : points) EXPECT_FALSE(ShowsTexel(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
     }
 };
 

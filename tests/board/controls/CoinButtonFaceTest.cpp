@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CataloguePicture.h"
 #include "HeadlessGL.h"
 #include "gfx/KEOSurface.h"
 #include "scene/SceneAssets.h"
@@ -10,29 +11,6 @@
 namespace {
 
 using moneytest::MoneyActionsTest;
-
-// A catalogue picture's texels with its size.
-struct Picture {
-    explicit Picture(const char* id) : surface(SceneAssets::Image(id)) {
-        if (!surface) return;
-        pixels = ReadSurfacePixels(surface);
-        width = static_cast<int>(surface->GetWidth());
-        height = static_cast<int>(surface->GetHeight());
-    }
-    Pixel At(int x, int y) const { return PixelAt(pixels, width, x, y); }
-    bool Opaque(int x, int y) const { return At(x, y).a == 255; }
-
-    KEOSurface* surface;
-    std::vector<unsigned char> pixels;
-    int width = 0;
-    int height = 0;
-};
-
-bool Near(const Pixel& picture, const KEOSDLHarness::Pixel& frame) {
-    // Textures may keep fewer bits per channel than the file.
-    return std::abs(picture.r - frame.red) <= 8 && std::abs(picture.g - frame.green) <= 8 &&
-           std::abs(picture.b - frame.blue) <= 8;
-}
 
 bool Differ(const Pixel& a, const Pixel& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
@@ -52,9 +30,9 @@ TEST_F(CoinButtonFaceTest, TheFrameCarriesTheCoinFaceThatLightsWhileHeld) {
         return button->IsVisible() && button->x == CoinButton::HOME_X && button->y == CoinButton::HOME_Y &&
                !button->IsMoving();
     }));
-    const Picture back("big_button_back");
-    const Picture norm("coin_button_norm");
-    const Picture lit("coin_button_hi");
+    const CataloguePicture back("big_button_back");
+    const CataloguePicture norm("coin_button_norm");
+    const CataloguePicture lit("coin_button_hi");
     ASSERT_FALSE(back.pixels.empty());
     ASSERT_FALSE(norm.pixels.empty());
     ASSERT_FALSE(lit.pixels.empty());
@@ -85,8 +63,9 @@ TEST_F(CoinButtonFaceTest, TheFrameCarriesTheCoinFaceThatLightsWhileHeld) {
     const int faceLeft = left + CoinButton::FACE_X;
 
     harness->StepFrames(1);
-    EXPECT_TRUE(Near(norm.At(faceX, faceY), harness->ReadPixel(faceLeft + faceX, top + faceY))) << "the plain face";
-    EXPECT_TRUE(Near(back.At(frameX, frameY), harness->ReadPixel(left + frameX, top + frameY))) << "the frame";
+    EXPECT_TRUE(ShowsTexel(norm.At(faceX, faceY), harness->ReadPixel(faceLeft + faceX, top + faceY)))
+        << "the plain face";
+    EXPECT_TRUE(ShowsTexel(back.At(frameX, frameY), harness->ReadPixel(left + frameX, top + frameY))) << "the frame";
 
     // The press starts the flight to the middle at once, the face turning about its centre, so
     // the lit face is looked for there.
@@ -98,7 +77,7 @@ TEST_F(CoinButtonFaceTest, TheFrameCarriesTheCoinFaceThatLightsWhileHeld) {
     ASSERT_TRUE(button->IsPressed());
     const KEOSDLHarness::Pixel centre =
         harness->ReadPixel(button->x + button->width / 2, button->y + button->height / 2);
-    EXPECT_TRUE(Near(lit.At(cx, cy), centre)) << "the lit face";
-    EXPECT_FALSE(Near(norm.At(cx, cy), centre));
+    EXPECT_TRUE(ShowsTexel(lit.At(cx, cy), centre)) << "the lit face";
+    EXPECT_FALSE(ShowsTexel(norm.At(cx, cy), centre));
     harness->Release(left + button->width / 2, top + button->height / 2);
 }
