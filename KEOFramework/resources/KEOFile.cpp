@@ -84,6 +84,25 @@ bool KEOFile::Open(KEOFileAccess newAccess) {
     return true;
 }
 
+bool KEOFile::OpenNew() {
+    CloseStream();
+    access = KEO_FILE_ACCESS_WRITE;
+    size = 0;
+    openError.clear();
+    int fd = open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        openError = std::strerror(errno);
+        return false;
+    }
+    stream = fdopen(fd, "wb");
+    if (!stream) {
+        openError = std::strerror(errno);
+        close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool KEOFile::Open(const std::string& name, KEOFileAccess newAccess) {
     SetFilename(name);
     return Open(newAccess);

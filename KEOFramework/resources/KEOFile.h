@@ -21,6 +21,9 @@ public:
     // Closes an open stream first; the size is measured on opening. A directory is refused.
     virtual bool Open(KEOFileAccess access);
     virtual bool Open(const std::string& fileName, KEOFileAccess access);
+    // Creates the file and opens it for writing. Refused when anything stands at the path already,
+    // a symbolic link included, so nothing is ever written through a link planted in its place.
+    bool OpenNew();
     virtual void Close();
     virtual void Seek(int position);
     virtual void SeekToEnd();

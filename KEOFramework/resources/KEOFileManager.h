@@ -17,7 +17,8 @@ public:
     virtual std::string FileRoot() = 0;
     virtual std::string PathSeparator() = 0;
     virtual char PathSeparatorChar() = 0;
-    // Creates an empty file (replacing one) in the Documents folder; null on failure.
+    // Creates a new, empty file in the Documents folder and hands it over open for writing; a file
+    // or link standing there is replaced, never written through. Null on failure.
     virtual KEOFile* CreateFile(const std::string& name) = 0;
     // Creates a folder in the Documents folder (its parent must exist); null on failure.
     virtual KEOFile* CreateDirectory(const std::string& name) = 0;

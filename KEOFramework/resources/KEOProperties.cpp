@@ -124,8 +124,10 @@ bool KEOProperties::Save(const std::string& fileName) const {
     // The new content goes to a file beside the old one and replaces it in one rename, so a
     // failure at any point leaves the old file as it was.
     std::string tempName = fileName + ".tmp";
+    // The file comes open from its creation and is never opened again by its name, where a link
+    // might stand by then.
     KEOFile* file = manager->CreateFile(tempName);
-    bool written = file && file->Open(KEO_FILE_ACCESS_WRITE);
+    bool written = file && file->IsOpen();
     if (written) {
         for (const Table::value_type& entry : table) file->Write(FormatLine(entry.first, entry.second));
         written = !file->HasError() && file->Sync();

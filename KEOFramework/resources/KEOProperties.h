@@ -25,7 +25,8 @@ public:
     // (not a regular file, a read error, absurdly large) is logged at ERROR and is never
     // replaced by a later Save.
     bool Load(const std::string& fileName);
-    // Replaces the Documents file whole: the entries go to a temporary file beside it, which is
+    // Replaces the Documents file whole: the entries go to a temporary file beside it, made new
+    // (whatever file or link stood in its place is removed, never written through), which is
     // synced and renamed over the old one. On any failure an ERROR names the file and the old
     // file stays as it was. A file that exists but cannot be read is not replaced (ERROR).
     bool Save(const std::string& fileName) const;

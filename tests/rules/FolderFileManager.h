@@ -19,10 +19,10 @@ public:
     std::string PathSeparator() override { return "/"; }
     char PathSeparatorChar() override { return '/'; }
     KEOFile* CreateFile(const std::string& name) override {
-        std::FILE* created = std::fopen((root + name).c_str(), "wb");
-        if (!created) return nullptr;
-        std::fclose(created);
-        return new KEOFile(root + name, KEO_FILE_TYPE_FILE);
+        KEOFile* created = new KEOFile(root + name, KEO_FILE_TYPE_FILE);
+        if (created->Open(KEO_FILE_ACCESS_WRITE)) return created;
+        delete created;
+        return nullptr;
     }
     KEOFile* CreateDirectory(const std::string&) override { return nullptr; }
     KEOFile* GetFile(const std::string& name) override {

@@ -88,6 +88,15 @@ void SyncFolderOf(const std::string& path) {
     close(fd);
 }
 
+// A file left at path (a save cut short) or a link planted there goes, so that the new file is
+// made in its place instead of written through it. A folder stays: the creation then fails.
+void RemoveFileInTheWay(const std::string& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return;
+    if (S_ISLNK(info.st_mode)) KEO_LOG_WARN("'%s' is a symbolic link; it is removed, not followed.", path.c_str());
+    unlink(path.c_str());
+}
+
 void IndexFolder(const std::string& root, const std::string& relative, int depth,
                  std::map<std::string, std::string>* index) {
     DIR* folder = opendir((root + relative).c_str());
@@ -160,13 +169,14 @@ char KEOSDLFileManager::PathSeparatorChar() { return '/'; }
 
 KEOFile* KEOSDLFileManager::CreateFile(const std::string& name) {
     if (name.empty() || !EnsureDocumentsFolder()) return nullptr;
-    KEOFile* file = KEONEW KEOFile(documentsRoot + name, KEO_FILE_TYPE_FILE);
-    if (!file->Open(KEO_FILE_ACCESS_WRITE)) {
-        KEO_LOG_ERROR("Could not create file '%s': %s", file->GetAbsolutePath().c_str(), file->GetOpenError().c_str());
+    std::string path = documentsRoot + name;
+    RemoveFileInTheWay(path);
+    KEOFile* file = KEONEW KEOFile(path, KEO_FILE_TYPE_FILE);
+    if (!file->OpenNew()) {
+        KEO_LOG_ERROR("Could not create file '%s': %s", path.c_str(), file->GetOpenError().c_str());
         delete file;
         return nullptr;
     }
-    file->Close();
     return file;
 }
 

@@ -266,6 +266,73 @@ TEST_F(PropertiesTest, SaveWhereNothingCanBeWrittenLogsAnError) {
     }
 }
 
+// Whatever stands where the save writes its new file first (a save cut short, or a link that
+// someone planted there) is never written through: the file a link points to stays as it was.
+TEST_F(PropertiesTest, WhatStandsInPlaceOfTheTemporaryFileIsNeverWrittenThrough) {
+    const std::string profilePath = documents() + "GameSetup.profile";
+    const std::string tempPath = profilePath + ".tmp";
+    const std::string oldContent = "Name = old\n";
+    const std::string victim = root + "/victim";
+    const std::string victimContent = "the player's own file\n";
+    const std::string elsewhere = root + "/elsewhere";
+    enum Kind { STALE_FILE, LINK_TO_FILE, DANGLING_LINK, LINK_TO_FOLDER, FOLDER };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool saved;
+        const char* logged;
+    } cases[] = {
+        {"a stale temporary file", STALE_FILE, true, ""},
+        {"a link to another file", LINK_TO_FILE, true, "is a symbolic link; it is removed, not followed."},
+        {"a link to nowhere", DANGLING_LINK, true, "is a symbolic link; it is removed, not followed."},
+        {"a link to a folder", LINK_TO_FOLDER, true, "is a symbolic link; it is removed, not followed."},
+        {"a folder", FOLDER, false, "Could not save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteDocumentsFile("GameSetup.profile", oldContent);
+        std::system(("rm -rf '" + tempPath + "' '" + elsewhere + "'").c_str());
+        WriteWholeFile(victim, victimContent);
+        switch (c.kind) {
+            case STALE_FILE: WriteWholeFile(tempPath, "Name = half"); break;
+            case LINK_TO_FILE: ASSERT_EQ(symlink(victim.c_str(), tempPath.c_str()), 0); break;
+            case DANGLING_LINK: ASSERT_EQ(symlink(elsewhere.c_str(), tempPath.c_str()), 0); break;
+            case LINK_TO_FOLDER:
+                ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+                ASSERT_EQ(symlink(elsewhere.c_str(), tempPath.c_str()), 0);
+                break;
+            case FOLDER:
+                ASSERT_EQ(mkdir(tempPath.c_str(), 0755), 0);
+                WriteWholeFile(tempPath + "/inside", "kept");
+                break;
+        }
+        KEOProfile profile("GameSetup");
+        profile.GetProperties().SetValue("Name", "new");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(c.saved, profile.DoSave());
+        const std::string log = testing::internal::GetCapturedStdout();
+        if (*c.logged) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+            EXPECT_NE(log.find("'" + tempPath + "'"), std::string::npos) << "the file is named: " << log;
+        }
+        EXPECT_EQ(ReadWholeFile(victim), victimContent);
+        struct stat info;
+        if (c.kind == LINK_TO_FOLDER) {
+            EXPECT_EQ(rmdir(elsewhere.c_str()), 0) << "the folder the link named is left empty";
+        } else {
+            EXPECT_NE(lstat(elsewhere.c_str(), &info), 0) << "nothing is made where the link points";
+        }
+        ASSERT_EQ(lstat(profilePath.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << "the profile is a file of its own, not a link";
+        EXPECT_EQ(ReadWholeFile(profilePath), c.saved ? "Name = new\n" : oldContent);
+        if (c.saved) {
+            EXPECT_NE(lstat(tempPath.c_str(), &info), 0) << "no temporary file is left";
+        } else {
+            EXPECT_EQ(ReadWholeFile(tempPath + "/inside"), "kept");
+        }
+    }
+}
+
 // A read that blocks shows as a failure rather than a test that never ends.
 const unsigned CHILD_LIMIT_SECONDS = 5;
 
