@@ -1,11 +1,9 @@
 #include "audio/OALAudio.h"
 
-#include <cstdio>
-
-#include "resources/KEOFile.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
 #include "audio/OALAudioSystem.h"
+#include "audio/OggFileStream.h"
 #include "audio/OALSound.h"
 #include "audio/OALUtil.h"
 
@@ -22,10 +20,22 @@ const int kMaxHoles = 16;
 }  // namespace
 
 OALAudio::OALAudio(const std::string& audioId, const std::string& fileName)
-    : KEOAudio(audioId, fileName), registry(nullptr), buffer(0), format(AL_FORMAT_MONO16), pcmLength(0) {}
+    : KEOAudio(audioId, fileName),
+      registry(nullptr),
+      buffer(0),
+      format(AL_FORMAT_MONO16),
+      pcmLength(0),
+      fileBytesRead(0),
+      cutReported(false) {}
 
 OALAudio::OALAudio(TiXmlElement* element)
-    : KEOAudio(element), registry(nullptr), buffer(0), format(AL_FORMAT_MONO16), pcmLength(0) {}
+    : KEOAudio(element),
+      registry(nullptr),
+      buffer(0),
+      format(AL_FORMAT_MONO16),
+      pcmLength(0),
+      fileBytesRead(0),
+      cutReported(false) {}
 
 OALAudio::~OALAudio() {
     // The resource manager owns effects and may delete them while the audio system lives on.
@@ -41,25 +51,38 @@ bool OALAudio::Load() {
         return true;
     }
     std::string path = FindFile(filename);
-    std::string openError;
-    FILE* file = path.empty() ? nullptr : KEOFile::OpenReadStream(path, &openError);
-    if (!file) return false;
-
+    if (path.empty()) return false;
+    OggFileStream file;
     OggVorbis_File stream;
-    int result = ov_open(file, &stream, nullptr, 0);
-    if (result < 0) {
-        std::fclose(file);
-        CheckOGGError(result, "Failed to open ogg vorbis file");
-        return false;
-    }
-    bool decoded = Decode(&stream, path);
-    ov_clear(&stream);
+    bool opened = OpenFile(&file, &stream, path);
+    bool decoded = opened && Decode(&stream, path);
+    if (opened) ov_clear(&stream);
+    fileBytesRead = file.BytesRead();
     if (!decoded || !UploadToBuffer()) {
         Free();
         return false;
     }
     loaded = true;
     return true;
+}
+
+bool OALAudio::OpenFile(OggFileStream* file, OggVorbis_File* stream, const std::string& path) {
+    // A missing file is the resource manager's to report; one too large is reported by the stream.
+    if (file->Open(path) != OggFileStream::FILE_OPEN) return false;
+    ReportCutOnce(*file, path);
+    int result = file->OpenDecoder(stream);
+    if (result < 0) {
+        CheckOGGError(result, "Failed to open ogg vorbis file");
+        return false;
+    }
+    return true;
+}
+
+void OALAudio::ReportCutOnce(const OggFileStream& file, const std::string& path) {
+    if (file.UnreadBytes() == 0 || cutReported) return;
+    KEO_LOG_WARN("Sound file '%s' has %llu bytes after its last readable page; they are left unread", path.c_str(),
+                 static_cast<unsigned long long>(file.UnreadBytes()));
+    cutReported = true;
 }
 
 bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {

@@ -7,6 +7,7 @@
 #include "audio/KEOAudio.h"
 
 class OALAudioSystem;
+class OggFileStream;
 typedef struct OggVorbis_File OggVorbis_File;
 
 // A sound effect on OpenAL: an Ogg Vorbis file of the bundle, decoded whole with vorbisfile and
@@ -29,12 +30,16 @@ public:
     int GetFormat() const { return format; }
     // Bytes of PCM the last load decoded.
     unsigned GetPCMLength() const { return pcmLength; }
+    // Bytes the last load read from the file.
+    std::uint64_t GetFileBytesRead() const { return fileBytesRead; }
 
     // A decoded effect larger than this is taken for a damaged length field: it is about six
     // minutes of 44.1 kHz stereo, far beyond any effect.
     static const std::int64_t MAX_PCM_BYTES = 64 * 1024 * 1024;
 
 private:
+    bool OpenFile(OggFileStream* file, OggVorbis_File* stream, const std::string& path);
+    void ReportCutOnce(const OggFileStream& file, const std::string& path);
     bool Decode(OggVorbis_File* stream, const std::string& path);
     bool UploadToBuffer();
 
@@ -42,6 +47,9 @@ private:
     unsigned buffer;
     int format;
     unsigned pcmLength;
+    std::uint64_t fileBytesRead;
+    // Other data after the last page is reported by the first load only.
+    bool cutReported;
 };
 
 #endif

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
-#include "resources/KEOFile.h"
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
 #include "audio/OALUtil.h"
@@ -83,17 +81,18 @@ bool OALMusic::Load() {
 }
 
 bool OALMusic::OpenStream(const std::string& path) {
-    std::string openError;
-    FILE* file = path.empty() ? nullptr : KEOFile::OpenReadStream(path, &openError);
-    if (!file) {
+    OggFileStream::OpenResult opened = file.Open(path);
+    if (opened == OggFileStream::FILE_UNREADABLE) {
         KEO_LOG_WARN("Could not open audio file '%s'", path.empty() ? filename.c_str() : path.c_str());
-        return false;
     }
+    // A file too large is reported by the stream.
+    if (opened != OggFileStream::FILE_OPEN) return false;
+    ReportCutOnce(path);
     stream.reset(KEONEW OggVorbis_File());
-    int result = ov_open(file, stream.get(), nullptr, 0);
+    int result = file.OpenDecoder(stream.get());
     if (result < 0) {
-        std::fclose(file);
         stream.reset();
+        file.Close();
         CheckOGGError(result, "Failed to open ogg vorbis file");
         return false;
     }
@@ -103,11 +102,19 @@ bool OALMusic::OpenStream(const std::string& path) {
         KEO_LOG_ERROR("Music file '%s' has %d channels; only mono and stereo can be played", path.c_str(), channels);
         ov_clear(stream.get());
         stream.reset();
+        file.Close();
         return false;
     }
     frequency = static_cast<int>(info->rate);
     format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     return true;
+}
+
+void OALMusic::ReportCutOnce(const std::string& path) {
+    if (file.UnreadBytes() == 0 || cutReported) return;
+    KEO_LOG_WARN("Music file '%s' has %llu bytes after its last readable page; they are left unread", path.c_str(),
+                 static_cast<unsigned long long>(file.UnreadBytes()));
+    cutReported = true;
 }
 
 bool OALMusic::CreateQueue() {
@@ -180,6 +187,7 @@ void OALMusic::DeleteStreamObjects() {
         ov_clear(stream.get());
         stream.reset();
     }
+    file.Close();
 }
 
 void OALMusic::Play() {

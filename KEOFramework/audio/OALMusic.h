@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/KEOMusic.h"
+#include "audio/OggFileStream.h"
 
 typedef struct OggVorbis_File OggVorbis_File;
 
@@ -59,6 +60,8 @@ public:
     int GetFrequency() const { return frequency; }
     // Bytes of samples decoded into the queue since the last Load, priming included.
     std::uint64_t GetDecodedBytes() const { return decodedBytes.load(); }
+    // Bytes read from the file since the last Load, the search for its end included.
+    std::uint64_t GetFileBytesRead() const { return file.BytesRead(); }
 
     static const unsigned BUFFER_SIZE_BYTES = 65536;
     static const int BUFFER_COUNT = 3;
@@ -70,6 +73,7 @@ public:
 
 private:
     bool OpenStream(const std::string& path);
+    void ReportCutOnce(const std::string& path);
     bool CreateQueue();
     void ResetPlayState();
     void DeleteStreamObjects();
@@ -87,7 +91,11 @@ private:
     std::chrono::milliseconds TimeUntilCurrentBufferPlayed();
     void UnqueueProcessedBuffers();
 
+    // The decoder reads the file through the stream, on the audio thread once the track is open.
+    OggFileStream file;
     std::unique_ptr<OggVorbis_File> stream;
+    // The track loads again at every start; other data after its last page is reported once.
+    bool cutReported = false;
     int channels = 0;
     int frequency = 0;
     int format;

@@ -5,6 +5,8 @@
 #         -DWORK_DIR=<scratch folder> -P DamagedInstall.cmake
 # Each case runs on a copy of the bundle of its own. The broken cases run the game itself; the
 # cases that play on run through the driver, which quits after a few seconds of virtual time.
+# Effects load when they are first played: the cases about the button click press a button of
+# the main menu (the options, whose menu opens in its place).
 
 foreach(var GAME DRIVER BUNDLE WORK_DIR)
   if(NOT ${var})
@@ -13,9 +15,22 @@ foreach(var GAME DRIVER BUNDLE WORK_DIR)
 endforeach()
 
 set(profile_text "PlayerName_0 = Ada\nPlayerStars = 7\nMusicVolume = 1\n")
+set(idle_script "wait 4000\nquit\n")
+set(click_script "wait 1000\ntap 382 122\nwait 3000\nquit\n")
 set(failures "")
 
-# Copies the bundle and applies the damage: "remove FILE...", or "cut FILE BYTES".
+# Appends bytes of other data to a file, as a half-overwritten install leaves it.
+function(append_other_data path bytes)
+  string(RANDOM LENGTH 65536 ALPHABET "0123456789abcdefghijklmnopqrstuvwxyz" block)
+  math(EXPR blocks "${bytes} / 65536")
+  foreach(i RANGE 1 ${blocks})
+    file(APPEND ${path} "${block}")
+  endforeach()
+endfunction()
+
+# Copies the bundle and applies the damage: "remove FILE...", "cut FILE BYTES", "append FILE...
+# BYTES" (other data after the file's content) or "extend FILE BYTES" (a hole of zeros up to
+# that size, which takes no room on the disk).
 function(prepare_case name damage)
   set(bundle ${WORK_DIR}/${name}/bundle)
   set(home ${WORK_DIR}/${name}/home)
@@ -33,6 +48,18 @@ function(prepare_case name damage)
     list(GET damage 1 bytes)
     file(READ ${bundle}/${file} head LIMIT ${bytes})
     file(WRITE ${bundle}/${file} "${head}")
+  elseif(action STREQUAL "append")
+    list(POP_BACK damage bytes)
+    foreach(file ${damage})
+      append_other_data(${bundle}/${file} ${bytes})
+    endforeach()
+  elseif(action STREQUAL "extend")
+    list(GET damage 0 file)
+    list(GET damage 1 bytes)
+    execute_process(COMMAND truncate -s ${bytes} ${bundle}/${file} RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+      message(FATAL_ERROR "cannot extend ${file}")
+    endif()
   else()
     message(FATAL_ERROR "unknown damage '${action}'")
   endif()
@@ -67,7 +94,7 @@ function(expect_broken name damage)
   foreach(words "installation is damaged" ${ARGN})
     string(FIND "${errors}" "${words}" at)
     if(at EQUAL -1)
-      set(failures "${failures}${name}: standard error does not say '${words}':\n${errors}\n" PARENT_SCOPE)
+      set(failures "${failures}${name}: standard error does not say '${words}':\n${errors}\n")
     endif()
   endforeach()
   check_profile_untouched(${name})
@@ -76,10 +103,14 @@ function(expect_broken name damage)
 endfunction()
 
 # An install that can do without the file: the game plays on to the main menu and quits cleanly,
-# and its log names what is missing.
+# and its log names what is missing. The driver runs the idle script unless SCRIPT gives another.
 function(expect_plays_on name damage)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "")
+  if(NOT arg_SCRIPT)
+    set(arg_SCRIPT "${idle_script}")
+  endif()
   prepare_case(${name} "${damage}")
-  file(WRITE ${WORK_DIR}/${name}/run.script "wait 4000\nquit\n")
+  file(WRITE ${WORK_DIR}/${name}/run.script "${arg_SCRIPT}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
             QUILLABEE_BUNDLE=${WORK_DIR}/${name}/bundle XDG_DATA_HOME=${WORK_DIR}/${name}/home LANGUAGE=en
@@ -92,10 +123,10 @@ function(expect_plays_on name damage)
     set(failures "${failures}${name}: exit status '${status}', not 0\n${errors}\n" PARENT_SCOPE)
     return()
   endif()
-  foreach(words ${ARGN})
+  foreach(words ${arg_UNPARSED_ARGUMENTS})
     string(FIND "${output}" "${words}" at)
     if(at EQUAL -1)
-      set(failures "${failures}${name}: the log does not say '${words}':\n${output}\n" PARENT_SCOPE)
+      set(failures "${failures}${name}: the log does not say '${words}':\n${output}\n")
     endif()
   endforeach()
   check_profile_untouched(${name})
@@ -116,7 +147,16 @@ expect_broken(menu-picture-cut-short "cut;main_button_norm.tex;300" "'main_butto
 expect_broken(font-descriptor-cut-short "cut;game_font.xml;300" "'game_font.xml'" "cannot be read")
 expect_plays_on(language-file-cut-short "cut;quillabee_en.messages;300"
                 "ERROR  The texts 'quillabee_en.messages' are damaged" "quillabee_de.messages' instead")
-expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg"
+expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg" SCRIPT "${click_script}"
+                "ERROR  Could not load resource 'SFX_04_Button_Click'")
+# A half-overwritten install: the sound and the music play what their pages hold, and the rest of
+# each file is never read.
+expect_plays_on(sound-and-music-followed-by-other-data "append;SFX_04_Button_Click.ogg;MusicMenu.ogg;3145728"
+                SCRIPT "${click_script}"
+                "/bundle/SFX_04_Button_Click.ogg' has 3145728 bytes after its last readable page"
+                "/bundle/MusicMenu.ogg' has 3145728 bytes after its last readable page")
+expect_plays_on(sound-over-the-limit "extend;SFX_04_Button_Click.ogg;70000000" SCRIPT "${click_script}"
+                "/bundle/SFX_04_Button_Click.ogg': it is larger than 67108864 bytes."
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")
 expect_plays_on(board-picture-missing "remove;wagon_norm.tex")
 

@@ -46,4 +46,13 @@ inline int CountOccurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
+// Log lines of the audio code (the effects, the music, their files and decoder errors).
+inline int CountAudioLogLines(const std::string& text) {
+    int count = 0;
+    for (const char* stem : {"[OALAudio]", "[OALMusic]", "[OALUtil]", "[OggFileStream]"}) {
+        count += CountOccurrences(text, stem);
+    }
+    return count;
+}
+
 #endif

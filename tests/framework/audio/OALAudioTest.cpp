@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "audio/OALAudio.h"
 #include "audio/OALAudioSystem.h"
 #include "audio/OALSound.h"
+#include "audio/OggFileStream.h"
+#include "resources/KEOFile.h"
 #include "OggFixtures.h"
 
 #include <AL/al.h>
@@ -112,10 +115,14 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
     ASSERT_TRUE(OggFixtures::Write(threeChannels, 3, kRate, OggFixtures::Sine(3, kRate, 1000, 440.0, 0.5f)));
     std::string hugeLength = dir + "huge_length.ogg";
     OggFixtures::WriteWithLastGranule(longer, hugeLength, 1LL << 40);
+    // A valid effect in a file larger than any the game reads; the hole takes no room on the disk.
+    std::string overLimit = dir + "over_limit.ogg";
+    OggFixtures::Concatenate({stereo}, overLimit);
+    OggFixtures::ExtendSparse(overLimit, std::uint64_t{KEOFile::MAX_WHOLE_FILE_BYTES} + 1);
 
     struct Case {
         std::string path;
-        const char* logged;
+        std::string logged;
     } cases[] = {
         {dir + "missing.ogg", ""},
         {garbage, "ERROR  Failed to open ogg vorbis file: "},
@@ -123,20 +130,94 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         {empty, "ERROR  Failed to open ogg vorbis file: "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
         {hugeLength, "gives an impossible length"},
+        {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
     for (const Case& c : cases) {
         OALAudio audio("effect", c.path);
         LogCapture log;
         EXPECT_FALSE(audio.Load()) << c.path;
         std::string output = log.Take();
-        if (*c.logged) {
+        if (!c.logged.empty()) {
             EXPECT_NE(std::string::npos, output.find(c.logged)) << c.path << "\n" << output;
+            EXPECT_EQ(1, CountAudioLogLines(output)) << output;
         } else {
             // A missing file is the resource manager's to report.
             EXPECT_EQ(std::string::npos, output.find("[OALAudio]")) << output;
         }
         EXPECT_FALSE(audio.IsLoaded());
         EXPECT_EQ(0u, audio.GetBuffer());
+    }
+    OALAudio refused("effect", overLimit);
+    refused.Load();
+    EXPECT_EQ(0u, refused.GetFileBytesRead()) << "the size is checked before anything is read";
+}
+
+// Damage around the pages: what the pages hold is decoded and the rest of the file is never
+// read. Each effect loads twice, as after a released resource group: the damage is told once.
+TEST_F(OALAudioTest, DamageAroundThePagesKeepsWhatThePagesHold) {
+    std::string noisy = dir + "noisy.ogg";
+    ASSERT_TRUE(OggFixtures::Write(noisy, 2, kRate, OggFixtures::Noise(2, kRate * 2, 0.3f)));
+    const unsigned noisyBytes = kRate * 2 * 4;
+    const std::uint64_t window = OggFileStream::RESYNC_WINDOW_BYTES;
+    const std::uint64_t noisySize = OggFixtures::ReadBytes(noisy).size();
+
+    const size_t tail = 4 * 1024 * 1024;
+    std::string followed = dir + "followed.ogg";
+    OggFixtures::Concatenate({noisy}, followed);
+    OggFixtures::AppendNoise(followed, tail);
+    std::string bridged = dir + "bridged.ogg";
+    OggFixtures::WriteWithNoiseAtMiddlePage(noisy, bridged, 64, 64);
+    std::string lost = dir + "lost.ogg";
+    size_t lostAt = OggFixtures::WriteWithNoiseAtMiddlePage(noisy, lost, 64, window + 4096);
+    std::string beforeLoss = dir + "before_loss.ogg";
+    OggFixtures::WriteTruncated(lost, beforeLoss, lostAt);
+    const unsigned beforeLossBytes = static_cast<unsigned>(OggFixtures::Decode(beforeLoss).size() * 2);
+    std::string chained = dir + "chained.ogg";
+    std::string second = dir + "second.ogg";
+    ASSERT_TRUE(OggFixtures::Write(second, 2, kRate, OggFixtures::Sine(2, kRate, 1000, 440.0, 0.5f), 99));
+    OggFixtures::Concatenate({noisy, second}, chained);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        unsigned fewestBytes;
+        unsigned mostBytes;
+        bool damaged;
+        // The WARN of what is left unread; empty when all of the file is read.
+        std::string cut;
+        std::uint64_t undamagedSize;
+    } cases[] = {
+        {"followed by other data", followed, noisyBytes, noisyBytes, false,
+         "Sound file '" + followed + "' has 4194304 bytes after its last readable page", noisySize},
+        {"damaged middle that the window bridges", bridged, noisyBytes / 2, noisyBytes - 1, true, "", noisySize},
+        {"pages lost for good in the middle", lost, beforeLossBytes, beforeLossBytes, false,
+         "Sound file '" + lost + "' has " + std::to_string(OggFixtures::ReadBytes(lost).size() - lostAt) +
+             " bytes after its last readable page",
+         noisySize},
+        {"two streams chained", chained, noisyBytes + 4000, noisyBytes + 4000, false, "",
+         noisySize + OggFixtures::ReadBytes(second).size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OALAudio audio("effect", c.path);
+        std::string output;
+        for (int load = 0; load < 2; ++load) {
+            LogCapture log;
+            bool loaded = audio.Load();
+            output += log.Take();
+            ASSERT_TRUE(loaded);
+            EXPECT_GE(audio.GetPCMLength(), c.fewestBytes);
+            EXPECT_LE(audio.GetPCMLength(), c.mostBytes);
+            EXPECT_EQ(0u, audio.GetPCMLength() % 4);
+            // The decoder reads the data about twice (searching backwards for the last page,
+            // then decoding), the search for the data's end at most a window more.
+            EXPECT_LE(audio.GetFileBytesRead(), 2 * c.undamagedSize + window);
+        }
+        EXPECT_EQ(c.damaged ? 2 : 0, CountOccurrences(output, "' is damaged after")) << output;
+        EXPECT_EQ(c.cut.empty() ? 0 : 1, CountOccurrences(output, "bytes after its last readable page")) << output;
+        if (!c.cut.empty()) {
+            EXPECT_EQ(1, CountOccurrences(output, c.cut)) << output;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "audio/OALAudio.h"
 #include "audio/OALAudioSystem.h"
 #include "audio/OALMusic.h"
+#include "audio/OggFileStream.h"
+#include "resources/KEOFile.h"
 #include "OggFixtures.h"
 
 #include "core/KEOMemory.h"
@@ -333,16 +336,21 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
     OggFixtures::WriteTruncated(good, headerCut, 100);
     std::string threeChannels = dir + "three.ogg";
     ASSERT_TRUE(OggFixtures::Write(threeChannels, 3, kRate, OggFixtures::Sine(3, kRate, 1000, 441.0, 0.5f)));
+    // A valid track in a file larger than any the game reads; the hole takes no room on the disk.
+    std::string overLimit = dir + "over_limit.ogg";
+    OggFixtures::Concatenate({good}, overLimit);
+    OggFixtures::ExtendSparse(overLimit, std::uint64_t{KEOFile::MAX_WHOLE_FILE_BYTES} + 1);
 
     struct Case {
         std::string fileName;
-        const char* logged;
+        std::string logged;
     } cases[] = {
         {"", ""},
         {dir + "missing.ogg", "WARN   Could not open audio file '"},
         {garbage, "ERROR  Failed to open ogg vorbis file: "},
         {headerCut, "ERROR  Failed to open ogg vorbis file: "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
+        {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
     for (const Case& c : cases) {
         OALMusic track("MusicMenu", c.fileName);
@@ -350,6 +358,7 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
         EXPECT_FALSE(track.Load()) << c.fileName;
         std::string output = log.Take();
         EXPECT_NE(std::string::npos, output.find(c.logged)) << c.fileName << "\n" << output;
+        EXPECT_EQ(c.logged.empty() ? 0 : 1, CountAudioLogLines(output)) << output;
         EXPECT_FALSE(OALMusic::IsTrackActive());
         track.Play();
         EXPECT_FALSE(track.IsPlaying());
@@ -372,6 +381,88 @@ TEST_F(OALMusicTest, FileCutMidStreamLoopsWhatItHas) {
         tailPeak = std::max(tailPeak, std::fabs(recorded[i]));
     EXPECT_GT(tailPeak, 0.1f);
     EXPECT_TRUE(track.IsPlaying());
+}
+
+// Damage around the pages: the track plays what its pages hold, loops through them, and the rest
+// of the file is never read. The player loads a track again at every start; what is left unread
+// is told once.
+TEST_F(OALMusicTest, DamageAroundThePagesPlaysWhatThePagesHold) {
+    const std::uint64_t window = OggFileStream::RESYNC_WINDOW_BYTES;
+    const size_t tail = 4 * 1024 * 1024;
+    std::string sine = WriteSine("sine.ogg", 13200, 0.5f);
+    // A first stream of many pages: the decoder starts a chained file whose first stream holds a
+    // single page of audio at its second stream.
+    std::string first = dir + "first.ogg";
+    ASSERT_TRUE(OggFixtures::Write(first, kChannels, kRate, OggFixtures::Noise(kChannels, kRate / 2, 0.3f), 98));
+    std::string chainedClean = dir + "chained_clean.ogg";
+    OggFixtures::Concatenate({first, sine}, chainedClean);
+
+    std::string followed = dir + "followed.ogg";
+    OggFixtures::Concatenate({sine}, followed);
+    OggFixtures::AppendNoise(followed, tail);
+    std::string chained = dir + "chained.ogg";
+    OggFixtures::Concatenate({chainedClean}, chained);
+    OggFixtures::AppendNoise(chained, tail);
+    std::string noisy = dir + "noisy.ogg";
+    ASSERT_TRUE(OggFixtures::Write(noisy, kChannels, kRate, OggFixtures::Noise(kChannels, kRate * 2, 0.3f)));
+    std::string bridged = dir + "bridged.ogg";
+    OggFixtures::WriteWithNoiseAtMiddlePage(noisy, bridged, 64, 64);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        // What one turn of the loop plays; empty where a lost page leaves a hole, which the
+        // track skips.
+        std::string playsAs;
+        // The WARN of what is left unread; empty when all of the file is read.
+        std::string cut;
+    } cases[] = {
+        {"followed by other data", followed, sine,
+         "Music file '" + followed + "' has 4194304 bytes after its last readable page"},
+        {"two streams chained, followed by other data", chained, chainedClean,
+         "Music file '" + chained + "' has 4194304 bytes after its last readable page"},
+        {"damaged middle that the window bridges", bridged, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OALMusic track("MusicMenu", c.path);
+        std::uint64_t undamagedSize = OggFixtures::ReadBytes(c.playsAs.empty() ? noisy : c.playsAs).size();
+        std::string output;
+        auto load = [&track, &output] {
+            LogCapture log;
+            bool loaded = track.Load();
+            output += log.Take();
+            return loaded;
+        };
+        ASSERT_TRUE(load());
+        // The decoder reads the data about twice (searching backwards for the last page, then
+        // decoding), the search for the data's end at most a window more.
+        EXPECT_LE(track.GetFileBytesRead(), 2 * undamagedSize + window);
+        track.SetLoop(true);
+        track.Play();
+        if (c.playsAs.empty()) {
+            // Past the lost page in the second half of the file.
+            Record(track, kRate * 3 / 2);
+            EXPECT_TRUE(track.IsPlaying());
+        } else {
+            std::vector<float> expected = OggFixtures::Decode(c.playsAs);
+            const int loops = 3;
+            std::vector<float> recorded = Record(track, static_cast<int>(expected.size() / kChannels * loops));
+            ASSERT_EQ(expected.size() * loops, recorded.size());
+            double worst = 0.0;
+            for (size_t i = 0; i < recorded.size(); ++i) {
+                worst = std::max(worst, static_cast<double>(std::fabs(recorded[i] - expected[i % expected.size()])));
+            }
+            EXPECT_LT(worst, 1e-3);
+        }
+        track.Free();
+        ASSERT_TRUE(load());
+        track.Free();
+        EXPECT_EQ(c.cut.empty() ? 0 : 1, CountAudioLogLines(output)) << output;
+        if (!c.cut.empty()) {
+            EXPECT_EQ(1, CountOccurrences(output, c.cut)) << output;
+        }
+    }
 }
 
 TEST_F(OALMusicTest, LoadAndStopResetTheFadeAndPlayClearsPause) {

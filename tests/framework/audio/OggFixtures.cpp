@@ -1,5 +1,6 @@
 #include "OggFixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,7 @@ std::vector<float> Noise(int channels, long frames, float amplitude) {
     return samples;
 }
 
-bool Write(const std::string& path, int channels, int rate, const std::vector<float>& samples) {
+bool Write(const std::string& path, int channels, int rate, const std::vector<float>& samples, int serial) {
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, rate, 0.8f) != 0) {
@@ -81,7 +82,7 @@ bool Write(const std::string& path, int channels, int rate, const std::vector<fl
     vorbis_block block;
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1234);
+    ogg_stream_init(&stream, serial);
 
     ogg_packet header, commentHeader, codeHeader;
     vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
@@ -181,21 +182,67 @@ void WriteWithLastGranule(const std::string& source, const std::string& target, 
     WriteBytes(target, data);
 }
 
+namespace {
+
+size_t FindMiddlePage(const std::vector<unsigned char>& data, const std::string& source) {
+    for (size_t at = data.size() / 2; at + 27 <= data.size(); ++at) {
+        if (std::memcmp(&data[at], "OggS", 4) == 0) return at;
+    }
+    throw std::runtime_error("no Ogg page in the second half of " + source);
+}
+
+}  // namespace
+
 void WriteWithDamagedMiddlePage(const std::string& source, const std::string& target) {
     std::vector<unsigned char> data = ReadBytes(source);
-    size_t middle = std::string::npos;
-    for (size_t at = data.size() / 2; at + 27 <= data.size(); ++at) {
-        if (std::memcmp(&data[at], "OggS", 4) == 0) {
-            middle = at;
-            break;
-        }
-    }
-    if (middle == std::string::npos) throw std::runtime_error("no Ogg page in the second half of " + source);
+    size_t middle = FindMiddlePage(data, source);
     // Bytes of the body change and the checksum no longer fits: the page is lost to the decoder.
     unsigned char* header = &data[middle];
     size_t body = middle + 27 + header[26];
     for (size_t i = body; i < body + 16 && i < data.size(); ++i) data[i] ^= 0xa5;
     WriteBytes(target, data);
+}
+
+size_t WriteWithNoiseAtMiddlePage(const std::string& source, const std::string& target, size_t replaced, size_t noise) {
+    std::vector<unsigned char> data = ReadBytes(source);
+    size_t middle = FindMiddlePage(data, source);
+    std::vector<unsigned char> bytes = NoiseBytes(noise);
+    data.erase(data.begin() + static_cast<long>(middle),
+               data.begin() + static_cast<long>(std::min(middle + replaced, data.size())));
+    data.insert(data.begin() + static_cast<long>(middle), bytes.begin(), bytes.end());
+    WriteBytes(target, data);
+    return middle;
+}
+
+std::vector<unsigned char> NoiseBytes(size_t count) {
+    std::vector<unsigned char> bytes(count);
+    std::uint32_t state = 987654321u;
+    for (unsigned char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<unsigned char>(state >> 24);
+    }
+    return bytes;
+}
+
+void Concatenate(const std::vector<std::string>& sources, const std::string& target) {
+    std::vector<unsigned char> data;
+    for (const std::string& source : sources) {
+        std::vector<unsigned char> bytes = ReadBytes(source);
+        data.insert(data.end(), bytes.begin(), bytes.end());
+    }
+    WriteBytes(target, data);
+}
+
+void AppendNoise(const std::string& path, size_t bytes) {
+    FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) throw std::runtime_error("cannot append to " + path);
+    std::vector<unsigned char> noise = NoiseBytes(bytes);
+    if (!noise.empty()) std::fwrite(noise.data(), 1, noise.size(), file);
+    std::fclose(file);
+}
+
+void ExtendSparse(const std::string& path, std::uint64_t bytes) {
+    if (truncate(path.c_str(), static_cast<off_t>(bytes)) != 0) throw std::runtime_error("cannot extend " + path);
 }
 
 std::vector<float> Decode(const std::string& path) {

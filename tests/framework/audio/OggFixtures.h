@@ -15,8 +15,9 @@ std::vector<float> Sine(int channels, int rate, long frames, double frequency, f
 // spans many pages.
 std::vector<float> Noise(int channels, long frames, float amplitude);
 
-// Encodes the samples; false when the encoder refuses the format.
-bool Write(const std::string& path, int channels, int rate, const std::vector<float>& samples);
+// Encodes the samples; false when the encoder refuses the format. Streams chained into one file
+// need serial numbers of their own.
+bool Write(const std::string& path, int channels, int rate, const std::vector<float>& samples, int serial = 1234);
 
 // A fresh directory for one test's files, ending in a slash, and its removal with its files.
 std::string MakeTempDir();
@@ -34,6 +35,20 @@ void WriteWithLastGranule(const std::string& source, const std::string& target, 
 
 // Copies source with the body of a page in its second half damaged (its checksum then fails).
 void WriteWithDamagedMiddlePage(const std::string& source, const std::string& target);
+
+// Copies source with noise bytes of noise in place of the first replaced bytes (its header
+// included) of a page in its second half; returns where that page began.
+size_t WriteWithNoiseAtMiddlePage(const std::string& source, const std::string& target, size_t replaced, size_t noise);
+
+// Pseudo-random bytes, the same for the same count.
+std::vector<unsigned char> NoiseBytes(size_t count);
+
+// Appends the files' bytes to target, in order.
+void Concatenate(const std::vector<std::string>& sources, const std::string& target);
+// Appends bytes of noise to the file.
+void AppendNoise(const std::string& path, size_t bytes);
+// Makes the file bytes long by a hole of zeros after its content, so it takes no room on the disk.
+void ExtendSparse(const std::string& path, std::uint64_t bytes);
 
 // The whole file decoded by vorbisfile, interleaved 16-bit samples scaled to -1..1.
 std::vector<float> Decode(const std::string& path);

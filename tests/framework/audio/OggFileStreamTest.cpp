@@ -1,0 +1,172 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AudioTestSupport.h"
+#include "audio/OggFileStream.h"
+#include "resources/KEOFile.h"
+#include "OggFixtures.h"
+
+#include <vorbis/vorbisfile.h>
+
+namespace {
+
+const int kRate = 22050;
+const std::uint64_t kWindow = OggFileStream::RESYNC_WINDOW_BYTES;
+
+std::uint64_t SizeOf(const std::string& path) { return OggFixtures::ReadBytes(path).size(); }
+
+// Everything the decoder gives through the stream, as OggFixtures::Decode gives it from a path;
+// empty when the decoder does not open.
+std::vector<float> DecodeThrough(OggFileStream* file) {
+    std::vector<float> samples;
+    OggVorbis_File decoder;
+    if (file->OpenDecoder(&decoder) != 0) return samples;
+    char buffer[8192];
+    int section = 0;
+    long got;
+    while ((got = ov_read(&decoder, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+        const short* words = reinterpret_cast<const short*>(buffer);
+        for (long i = 0; i < got / 2; ++i) samples.push_back(words[i] / 32768.0f);
+    }
+    ov_clear(&decoder);
+    return samples;
+}
+
+class OggFileStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = OggFixtures::MakeTempDir();
+        clean = dir + "clean.ogg";
+        ASSERT_TRUE(OggFixtures::Write(clean, 2, kRate, OggFixtures::Noise(2, kRate * 2, 0.3f)));
+    }
+    void TearDown() override { OggFixtures::RemoveDir(dir); }
+
+    std::string dir;
+    std::string clean;
+};
+
+// Where the walk over the page headers puts the end of the Ogg data, and that the decoder,
+// reading only up to there, gives what the pages hold.
+TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
+    const std::uint64_t cleanSize = SizeOf(clean);
+    const size_t tail = 3 * 1024 * 1024;
+
+    std::string followed = dir + "followed.ogg";
+    OggFixtures::Concatenate({clean}, followed);
+    OggFixtures::AppendNoise(followed, tail);
+
+    std::string second = dir + "second.ogg";
+    ASSERT_TRUE(OggFixtures::Write(second, 2, kRate, OggFixtures::Sine(2, kRate, 5000, 440.0, 0.5f), 99));
+    std::string chainedClean = dir + "chained_clean.ogg";
+    OggFixtures::Concatenate({clean, second}, chainedClean);
+    std::string chained = dir + "chained.ogg";
+    OggFixtures::Concatenate({chainedClean}, chained);
+    OggFixtures::AppendNoise(chained, tail);
+
+    std::string cut = dir + "cut.ogg";
+    OggFixtures::WriteTruncated(clean, cut, cleanSize / 2);
+
+    // A page header overwritten: the next page lies within the window.
+    std::string bridged = dir + "bridged.ogg";
+    OggFixtures::WriteWithNoiseAtMiddlePage(clean, bridged, 64, 64);
+    // Noise wider than the window in place of a page header: the pages after it are lost.
+    std::string lost = dir + "lost.ogg";
+    size_t lostAt = OggFixtures::WriteWithNoiseAtMiddlePage(clean, lost, 64, kWindow + 4096);
+    std::string beforeLoss = dir + "before_loss.ogg";
+    OggFixtures::WriteTruncated(lost, beforeLoss, lostAt);
+
+    std::string garbage = dir + "garbage.ogg";
+    OggFixtures::WriteBytes(garbage, std::vector<unsigned char>(3000, 0x5a));
+    std::string zeros = dir + "zeros.ogg";
+    OggFixtures::WriteBytes(zeros, {});
+    OggFixtures::ExtendSparse(zeros, 4 * kWindow);
+    std::string empty = dir + "empty.ogg";
+    OggFixtures::WriteBytes(empty, {});
+
+    struct Case {
+        const char* name;
+        std::string path;
+        std::uint64_t dataEnd;
+        std::uint64_t unread;
+        // Whether a page header is missing, so that the walk looks ahead for the next one.
+        bool searches;
+        // What the decoder gives through the stream is what it gives of this whole file; empty
+        // when it must not open.
+        std::string decodesAs;
+    } cases[] = {
+        {"whole file", clean, cleanSize, 0, false, clean},
+        {"followed by other data", followed, cleanSize, tail, false, clean},
+        {"chained streams followed by other data", chained, SizeOf(chainedClean), tail, false, chainedClean},
+        {"cut short in a page", cut, cleanSize / 2, 0, false, cut},
+        {"page header lost, next page in the window", bridged, cleanSize, 0, true, bridged},
+        {"pages lost beyond the window", lost, lostAt, SizeOf(lost) - lostAt, true, beforeLoss},
+        {"no page at all", garbage, 3000, 0, true, ""},
+        {"no page, larger than the window", zeros, kWindow, 0, true, ""},
+        {"empty", empty, 0, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OggFileStream file;
+        ASSERT_EQ(OggFileStream::FILE_OPEN, file.Open(c.path));
+        EXPECT_EQ(SizeOf(c.path), file.FileSize());
+        EXPECT_EQ(c.dataEnd, file.DataEnd());
+        EXPECT_EQ(c.unread, file.UnreadBytes());
+        // The walk reads the page headers, not their bodies, and looks ahead one window at most.
+        EXPECT_LE(file.BytesRead(), c.dataEnd / 4 + (c.searches ? kWindow + 4096 : 0));
+        std::vector<float> samples = DecodeThrough(&file);
+        if (c.decodesAs.empty()) {
+            EXPECT_TRUE(samples.empty());
+        } else {
+            std::vector<float> expected = OggFixtures::Decode(c.decodesAs);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(expected, samples);
+        }
+        // The decoder reads the data about twice (searching backwards for the last page, then
+        // decoding), the walk its page headers and at most a window past a lost one: what
+        // follows the data is never read.
+        EXPECT_LE(file.BytesRead(), 3 * c.dataEnd + kWindow);
+    }
+}
+
+TEST_F(OggFileStreamTest, OnlyRegularFilesUpToTheLimitOpen) {
+    std::string large = dir + "large.ogg";
+    OggFixtures::Concatenate({clean}, large);
+    OggFixtures::ExtendSparse(large, std::uint64_t{KEOFile::MAX_WHOLE_FILE_BYTES} + 1);
+    std::string atLimit = dir + "at_limit.ogg";
+    OggFixtures::Concatenate({clean}, atLimit);
+    OggFixtures::ExtendSparse(atLimit, KEOFile::MAX_WHOLE_FILE_BYTES);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        OggFileStream::OpenResult result;
+        const char* logged;
+    } cases[] = {
+        {"over the limit", large, OggFileStream::FILE_TOO_LARGE, "': it is larger than 67108864 bytes."},
+        {"at the limit", atLimit, OggFileStream::FILE_OPEN, ""},
+        {"missing", dir + "missing.ogg", OggFileStream::FILE_UNREADABLE, ""},
+        {"a folder", dir, OggFileStream::FILE_UNREADABLE, "' is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OggFileStream file;
+        LogCapture log;
+        OggFileStream::OpenResult result = file.Open(c.path);
+        std::string output = log.Take();
+        EXPECT_EQ(c.result, result);
+        if (*c.logged) {
+            EXPECT_EQ(1, CountOccurrences(output, "\n")) << output;
+            EXPECT_NE(std::string::npos, output.find("'" + c.path + c.logged)) << output;
+        } else {
+            EXPECT_EQ("", output);
+        }
+        if (c.result != OggFileStream::FILE_OPEN) {
+            EXPECT_EQ(0u, file.BytesRead());
+        }
+    }
+}
+
+}  // namespace
