@@ -55,6 +55,8 @@ public:
     void HandleGameOverSequence();
 
     int GetSequenceState() const { return sequenceState; }
+    // Open, with the bonus panel shown, and not yet fading out.
+    bool IsAwaitingContinue() const { return menuState == KEO_MENU_OPEN && sequenceState == SEQUENCE_BONUS; }
     const std::vector<GameOverPlayer*>& GetPlayers() const { return players; }
     GameOverDetails* GetDetails() const { return details; }
     float GetOpacity() const { return opacity; }

@@ -3,6 +3,7 @@
 #include "core/KEOLogger.h"
 #include "gfx/KEOFont.h"
 #include "menus/DialogConfirm.h"
+#include "menus/MenuGameOver.h"
 #include "menus/TextFit.h"
 #include "resources/KEOFileManager.h"
 #include "scene/SceneAssets.h"
@@ -47,13 +48,29 @@ void SaveFailureNotice::Report() {
 }
 
 bool SaveFailureNotice::Update(GAME_STATE state) {
+    HandBackTouchesOnceGone();
     if (!due || !ScreenAllowsNotice(state)) return false;
     DialogConfirm* dialog = Dialog();
     if (!dialog || dialog->GetMenuState() != KEO_MENU_CLOSED) return false;
+    // The game-over screen is the only modal one that the notice opens over (ScreenAllowsNotice).
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (widgets && widgets->GetModalWidget()) screenUnder = ScreenId::GAME_OVER;
     dialog->OpenNotice(Text(DataFolder(), host.GetGameFont(), dialog->GetWidth() - 2 * TEXT_MARGIN));
     due = false;
     shown = true;
     return true;
+}
+
+// Only a screen still open and at rest takes the touches back: one that closed or was deleted
+// while the notice stood is not found, or not open, under its id.
+void SaveFailureNotice::HandBackTouchesOnceGone() {
+    if (!screenUnder || GetStandingDialog()) return;
+    KEOMenuBase* screen = host.GetMenu(*screenUnder);
+    screenUnder.reset();
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!screen || !widgets || widgets->GetModalWidget()) return;
+    if (screen->IsOpen() && screen->GetMenuState() == KEO_MENU_OPEN && screen->inTree && !screen->removeRequest)
+        widgets->SetModalWidget(screen);
 }
 
 DialogConfirm* SaveFailureNotice::GetStandingDialog() const {
@@ -68,7 +85,9 @@ DialogConfirm* SaveFailureNotice::Dialog() const {
 
 // In the menus or a match, the player can read and answer the notice; behind the logo or the
 // paused board they cannot, and a dialog or a menu in motion would be covered or drawn over. The
-// loading screen covers a match as it begins, and the board takes no touch until it has gone.
+// loading screen covers a match as it begins, and the board takes no touch until it has gone. Of
+// the modal screens, the game-over screen is the one a player may close the window on, its stars
+// unsaved, so the notice opens over it as well once it waits for the player.
 bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) const {
     if (state != GAME_STATE_MENU && state != GAME_STATE_GAME) return false;
     const KEOMenuManager* menus = host.GetMenuManager();
@@ -76,7 +95,17 @@ bool SaveFailureNotice::ScreenAllowsNotice(GAME_STATE state) const {
     UIEventManager* events = host.GetEventManager();
     if (events && dynamic_cast<UIEventLoading*>(events->GetEvent(std::string(LOADING_EVENT)))) return false;
     KEOWidgetManager* widgets = host.GetWidgetManager();
-    return !widgets || !widgets->GetModalWidget();
+    const KEOWidgetContainer* modal = widgets ? widgets->GetModalWidget() : nullptr;
+    return !modal || modal == GameOverAwaitingContinue();
+}
+
+// The game-over screen saves the stars as its bonus phase begins, and the continue button comes
+// with the bonus panel in that same frame, so the notice opens before the player can leave. While
+// the screen fades in, ranks the players or fades out, a notice due waits: for the bonus, or for
+// the main menu that follows.
+MenuGameOver* SaveFailureNotice::GameOverAwaitingContinue() const {
+    auto* gameOver = dynamic_cast<MenuGameOver*>(host.GetMenu(ScreenId::GAME_OVER));
+    return gameOver && gameOver->IsAwaitingContinue() ? gameOver : nullptr;
 }
 
 // The words take the dialog's lines down to the last one above the button; the folder has that

@@ -1,12 +1,15 @@
 #ifndef SAVEFAILURENOTICE_H
 #define SAVEFAILURENOTICE_H
 
+#include <optional>
 #include <string>
 
 #include "scene/GameState.h"
+#include "scene/ScreenId.h"
 
 class DialogConfirm;
 class KEOFont;
+class MenuGameOver;
 class SceneHost;
 
 // Tells the player, once in a run, that the profile cannot be written, so that what they change
@@ -15,7 +18,9 @@ class SceneHost;
 // player can read and answer it: in the menus or a running match, with no other dialog up, no
 // menu sliding and no loading screen, on the dialog "DialogConfirm" of the screen that is there.
 // It opens by itself over whatever that screen shows, so the screen draws it over all of its own
-// layers (GetStandingDialog).
+// layers (GetStandingDialog). Of the modal screens, only the game-over screen lets it open over
+// it, as it waits for the player's continue; the dialog takes the touches from it while it
+// stands, and the game-over screen has them back once the notice has gone.
 class SaveFailureNotice {
 public:
     static const char* const TEXT_KEY;
@@ -25,7 +30,8 @@ public:
 
     // A save has failed; the notice is due unless it was shown already in this run.
     void Report();
-    // Opens the notice when it is due and the screen allows it; true on the frame it opens.
+    // Opens the notice when it is due and the screen allows it; true on the frame it opens. Once
+    // the notice has gone, the modal screen it stood over takes the touches again.
     bool Update(GAME_STATE state);
 
     // The dialog while it stands as the notice (sliding in, open or sliding out), else null.
@@ -42,11 +48,17 @@ public:
 
 private:
     bool ScreenAllowsNotice(GAME_STATE state) const;
+    MenuGameOver* GameOverAwaitingContinue() const;
+    void HandBackTouchesOnceGone();
     DialogConfirm* Dialog() const;
 
     SceneHost& host;
     bool due = false;
     bool shown = false;
+    // The modal screen that stands under the notice. Its modal role went to the dialog, whose close
+    // leaves no modal widget; the screen is looked up by its id when the notice has gone, as it
+    // may have been deleted meanwhile.
+    std::optional<ScreenId> screenUnder;
 };
 
 #endif

@@ -13,6 +13,8 @@
 #include "board/layout/BoardLayout.h"
 #include "board/controls/MenuInGame.h"
 #include "menus/DialogConfirm.h"
+#include "menus/GameOverDetails.h"
+#include "menus/MenuGameOver.h"
 #include "menus/MenuGameSetup.h"
 #include "menus/MenuMain.h"
 #include "menus/SaveFailureNotice.h"
@@ -21,9 +23,13 @@
 #include "gfx/KEOSurface.h"
 #include "CataloguePicture.h"
 #include "HeadlessGL.h"
+#include "MouseOwner.h"
+#include "rules/Deck.h"
+#include "rules/GameServer.h"
 #include "rules/QGameSetup.h"
 #include "scene/SceneAssets.h"
 #include "scene/UIEventManager.h"
+#include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
 #include "sidemenus/SideMenuKit.h"
 #include "tutorial/TutorialBoxWidget.h"
@@ -110,9 +116,9 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return App()->GetBoard() != nullptr; }, 3000));
     }
 
-    // Points where the notice's panel and its button lie over the tutorial's page, each where
-    // that picture is opaque: the frame at the top of the panel's middle, and the button's left
-    // end, clear of its caption. The notice must be at rest.
+    // Points where the notice's panel and its button lie over the screen below, each where that
+    // picture is opaque: the frame at the top of the panel's middle, and the button's left end,
+    // clear of its caption. The notice must be at rest.
     std::vector<NoticePoint> NoticePoints() const {
         std::vector<NoticePoint> points;
         const CataloguePicture panel("startscreen_textfield.png");
@@ -135,9 +141,9 @@ protected:
         return points;
     }
 
-    // The notice is drawn over the tutorial's page, which lies under each of the points; once the
-    // notice is answered, the page shows there again.
-    void ExpectNoticeOverThePageThenAnswered() {
+    // The notice is drawn over the screen below (the tutorial's page, the game-over screen), which
+    // lies under each of the points; once the notice is answered, that screen shows there again.
+    void ExpectNoticeDrawnOverThenAnswered() {
         harness->StepFrames(1);
         const std::vector<NoticePoint> points = NoticePoints();
         ASSERT_EQ(2u, points.size());
@@ -146,6 +152,64 @@ protected:
         harness->StepFrames(1);
         for (const NoticePoint& p : points) EXPECT_FALSE(ShowsTexel(p.texel, harness->ReadPixel(p.x, p.y))) << p.what;
     }
+
+    MenuGameOver* GameOver() const { return dynamic_cast<MenuGameOver*>(Menu("GameOver")); }
+    bool GameOverOpen() const { return GameOver() && GameOver()->IsOpen(); }
+    // The bonus panel has dropped in and the notice, when there is one, rests over it.
+    bool BonusPanelAtRest() const {
+        MenuGameOver* gameOver = GameOver();
+        return gameOver && gameOver->GetDetails() && !gameOver->GetDetails()->IsMoving() &&
+               (!NoticeOpen() || NoticeAtRest());
+    }
+    void TapContinueOnTheGameOver() { TapWidget(GameOver()->GetDetails()->GetContinueButton()); }
+
+    // The match of the owner and two computer seats from the main menu, dealt from a seed; its
+    // start is saved, then the folder refuses every save. The server's deck is cut to fewer pads
+    // than another round needs, so the first round is the match's last.
+    void StartLastRoundOnASealedFolder() {
+        UnsealFolder();
+        ASSERT_NO_FATAL_FAILURE(StartMatchFromMainMenu(MatchSeats(2, MATCH_SEED)));
+        SealFolder();
+        Deck* deck = App()->GetBoard()->GetServer()->GetDeck();
+        while (deck->Size() > PADS_IN_THE_LAST_ROUND) deck->DrawFirst();
+    }
+
+    // The owner plays by taps and drags, the computer seats by themselves, until the game-over
+    // screen opens.
+    bool PlayToTheGameOver() {
+        MouseOwner owner(*harness);
+        for (int frame = 0; frame < LAST_ROUND_FRAME_LIMIT && !GameOverOpen(); ++frame) {
+            if (Board* board = App()->GetBoard()) owner.Act(*board);
+            harness->StepFrames(1);
+        }
+        return GameOverOpen();
+    }
+
+    // Steps frames until the notice opens and names the screen under it: the game-over screen
+    // with its sequence state, or the main menu.
+    std::string WhereTheNoticeOpens(int frameLimit) {
+        for (int frame = 0; frame < frameLimit; ++frame) {
+            harness->StepFrames(1);
+            if (!NoticeOpen()) continue;
+            if (GameOver() && GameOver()->IsOpen())
+                return "the game-over screen in sequence state " + std::to_string(GameOver()->GetSequenceState());
+            return MainMenuOpen() ? "the main menu" : "another screen: " + OpenMenus();
+        }
+        return "nowhere";
+    }
+
+    // The game-over screen over the main menu, ranking the players of the setup's seats.
+    void OpenGameOverOverTheMainMenu() {
+        fakeBoard.SeatPlayers(*Setup());
+        ASSERT_NE(nullptr, keoMenuManager);
+        ASSERT_TRUE(keoMenuManager->AddMenu("GameOver", new MenuGameOver(*App(), &fakeBoard)));
+        keoMenuManager->Open("GameOver", false, 0);
+    }
+
+    static const unsigned MATCH_SEED = 5;
+    static const unsigned short PADS_IN_THE_LAST_ROUND = 15;
+    static const int LAST_ROUND_FRAME_LIMIT = 30000;
+    SetupFakeBoard fakeBoard;
 };
 
 TEST_F(SaveFailureNoticeTest, AFailedSaveIsToldOnceInTheRunAndTheOldProfileStays) {
@@ -264,7 +328,7 @@ TEST_F(SaveFailureNoticeTest, TheSaveAtTheStartOfTheTutorialIsToldOverItsFirstPa
     harness->Wait(300);
     EXPECT_TRUE(NoticeOpen());
     EXPECT_TRUE(PageShows("Tutorial.1"));
-    ExpectNoticeOverThePageThenAnswered();
+    ExpectNoticeDrawnOverThenAnswered();
 
     TapWidget(Box()->GetContinueButton());
     EXPECT_TRUE(WaitFor([&] { return PageShows("Tutorial.2"); }, 1000));
@@ -300,7 +364,60 @@ TEST_F(SaveFailureNoticeTest, TheOptionsOverThePausedTutorialAreToldOverItsPage)
     ASSERT_TRUE(App()->GetSaveFailureNotice().IsDue());
     TapWidget(pause->GetButton(MenuInGame::BUTTON_CONTINUE));
     ASSERT_TRUE(WaitFor([&] { return PageShows("Tutorial.3") && NoticeAtRest(); }, 2000));
-    ExpectNoticeOverThePageThenAnswered();
+    ExpectNoticeDrawnOverThenAnswered();
+}
+
+// The game-over screen is modal, and a player may close the window on it: the stars that could
+// not be saved are told over it, and it has its touches back, continue and all, once the notice
+// is answered.
+TEST_F(SaveFailureNoticeTest, TheStarsOfAMatchThatCannotBeSavedAreToldOverTheGameOver) {
+    ASSERT_NO_FATAL_FAILURE(StartLastRoundOnASealedFolder());
+    const std::string savedAtTheStart = ProfileFile();
+    ASSERT_NE(OLD_PROFILE, savedAtTheStart) << "the start of the match was not saved";
+    const int starsBefore = Setup()->GetStars();
+    ASSERT_TRUE(PlayToTheGameOver());
+    ASSERT_FALSE(App()->GetSaveFailureNotice().WasShown()) << "a save failed before the game over";
+
+    EXPECT_EQ("the game-over screen in sequence state 4", WhereTheNoticeOpens(1200));
+    ASSERT_TRUE(NoticeOpen());
+    EXPECT_EQ(Dialog(), keoWidgetManager->GetModalWidget());
+    EXPECT_GT(Setup()->GetStars(), starsBefore) << "the stars hold for the run";
+    ASSERT_TRUE(WaitFor([&] { return BonusPanelAtRest(); }, 3000));
+
+    // While the notice stands it takes every tap, the one on the panel's continue too.
+    TapContinueOnTheGameOver();
+    harness->Wait(700);
+    EXPECT_TRUE(NoticeOpen());
+    ASSERT_TRUE(GameOverOpen());
+    EXPECT_EQ(MenuGameOver::SEQUENCE_BONUS, GameOver()->GetSequenceState());
+    ExpectNoticeDrawnOverThenAnswered();
+    EXPECT_EQ(GameOver(), keoWidgetManager->GetModalWidget());
+
+    TapContinueOnTheGameOver();
+    EXPECT_EQ(MenuGameOver::SEQUENCE_FADE_OUT, GameOver()->GetSequenceState());
+    EXPECT_TRUE(WaitFor([&] { return MainMenuOpen(); }, 3000)) << OpenMenus();
+    EXPECT_EQ(nullptr, App()->GetBoard());
+    EXPECT_FALSE(NoticeOpen());
+    EXPECT_EQ(savedAtTheStart, ProfileFile());
+}
+
+// The notice opens over the game-over screen only while it waits for the player's continue:
+// one due while the screen fades in and ranks waits for the bonus, one due as it fades out waits
+// for the main menu after it.
+TEST_F(SaveFailureNoticeTest, ANoticeDueAsTheGameOverFadesInWaitsForItsBonus) {
+    App()->ProfileNotSaved();
+    ASSERT_NO_FATAL_FAILURE(OpenGameOverOverTheMainMenu());
+    EXPECT_EQ("the game-over screen in sequence state 4", WhereTheNoticeOpens(1200));
+}
+
+TEST_F(SaveFailureNoticeTest, ANoticeDueAsTheGameOverFadesOutWaitsForTheMainMenu) {
+    UnsealFolder();
+    ASSERT_NO_FATAL_FAILURE(OpenGameOverOverTheMainMenu());
+    ASSERT_TRUE(WaitFor([&] { return BonusPanelAtRest(); }, 15000));
+    ASSERT_FALSE(NoticeOpen());
+    TapContinueOnTheGameOver();
+    App()->ProfileNotSaved();
+    EXPECT_EQ("the main menu", WhereTheNoticeOpens(600));
 }
 
 // Every character 10 pixels wide.
