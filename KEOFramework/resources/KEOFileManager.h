@@ -32,6 +32,7 @@ public:
     // Moves or copies between Documents entries; an existing destination file is replaced, and a
     // move replaces it atomically. The flag has no effect.
     virtual bool MoveFile(const std::string& from, const std::string& to, bool overwrite) = 0;
+    // The copy is made new at to: a file or link standing there is replaced, never written through.
     virtual bool CopyFile(const std::string& from, const std::string& to, bool overwrite) = 0;
     virtual bool DeleteFile(const std::string& name) = 0;
     // Whether anything exists at the path, taken literally.

@@ -132,10 +132,12 @@ bool KEOProperties::Save(const std::string& fileName) const {
         for (const Table::value_type& entry : table) file->Write(FormatLine(entry.first, entry.second));
         written = !file->HasError() && file->Sync();
     }
+    const bool created = file != nullptr;
     delete file;
     if (!written) {
         KEO_LOG_ERROR("Could not save '%s': writing failed; the previous file is kept.", target.c_str());
-        manager->DeleteFile(tempName);
+        // Only a file of its own making goes; what kept it from being made (a folder) stays.
+        if (created) manager->DeleteFile(tempName);
         return false;
     }
     if (!manager->MoveFile(tempName, fileName, true)) {

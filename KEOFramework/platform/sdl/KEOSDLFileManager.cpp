@@ -223,11 +223,15 @@ bool KEOSDLFileManager::CopyFile(const std::string& from, const std::string& to,
     bool complete = content.size() == in.Size() && !in.HasError();
     in.Close();
     if (!complete) return false;
-    KEOFile out(documentsRoot + to, KEO_FILE_TYPE_FILE);
-    if (!out.Open(KEO_FILE_ACCESS_WRITE)) return false;
+    // The copy is made new in its place, as CreateFile does: never written through a link.
+    std::string target = documentsRoot + to;
+    RemoveFileInTheWay(target);
+    KEOFile out(target, KEO_FILE_TYPE_FILE);
+    if (!out.OpenNew()) return false;
     out.Write(content);
     bool written = !out.HasError() && out.Sync();
     out.Close();
+    if (!written) unlink(target.c_str());
     return written;
 }
 

@@ -275,7 +275,7 @@ TEST_F(PropertiesTest, WhatStandsInPlaceOfTheTemporaryFileIsNeverWrittenThrough)
     const std::string victim = root + "/victim";
     const std::string victimContent = "the player's own file\n";
     const std::string elsewhere = root + "/elsewhere";
-    enum Kind { STALE_FILE, LINK_TO_FILE, DANGLING_LINK, LINK_TO_FOLDER, FOLDER };
+    enum Kind { STALE_FILE, LINK_TO_FILE, DANGLING_LINK, LINK_TO_FOLDER, FOLDER, EMPTY_FOLDER };
     struct Case {
         const char* name;
         Kind kind;
@@ -287,6 +287,7 @@ TEST_F(PropertiesTest, WhatStandsInPlaceOfTheTemporaryFileIsNeverWrittenThrough)
         {"a link to nowhere", DANGLING_LINK, true, "is a symbolic link; it is removed, not followed."},
         {"a link to a folder", LINK_TO_FOLDER, true, "is a symbolic link; it is removed, not followed."},
         {"a folder", FOLDER, false, "Could not save"},
+        {"an empty folder", EMPTY_FOLDER, false, "Could not save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,6 +306,7 @@ TEST_F(PropertiesTest, WhatStandsInPlaceOfTheTemporaryFileIsNeverWrittenThrough)
                 ASSERT_EQ(mkdir(tempPath.c_str(), 0755), 0);
                 WriteWholeFile(tempPath + "/inside", "kept");
                 break;
+            case EMPTY_FOLDER: ASSERT_EQ(mkdir(tempPath.c_str(), 0755), 0); break;
         }
         KEOProfile profile("GameSetup");
         profile.GetProperties().SetValue("Name", "new");
@@ -328,9 +330,35 @@ TEST_F(PropertiesTest, WhatStandsInPlaceOfTheTemporaryFileIsNeverWrittenThrough)
         if (c.saved) {
             EXPECT_NE(lstat(tempPath.c_str(), &info), 0) << "no temporary file is left";
         } else {
-            EXPECT_EQ(ReadWholeFile(tempPath + "/inside"), "kept");
+            ASSERT_EQ(lstat(tempPath.c_str(), &info), 0) << "the folder in the way stays";
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            if (c.kind == FOLDER) {
+                EXPECT_EQ(ReadWholeFile(tempPath + "/inside"), "kept");
+            }
         }
     }
+}
+
+// A damaged profile is copied aside before its first save; a link to nowhere planted under the
+// copy's name is replaced by the copy, and nothing is made where it points.
+TEST_F(PropertiesTest, TheCopyOfADamagedProfileIsNeverWrittenThroughALink) {
+    const std::string damaged = "Name = old\nbinary = \x01\x02\n";
+    WriteDocumentsFile("GameSetup.profile", damaged);
+    const std::string copyPath = documents() + "GameSetup.profile" + KEOProfile::DAMAGED_FILE_EXT;
+    const std::string elsewhere = root + "/elsewhere";
+    ASSERT_EQ(symlink(elsewhere.c_str(), copyPath.c_str()), 0);
+    KEOProfile profile("GameSetup");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(profile.DoLoad());
+    profile.GetProperties().SetValue("Name", "new");
+    EXPECT_TRUE(profile.DoSave());
+    const std::string log = testing::internal::GetCapturedStdout();
+    struct stat info;
+    EXPECT_NE(lstat(elsewhere.c_str(), &info), 0) << "nothing is made where the link points";
+    ASSERT_EQ(lstat(copyPath.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << log;
+    EXPECT_EQ(ReadWholeFile(copyPath), damaged);
+    EXPECT_EQ(ReadWholeFile(documents() + "GameSetup.profile"), "Name = new\n");
 }
 
 // A read that blocks shows as a failure rather than a test that never ends.
