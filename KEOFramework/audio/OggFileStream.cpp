@@ -23,6 +23,7 @@ const std::size_t kVersionAt = 4;
 const std::size_t kFlagsAt = 5;
 const std::size_t kLacingCountAt = 26;
 const unsigned char kKnownFlags = 0x07;
+const unsigned char kBeginningOfStream = 0x02;
 const unsigned char kEndOfStream = 0x04;
 // Bytes scanned at once while looking for the next page.
 const std::size_t kScanChunkBytes = 16 * 1024;
@@ -70,13 +71,18 @@ std::uint64_t OggFileStream::UnreadBytes() const { return pagesFound ? fileSize 
 void OggFileStream::FindDataEnd() {
     std::uint64_t at = 0;
     bool afterEndOfStream = false;
-    while (at < fileSize) {
+    // Real files cost the walk a few bytes a page; a file made to look like pages everywhere
+    // could keep it searching, so it never reads much more than the file holds.
+    const std::uint64_t walkBudget = fileSize + 2 * static_cast<std::uint64_t>(RESYNC_WINDOW_BYTES);
+    while (at < fileSize && bytesRead.load() <= walkBudget) {
         PageHeader page;
         if (!ReadPageHeader(at, &page)) {
             // After the end of a stream only a page right there chains another one on.
             if (afterEndOfStream || !FindNextPage(at, &at)) break;
             continue;
         }
+        // A chained stream begins with its first page.
+        if (afterEndOfStream && (page.flags & kBeginningOfStream) == 0) break;
         pagesFound = true;
         if (page.kind == PageHeader::CUT_SHORT || page.length > fileSize - at) {
             dataEnd = fileSize;
@@ -92,17 +98,17 @@ void OggFileStream::FindDataEnd() {
 bool OggFileStream::ReadPageHeader(std::uint64_t at, PageHeader* page) {
     unsigned char header[kFixedHeaderBytes + kMaxLacingValues];
     std::size_t got =
-        ReadAt(at, header, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof header, fileSize - at)));
+        ReadAt(at, header, static_cast<std::size_t>(std::min<std::uint64_t>(kFixedHeaderBytes, fileSize - at)));
     page->kind = PageHeader::NONE;
-    if (got == 0 || std::memcmp(header, kCapturePattern, std::min(got, sizeof kCapturePattern)) != 0) return false;
-    if (got > kVersionAt && header[kVersionAt] != 0) return false;
-    if (got > kFlagsAt && (header[kFlagsAt] & ~kKnownFlags) != 0) return false;
+    if (!MayBeginPage(header, got)) return false;
     page->kind = PageHeader::CUT_SHORT;
+    if (got > kFlagsAt) page->flags = header[kFlagsAt];
     if (got <= kLacingCountAt) return true;
     std::size_t lacingValues = header[kLacingCountAt];
+    got += ReadAt(at + got, header + got,
+                  static_cast<std::size_t>(std::min<std::uint64_t>(lacingValues, fileSize - at - got)));
     if (got < kFixedHeaderBytes + lacingValues) return true;
     page->kind = PageHeader::PAGE;
-    page->flags = header[kFlagsAt];
     page->length = kFixedHeaderBytes + lacingValues;
     for (std::size_t i = 0; i < lacingValues; ++i) page->length += header[kFixedHeaderBytes + i];
     return true;
@@ -117,7 +123,7 @@ bool OggFileStream::FindNextPage(std::uint64_t from, std::uint64_t* found) {
         std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, limit - start));
         std::size_t got = ReadAt(start, chunk, wanted);
         for (std::size_t i = 0; i + sizeof kCapturePattern <= got; ++i) {
-            if (std::memcmp(chunk + i, kCapturePattern, sizeof kCapturePattern) != 0) continue;
+            if (!MayBeginPage(chunk + i, got - i)) continue;
             PageHeader page;
             if (ReadPageHeader(start + i, &page)) {
                 *found = start + i;
@@ -127,6 +133,13 @@ bool OggFileStream::FindNextPage(std::uint64_t from, std::uint64_t* found) {
         if (got < wanted) break;
     }
     return false;
+}
+
+// Whether the bytes there, as far as they go, can start a page header.
+bool OggFileStream::MayBeginPage(const unsigned char* bytes, std::size_t count) {
+    if (count == 0 || std::memcmp(bytes, kCapturePattern, std::min(count, sizeof kCapturePattern)) != 0) return false;
+    if (count > kVersionAt && bytes[kVersionAt] != 0) return false;
+    return count <= kFlagsAt || (bytes[kFlagsAt] & ~kKnownFlags) == 0;
 }
 
 std::size_t OggFileStream::ReadAt(std::uint64_t at, void* destination, std::size_t count) {

@@ -55,6 +55,7 @@ private:
     // Whether a page, or the start of one that the file cuts short, begins at the offset.
     bool ReadPageHeader(std::uint64_t at, PageHeader* page);
     bool FindNextPage(std::uint64_t from, std::uint64_t* found);
+    static bool MayBeginPage(const unsigned char* bytes, std::size_t count);
     std::size_t ReadAt(std::uint64_t at, void* destination, std::size_t count);
 
     // Decoder callbacks; datasource is the stream.

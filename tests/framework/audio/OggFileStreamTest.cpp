@@ -35,6 +35,18 @@ std::vector<float> DecodeThrough(OggFileStream* file) {
     return samples;
 }
 
+// The first whole page in the second half of the file.
+std::vector<unsigned char> MiddlePage(const std::string& path) {
+    const std::vector<unsigned char> bytes = OggFixtures::ReadBytes(path);
+    for (size_t at = bytes.size() / 2; at + 27 <= bytes.size(); ++at) {
+        if (bytes[at] != 'O' || bytes[at + 1] != 'g' || bytes[at + 2] != 'g' || bytes[at + 3] != 'S') continue;
+        size_t length = 27 + bytes[at + 26];
+        for (size_t i = 0; i < bytes[at + 26]; ++i) length += bytes[at + 27 + i];
+        return std::vector<unsigned char>(bytes.begin() + at, bytes.begin() + at + length);
+    }
+    return {};
+}
+
 class OggFileStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +77,14 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
     std::string chained = dir + "chained.ogg";
     OggFixtures::Concatenate({chainedClean}, chained);
     OggFixtures::AppendNoise(chained, tail);
+
+    // After the end of the stream, a page of its middle again, as a stream never begins.
+    std::string strayPage = dir + "stray_page.ogg";
+    const std::vector<unsigned char> middlePage = MiddlePage(clean);
+    std::vector<unsigned char> withStrayPage = OggFixtures::ReadBytes(clean);
+    withStrayPage.insert(withStrayPage.end(), middlePage.begin(), middlePage.end());
+    OggFixtures::WriteBytes(strayPage, withStrayPage);
+    OggFixtures::AppendNoise(strayPage, tail);
 
     std::string cut = dir + "cut.ogg";
     OggFixtures::WriteTruncated(clean, cut, cleanSize / 2);
@@ -100,6 +120,7 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
         {"whole file", clean, cleanSize, 0, false, clean},
         {"followed by other data", followed, cleanSize, tail, false, clean},
         {"chained streams followed by other data", chained, SizeOf(chainedClean), tail, false, chainedClean},
+        {"followed by a page that begins no stream", strayPage, cleanSize, middlePage.size() + tail, false, clean},
         {"cut short in a page", cut, cleanSize / 2, 0, false, cut},
         {"page header lost, next page in the window", bridged, cleanSize, 0, true, bridged},
         {"pages lost beyond the window", lost, lostAt, SizeOf(lost) - lostAt, true, beforeLoss},
@@ -129,6 +150,27 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
         // follows the data is never read.
         EXPECT_LE(file.BytesRead(), 3 * c.dataEnd + kWindow);
     }
+}
+
+// A file made to look like a page header at every other step, with a byte between that is none:
+// each of those bytes sends the walk looking ahead, and it still reads little more than the file.
+TEST_F(OggFileStreamTest, AFileOfPageHeadersEverywhereIsWalkedWithinItsSize) {
+    std::vector<unsigned char> unit(27, 0);
+    unit[0] = 'O';
+    unit[1] = 'g';
+    unit[2] = 'g';
+    unit[3] = 'S';
+    unit.push_back('x');
+    std::vector<unsigned char> bytes;
+    while (bytes.size() < 2 * 1024 * 1024) bytes.insert(bytes.end(), unit.begin(), unit.end());
+    std::string crafted = dir + "crafted.ogg";
+    OggFixtures::WriteBytes(crafted, bytes);
+
+    OggFileStream file;
+    ASSERT_EQ(OggFileStream::FILE_OPEN, file.Open(crafted));
+    EXPECT_LE(file.BytesRead(), bytes.size() + 3 * kWindow);
+    EXPECT_LE(file.DataEnd(), bytes.size());
+    EXPECT_TRUE(DecodeThrough(&file).empty());
 }
 
 TEST_F(OggFileStreamTest, OnlyRegularFilesUpToTheLimitOpen) {
