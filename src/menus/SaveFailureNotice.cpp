@@ -48,6 +48,7 @@ void SaveFailureNotice::Report() {
 }
 
 bool SaveFailureNotice::Update(GAME_STATE state) {
+    KeepTouchesWhileStanding();
     HandBackTouchesOnceGone();
     if (!due || !ScreenAllowsNotice(state)) return false;
     DialogConfirm* dialog = Dialog();
@@ -59,6 +60,19 @@ bool SaveFailureNotice::Update(GAME_STATE state) {
     due = false;
     shown = true;
     return true;
+}
+
+// A match may end under the notice: the game-over screen then opens as the modal widget by
+// itself, and the notice, still drawn over it, would no longer take the tap that answers it. It
+// keeps the touches, and the game-over screen has them once the notice has gone.
+void SaveFailureNotice::KeepTouchesWhileStanding() {
+    DialogConfirm* notice = GetStandingDialog();
+    KEOWidgetManager* widgets = host.GetWidgetManager();
+    if (!notice || !widgets) return;
+    const KEOWidgetContainer* modal = widgets->GetModalWidget();
+    if (!modal || modal == notice || modal != host.GetMenu(ScreenId::GAME_OVER)) return;
+    screenUnder = ScreenId::GAME_OVER;
+    widgets->SetModalWidget(notice);
 }
 
 // Only a screen still open and at rest takes the touches back: one that closed or was deleted

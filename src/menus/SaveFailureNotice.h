@@ -49,6 +49,7 @@ public:
 private:
     bool ScreenAllowsNotice(GAME_STATE state) const;
     MenuGameOver* GameOverAwaitingContinue() const;
+    void KeepTouchesWhileStanding();
     void HandBackTouchesOnceGone();
     DialogConfirm* Dialog() const;
 

@@ -420,6 +420,22 @@ TEST_F(SaveFailureNoticeTest, ANoticeDueAsTheGameOverFadesOutWaitsForTheMainMenu
     EXPECT_EQ("the main menu", WhereTheNoticeOpens(600));
 }
 
+// A match may end while the notice stands: the game-over screen opens under it, and the notice
+// keeps the touches until it is answered; then the game-over screen has them.
+TEST_F(SaveFailureNoticeTest, AGameOverOpeningUnderAStandingNoticeLeavesItTheTouches) {
+    App()->ProfileNotSaved();
+    ASSERT_TRUE(WaitFor([&] { return NoticeAtRest(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(OpenGameOverOverTheMainMenu());
+    harness->StepFrames(2);
+    ASSERT_TRUE(GameOverOpen());
+    EXPECT_EQ(Dialog(), keoWidgetManager->GetModalWidget());
+    ASSERT_NO_FATAL_FAILURE(AnswerNotice());
+    EXPECT_EQ(GameOver(), keoWidgetManager->GetModalWidget());
+    ASSERT_TRUE(WaitFor([&] { return BonusPanelAtRest(); }, 15000));
+    TapContinueOnTheGameOver();
+    EXPECT_EQ(MenuGameOver::SEQUENCE_FADE_OUT, GameOver()->GetSequenceState());
+}
+
 // Every character 10 pixels wide.
 class TenPixelFont : public KEOFont {
 public:
