@@ -206,9 +206,9 @@ protected:
         keoMenuManager->Open("GameOver", false, 0);
     }
 
-    static const unsigned MATCH_SEED = 5;
-    static const unsigned short PADS_IN_THE_LAST_ROUND = 15;
-    static const int LAST_ROUND_FRAME_LIMIT = 30000;
+    static constexpr unsigned MATCH_SEED = 5;
+    static constexpr unsigned short PADS_IN_THE_LAST_ROUND = 15;
+    static constexpr int LAST_ROUND_FRAME_LIMIT = 30000;
     SetupFakeBoard fakeBoard;
 };
 
