@@ -59,6 +59,7 @@ bool OALMusic::Load() {
     ResetPlayState();
     fade.Reset();
     if (!alcGetCurrentContext()) return true;
+    if (refusedAsTooLarge) return false;
 
     std::string path = FindFile(filename);
     if (!OpenStream(path)) return false;
@@ -86,6 +87,7 @@ bool OALMusic::OpenStream(const std::string& path) {
         KEO_LOG_WARN("Could not open audio file '%s'", path.empty() ? filename.c_str() : path.c_str());
     }
     // A file too large is reported by the stream.
+    refusedAsTooLarge = opened == OggFileStream::FILE_TOO_LARGE;
     if (opened != OggFileStream::FILE_OPEN) return false;
     ReportCutOnce(path);
     stream.reset(KEONEW OggVorbis_File());

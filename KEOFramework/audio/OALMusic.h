@@ -96,6 +96,9 @@ private:
     std::unique_ptr<OggVorbis_File> stream;
     // The track loads again at every start; other data after its last page is reported once.
     bool cutReported = false;
+    // A file larger than the limit is refused at its first start and not opened again: the
+    // bundle does not change under a running game, and each start would only log it again.
+    bool refusedAsTooLarge = false;
     int channels = 0;
     int frequency = 0;
     int format;

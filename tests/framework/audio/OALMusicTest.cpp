@@ -363,6 +363,13 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
         track.Play();
         EXPECT_FALSE(track.IsPlaying());
     }
+
+    // The track is asked for at every start; a file over the limit is named once in the run.
+    OALMusic tooLarge("MusicMenu", overLimit);
+    LogCapture log;
+    EXPECT_FALSE(tooLarge.Load());
+    EXPECT_FALSE(tooLarge.Load());
+    EXPECT_EQ(1, CountAudioLogLines(log.Take()));
 }
 
 TEST_F(OALMusicTest, FileCutMidStreamLoopsWhatItHas) {
