@@ -20,22 +20,9 @@ const int kMaxHoles = 16;
 }  // namespace
 
 OALAudio::OALAudio(const std::string& audioId, const std::string& fileName)
-    : KEOAudio(audioId, fileName),
-      registry(nullptr),
-      buffer(0),
-      format(AL_FORMAT_MONO16),
-      pcmLength(0),
-      fileBytesRead(0),
-      cutReported(false) {}
+    : KEOAudio(audioId, fileName), format(AL_FORMAT_MONO16) {}
 
-OALAudio::OALAudio(TiXmlElement* element)
-    : KEOAudio(element),
-      registry(nullptr),
-      buffer(0),
-      format(AL_FORMAT_MONO16),
-      pcmLength(0),
-      fileBytesRead(0),
-      cutReported(false) {}
+OALAudio::OALAudio(TiXmlElement* element) : KEOAudio(element), format(AL_FORMAT_MONO16) {}
 
 OALAudio::~OALAudio() {
     // The resource manager owns effects and may delete them while the audio system lives on.

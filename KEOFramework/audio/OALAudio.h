@@ -43,13 +43,14 @@ private:
     bool Decode(OggVorbis_File* stream, const std::string& path);
     bool UploadToBuffer();
 
-    OALAudioSystem* registry;
-    unsigned buffer;
+    OALAudioSystem* registry = nullptr;
+    unsigned buffer = 0;
+    // Mono 16-bit until a load says otherwise (set where the OpenAL names are known).
     int format;
-    unsigned pcmLength;
-    std::uint64_t fileBytesRead;
+    unsigned pcmLength = 0;
+    std::uint64_t fileBytesRead = 0;
     // Other data after the last page is reported by the first load only.
-    bool cutReported;
+    bool cutReported = false;
 };
 
 #endif

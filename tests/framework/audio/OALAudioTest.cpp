@@ -163,8 +163,7 @@ TEST_F(OALAudioTest, DamageAroundThePagesKeepsWhatThePagesHold) {
 
     const size_t tail = 4 * 1024 * 1024;
     std::string followed = dir + "followed.ogg";
-    OggFixtures::Concatenate({noisy}, followed);
-    OggFixtures::AppendNoise(followed, tail);
+    OggFixtures::WriteFollowedByNoise(noisy, followed, tail);
     std::string bridged = dir + "bridged.ogg";
     OggFixtures::WriteWithNoiseAtMiddlePage(noisy, bridged, 64, 64);
     std::string lost = dir + "lost.ogg";

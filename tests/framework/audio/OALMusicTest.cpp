@@ -405,11 +405,9 @@ TEST_F(OALMusicTest, DamageAroundThePagesPlaysWhatThePagesHold) {
     OggFixtures::Concatenate({first, sine}, chainedClean);
 
     std::string followed = dir + "followed.ogg";
-    OggFixtures::Concatenate({sine}, followed);
-    OggFixtures::AppendNoise(followed, tail);
+    OggFixtures::WriteFollowedByNoise(sine, followed, tail);
     std::string chained = dir + "chained.ogg";
-    OggFixtures::Concatenate({chainedClean}, chained);
-    OggFixtures::AppendNoise(chained, tail);
+    OggFixtures::WriteFollowedByNoise(chainedClean, chained, tail);
     std::string noisy = dir + "noisy.ogg";
     ASSERT_TRUE(OggFixtures::Write(noisy, kChannels, kRate, OggFixtures::Noise(kChannels, kRate * 2, 0.3f)));
     std::string bridged = dir + "bridged.ogg";

@@ -21,18 +21,9 @@ std::uint64_t SizeOf(const std::string& path) { return OggFixtures::ReadBytes(pa
 // Everything the decoder gives through the stream, as OggFixtures::Decode gives it from a path;
 // empty when the decoder does not open.
 std::vector<float> DecodeThrough(OggFileStream* file) {
-    std::vector<float> samples;
     OggVorbis_File decoder;
-    if (file->OpenDecoder(&decoder) != 0) return samples;
-    char buffer[8192];
-    int section = 0;
-    long got;
-    while ((got = ov_read(&decoder, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
-        const short* words = reinterpret_cast<const short*>(buffer);
-        for (long i = 0; i < got / 2; ++i) samples.push_back(words[i] / 32768.0f);
-    }
-    ov_clear(&decoder);
-    return samples;
+    if (file->OpenDecoder(&decoder) != 0) return {};
+    return OggFixtures::DecodeAndClear(&decoder);
 }
 
 // The first whole page in the second half of the file.
@@ -67,16 +58,14 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
     const size_t tail = 3 * 1024 * 1024;
 
     std::string followed = dir + "followed.ogg";
-    OggFixtures::Concatenate({clean}, followed);
-    OggFixtures::AppendNoise(followed, tail);
+    OggFixtures::WriteFollowedByNoise(clean, followed, tail);
 
     std::string second = dir + "second.ogg";
     ASSERT_TRUE(OggFixtures::Write(second, 2, kRate, OggFixtures::Sine(2, kRate, 5000, 440.0, 0.5f), 99));
     std::string chainedClean = dir + "chained_clean.ogg";
     OggFixtures::Concatenate({clean, second}, chainedClean);
     std::string chained = dir + "chained.ogg";
-    OggFixtures::Concatenate({chainedClean}, chained);
-    OggFixtures::AppendNoise(chained, tail);
+    OggFixtures::WriteFollowedByNoise(chainedClean, chained, tail);
 
     // After the end of the stream, a page of its middle again, as a stream never begins.
     std::string strayPage = dir + "stray_page.ogg";

@@ -241,6 +241,11 @@ void AppendNoise(const std::string& path, size_t bytes) {
     std::fclose(file);
 }
 
+void WriteFollowedByNoise(const std::string& source, const std::string& target, size_t bytes) {
+    Concatenate({source}, target);
+    AppendNoise(target, bytes);
+}
+
 void ExtendSparse(const std::string& path, std::uint64_t bytes) {
     if (truncate(path.c_str(), static_cast<off_t>(bytes)) != 0) throw std::runtime_error("cannot extend " + path);
 }
@@ -249,14 +254,19 @@ std::vector<float> Decode(const std::string& path) {
     std::vector<float> samples;
     OggVorbis_File stream;
     if (ov_fopen(path.c_str(), &stream) != 0) return samples;
+    return DecodeAndClear(&stream);
+}
+
+std::vector<float> DecodeAndClear(OggVorbis_File* decoder) {
+    std::vector<float> samples;
     char buffer[8192];
     int section = 0;
     long got;
-    while ((got = ov_read(&stream, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+    while ((got = ov_read(decoder, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
         const short* words = reinterpret_cast<const short*>(buffer);
         for (long i = 0; i < got / 2; ++i) samples.push_back(words[i] / 32768.0f);
     }
-    ov_clear(&stream);
+    ov_clear(decoder);
     return samples;
 }
 

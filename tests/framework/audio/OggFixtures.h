@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+typedef struct OggVorbis_File OggVorbis_File;
+
 // Small Ogg Vorbis files made on the fly, and damaged copies of them.
 namespace OggFixtures {
 
@@ -47,11 +49,15 @@ std::vector<unsigned char> NoiseBytes(size_t count);
 void Concatenate(const std::vector<std::string>& sources, const std::string& target);
 // Appends bytes of noise to the file.
 void AppendNoise(const std::string& path, size_t bytes);
+// Copies source to target with bytes of noise after it: other data after the last page.
+void WriteFollowedByNoise(const std::string& source, const std::string& target, size_t bytes);
 // Makes the file bytes long by a hole of zeros after its content, so it takes no room on the disk.
 void ExtendSparse(const std::string& path, std::uint64_t bytes);
 
 // The whole file decoded by vorbisfile, interleaved 16-bit samples scaled to -1..1.
 std::vector<float> Decode(const std::string& path);
+// The same of a decoder already open, which is cleared afterwards.
+std::vector<float> DecodeAndClear(OggVorbis_File* decoder);
 
 }  // namespace OggFixtures
 
