@@ -19,6 +19,11 @@ const char* const PANEL_IMAGE = "startscreen_textfield.png";
 const int FALLBACK_WIDTH = 267;
 const int FALLBACK_HEIGHT = 190;
 const int BUTTON_Y = 140;
+const int TEXT_X = 20;
+const int TEXT_Y = 30;
+// A notice's words and the folder below them take five lines, which need a little more room
+// above the button than a question's words.
+const int NOTICE_TEXT_Y = 26;
 const unsigned SLIDE_MS = 200;
 
 }  // namespace
@@ -105,7 +110,8 @@ void DialogConfirm::Draw(KEOGraphics* g) {
     if (!g) return;
     KEOSurface* panel = SceneAssets::Image(PANEL_IMAGE);
     if (panel) g->DrawImage(panel, 0, 0);
-    g->DrawTextWrapped(textHeadline, 20, 30, static_cast<unsigned>(width > 40 ? width - 40 : 0));
+    g->DrawTextWrapped(textHeadline, TEXT_X, isNotice ? NOTICE_TEXT_Y : TEXT_Y,
+                       static_cast<unsigned>(width > 2 * TEXT_X ? width - 2 * TEXT_X : 0));
 }
 
 bool DialogConfirm::ButtonPress(unsigned id) {

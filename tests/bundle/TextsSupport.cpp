@@ -105,6 +105,7 @@ const std::vector<TextLayout>& TextLayouts() {
     using F = FontUse;
     // Positions the game draws at, from the screens' layouts.
     const int dialogTextHeight = 140 - 30 - 4;   // confirm dialog: text at y 30, buttons at y 140
+    const int noticeTextHeight = 140 - 26 - 4;   // a notice's text starts at y 26
     const int tutorialBoxHeight = 160 - 20 - 4;  // tutorial box: text at y 20, Continue at y 160
     const int manualBoxHeight = 1000;            // keeps a text's buffer inside texture limits
 
@@ -142,7 +143,7 @@ const std::vector<TextLayout>& TextLayouts() {
          dialogTextHeight, "", "confirm dialog"},
         // The save notice's words leave the last line above the button to the data folder.
         {"InfoDialog.ProfileNotSaved", K::Wrapped, F::Game, "startscreen_textfield.png", 40, nullptr,
-         dialogTextHeight - 22, "", "save notice"},
+         noticeTextHeight - 22, "", "save notice"},
         {"ReallyQuit.YesButton", K::OneLine, F::Either, "dialog_button2_norm", 12, nullptr, 0, "",
          "confirm dialog button"},
         {"ReallyQuit.CancelButton", K::OneLine, F::Either, "dialog_button2_norm", 12, nullptr, 0, "",
