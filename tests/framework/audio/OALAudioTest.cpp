@@ -125,9 +125,9 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         std::string logged;
     } cases[] = {
         {dir + "missing.ogg", ""},
-        {garbage, "ERROR  Failed to open ogg vorbis file: "},
-        {headerCut, "ERROR  Failed to open ogg vorbis file: "},
-        {empty, "ERROR  Failed to open ogg vorbis file: "},
+        {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
+        {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
+        {empty, "ERROR  Failed to open ogg vorbis file '" + empty + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
         {hugeLength, "gives an impossible length"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},

@@ -347,8 +347,8 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
     } cases[] = {
         {"", ""},
         {dir + "missing.ogg", "WARN   Could not open audio file '"},
-        {garbage, "ERROR  Failed to open ogg vorbis file: "},
-        {headerCut, "ERROR  Failed to open ogg vorbis file: "},
+        {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
+        {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
