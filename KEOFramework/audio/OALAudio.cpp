@@ -59,7 +59,7 @@ bool OALAudio::OpenFile(OggFileStream* file, OggVorbis_File* stream, const std::
     ReportCutOnce(*file, path);
     int result = file->OpenDecoder(stream);
     if (result < 0) {
-        CheckOGGError(result, "Failed to open ogg vorbis file");
+        CheckOGGError(result, ("Failed to open ogg vorbis file '" + path + "'").c_str());
         return false;
     }
     return true;

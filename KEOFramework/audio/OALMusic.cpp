@@ -95,7 +95,7 @@ bool OALMusic::OpenStream(const std::string& path) {
     if (result < 0) {
         stream.reset();
         file.Close();
-        CheckOGGError(result, "Failed to open ogg vorbis file");
+        CheckOGGError(result, ("Failed to open ogg vorbis file '" + path + "'").c_str());
         return false;
     }
     vorbis_info* info = ov_info(stream.get(), -1);

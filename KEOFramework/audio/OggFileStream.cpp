@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,21 +22,102 @@ const std::size_t kMaxLacingValues = 255;
 const unsigned char kCapturePattern[] = {'O', 'g', 'g', 'S'};
 const std::size_t kVersionAt = 4;
 const std::size_t kFlagsAt = 5;
+const std::size_t kChecksumAt = 22;
+const std::size_t kChecksumBytes = 4;
 const std::size_t kLacingCountAt = 26;
 const unsigned char kKnownFlags = 0x07;
 const unsigned char kBeginningOfStream = 0x02;
 const unsigned char kEndOfStream = 0x04;
-// Bytes scanned at once while looking for the next page.
+// Bytes scanned at once while looking for the next page, and the least the walk reads at once,
+// so a scan that moves on a few bytes at a time costs a read only every few pages.
 const std::size_t kScanChunkBytes = 16 * 1024;
+// The walk drops the bytes it has passed once they are this many, so its buffer stays a few
+// pages long however long the file.
+const std::size_t kPassedBytesKept = 64 * 1024;
 
-}  // namespace
+struct ChecksumTable {
+    std::uint32_t entries[256] = {};
+};
 
-struct OggFileStream::PageHeader {
-    enum Kind { PAGE, CUT_SHORT, NONE };
+// The framing checksum: CRC-32 of polynomial 0x04c11db7, unreflected, starting from 0.
+constexpr ChecksumTable MakeChecksumTable() {
+    ChecksumTable table;
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t remainder = byte << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            remainder = (remainder & 0x80000000u) ? (remainder << 1) ^ 0x04c11db7u : remainder << 1;
+        }
+        table.entries[byte] = remainder;
+    }
+    return table;
+}
+
+constexpr ChecksumTable kChecksumTable = MakeChecksumTable();
+
+std::uint32_t AddToChecksum(std::uint32_t checksum, const unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        checksum = (checksum << 8) ^ kChecksumTable.entries[((checksum >> 24) ^ bytes[i]) & 0xff];
+    }
+    return checksum;
+}
+
+// A page's checksum is computed with its own checksum field taken as zeros.
+bool ChecksumFits(const unsigned char* page, std::size_t length) {
+    const unsigned char zeros[kChecksumBytes] = {};
+    std::uint32_t checksum = AddToChecksum(0, page, kChecksumAt);
+    checksum = AddToChecksum(checksum, zeros, kChecksumBytes);
+    checksum = AddToChecksum(checksum, page + kChecksumAt + kChecksumBytes, length - kChecksumAt - kChecksumBytes);
+    const unsigned char* stored = page + kChecksumAt;
+    std::uint32_t storedChecksum = 0;
+    for (std::size_t i = kChecksumBytes; i-- > 0;) storedChecksum = (storedChecksum << 8) | stored[i];
+    return checksum == storedChecksum;
+}
+
+// Whether the bytes there, as far as they go, can start a page header.
+bool MayBeginPage(const unsigned char* bytes, std::size_t count) {
+    if (count == 0 || std::memcmp(bytes, kCapturePattern, std::min(count, sizeof kCapturePattern)) != 0) return false;
+    if (count > kVersionAt && bytes[kVersionAt] != 0) return false;
+    return count <= kFlagsAt || (bytes[kFlagsAt] & ~kKnownFlags) == 0;
+}
+
+struct Page {
+    enum Kind { GOOD, CUT_SHORT, NONE };
     Kind kind = NONE;
     unsigned char flags = 0;
     // Header, lacing values and body.
     std::uint64_t length = 0;
+};
+
+}  // namespace
+
+// The walk over the pages from the start of the file to the end of the Ogg data. It reads the
+// file forward through a buffer of a few pages, so no byte is read twice however often the
+// search for the next page looks at it, and it checksums no more than the file's size and two
+// windows: a file made of overlapping page headers that claim the largest bodies would otherwise
+// cost a page's checksum at every step.
+class OggFileStream::PageWalk {
+public:
+    explicit PageWalk(OggFileStream* stream)
+        : stream(*stream), checkBudget(stream->fileSize + 2 * static_cast<std::uint64_t>(RESYNC_WINDOW_BYTES)) {}
+
+    void Run();
+
+private:
+    Page ReadPage(std::uint64_t at);
+    Page MeasurePage(std::uint64_t at, const unsigned char* bytes, std::size_t got) const;
+    bool ChargeCheck(std::uint64_t length);
+    bool FindNextPage(std::uint64_t from, std::uint64_t* found, Page* page);
+    // count of the file's bytes from the offset, or as many as the file holds from there; got is
+    // fewer only after a read error. Offsets asked for never go back.
+    const unsigned char* Bytes(std::uint64_t at, std::size_t count, std::size_t* got);
+    void DropPassedBytes(std::uint64_t at);
+
+    OggFileStream& stream;
+    std::vector<unsigned char> buffer;
+    // The file offset of the buffer's first byte.
+    std::uint64_t bufferAt = 0;
+    std::uint64_t checkBudget;
+    bool outOfBudget = false;
 };
 
 OggFileStream::~OggFileStream() { Close(); }
@@ -47,7 +129,7 @@ void OggFileStream::Close() {
 
 OggFileStream::OpenResult OggFileStream::Open(const std::string& path) {
     Close();
-    fileSize = dataEnd = position = 0;
+    fileSize = dataEnd = position = bytesChecked = 0;
     pagesFound = false;
     bytesRead = 0;
     file = KEOFile::OpenReadStream(path, nullptr);
@@ -62,84 +144,124 @@ OggFileStream::OpenResult OggFileStream::Open(const std::string& path) {
         Close();
         return FILE_TOO_LARGE;
     }
-    FindDataEnd();
+    PageWalk(this).Run();
     return FILE_OPEN;
 }
 
 std::uint64_t OggFileStream::UnreadBytes() const { return pagesFound ? fileSize - dataEnd : 0; }
 
-void OggFileStream::FindDataEnd() {
+void OggFileStream::PageWalk::Run() {
     std::uint64_t at = 0;
     bool afterEndOfStream = false;
-    // Real files cost the walk a few bytes a page; a file made to look like pages everywhere
-    // could keep it searching, so it never reads much more than the file holds.
-    const std::uint64_t walkBudget = fileSize + 2 * static_cast<std::uint64_t>(RESYNC_WINDOW_BYTES);
-    while (at < fileSize && bytesRead.load() <= walkBudget) {
-        PageHeader page;
-        if (!ReadPageHeader(at, &page)) {
+    while (at < stream.fileSize) {
+        Page page = ReadPage(at);
+        if (page.kind == Page::NONE) {
             // After the end of a stream only a page right there chains another one on.
-            if (afterEndOfStream || !FindNextPage(at, &at)) break;
-            continue;
+            if (afterEndOfStream || !FindNextPage(at, &at, &page)) break;
         }
         // A chained stream begins with its first page.
         if (afterEndOfStream && (page.flags & kBeginningOfStream) == 0) break;
-        pagesFound = true;
-        if (page.kind == PageHeader::CUT_SHORT || page.length > fileSize - at) {
-            dataEnd = fileSize;
+        stream.pagesFound = true;
+        if (page.kind == Page::CUT_SHORT) {
+            stream.dataEnd = stream.fileSize;
             return;
         }
         at += page.length;
-        dataEnd = at;
+        stream.dataEnd = at;
         afterEndOfStream = (page.flags & kEndOfStream) != 0;
     }
-    if (!pagesFound) dataEnd = std::min<std::uint64_t>(fileSize, RESYNC_WINDOW_BYTES);
+    if (!stream.pagesFound) stream.dataEnd = std::min<std::uint64_t>(stream.fileSize, RESYNC_WINDOW_BYTES);
 }
 
-bool OggFileStream::ReadPageHeader(std::uint64_t at, PageHeader* page) {
-    unsigned char header[kFixedHeaderBytes + kMaxLacingValues];
-    std::size_t got =
-        ReadAt(at, header, static_cast<std::size_t>(std::min<std::uint64_t>(kFixedHeaderBytes, fileSize - at)));
-    page->kind = PageHeader::NONE;
-    if (!MayBeginPage(header, got)) return false;
-    page->kind = PageHeader::CUT_SHORT;
-    if (got > kFlagsAt) page->flags = header[kFlagsAt];
-    if (got <= kLacingCountAt) return true;
-    std::size_t lacingValues = header[kLacingCountAt];
-    got += ReadAt(at + got, header + got,
-                  static_cast<std::size_t>(std::min<std::uint64_t>(lacingValues, fileSize - at - got)));
-    if (got < kFixedHeaderBytes + lacingValues) return true;
-    page->kind = PageHeader::PAGE;
-    page->length = kFixedHeaderBytes + lacingValues;
-    for (std::size_t i = 0; i < lacingValues; ++i) page->length += header[kFixedHeaderBytes + i];
+// A good page, the start of one that the end of the file cuts short, or none: a page whose
+// checksum is wrong is none, as is any page once the checks have used up their budget.
+Page OggFileStream::PageWalk::ReadPage(std::uint64_t at) {
+    std::size_t got = 0;
+    const unsigned char* bytes = Bytes(at, kFixedHeaderBytes + kMaxLacingValues, &got);
+    Page page = MeasurePage(at, bytes, got);
+    if (page.kind != Page::GOOD) return page;
+    std::size_t length = static_cast<std::size_t>(page.length);
+    bytes = Bytes(at, length, &got);
+    if (got < length || !ChargeCheck(length) || !ChecksumFits(bytes, length)) page.kind = Page::NONE;
+    return page;
+}
+
+// The page that the header there claims, taken as good until its checksum is checked. Bytes
+// fewer than the file holds there were not read, and tell nothing of a page.
+Page OggFileStream::PageWalk::MeasurePage(std::uint64_t at, const unsigned char* bytes, std::size_t got) const {
+    if (!MayBeginPage(bytes, got)) return Page();
+    const std::uint64_t left = stream.fileSize - at;
+    Page page;
+    page.kind = Page::CUT_SHORT;
+    if (got > kFlagsAt) page.flags = bytes[kFlagsAt];
+    const std::size_t lacingValues = got > kLacingCountAt ? bytes[kLacingCountAt] : 0;
+    const std::size_t headerLength = kFixedHeaderBytes + lacingValues;
+    if (got < headerLength) return got == left ? page : Page();
+    page.length = headerLength;
+    for (std::size_t i = 0; i < lacingValues; ++i) page.length += bytes[kFixedHeaderBytes + i];
+    if (page.length <= left) page.kind = Page::GOOD;
+    return page;
+}
+
+bool OggFileStream::PageWalk::ChargeCheck(std::uint64_t length) {
+    if (outOfBudget || length > checkBudget) {
+        outOfBudget = true;
+        return false;
+    }
+    checkBudget -= length;
+    stream.bytesChecked += length;
     return true;
 }
 
-bool OggFileStream::FindNextPage(std::uint64_t from, std::uint64_t* found) {
-    unsigned char chunk[kScanChunkBytes];
-    std::uint64_t limit = std::min(fileSize, from + 1 + RESYNC_WINDOW_BYTES);
-    // Chunks overlap by the pattern's length less one, so a pattern across two chunks is seen.
-    for (std::uint64_t start = from + 1; start + sizeof kCapturePattern <= limit;
-         start += sizeof chunk - (sizeof kCapturePattern - 1)) {
-        std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, limit - start));
-        std::size_t got = ReadAt(start, chunk, wanted);
-        for (std::size_t i = 0; i + sizeof kCapturePattern <= got; ++i) {
-            if (!MayBeginPage(chunk + i, got - i)) continue;
-            PageHeader page;
-            if (ReadPageHeader(start + i, &page)) {
-                *found = start + i;
-                return true;
-            }
+// The next good page after the offset, within the window. A page there that the end of the file
+// cuts short is left out: nothing leads to it, and the decoder could make nothing of it.
+bool OggFileStream::PageWalk::FindNextPage(std::uint64_t from, std::uint64_t* found, Page* page) {
+    const std::uint64_t limit = std::min(stream.fileSize, from + 1 + RESYNC_WINDOW_BYTES);
+    for (std::uint64_t at = from + 1; at < limit && !outOfBudget;) {
+        std::size_t got = 0;
+        const unsigned char* bytes =
+            Bytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(kScanChunkBytes, limit - at)), &got);
+        if (got == 0) return false;
+        const void* pattern = std::memchr(bytes, kCapturePattern[0], got);
+        if (!pattern) {
+            at += got;
+            continue;
         }
-        if (got < wanted) break;
+        at += static_cast<std::uint64_t>(static_cast<const unsigned char*>(pattern) - bytes);
+        Page candidate = ReadPage(at);
+        if (candidate.kind == Page::GOOD) {
+            *found = at;
+            *page = candidate;
+            return true;
+        }
+        ++at;
     }
     return false;
 }
 
-// Whether the bytes there, as far as they go, can start a page header.
-bool OggFileStream::MayBeginPage(const unsigned char* bytes, std::size_t count) {
-    if (count == 0 || std::memcmp(bytes, kCapturePattern, std::min(count, sizeof kCapturePattern)) != 0) return false;
-    if (count > kVersionAt && bytes[kVersionAt] != 0) return false;
-    return count <= kFlagsAt || (bytes[kFlagsAt] & ~kKnownFlags) == 0;
+const unsigned char* OggFileStream::PageWalk::Bytes(std::uint64_t at, std::size_t count, std::size_t* got) {
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, stream.fileSize - at));
+    DropPassedBytes(at);
+    std::uint64_t bufferEnd = bufferAt + buffer.size();
+    if (at + count > bufferEnd) {
+        std::size_t missing = static_cast<std::size_t>(std::min<std::uint64_t>(
+            std::max<std::uint64_t>(at + count - bufferEnd, kScanChunkBytes), stream.fileSize - bufferEnd));
+        std::size_t kept = buffer.size();
+        buffer.resize(kept + missing);
+        buffer.resize(kept + stream.ReadAt(bufferEnd, buffer.data() + kept, missing));
+    }
+    *got = static_cast<std::size_t>(std::min<std::uint64_t>(count, bufferAt + buffer.size() - at));
+    return buffer.data() + (at - bufferAt);
+}
+
+void OggFileStream::PageWalk::DropPassedBytes(std::uint64_t at) {
+    if (at < bufferAt || at > bufferAt + buffer.size()) {
+        buffer.clear();
+        bufferAt = at;
+    } else if (at - bufferAt >= kPassedBytesKept) {
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(at - bufferAt));
+        bufferAt = at;
+    }
 }
 
 std::size_t OggFileStream::ReadAt(std::uint64_t at, void* destination, std::size_t count) {

@@ -10,9 +10,10 @@
 typedef struct OggVorbis_File OggVorbis_File;
 
 // An Ogg file of the bundle as vorbisfile reads it: a seekable stream that ends where the file's
-// Ogg pages end. Opening walks the page headers from the start (skipping the bodies) to find that
-// end, so whatever follows the last page (a damaged or half-overwritten install) is never read,
-// neither by the decoder's search for the last page nor while decoding.
+// Ogg pages end. Opening walks the pages from the start, checking each one's checksum, to find
+// that end, so whatever follows the last good page (a damaged or half-overwritten install, pages
+// that only look whole) is never read, neither by the decoder's search for the last page nor
+// while decoding.
 //
 // One thread reads at a time: the music hands its stream to its audio thread once it is primed.
 class OggFileStream {
@@ -34,28 +35,28 @@ public:
     void Close();
 
     std::uint64_t FileSize() const { return fileSize; }
-    // Where the Ogg data ends: after the last page that follows on from the first, or where a
-    // page header is missing and none follows within RESYNC_WINDOW_BYTES. A last page whose body
-    // runs past the end of the file (a file cut short) takes the data to the end of the file. A
-    // file without any page is taken as it is, up to RESYNC_WINDOW_BYTES.
+    // Where the Ogg data ends: after the last good page that follows on from the first, or where
+    // a page is missing (or its checksum is wrong) and no good one follows within
+    // RESYNC_WINDOW_BYTES. A page whose body runs past the end of the file where the pages lead
+    // (a file cut short) takes the data to the end of the file. A file without any page is taken
+    // as it is, up to RESYNC_WINDOW_BYTES.
     std::uint64_t DataEnd() const { return dataEnd; }
     // Bytes after the Ogg data, which are never read; 0 for a file without any page.
     std::uint64_t UnreadBytes() const;
     // Bytes read from the file since Open, the page walk included. Any thread may ask.
     std::uint64_t BytesRead() const { return bytesRead.load(); }
+    // Bytes whose checksum the page walk computed: no more than the file's size and two
+    // RESYNC_WINDOW_BYTES, whatever the file holds.
+    std::uint64_t BytesChecked() const { return bytesChecked; }
 
-    // How far past a missing page header the walk looks for the next one: a few of the largest
-    // pages (27 + 255 + 255 * 255 bytes each).
+    // How far past a missing page the walk looks for the next one: a few of the largest pages.
     static const unsigned RESYNC_WINDOW_BYTES = 256 * 1024;
+    // The largest page: its header, 255 lacing values and 255 segments of 255 bytes.
+    static constexpr unsigned MAX_PAGE_BYTES = 27 + 255 + 255 * 255;
 
 private:
-    struct PageHeader;
+    class PageWalk;
 
-    void FindDataEnd();
-    // Whether a page, or the start of one that the file cuts short, begins at the offset.
-    bool ReadPageHeader(std::uint64_t at, PageHeader* page);
-    bool FindNextPage(std::uint64_t from, std::uint64_t* found);
-    static bool MayBeginPage(const unsigned char* bytes, std::size_t count);
     std::size_t ReadAt(std::uint64_t at, void* destination, std::size_t count);
 
     // Decoder callbacks; datasource is the stream.
@@ -67,6 +68,7 @@ private:
     std::uint64_t fileSize = 0;
     std::uint64_t dataEnd = 0;
     bool pagesFound = false;
+    std::uint64_t bytesChecked = 0;
     // The decoder's position; touched only by the thread that decodes.
     std::uint64_t position = 0;
     std::atomic<std::uint64_t> bytesRead{0};

@@ -2,13 +2,13 @@
 # missing, while one that only lacks what the game can do without plays on and names it in the
 # log. In no case is the player's profile touched. Run as
 #   cmake -DGAME=<quillabee> -DDRIVER=<quillabee_driver> -DBUNDLE=<baked bundle>
-#         -DWORK_DIR=<scratch folder> -P DamagedInstall.cmake
+#         -DSPOIL_PAGES=<quillabee_spoil_pages> -DWORK_DIR=<scratch folder> -P DamagedInstall.cmake
 # Each case runs on a copy of the bundle of its own. The broken cases run the game itself; the
 # cases that play on run through the driver, which quits after a few seconds of virtual time.
 # Effects load when they are first played: the cases about the button click press a button of
 # the main menu (the options, whose menu opens in its place).
 
-foreach(var GAME DRIVER BUNDLE WORK_DIR)
+foreach(var GAME DRIVER BUNDLE SPOIL_PAGES WORK_DIR)
   if(NOT ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -28,9 +28,25 @@ function(append_other_data path bytes)
   endforeach()
 endfunction()
 
+# Appends bytes of Ogg pages with wrong checksums to a file, going on from its last page or, with
+# --new-stream, as a stream of their own; unread_var is set to the bytes then after the file's
+# last readable page.
+function(append_spoiled_pages path bytes unread_var)
+  execute_process(COMMAND ${SPOIL_PAGES} ${path} ${bytes} ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE unread OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "cannot append pages to ${path}")
+  endif()
+  set(${unread_var} ${unread} PARENT_SCOPE)
+endfunction()
+
 # Copies the bundle and applies the damage: "remove FILE...", "cut FILE BYTES", "append FILE...
-# BYTES" (other data after the file's content) or "extend FILE BYTES" (a hole of zeros up to
-# that size, which takes no room on the disk).
+# BYTES" (other data after the file's content), "extend FILE BYTES" (a hole of zeros up to
+# that size, which takes no room on the disk), "cut-and-spoil FILE BYTES" (the Ogg file cut to
+# half, then BYTES of pages with wrong checksums that go on from it) or "spoil-stream FILE BYTES"
+# (the Ogg file followed by BYTES of a new stream's pages with wrong checksums). The last two
+# leave the count of bytes after the file's last readable page in unread_<FILE's stem>, which
+# expect_plays_on puts in place of @unread_<FILE's stem>@ in its words.
 function(prepare_case name damage)
   set(bundle ${WORK_DIR}/${name}/bundle)
   set(home ${WORK_DIR}/${name}/home)
@@ -60,6 +76,24 @@ function(prepare_case name damage)
     if(NOT status STREQUAL "0")
       message(FATAL_ERROR "cannot extend ${file}")
     endif()
+  elseif(action STREQUAL "cut-and-spoil")
+    list(GET damage 0 file)
+    list(GET damage 1 bytes)
+    file(SIZE ${bundle}/${file} size)
+    math(EXPR half "${size} / 2")
+    execute_process(COMMAND truncate -s ${half} ${bundle}/${file} RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+      message(FATAL_ERROR "cannot cut ${file}")
+    endif()
+    append_spoiled_pages(${bundle}/${file} ${bytes} unread)
+    get_filename_component(stem ${file} NAME_WE)
+    set(unread_${stem} ${unread} PARENT_SCOPE)
+  elseif(action STREQUAL "spoil-stream")
+    list(GET damage 0 file)
+    list(GET damage 1 bytes)
+    append_spoiled_pages(${bundle}/${file} ${bytes} unread --new-stream)
+    get_filename_component(stem ${file} NAME_WE)
+    set(unread_${stem} ${unread} PARENT_SCOPE)
   else()
     message(FATAL_ERROR "unknown damage '${action}'")
   endif()
@@ -124,6 +158,7 @@ function(expect_plays_on name damage)
     return()
   endif()
   foreach(words ${arg_UNPARSED_ARGUMENTS})
+    string(CONFIGURE "${words}" words @ONLY)
     string(FIND "${output}" "${words}" at)
     if(at EQUAL -1)
       set(failures "${failures}${name}: the log does not say '${words}':\n${output}\n")
@@ -155,6 +190,14 @@ expect_plays_on(sound-and-music-followed-by-other-data "append;SFX_04_Button_Cli
                 SCRIPT "${click_script}"
                 "/bundle/SFX_04_Button_Click.ogg' has 3145728 bytes after its last readable page"
                 "/bundle/MusicMenu.ogg' has 3145728 bytes after its last readable page")
+# Pages that look whole but whose checksums are wrong, megabytes of them: the sound and the
+# music play what their good pages hold, the rest is named and never read, and the game starts as
+# quickly as ever.
+expect_plays_on(music-cut-and-followed-by-spoiled-pages "cut-and-spoil;MusicMenu.ogg;3145728"
+                "/bundle/MusicMenu.ogg' has @unread_MusicMenu@ bytes after its last readable page")
+expect_plays_on(sound-followed-by-a-spoiled-stream "spoil-stream;SFX_04_Button_Click.ogg;3145728"
+                SCRIPT "${click_script}"
+                "/bundle/SFX_04_Button_Click.ogg' has @unread_SFX_04_Button_Click@ bytes after its last readable page")
 expect_plays_on(sound-over-the-limit "extend;SFX_04_Button_Click.ogg;70000000" SCRIPT "${click_script}"
                 "/bundle/SFX_04_Button_Click.ogg': it is larger than 67108864 bytes."
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")

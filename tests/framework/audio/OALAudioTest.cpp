@@ -125,9 +125,9 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         std::string logged;
     } cases[] = {
         {dir + "missing.ogg", ""},
-        {garbage, "ERROR  Failed to open ogg vorbis file: "},
-        {headerCut, "ERROR  Failed to open ogg vorbis file: "},
-        {empty, "ERROR  Failed to open ogg vorbis file: "},
+        {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
+        {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
+        {empty, "ERROR  Failed to open ogg vorbis file '" + empty + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
         {hugeLength, "gives an impossible length"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
@@ -175,6 +175,21 @@ TEST_F(OALAudioTest, DamageAroundThePagesKeepsWhatThePagesHold) {
     std::string second = dir + "second.ogg";
     ASSERT_TRUE(OggFixtures::Write(second, 2, kRate, OggFixtures::Sine(2, kRate, 1000, 440.0, 0.5f), 99));
     OggFixtures::Concatenate({noisy, second}, chained);
+    // Cut, then megabytes of pages that look whole and go on from the cut one, each with a wrong
+    // checksum; and after a whole file, a new stream's pages with wrong checksums.
+    std::string cutAndSpoiled = dir + "cut_and_spoiled.ogg";
+    OggFixtures::WriteTruncated(noisy, cutAndSpoiled, noisySize / 2);
+    const size_t beforeCutSize = OggFixtures::WholePagesLength(cutAndSpoiled);
+    OggFixtures::AppendSpoiledPages(noisy, cutAndSpoiled, tail, SpoiledPages::GO_ON_FROM_LAST_PAGE);
+    std::string beforeCut = dir + "before_cut.ogg";
+    OggFixtures::WriteTruncated(noisy, beforeCut, beforeCutSize);
+    const unsigned beforeCutBytes = static_cast<unsigned>(OggFixtures::Decode(beforeCut).size() * 2);
+    std::string spoiledStream = dir + "spoiled_stream.ogg";
+    OggFixtures::Concatenate({noisy}, spoiledStream);
+    OggFixtures::AppendSpoiledPages(noisy, spoiledStream, tail, SpoiledPages::NEW_STREAM);
+    auto unreadWarning = [](const std::string& path, std::uint64_t unread) {
+        return "Sound file '" + path + "' has " + std::to_string(unread) + " bytes after its last readable page";
+    };
 
     struct Case {
         const char* name;
@@ -186,13 +201,14 @@ TEST_F(OALAudioTest, DamageAroundThePagesKeepsWhatThePagesHold) {
         std::string cut;
         std::uint64_t undamagedSize;
     } cases[] = {
-        {"followed by other data", followed, noisyBytes, noisyBytes, false,
-         "Sound file '" + followed + "' has 4194304 bytes after its last readable page", noisySize},
+        {"followed by other data", followed, noisyBytes, noisyBytes, false, unreadWarning(followed, tail), noisySize},
         {"damaged middle that the window bridges", bridged, noisyBytes / 2, noisyBytes - 1, true, "", noisySize},
         {"pages lost for good in the middle", lost, beforeLossBytes, beforeLossBytes, false,
-         "Sound file '" + lost + "' has " + std::to_string(OggFixtures::ReadBytes(lost).size() - lostAt) +
-             " bytes after its last readable page",
-         noisySize},
+         unreadWarning(lost, OggFixtures::ReadBytes(lost).size() - lostAt), noisySize},
+        {"cut, then pages with wrong checksums that go on from it", cutAndSpoiled, beforeCutBytes, beforeCutBytes,
+         false, unreadWarning(cutAndSpoiled, OggFixtures::ReadBytes(cutAndSpoiled).size() - beforeCutSize), noisySize},
+        {"followed by a new stream's pages with wrong checksums", spoiledStream, noisyBytes, noisyBytes, false,
+         unreadWarning(spoiledStream, OggFixtures::ReadBytes(spoiledStream).size() - noisySize), noisySize},
         {"two streams chained", chained, noisyBytes + 4000, noisyBytes + 4000, false, "",
          noisySize + OggFixtures::ReadBytes(second).size()},
     };
@@ -208,9 +224,10 @@ TEST_F(OALAudioTest, DamageAroundThePagesKeepsWhatThePagesHold) {
             EXPECT_GE(audio.GetPCMLength(), c.fewestBytes);
             EXPECT_LE(audio.GetPCMLength(), c.mostBytes);
             EXPECT_EQ(0u, audio.GetPCMLength() % 4);
-            // The decoder reads the data about twice (searching backwards for the last page,
-            // then decoding), the search for the data's end at most a window more.
-            EXPECT_LE(audio.GetFileBytesRead(), 2 * c.undamagedSize + window);
+            // The search for the data's end reads the data once and at most a window and a page
+            // past it, the decoder the data about twice (searching backwards for the last page,
+            // then decoding): what follows is never read, however long.
+            EXPECT_LE(audio.GetFileBytesRead(), 3 * c.undamagedSize + window + OggFileStream::MAX_PAGE_BYTES);
         }
         EXPECT_EQ(c.damaged ? 2 : 0, CountOccurrences(output, "' is damaged after")) << output;
         EXPECT_EQ(c.cut.empty() ? 0 : 1, CountOccurrences(output, "bytes after its last readable page")) << output;

@@ -347,8 +347,8 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
     } cases[] = {
         {"", ""},
         {dir + "missing.ogg", "WARN   Could not open audio file '"},
-        {garbage, "ERROR  Failed to open ogg vorbis file: "},
-        {headerCut, "ERROR  Failed to open ogg vorbis file: "},
+        {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
+        {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
@@ -412,6 +412,21 @@ TEST_F(OALMusicTest, DamageAroundThePagesPlaysWhatThePagesHold) {
     ASSERT_TRUE(OggFixtures::Write(noisy, kChannels, kRate, OggFixtures::Noise(kChannels, kRate * 2, 0.3f)));
     std::string bridged = dir + "bridged.ogg";
     OggFixtures::WriteWithNoiseAtMiddlePage(noisy, bridged, 64, 64);
+    // Cut, then megabytes of pages that look whole and go on from the cut one, each with a wrong
+    // checksum; and after a whole file, a new stream's pages with wrong checksums.
+    std::string cutAndSpoiled = dir + "cut_and_spoiled.ogg";
+    OggFixtures::WriteTruncated(noisy, cutAndSpoiled, OggFixtures::ReadBytes(noisy).size() / 2);
+    const size_t beforeCutSize = OggFixtures::WholePagesLength(cutAndSpoiled);
+    OggFixtures::AppendSpoiledPages(noisy, cutAndSpoiled, tail, SpoiledPages::GO_ON_FROM_LAST_PAGE);
+    std::string beforeCut = dir + "before_cut.ogg";
+    OggFixtures::WriteTruncated(noisy, beforeCut, beforeCutSize);
+    std::string spoiledStream = dir + "spoiled_stream.ogg";
+    OggFixtures::Concatenate({sine}, spoiledStream);
+    OggFixtures::AppendSpoiledPages(sine, spoiledStream, tail, SpoiledPages::NEW_STREAM);
+    auto unreadWarning = [](const std::string& path, std::uint64_t unread) {
+        return "Music file '" + path + "' has " + std::to_string(unread) + " bytes after its last readable page";
+    };
+    auto sizeOf = [](const std::string& path) { return OggFixtures::ReadBytes(path).size(); };
 
     struct Case {
         const char* name;
@@ -422,16 +437,18 @@ TEST_F(OALMusicTest, DamageAroundThePagesPlaysWhatThePagesHold) {
         // The WARN of what is left unread; empty when all of the file is read.
         std::string cut;
     } cases[] = {
-        {"followed by other data", followed, sine,
-         "Music file '" + followed + "' has 4194304 bytes after its last readable page"},
-        {"two streams chained, followed by other data", chained, chainedClean,
-         "Music file '" + chained + "' has 4194304 bytes after its last readable page"},
+        {"followed by other data", followed, sine, unreadWarning(followed, tail)},
+        {"two streams chained, followed by other data", chained, chainedClean, unreadWarning(chained, tail)},
         {"damaged middle that the window bridges", bridged, "", ""},
+        {"cut, then pages with wrong checksums that go on from it", cutAndSpoiled, beforeCut,
+         unreadWarning(cutAndSpoiled, sizeOf(cutAndSpoiled) - beforeCutSize)},
+        {"followed by a new stream's pages with wrong checksums", spoiledStream, sine,
+         unreadWarning(spoiledStream, sizeOf(spoiledStream) - sizeOf(sine))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OALMusic track("MusicMenu", c.path);
-        std::uint64_t undamagedSize = OggFixtures::ReadBytes(c.playsAs.empty() ? noisy : c.playsAs).size();
+        std::uint64_t undamagedSize = sizeOf(c.playsAs.empty() ? noisy : c.playsAs);
         std::string output;
         auto load = [&track, &output] {
             LogCapture log;
@@ -440,9 +457,10 @@ TEST_F(OALMusicTest, DamageAroundThePagesPlaysWhatThePagesHold) {
             return loaded;
         };
         ASSERT_TRUE(load());
-        // The decoder reads the data about twice (searching backwards for the last page, then
-        // decoding), the search for the data's end at most a window more.
-        EXPECT_LE(track.GetFileBytesRead(), 2 * undamagedSize + window);
+        // The search for the data's end reads the data once and at most a window and a page past
+        // it, the decoder the data about twice (searching backwards for the last page, then
+        // decoding): what follows is never read, however long.
+        EXPECT_LE(track.GetFileBytesRead(), 3 * undamagedSize + window + OggFileStream::MAX_PAGE_BYTES);
         track.SetLoop(true);
         track.Play();
         if (c.playsAs.empty()) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace {
 
 const int kRate = 22050;
 const std::uint64_t kWindow = OggFileStream::RESYNC_WINDOW_BYTES;
+const std::uint64_t kMaxPage = OggFileStream::MAX_PAGE_BYTES;
 
 std::uint64_t SizeOf(const std::string& path) { return OggFixtures::ReadBytes(path).size(); }
 
@@ -77,6 +80,20 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
 
     std::string cut = dir + "cut.ogg";
     OggFixtures::WriteTruncated(clean, cut, cleanSize / 2);
+    // Cut, then pages that look whole and go on from the cut one, each with a wrong checksum.
+    const size_t beforeCutSize = OggFixtures::WholePagesLength(cut);
+    std::string beforeCut = dir + "before_cut.ogg";
+    OggFixtures::WriteTruncated(clean, beforeCut, beforeCutSize);
+    std::string cutAndSpoiled = dir + "cut_and_spoiled.ogg";
+    OggFixtures::WriteTruncated(clean, cutAndSpoiled, cleanSize / 2);
+    OggFixtures::AppendSpoiledPages(clean, cutAndSpoiled, tail, SpoiledPages::GO_ON_FROM_LAST_PAGE);
+    // After the end of the stream, a new stream's pages, each with a wrong checksum.
+    std::string spoiledStream = dir + "spoiled_stream.ogg";
+    OggFixtures::Concatenate({clean}, spoiledStream);
+    OggFixtures::AppendSpoiledPages(clean, spoiledStream, tail, SpoiledPages::NEW_STREAM);
+    // A page of the middle whose checksum fails: the decoder skips the hole.
+    std::string damagedPage = dir + "damaged_page.ogg";
+    OggFixtures::WriteWithDamagedMiddlePage(clean, damagedPage);
 
     // A page header overwritten: the next page lies within the window.
     std::string bridged = dir + "bridged.ogg";
@@ -110,7 +127,12 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
         {"followed by other data", followed, cleanSize, tail, false, clean},
         {"chained streams followed by other data", chained, SizeOf(chainedClean), tail, false, chainedClean},
         {"followed by a page that begins no stream", strayPage, cleanSize, middlePage.size() + tail, false, clean},
+        {"followed by a new stream's pages with wrong checksums", spoiledStream, cleanSize,
+         SizeOf(spoiledStream) - cleanSize, false, clean},
         {"cut short in a page", cut, cleanSize / 2, 0, false, cut},
+        {"cut, then pages with wrong checksums that go on from it", cutAndSpoiled, beforeCutSize,
+         SizeOf(cutAndSpoiled) - beforeCutSize, true, beforeCut},
+        {"a page with a wrong checksum in the middle", damagedPage, cleanSize, 0, true, damagedPage},
         {"page header lost, next page in the window", bridged, cleanSize, 0, true, bridged},
         {"pages lost beyond the window", lost, lostAt, SizeOf(lost) - lostAt, true, beforeLoss},
         {"no page at all", garbage, 3000, 0, true, ""},
@@ -124,8 +146,11 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
         EXPECT_EQ(SizeOf(c.path), file.FileSize());
         EXPECT_EQ(c.dataEnd, file.DataEnd());
         EXPECT_EQ(c.unread, file.UnreadBytes());
-        // The walk reads the page headers, not their bodies, and looks ahead one window at most.
-        EXPECT_LE(file.BytesRead(), c.dataEnd / 4 + (c.searches ? kWindow + 4096 : 0));
+        // The walk reads the data once, and checksums no more than it reads; past the data it
+        // reads a page at most, or a window and a page where it looks for the next page.
+        const std::uint64_t walkRead = file.BytesRead();
+        EXPECT_LE(walkRead, c.dataEnd + kMaxPage + (c.searches ? kWindow : 0));
+        EXPECT_LE(file.BytesChecked(), walkRead);
         std::vector<float> samples = DecodeThrough(&file);
         if (c.decodesAs.empty()) {
             EXPECT_TRUE(samples.empty());
@@ -135,31 +160,51 @@ TEST_F(OggFileStreamTest, DataEndsAfterTheLastPageThatFollowsOnFromTheFirst) {
             EXPECT_EQ(expected, samples);
         }
         // The decoder reads the data about twice (searching backwards for the last page, then
-        // decoding), the walk its page headers and at most a window past a lost one: what
-        // follows the data is never read.
-        EXPECT_LE(file.BytesRead(), 3 * c.dataEnd + kWindow);
+        // decoding), and never what follows it.
+        EXPECT_LE(file.BytesRead() - walkRead, 3 * c.dataEnd + kWindow);
     }
 }
 
-// A file made to look like a page header at every other step, with a byte between that is none:
-// each of those bytes sends the walk looking ahead, and it still reads little more than the file.
-TEST_F(OggFileStreamTest, AFileOfPageHeadersEverywhereIsWalkedWithinItsSize) {
-    std::vector<unsigned char> unit(27, 0);
-    unit[0] = 'O';
-    unit[1] = 'g';
-    unit[2] = 'g';
-    unit[3] = 'S';
+// A 2 MB file of one unit over and over: a page header at its start, and a byte after the header
+// that begins none.
+std::vector<unsigned char> RepeatedHeaders(std::vector<unsigned char> unit) {
     unit.push_back('x');
     std::vector<unsigned char> bytes;
     while (bytes.size() < 2 * 1024 * 1024) bytes.insert(bytes.end(), unit.begin(), unit.end());
-    std::string crafted = dir + "crafted.ogg";
-    OggFixtures::WriteBytes(crafted, bytes);
+    return bytes;
+}
 
-    OggFileStream file;
-    ASSERT_EQ(OggFileStream::FILE_OPEN, file.Open(crafted));
-    EXPECT_LE(file.BytesRead(), bytes.size() + 3 * kWindow);
-    EXPECT_LE(file.DataEnd(), bytes.size());
-    EXPECT_TRUE(DecodeThrough(&file).empty());
+// Files made to look like page headers every few bytes: each byte between sends the walk looking
+// ahead, and each header claims a page whose checksum fails. The walk still reads and checksums
+// little more than the file, even where every header claims the largest body, which overlaps a
+// few thousand headers after it.
+TEST_F(OggFileStreamTest, AFileOfPageHeadersEverywhereIsWalkedWithinItsSize) {
+    const unsigned char capturePattern[] = {'O', 'g', 'g', 'S'};
+    std::vector<unsigned char> bodiless(27, 0);
+    std::copy(std::begin(capturePattern), std::end(capturePattern), bodiless.begin());
+    // Every byte after the flags 0xff: the granule, serial, sequence and checksum fields, 255
+    // lacing values and, as far as the later headers leave them, lacing values of 255.
+    std::vector<unsigned char> largestBody(27, 0xff);
+    std::copy(bodiless.begin(), bodiless.begin() + 6, largestBody.begin());
+
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    } cases[] = {
+        {"headers without a body", RepeatedHeaders(bodiless)},
+        {"headers that claim the largest bodies", RepeatedHeaders(largestBody)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string crafted = dir + "crafted.ogg";
+        OggFixtures::WriteBytes(crafted, c.bytes);
+        OggFileStream file;
+        ASSERT_EQ(OggFileStream::FILE_OPEN, file.Open(crafted));
+        EXPECT_LE(file.BytesRead(), c.bytes.size() + 3 * kWindow);
+        EXPECT_LE(file.BytesChecked(), c.bytes.size() + 3 * kWindow);
+        EXPECT_LE(file.DataEnd(), c.bytes.size());
+        EXPECT_TRUE(DecodeThrough(&file).empty());
+    }
 }
 
 TEST_F(OggFileStreamTest, OnlyRegularFilesUpToTheLimitOpen) {

@@ -214,6 +214,17 @@ size_t WriteWithNoiseAtMiddlePage(const std::string& source, const std::string& 
     return middle;
 }
 
+void AppendSpoiledPages(const std::string& source, const std::string& target, size_t bytes,
+                        SpoiledPages::Continuation continuation) {
+    std::vector<unsigned char> data = ReadBytes(target);
+    if (!SpoiledPages::Append(ReadBytes(source), &data, bytes, continuation)) {
+        throw std::runtime_error("no pages to copy from " + source + " after " + target);
+    }
+    WriteBytes(target, data);
+}
+
+size_t WholePagesLength(const std::string& path) { return SpoiledPages::WholePagesLength(ReadBytes(path)); }
+
 std::vector<unsigned char> NoiseBytes(size_t count) {
     std::vector<unsigned char> bytes(count);
     std::uint32_t state = 987654321u;

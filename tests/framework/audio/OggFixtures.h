@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "SpoiledPages.h"
+
 typedef struct OggVorbis_File OggVorbis_File;
 
 // Small Ogg Vorbis files made on the fly, and damaged copies of them.
@@ -41,6 +43,13 @@ void WriteWithDamagedMiddlePage(const std::string& source, const std::string& ta
 // Copies source with noise bytes of noise in place of the first replaced bytes (its header
 // included) of a page in its second half; returns where that page began.
 size_t WriteWithNoiseAtMiddlePage(const std::string& source, const std::string& target, size_t replaced, size_t noise);
+
+// Appends to target copies of the whole pages of source whose checksums are wrong, until target
+// has grown by at least bytes: they go on from target's last page header, or begin a new stream.
+void AppendSpoiledPages(const std::string& source, const std::string& target, size_t bytes,
+                        SpoiledPages::Continuation continuation);
+// The bytes of the whole pages at the start of the file, up to the first one cut short.
+size_t WholePagesLength(const std::string& path);
 
 // Pseudo-random bytes, the same for the same count.
 std::vector<unsigned char> NoiseBytes(size_t count);
