@@ -68,7 +68,12 @@ std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::s
 }  // namespace
 
 KEOFile::KEOFile(const std::string& fileName, KEOFileType type)
-    : stream(nullptr), fileName(fileName), type(type), access(static_cast<KEOFileAccess>(0)), size(0) {}
+    : stream(nullptr),
+      fileName(fileName),
+      type(type),
+      access(static_cast<KEOFileAccess>(0)),
+      size(0),
+      openErrorNumber(0) {}
 
 KEOFile::~KEOFile() { CloseStream(); }
 
@@ -78,6 +83,7 @@ bool KEOFile::Open(KEOFileAccess newAccess) {
     CloseStream();
     access = newAccess;
     openError.clear();
+    openErrorNumber = 0;
     stream = OpenRegularFile(fileName, newAccess, &openError);
     if (!stream) return false;
     MeasureSize();
@@ -89,14 +95,17 @@ bool KEOFile::OpenNew() {
     access = KEO_FILE_ACCESS_WRITE;
     size = 0;
     openError.clear();
+    openErrorNumber = 0;
     int fd = open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        openError = std::strerror(errno);
+        openErrorNumber = errno;
+        openError = std::strerror(openErrorNumber);
         return false;
     }
     stream = fdopen(fd, "wb");
     if (!stream) {
-        openError = std::strerror(errno);
+        openErrorNumber = errno;
+        openError = std::strerror(openErrorNumber);
         close(fd);
         return false;
     }
@@ -244,6 +253,23 @@ bool KEOFile::ReadWholeFile(const std::string& path, std::string* contents, unsi
     }
     contents->swap(text);
     return true;
+}
+
+KEONewFileResult KEOFile::WriteNewFile(const std::string& path, const std::string& contents) {
+    KEOFile file(path, KEO_FILE_TYPE_FILE);
+    if (!file.OpenNew()) {
+        // O_EXCL meets a link as it is, so a link to nowhere counts as taken too.
+        if (file.openErrorNumber == EEXIST) return KEO_NEW_FILE_NAME_TAKEN;
+        KEO_LOG_ERROR("Could not create file '%s': %s", path.c_str(), file.openError.c_str());
+        return KEO_NEW_FILE_FAILED;
+    }
+    file.Write(contents);
+    const bool written = !file.HasError() && file.Sync();
+    file.Close();
+    if (written) return KEO_NEW_FILE_WRITTEN;
+    // The file is of this call's own making, so removing it cannot take anyone else's.
+    unlink(path.c_str());
+    return KEO_NEW_FILE_FAILED;
 }
 
 std::FILE* KEOFile::OpenReadStream(const std::string& path, std::string* error) {

@@ -9,6 +9,10 @@ enum KEOFileType { KEO_FILE_TYPE_FILE = 0, KEO_FILE_TYPE_DIRECTORY = 1 };
 // Open modes: read "rb", write "wb" (creates or empties the file), append "ab".
 enum KEOFileAccess { KEO_FILE_ACCESS_READ = 1, KEO_FILE_ACCESS_WRITE = 3, KEO_FILE_ACCESS_APPEND = 7 };
 
+// What became of a file that was to be made new: a name that is taken is no failure of the disk,
+// so a caller may try another.
+enum KEONewFileResult { KEO_NEW_FILE_WRITTEN, KEO_NEW_FILE_NAME_TAKEN, KEO_NEW_FILE_FAILED };
+
 // A thin object over one buffered stdio stream. Read and write errors are logged and the
 // operation returns what it managed; nothing is thrown.
 class KEOFile {
@@ -62,6 +66,10 @@ public:
     // A read stream over a regular file, for readers that take stdio streams; null (error says
     // why) for anything else. The caller closes it.
     static std::FILE* OpenReadStream(const std::string& path, std::string* error);
+    // Writes contents to a file made new at path, as OpenNew makes it, and pushes it to the disk.
+    // Whatever stands at the path, a link or a folder included, leaves the name taken and nothing
+    // written; a file it made and could not fill is removed again, with an ERROR.
+    static KEONewFileResult WriteNewFile(const std::string& path, const std::string& contents);
     // Larger than anything the game ships, far below what a damaged size would ask for.
     static const unsigned MAX_WHOLE_FILE_BYTES = 64u * 1024u * 1024u;
 
@@ -76,6 +84,8 @@ private:
     KEOFileAccess access;
     unsigned size;
     std::string openError;
+    // The system's error number behind openError, 0 after a successful open.
+    int openErrorNumber;
 };
 
 #endif

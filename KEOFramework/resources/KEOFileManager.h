@@ -3,7 +3,7 @@
 
 #include <string>
 
-class KEOFile;
+#include "resources/KEOFile.h"
 
 // The process-wide service that places files. Reading looks a name up among the application
 // bundle's read-only resources first and then in the user's Documents folder, so a file left in
@@ -34,9 +34,16 @@ public:
     virtual bool MoveFile(const std::string& from, const std::string& to, bool overwrite) = 0;
     // The copy is made new at to: a file or link standing there is replaced, never written through.
     virtual bool CopyFile(const std::string& from, const std::string& to, bool overwrite) = 0;
+    // A copy that may replace nothing: it is made new at to, and when anything stands there, a link
+    // to nowhere included, the name is taken and stays as it was. A copy that fails part-way is
+    // removed; nothing else is.
+    virtual KEONewFileResult CopyToNewFile(const std::string& from, const std::string& to) = 0;
     virtual bool DeleteFile(const std::string& name) = 0;
     // Whether anything exists at the path, taken literally.
     virtual bool ExistsFile(const std::string& path) = 0;
+    // Whether anything stands at the path, taken literally; a link counts as itself, never
+    // followed, so one that names nothing stands there as well.
+    virtual bool ExistsEntry(const std::string& path) = 0;
     // The full path of the bundle's resource of exactly that name, empty when the bundle has none
     // and for a name that is absolute or climbs out of the bundle.
     virtual std::string GetBundlePath(const std::string& name) = 0;

@@ -5,6 +5,8 @@
 
 #include "resources/KEOProperties.h"
 
+class KEOFileManager;
+
 // A named, persistent KEOProperties kept in the Documents folder as name + ".profile".
 class KEOProfile {
 public:
@@ -18,11 +20,13 @@ public:
 
     // Reads the file, then calls Load; the hook is not called when the file is missing. Lines
     // that are not text or whose key IsKnownKey refuses are left out, with one WARN naming the
-    // file.
+    // file and the name its copy is to be kept under.
     bool DoLoad();
     // Calls Save, then writes the file; true only when both succeed. The first save after a load
-    // that left lines out first keeps the old file as DAMAGED_FILE_EXT beside it, unless an
-    // earlier copy is already there.
+    // that left lines out first keeps the old file beside it under the first free name of
+    // file name + DAMAGED_FILE_EXT, then the same with ".1", ".2", ... up to DAMAGED_COPY_NAMES
+    // names; a name where anything stands, a link included, is never written. When no copy can be
+    // made, nothing is written and the save fails.
     bool DoSave();
     // The last save failed: memory holds changes that the file lacks, and reading the file again
     // would throw them away.
@@ -36,6 +40,8 @@ public:
     static const std::string PROFILE_FILE_EXT;
     // Added to the file name of the kept copy of a damaged profile.
     static const std::string DAMAGED_FILE_EXT;
+    // How many names a kept copy may take, so that a folder full of them ends the search.
+    static constexpr unsigned DAMAGED_COPY_NAMES = 100;
 
 protected:
     // Whether a key belongs in this profile; every key does unless a profile says otherwise.
@@ -45,7 +51,12 @@ protected:
 
 private:
     unsigned RemoveUnknownKeys();
+    // File name + DAMAGED_FILE_EXT for 0, then with ".1", ".2", ... after it.
+    std::string DamagedCopyName(unsigned number) const;
+    void TellDamage(unsigned leftOut) const;
+    unsigned FirstFreeDamagedCopy(KEOFileManager* manager, unsigned number) const;
     bool KeepDamagedCopy();
+    bool CopyUnderFreeName(KEOFileManager* manager) const;
     bool WriteFile();
 
     std::string name;

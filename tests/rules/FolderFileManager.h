@@ -37,10 +37,19 @@ public:
         std::string content;
         return KEOFile::ReadWholeFile(root + from, &content) && WriteWhole(root + to, content);
     }
+    KEONewFileResult CopyToNewFile(const std::string& from, const std::string& to) override {
+        std::string content;
+        if (!KEOFile::ReadWholeFile(root + from, &content)) return KEO_NEW_FILE_FAILED;
+        return KEOFile::WriteNewFile(root + to, content);
+    }
     bool DeleteFile(const std::string& name) override { return std::remove((root + name).c_str()) == 0; }
     bool ExistsFile(const std::string& path) override {
         struct stat info;
         return stat(path.c_str(), &info) == 0;
+    }
+    bool ExistsEntry(const std::string& path) override {
+        struct stat info;
+        return lstat(path.c_str(), &info) == 0;
     }
     std::string GetBundlePath(const std::string&) override { return std::string(); }
 

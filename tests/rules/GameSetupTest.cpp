@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -14,6 +16,16 @@
 #include "rules/QGameSetup.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+const char* const FIRST_COPY = "GameSetup.profile.damaged";
+const char* const SECOND_COPY = "GameSetup.profile.damaged.1";
+const std::string EARLIER_COPY_BYTES("PlayerStars = 1\n\0\0\n", 19);
+const std::string NOTES_BYTES = "the player's own notes\n";
+
+// What stands under the first name of a kept copy before the profile is read.
+enum class Standing { NOTHING, EARLIER_COPY, LINK_TO_NOTES, LINK_TO_NOWHERE };
 
 // Every test gets an empty Documents folder and a fresh shared file manager.
 class GameSetupTest : public ::testing::Test {
@@ -59,6 +71,59 @@ protected:
     void WriteFile(const std::string& name, const std::string& bytes) const {
         std::ofstream out(folder + "/" + name, std::ios::binary);
         out << bytes;
+    }
+
+    void Empty() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    }
+
+    void Plant(Standing standing) const {
+        const std::string copy = folder + "/" + FIRST_COPY;
+        switch (standing) {
+            case Standing::NOTHING: break;
+            case Standing::EARLIER_COPY: WriteFile(FIRST_COPY, EARLIER_COPY_BYTES); break;
+            case Standing::LINK_TO_NOTES:
+                WriteFile("notes.txt", NOTES_BYTES);
+                fs::create_symlink(folder + "/notes.txt", copy);
+                break;
+            case Standing::LINK_TO_NOWHERE: fs::create_symlink(folder + "/nowhere", copy); break;
+        }
+    }
+
+    void ExpectKept(Standing standing) const {
+        const fs::path copy = folder + "/" + FIRST_COPY;
+        switch (standing) {
+            case Standing::NOTHING: break;
+            case Standing::EARLIER_COPY: EXPECT_EQ(FileText(FIRST_COPY), EARLIER_COPY_BYTES); break;
+            case Standing::LINK_TO_NOTES:
+                ASSERT_TRUE(fs::is_symlink(copy));
+                EXPECT_EQ(fs::read_symlink(copy).string(), folder + "/notes.txt");
+                EXPECT_EQ(FileText("notes.txt"), NOTES_BYTES);
+                break;
+            case Standing::LINK_TO_NOWHERE:
+                ASSERT_TRUE(fs::is_symlink(copy));
+                EXPECT_EQ(fs::read_symlink(copy).string(), folder + "/nowhere");
+                EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/nowhere")));
+                break;
+        }
+    }
+
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // The entries that Plant leaves in the folder.
+    static std::set<std::string> EntriesOf(Standing standing) {
+        switch (standing) {
+            case Standing::NOTHING: return {};
+            case Standing::EARLIER_COPY:
+            case Standing::LINK_TO_NOWHERE: return {FIRST_COPY};
+            case Standing::LINK_TO_NOTES: return {FIRST_COPY, "notes.txt"};
+        }
+        return {};
     }
 
     std::string folder;
@@ -328,53 +393,73 @@ std::string Garbage() {
 }  // namespace
 
 TEST_F(GameSetupTest, DamagedProfilesKeepTheirGoodLinesAndACopyOfTheFile) {
+    const std::string unknownKey = "PlayerStars = 4\nColour = teal\nPlayerName_0 = Ada\n";
+    const std::string nulLine = "PlayerStars = 4\n" + std::string(3, '\0') + "\nPlayerName_0 = Ada\n";
     struct Case {
         const char* name;
         std::string file;
         bool damaged;
         int stars;
         const char* nameOfSeat0;
+        Standing standing;
+        const char* copy;  // the name the damaged file is kept under
     } cases[] = {
-        {"clean", "PlayerStars = 4\nPlayerName_0 = Ada\nBought_Fiona = true\n", false, 4, "Ada"},
-        {"cut inside its last line", "PlayerStars = 4\nPlayerName_0 = Ada\nMusicVol", false, 4, "Ada"},
+        {"clean", "PlayerStars = 4\nPlayerName_0 = Ada\nBought_Fiona = true\n", false, 4, "Ada", Standing::NOTHING,
+         nullptr},
+        {"cut inside its last line", "PlayerStars = 4\nPlayerName_0 = Ada\nMusicVol", false, 4, "Ada",
+         Standing::NOTHING, nullptr},
         {"random bytes around good lines", Garbage() + "\nPlayerStars = 4\nPlayerName_0 = Ada\n" + Garbage(), true, 4,
-         "Ada"},
-        {"only NUL bytes", std::string(4096, '\0'), true, 0, "Player  0"},
+         "Ada", Standing::NOTHING, FIRST_COPY},
+        {"only NUL bytes", std::string(4096, '\0'), true, 0, "Player  0", Standing::NOTHING, FIRST_COPY},
         {"a control byte inside a value",
          "PlayerStars = 4\nPlayerName_0 = A\x07"
          "da\n",
-         true, 4, "Player  0"},
-        {"a key the profile does not know", "PlayerStars = 4\nColour = teal\nPlayerName_0 = Ada\n", true, 4, "Ada"},
+         true, 4, "Player  0", Standing::NOTHING, FIRST_COPY},
+        {"a key the profile does not know", unknownKey, true, 4, "Ada", Standing::NOTHING, FIRST_COPY},
+        {"a key the profile does not know, an earlier copy standing", unknownKey, true, 4, "Ada",
+         Standing::EARLIER_COPY, SECOND_COPY},
+        {"NUL bytes, a link to another file standing", nulLine, true, 4, "Ada", Standing::LINK_TO_NOTES, SECOND_COPY},
+        {"NUL bytes, a link to nowhere standing", nulLine, true, 4, "Ada", Standing::LINK_TO_NOWHERE, SECOND_COPY},
+        {"clean, an earlier copy standing", "PlayerStars = 4\nPlayerName_0 = Ada\n", false, 4, "Ada",
+         Standing::EARLIER_COPY, nullptr},
     };
     KEOMessages::SharedMessages()->SetValue("GameSetup.HumanPlayer", "Player");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Empty();
+        Plant(c.standing);
         WriteFile("GameSetup.profile", c.file);
-        std::remove((folder + "/GameSetup.profile.damaged").c_str());
         testing::internal::CaptureStdout();
         QGameSetup setup;
         // The main menu reads the profile again each time it is built.
         setup.DoLoad();
-        EXPECT_EQ(setup.GetStars(), c.stars) << c.name;
-        EXPECT_EQ(setup.GetPlayerName(0), c.nameOfSeat0) << c.name;
-        ASSERT_TRUE(setup.DoSave()) << c.name;
+        EXPECT_EQ(setup.GetStars(), c.stars);
+        EXPECT_EQ(setup.GetPlayerName(0), c.nameOfSeat0);
+        ASSERT_TRUE(setup.DoSave());
         const std::string log = testing::internal::GetCapturedStdout();
 
-        EXPECT_EQ(Count(log, "WARN"), c.damaged ? 1 : 0) << c.name << "\n" << log;
-        EXPECT_EQ(Count(log, folder + "/GameSetup.profile' is damaged"), c.damaged ? 1 : 0) << c.name << "\n" << log;
-        EXPECT_EQ(Exists("GameSetup.profile.damaged"), c.damaged) << c.name;
-        if (c.damaged) {
-            EXPECT_EQ(FileText("GameSetup.profile.damaged"), c.file) << c.name;
+        EXPECT_EQ(Count(log, "WARN"), c.damaged ? 1 : 0) << log;
+        EXPECT_EQ(Count(log, folder + "/GameSetup.profile' is damaged"), c.damaged ? 1 : 0) << log;
+        std::set<std::string> entries = EntriesOf(c.standing);
+        entries.insert("GameSetup.profile");
+        if (c.copy) {
+            entries.insert(c.copy);
+            EXPECT_EQ(FileText(c.copy), c.file);
+            EXPECT_EQ(Count(log, std::string("kept beside it as '") + c.copy + "' before it is next saved."), 1) << log;
+            EXPECT_EQ(Count(log, "INFO   The damaged profile is kept as '" + folder + "/" + c.copy + "'.\n"), 1) << log;
         }
+        EXPECT_EQ(Entries(), entries) << "nothing but the copy is made, and no temporary file is left";
+        ExpectKept(c.standing);
         // What is written back is text of known keys only.
         const std::string saved = ProfileText();
         EXPECT_TRUE(saved.find("Junk") == std::string::npos && saved.find("Colour") == std::string::npos) << saved;
-        for (char byte : saved) EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << c.name;
-        EXPECT_FALSE(Exists("GameSetup.profile.tmp")) << c.name;
+        for (char byte : saved) EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20);
     }
 }
 
 TEST_F(GameSetupTest, TheCopyOfADamagedProfileIsMadeOnceAndNeverReplaced) {
-    WriteFile("GameSetup.profile", "PlayerStars = 4\nColour = teal\n");
+    const std::string firstDamage = "PlayerStars = 4\nColour = teal\n";
+    WriteFile("GameSetup.profile", firstDamage);
     {
         QGameSetup setup;
         setup.SetStars(5);
@@ -385,16 +470,80 @@ TEST_F(GameSetupTest, TheCopyOfADamagedProfileIsMadeOnceAndNeverReplaced) {
         setup.DoLoad();
         ASSERT_TRUE(setup.DoSave());
     }
-    EXPECT_EQ(FileText("GameSetup.profile.damaged"), "PlayerStars = 4\nColour = teal\n");
+    EXPECT_EQ(FileText(FIRST_COPY), firstDamage);
+    EXPECT_FALSE(Exists(SECOND_COPY));
     EXPECT_NE(ProfileText().find("PlayerStars = 6\n"), std::string::npos) << ProfileText();
 
-    // A later damage finds the earlier copy there and leaves it; the save still goes ahead.
-    WriteFile("GameSetup.profile", std::string("PlayerStars = 9\n\0\0\0\n", 20));
+    // A later damage finds the earlier copy there and keeps its own copy beside it.
+    const std::string laterDamage("PlayerStars = 9\n\0\0\0\n", 20);
+    WriteFile("GameSetup.profile", laterDamage);
     QGameSetup again;
     EXPECT_EQ(again.GetStars(), 9);
     ASSERT_TRUE(again.DoSave());
-    EXPECT_EQ(FileText("GameSetup.profile.damaged"), "PlayerStars = 4\nColour = teal\n");
+    EXPECT_EQ(FileText(FIRST_COPY), firstDamage);
+    EXPECT_EQ(FileText(SECOND_COPY), laterDamage);
     EXPECT_EQ(ProfileText().find('\0'), std::string::npos);
+    EXPECT_EQ(Entries(), std::set<std::string>({"GameSetup.profile", FIRST_COPY, SECOND_COPY}));
+}
+
+// The load names the copy it means to make; something that takes that name before the save
+// pushes the copy on to the next free one, and the save names where it went.
+TEST_F(GameSetupTest, ANameTakenBetweenLoadAndSaveGivesWayToTheNextFreeOne) {
+    const std::string damaged = "PlayerStars = 4\nColour = teal\n";
+    WriteFile("GameSetup.profile", damaged);
+    testing::internal::CaptureStdout();
+    QGameSetup setup;
+    Plant(Standing::LINK_TO_NOWHERE);
+    setup.SetStars(5);
+    ASSERT_TRUE(setup.DoSave());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Count(log, std::string("kept beside it as '") + FIRST_COPY + "' before it is next saved."), 1) << log;
+    EXPECT_EQ(Count(log, "INFO   The damaged profile is kept as '" + folder + "/" + SECOND_COPY + "'.\n"), 1) << log;
+    ExpectKept(Standing::LINK_TO_NOWHERE);
+    EXPECT_EQ(FileText(SECOND_COPY), damaged);
+    EXPECT_NE(ProfileText().find("PlayerStars = 5\n"), std::string::npos) << ProfileText();
+}
+
+// The names a copy may take are bounded; with all of them taken the damaged file is not saved
+// over, the player is told as for any failed save, and a name that comes free lets the save go on.
+TEST_F(GameSetupTest, ADamagedProfileIsNotSavedWhileNoNameIsFreeForItsCopy) {
+    const unsigned names = KEOProfile::DAMAGED_COPY_NAMES;
+    ASSERT_GE(names, 2u);
+    const auto copyName = [](unsigned number) {
+        return std::string(FIRST_COPY) + (number == 0 ? "" : "." + std::to_string(number));
+    };
+    const std::string lastCopy = copyName(names - 1);
+    for (unsigned number = 0; number < names; ++number) WriteFile(copyName(number), "copy " + std::to_string(number));
+    const std::string damaged = "PlayerStars = 4\nColour = teal\n";
+    WriteFile("GameSetup.profile", damaged);
+
+    testing::internal::CaptureStdout();
+    QGameSetup setup;
+    setup.SetStars(7);
+    EXPECT_FALSE(setup.DoSave());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Count(log, std::string("every name for a copy beside it, '") + FIRST_COPY + "' to '" + lastCopy +
+                             "', is taken"),
+              1)
+        << log;
+    EXPECT_EQ(Count(log, "ERROR  Could not save '" + folder +
+                             "/GameSetup.profile': every name for a copy of the "
+                             "damaged file, '" +
+                             folder + "/" + FIRST_COPY + "' to '" + folder + "/" + lastCopy + "', is taken"),
+              1)
+        << log;
+    EXPECT_TRUE(setup.HasUnsavedChanges());
+    EXPECT_EQ(setup.GetStars(), 7);
+    EXPECT_EQ(ProfileText(), damaged);
+    EXPECT_FALSE(Exists(copyName(names)));
+    for (unsigned number = 0; number < names; ++number)
+        EXPECT_EQ(FileText(copyName(number)), "copy " + std::to_string(number)) << number;
+
+    std::remove((folder + "/" + lastCopy).c_str());
+    ASSERT_TRUE(setup.DoSave());
+    EXPECT_FALSE(setup.HasUnsavedChanges());
+    EXPECT_EQ(FileText(lastCopy), damaged);
+    EXPECT_NE(ProfileText().find("PlayerStars = 7\n"), std::string::npos) << ProfileText();
 }
 
 TEST_F(GameSetupTest, StoredNamesLongerThanATypedOneAreCutOnLoad) {

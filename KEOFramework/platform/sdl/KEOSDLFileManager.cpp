@@ -226,13 +226,14 @@ bool KEOSDLFileManager::CopyFile(const std::string& from, const std::string& to,
     // The copy is made new in its place, as CreateFile does: never written through a link.
     std::string target = documentsRoot + to;
     RemoveFileInTheWay(target);
-    KEOFile out(target, KEO_FILE_TYPE_FILE);
-    if (!out.OpenNew()) return false;
-    out.Write(content);
-    bool written = !out.HasError() && out.Sync();
-    out.Close();
-    if (!written) unlink(target.c_str());
-    return written;
+    return KEOFile::WriteNewFile(target, content) == KEO_NEW_FILE_WRITTEN;
+}
+
+KEONewFileResult KEOSDLFileManager::CopyToNewFile(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty() || !EnsureDocumentsFolder()) return KEO_NEW_FILE_FAILED;
+    std::string content;
+    if (!KEOFile::ReadWholeFile(documentsRoot + from, &content)) return KEO_NEW_FILE_FAILED;
+    return KEOFile::WriteNewFile(documentsRoot + to, content);
 }
 
 bool KEOSDLFileManager::DeleteFile(const std::string& name) {
@@ -241,6 +242,11 @@ bool KEOSDLFileManager::DeleteFile(const std::string& name) {
 }
 
 bool KEOSDLFileManager::ExistsFile(const std::string& path) { return Exists(path); }
+
+bool KEOSDLFileManager::ExistsEntry(const std::string& path) {
+    struct stat info;
+    return !path.empty() && lstat(path.c_str(), &info) == 0;
+}
 
 std::string KEOSDLFileManager::GetBundlePath(const std::string& name) {
     if (!FileUtil::StaysInside(name)) return std::string();

@@ -25,8 +25,10 @@ public:
     std::string GetAbsolutePath(const std::string& name) override;
     bool MoveFile(const std::string& from, const std::string& to, bool overwrite) override;
     bool CopyFile(const std::string& from, const std::string& to, bool overwrite) override;
+    KEONewFileResult CopyToNewFile(const std::string& from, const std::string& to) override;
     bool DeleteFile(const std::string& name) override;
     bool ExistsFile(const std::string& path) override;
+    bool ExistsEntry(const std::string& path) override;
     std::string GetBundlePath(const std::string& name) override;
 
     // The bundle folder, ending in "/".

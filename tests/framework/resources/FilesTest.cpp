@@ -409,6 +409,75 @@ TEST_F(FilesTest, MoveCopyAndDeleteWorkOnDocumentsEntries) {
     EXPECT_FALSE(manager()->ExistsFile("saves")) << "paths are taken literally";
 }
 
+// A copy that may replace nothing: whatever stands under its name, a link to nowhere included,
+// stays as it was, and nothing is made where a link points.
+TEST_F(FilesTest, ACopyToANewFileTakesOnlyAFreeName) {
+    enum Kind { NOTHING, EARLIER_FILE, LINK_TO_FILE, DANGLING_LINK, LINK_TO_FOLDER, FOLDER };
+    struct Case {
+        const char* name;
+        Kind kind;
+        KEONewFileResult result;
+        bool existsAsFile;  // what a look that follows links sees
+    } cases[] = {
+        {"a free name", NOTHING, KEO_NEW_FILE_WRITTEN, true},
+        {"an earlier file", EARLIER_FILE, KEO_NEW_FILE_NAME_TAKEN, true},
+        {"a link to another file", LINK_TO_FILE, KEO_NEW_FILE_NAME_TAKEN, true},
+        {"a link to nowhere", DANGLING_LINK, KEO_NEW_FILE_NAME_TAKEN, false},
+        {"a link to a folder", LINK_TO_FOLDER, KEO_NEW_FILE_NAME_TAKEN, true},
+        {"a folder", FOLDER, KEO_NEW_FILE_NAME_TAKEN, true},
+    };
+    const std::string target = documents() + "copy.txt";
+    const std::string victim = root + "/victim";
+    const std::string elsewhere = root + "/elsewhere";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteDocumentsFile("source.txt", "source\n");
+        std::system(("rm -rf '" + target + "' '" + elsewhere + "'").c_str());
+        WriteWholeFile(victim, "the player's own file\n");
+        switch (c.kind) {
+            case NOTHING: break;
+            case EARLIER_FILE: WriteWholeFile(target, "earlier\n"); break;
+            case LINK_TO_FILE: ASSERT_EQ(symlink(victim.c_str(), target.c_str()), 0); break;
+            case DANGLING_LINK: ASSERT_EQ(symlink(elsewhere.c_str(), target.c_str()), 0); break;
+            case LINK_TO_FOLDER:
+                ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+                ASSERT_EQ(symlink(elsewhere.c_str(), target.c_str()), 0);
+                break;
+            case FOLDER: ASSERT_EQ(mkdir(target.c_str(), 0755), 0); break;
+        }
+        EXPECT_EQ(manager()->ExistsEntry(target), c.kind != NOTHING);
+        EXPECT_EQ(manager()->ExistsFile(target), c.kind != NOTHING && c.existsAsFile);
+
+        EXPECT_EQ(manager()->CopyToNewFile("source.txt", "copy.txt"), c.result);
+        struct stat info;
+        ASSERT_EQ(lstat(target.c_str(), &info), 0);
+        EXPECT_EQ(S_ISLNK(info.st_mode), c.kind == LINK_TO_FILE || c.kind == DANGLING_LINK || c.kind == LINK_TO_FOLDER);
+        if (c.kind == NOTHING) {
+            EXPECT_EQ(ReadWholeFile(target), "source\n");
+        } else if (c.kind == EARLIER_FILE) {
+            EXPECT_EQ(ReadWholeFile(target), "earlier\n");
+        }
+        EXPECT_EQ(ReadWholeFile(victim), "the player's own file\n");
+        if (c.kind == LINK_TO_FOLDER) {
+            EXPECT_EQ(rmdir(elsewhere.c_str()), 0) << "the folder the link names is left empty";
+        } else {
+            EXPECT_NE(lstat(elsewhere.c_str(), &info), 0) << "nothing is made where the link points";
+        }
+    }
+}
+
+TEST_F(FilesTest, ACopyToANewFileOfWhatCannotBeReadMakesNothing) {
+    WriteDocumentsFile("placeholder", "");
+    mkdir((documents() + "folder").c_str(), 0755);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(manager()->CopyToNewFile("missing.txt", "copy.txt"), KEO_NEW_FILE_FAILED);
+    EXPECT_EQ(manager()->CopyToNewFile("folder", "copy.txt"), KEO_NEW_FILE_FAILED);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("ERROR  Could not read '" + documents() + "missing.txt'"), std::string::npos) << log;
+    EXPECT_FALSE(manager()->ExistsEntry(documents() + "copy.txt"));
+    EXPECT_FALSE(manager()->ExistsEntry(""));
+}
+
 TEST_F(FilesTest, WithoutAPlatformThereIsNoManagerAndNoPath) {
     KEOFileManager::DeleteFileManager();
     KEOFramework* installed = KEOFramework::GetInstance();

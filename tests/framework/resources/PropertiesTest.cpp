@@ -339,26 +339,55 @@ TEST_F(PropertiesTest, WhatStandsInPlaceOfTheTemporaryFileIsNeverWrittenThrough)
     }
 }
 
-// A damaged profile is copied aside before its first save; a link to nowhere planted under the
-// copy's name is replaced by the copy, and nothing is made where it points.
+// A damaged profile is copied aside before its first save. What stands under the copy's first
+// name is left as it was, a link neither followed nor replaced, and the copy takes the next name.
 TEST_F(PropertiesTest, TheCopyOfADamagedProfileIsNeverWrittenThroughALink) {
     const std::string damaged = "Name = old\nbinary = \x01\x02\n";
-    WriteDocumentsFile("GameSetup.profile", damaged);
     const std::string copyPath = documents() + "GameSetup.profile" + KEOProfile::DAMAGED_FILE_EXT;
     const std::string elsewhere = root + "/elsewhere";
-    ASSERT_EQ(symlink(elsewhere.c_str(), copyPath.c_str()), 0);
-    KEOProfile profile("GameSetup");
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(profile.DoLoad());
-    profile.GetProperties().SetValue("Name", "new");
-    EXPECT_TRUE(profile.DoSave());
-    const std::string log = testing::internal::GetCapturedStdout();
-    struct stat info;
-    EXPECT_NE(lstat(elsewhere.c_str(), &info), 0) << "nothing is made where the link points";
-    ASSERT_EQ(lstat(copyPath.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode)) << log;
-    EXPECT_EQ(ReadWholeFile(copyPath), damaged);
-    EXPECT_EQ(ReadWholeFile(documents() + "GameSetup.profile"), "Name = new\n");
+    enum Kind { DANGLING_LINK, LINK_TO_FOLDER, FOLDER };
+    struct Case {
+        const char* name;
+        Kind kind;
+    } cases[] = {
+        {"a link to nowhere", DANGLING_LINK},
+        {"a link to a folder", LINK_TO_FOLDER},
+        {"a folder", FOLDER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteDocumentsFile("GameSetup.profile", damaged);
+        std::system(("rm -rf '" + copyPath + "' '" + copyPath + ".1' '" + elsewhere + "'").c_str());
+        if (c.kind == FOLDER) {
+            ASSERT_EQ(mkdir(copyPath.c_str(), 0755), 0);
+        } else {
+            if (c.kind == LINK_TO_FOLDER) {
+                ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+            }
+            ASSERT_EQ(symlink(elsewhere.c_str(), copyPath.c_str()), 0);
+        }
+        KEOProfile profile("GameSetup");
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(profile.DoLoad());
+        profile.GetProperties().SetValue("Name", "new");
+        EXPECT_TRUE(profile.DoSave());
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("as 'GameSetup.profile.damaged.1' before it is next saved."), std::string::npos) << log;
+        EXPECT_NE(log.find("INFO   The damaged profile is kept as '" + copyPath + ".1'."), std::string::npos) << log;
+
+        struct stat info;
+        ASSERT_EQ(lstat(copyPath.c_str(), &info), 0);
+        EXPECT_EQ(S_ISLNK(info.st_mode), c.kind != FOLDER) << "what stood there stays";
+        if (c.kind == LINK_TO_FOLDER) {
+            EXPECT_EQ(rmdir(elsewhere.c_str()), 0) << "the folder the link names is left empty";
+        } else if (c.kind == DANGLING_LINK) {
+            EXPECT_NE(lstat(elsewhere.c_str(), &info), 0) << "nothing is made where the link points";
+        }
+        ASSERT_EQ(lstat((copyPath + ".1").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(ReadWholeFile(copyPath + ".1"), damaged);
+        EXPECT_EQ(ReadWholeFile(documents() + "GameSetup.profile"), "Name = new\n");
+    }
 }
 
 // A read that blocks shows as a failure rather than a test that never ends.
@@ -418,8 +447,18 @@ TEST_F(PropertiesTest, AProfileThatCannotBeReadIsNeverReplaced) {
     }
 }
 
-// The player's data folder is read-only. Root writes there all the same, so the child that saves
-// takes an ordinary user's rights first.
+// Root writes into a read-only folder all the same, so a child that is to be refused by one takes
+// an ordinary user's rights first.
+void BecomeAnOrdinaryUser() {
+    const unsigned nobody = 65534;
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+        std::printf("could not give up the rights of root: %s\n", std::strerror(errno));
+        std::fflush(stdout);
+        _exit(2);
+    }
+}
+
+// The player's data folder is read-only.
 TEST_F(PropertiesTest, ASaveIntoAReadOnlyFolderLogsTheSystemsReason) {
     const std::string oldContent = "Name = old\n";
     WriteDocumentsFile("GameSetup.profile", oldContent);
@@ -430,12 +469,7 @@ TEST_F(PropertiesTest, ASaveIntoAReadOnlyFolderLogsTheSystemsReason) {
     bool finished = false;
     const std::string log = RunInChild(
         [] {
-            const unsigned nobody = 65534;
-            if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
-                std::printf("could not give up the rights of root: %s\n", std::strerror(errno));
-                std::fflush(stdout);
-                _exit(2);
-            }
+            BecomeAnOrdinaryUser();
             KEOProfile profile("GameSetup");
             profile.GetProperties().SetValue("Name", "new");
             std::printf("saved=%d\n", profile.DoSave());
@@ -451,6 +485,65 @@ TEST_F(PropertiesTest, ASaveIntoAReadOnlyFolderLogsTheSystemsReason) {
     EXPECT_NE(log.find("ERROR  Could not save '" + target + "': writing failed"), std::string::npos) << log;
     EXPECT_EQ(ReadWholeFile(target), oldContent);
     EXPECT_FALSE(PathExists(target + ".tmp"));
+}
+
+// When no copy of a damaged profile can be made, the save is refused as any failed save is: the
+// file stays byte for byte, memory keeps the change and no part of a copy is left.
+TEST_F(PropertiesTest, ADamagedProfileThatCannotBeCopiedIsNotSaved) {
+    enum Refusal { COPY_CUT_SHORT, READ_ONLY_FOLDER };
+    struct Case {
+        const char* name;
+        Refusal refusal;
+        int reason;
+    } cases[] = {
+        {"the copy is cut short", COPY_CUT_SHORT, EFBIG},
+        {"the folder is read-only", READ_ONLY_FOLDER, EACCES},
+    };
+    // Longer than the file-size limit of the child that cuts the copy short.
+    const std::string damaged = "Name = old\nbinary = \x01\x02\n" + std::string(64, '#') + "\n";
+    const std::string path = documents() + "GameSetup.profile";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteDocumentsFile("GameSetup.profile", damaged);
+        ASSERT_NE(manager()->FileRoot(), "");  // the child inherits a manager that is ready
+        ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+        if (c.refusal == READ_ONLY_FOLDER) {
+            ASSERT_EQ(chmod(documents().c_str(), 0555), 0);
+        }
+        bool finished = false;
+        const std::string log = RunInChild(
+            [&c] {
+                if (c.refusal == COPY_CUT_SHORT) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    rlimit limit;
+                    getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = 16;
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                } else {
+                    BecomeAnOrdinaryUser();
+                }
+                KEOProfile profile("GameSetup");
+                profile.DoLoad();
+                profile.GetProperties().SetValue("Name", "new");
+                const bool saved = profile.DoSave();
+                std::printf("saved=%d unsaved=%d name=%s\n", saved, profile.HasUnsavedChanges(),
+                            profile.GetProperties().GetValue("Name").c_str());
+            },
+            ChildEnd::AtOnce, CHILD_LIMIT_SECONDS, &finished);
+        ASSERT_EQ(chmod(documents().c_str(), 0755), 0);
+        EXPECT_TRUE(finished) << log;
+        EXPECT_NE(log.find("saved=0 unsaved=1 name=new\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("ERROR  Could not save '" + path + "': the damaged file could not be kept as '" + path +
+                           ".damaged', so it is kept as it is.\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find(std::strerror(c.reason)), std::string::npos) << log;
+        EXPECT_EQ(ReadWholeFile(path), damaged);
+        struct stat info;
+        EXPECT_NE(lstat((path + ".damaged").c_str(), &info), 0) << "no part of a copy is left";
+        EXPECT_NE(lstat((path + ".damaged.1").c_str(), &info), 0) << "a refusal is no name taken";
+        EXPECT_NE(lstat((path + ".tmp").c_str(), &info), 0);
+    }
 }
 
 TEST_F(PropertiesTest, SettingsAreOneSharedTable) {
