@@ -80,9 +80,11 @@ bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
                       streamChannels);
         return false;
     }
-    std::int64_t frames = ov_pcm_total(stream, -1);
-    std::int64_t bytes = frames * streamChannels * kBytesPerSample;
-    if (frames <= 0 || bytes > MAX_PCM_BYTES) {
+    // The length comes from a page's granule position, any 64-bit number a damaged file holds, so
+    // it is bounded before it is multiplied.
+    const std::int64_t frames = ov_pcm_total(stream, -1);
+    const std::int64_t frameBytes = streamChannels * kBytesPerSample;
+    if (frames <= 0 || frames > MAX_PCM_BYTES / frameBytes) {
         KEO_LOG_ERROR("Sound file '%s' gives an impossible length of %lld samples", path.c_str(),
                       static_cast<long long>(frames));
         return false;
@@ -92,6 +94,7 @@ bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
     frequency = static_cast<int>(info->rate);
     format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 
+    const std::int64_t bytes = frames * frameBytes;
     pcmData.reset(KEONEW unsigned char[bytes]);
     std::int64_t length = 0;
     int section = 0;
@@ -106,13 +109,12 @@ bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
         }
         if (got < 0 && !damageReported) {
             KEO_LOG_WARN("Sound file '%s' is damaged after %lld samples; what can be decoded is kept", path.c_str(),
-                         static_cast<long long>(length / (streamChannels * kBytesPerSample)));
+                         static_cast<long long>(length / frameBytes));
             damageReported = true;
         }
         // A hole (a lost page) is skipped; anything else ends the effect.
         if (got != OV_HOLE || ++holes > kMaxHoles) break;
     }
-    int frameBytes = channels * kBytesPerSample;
     pcmLength = static_cast<unsigned>(length - length % frameBytes);
     if (pcmLength == 0) {
         KEO_LOG_ERROR("Sound file '%s' holds no samples that can be decoded", path.c_str());

@@ -1,6 +1,7 @@
 #include "rules/QGameSetup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -82,8 +83,10 @@ std::string DefaultPlayerName(unsigned short seat) {
 bool ParseInt(const std::string& text, int* value) {
     if (text.empty()) return false;
     char* end = nullptr;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (!end || *end != '\0') return false;
+    errno = 0;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (!end || *end != '\0' || errno == ERANGE) return false;
+    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max()) return false;
     *value = static_cast<int>(parsed);
     return true;
 }

@@ -207,6 +207,9 @@ TEST_F(GameSetupTest, PlayerCountAndDamagedSeatStates) {
         {"all playing", {"1", "2", "2", "2", "1"}, 5, PLAYERSTATE_HUMAN},
         {"out of range reads as default", {"1", "7", "-1", "2", "9"}, 4, PLAYERSTATE_CLOSED},
         {"no number reads as default", {"1", "cpu", "2", "", "x3"}, 3, PLAYERSTATE_CLOSED},
+        // Numbers whose low 32 bits would make a seat state, 1 (human) and 2 (computer).
+        {"beyond an int reads as default", {"1", "0", "2", "3", "4294967297"}, 2, PLAYERSTATE_CLOSED},
+        {"below an int reads as default", {"1", "0", "2", "3", "-4294967294"}, 2, PLAYERSTATE_CLOSED},
     };
     for (const Case& c : cases) {
         QGameSetup setup(false);

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,11 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
     ASSERT_TRUE(OggFixtures::Write(threeChannels, 3, kRate, OggFixtures::Sine(3, kRate, 1000, 440.0, 0.5f)));
     std::string hugeLength = dir + "huge_length.ogg";
     OggFixtures::WriteWithLastGranule(longer, hugeLength, 1LL << 40);
+    // Lengths whose bytes overflow 64 bits.
+    std::string overflowingLength = dir + "overflowing_length.ogg";
+    OggFixtures::WriteWithLastGranule(longer, overflowingLength, 1LL << 62);
+    std::string largestLength = dir + "largest_length.ogg";
+    OggFixtures::WriteWithLastGranule(longer, largestLength, std::numeric_limits<std::int64_t>::max());
     // A valid effect in a file larger than any the game reads; the hole takes no room on the disk.
     std::string overLimit = dir + "over_limit.ogg";
     OggFixtures::Concatenate({stereo}, overLimit);
@@ -130,6 +136,8 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         {empty, "ERROR  Failed to open ogg vorbis file '" + empty + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
         {hugeLength, "gives an impossible length"},
+        {overflowingLength, "gives an impossible length"},
+        {largestLength, "gives an impossible length"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
     for (const Case& c : cases) {
