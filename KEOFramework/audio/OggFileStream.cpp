@@ -11,6 +11,7 @@
 #include "core/KEOLogger.h"
 #include "resources/KEOFile.h"
 
+#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 namespace {
@@ -35,42 +36,19 @@ const std::size_t kScanChunkBytes = 16 * 1024;
 // pages long however long the file.
 const std::size_t kPassedBytesKept = 64 * 1024;
 
-struct ChecksumTable {
-    std::uint32_t entries[256] = {};
-};
-
-// The framing checksum: CRC-32 of polynomial 0x04c11db7, unreflected, starting from 0.
-constexpr ChecksumTable MakeChecksumTable() {
-    ChecksumTable table;
-    for (std::uint32_t byte = 0; byte < 256; ++byte) {
-        std::uint32_t remainder = byte << 24;
-        for (int bit = 0; bit < 8; ++bit) {
-            remainder = (remainder & 0x80000000u) ? (remainder << 1) ^ 0x04c11db7u : remainder << 1;
-        }
-        table.entries[byte] = remainder;
-    }
-    return table;
-}
-
-constexpr ChecksumTable kChecksumTable = MakeChecksumTable();
-
-std::uint32_t AddToChecksum(std::uint32_t checksum, const unsigned char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        checksum = (checksum << 8) ^ kChecksumTable.entries[((checksum >> 24) ^ bytes[i]) & 0xff];
-    }
-    return checksum;
-}
-
-// A page's checksum is computed with its own checksum field taken as zeros.
+// libogg writes a page's checksum into its header, so it is given a copy of the header and the
+// walk's buffer stays as it was read.
 bool ChecksumFits(const unsigned char* page, std::size_t length) {
-    const unsigned char zeros[kChecksumBytes] = {};
-    std::uint32_t checksum = AddToChecksum(0, page, kChecksumAt);
-    checksum = AddToChecksum(checksum, zeros, kChecksumBytes);
-    checksum = AddToChecksum(checksum, page + kChecksumAt + kChecksumBytes, length - kChecksumAt - kChecksumBytes);
-    const unsigned char* stored = page + kChecksumAt;
-    std::uint32_t storedChecksum = 0;
-    for (std::size_t i = kChecksumBytes; i-- > 0;) storedChecksum = (storedChecksum << 8) | stored[i];
-    return checksum == storedChecksum;
+    unsigned char header[kFixedHeaderBytes + kMaxLacingValues];
+    const std::size_t headerLength = kFixedHeaderBytes + page[kLacingCountAt];
+    std::memcpy(header, page, headerLength);
+    ogg_page view;
+    view.header = header;
+    view.header_len = static_cast<long>(headerLength);
+    view.body = const_cast<unsigned char*>(page + headerLength);  // only read
+    view.body_len = static_cast<long>(length - headerLength);
+    ogg_page_checksum_set(&view);
+    return std::memcmp(header + kChecksumAt, page + kChecksumAt, kChecksumBytes) == 0;
 }
 
 // Whether the bytes there, as far as they go, can start a page header.
