@@ -43,24 +43,9 @@ else()
   file(COPY_FILE ${victim} ${earlier})
   file(CREATE_LINK ${victim} ${first_copy} SYMBOLIC)
 endif()
-# The main menu, the options, the music to 0%, back to the main menu.
-file(WRITE ${WORK_DIR}/run.script
-     "wait 1000\nscreenshot menu.png\ntap 382 122\nwait 600\nscreenshot options.png\ntap 156 90\nwait 50\n"
-     "tap 38 280\nwait 900\nscreenshot back.png\nquit\n")
-
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-          XDG_DATA_HOME=${WORK_DIR}/home LANGUAGE=en
-          ${DRIVER} --script ${WORK_DIR}/run.script --out ${WORK_DIR}/out
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  TIMEOUT 120)
-
+include(${CMAKE_CURRENT_LIST_DIR}/SaveThroughTheOptions.cmake)
 set(failures "")
-if(NOT status STREQUAL "0")
-  string(APPEND failures "exit status '${status}', not 0\n${errors}\n")
-endif()
+save_through_the_options()
 
 function(expect_same_bytes path original what)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${path} ${original} RESULT_VARIABLE differs)
@@ -91,25 +76,17 @@ foreach(stray ${profile}.damaged.2 ${profile}.tmp)
 endforeach()
 
 file(READ ${profile} saved)
-if(NOT saved MATCHES "MusicVolume = 0\n" OR NOT saved MATCHES "PlayerName_0 = Ada\n" OR saved MATCHES "Colour")
-  string(APPEND failures "the profile does not hold the change, or holds the unknown key:\n${saved}\n")
+if(saved MATCHES "Colour")
+  string(APPEND failures "the profile holds the unknown key:\n${saved}\n")
 endif()
 file(READ ${profile} saved_hex HEX)
 if(saved_hex MATCHES "^(..)*00")
   string(APPEND failures "the profile holds a NUL byte\n")
 endif()
-
-foreach(words "WARN   Profile '${profile}' is damaged: 2 lines are not text or hold an unknown key and are left out; the file is kept beside it as 'GameSetup.profile.damaged.1' before it is next saved."
-              "INFO   The damaged profile is kept as '${new_copy}'.")
-  string(FIND "${output}" "${words}" at)
-  if(at EQUAL -1)
-    string(APPEND failures "the log does not say '${words}':\n${output}\n")
-  endif()
-endforeach()
-string(FIND "${output}" "Could not save" at)
-if(NOT at EQUAL -1)
-  string(APPEND failures "the save failed:\n${output}\n")
-endif()
+expect_the_log_to_say(
+  "WARN   Profile '${profile}' is damaged: 2 lines are not text or hold an unknown key and are left out; the file is kept beside it as 'GameSetup.profile.damaged.1' before it is next saved.")
+expect_the_log_to_say("INFO   The damaged profile is kept as '${new_copy}'.")
+expect_the_change_saved(${profile})
 
 if(failures)
   message(FATAL_ERROR "${failures}")
