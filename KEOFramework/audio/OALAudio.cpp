@@ -45,7 +45,10 @@ bool OALAudio::Load() {
     bool decoded = opened && Decode(&stream, path);
     if (opened) ov_clear(&stream);
     fileBytesRead = file.BytesRead();
-    if (!decoded || !UploadToBuffer()) {
+    const bool uploaded = decoded && UploadToBuffer();
+    // OpenAL's own line says what it refused; this one says which sound.
+    if (decoded && !uploaded) KEO_LOG_ERROR("Sound file '%s' could not be handed to the audio device", path.c_str());
+    if (!uploaded) {
         Free();
         return false;
     }
@@ -54,8 +57,13 @@ bool OALAudio::Load() {
 }
 
 bool OALAudio::OpenFile(OggFileStream* file, OggVorbis_File* stream, const std::string& path) {
-    // A missing file is the resource manager's to report; one too large is reported by the stream.
-    if (file->Open(path) != OggFileStream::FILE_OPEN) return false;
+    // A missing file is the resource manager's to report, and one too large is reported by the
+    // stream; any other file that cannot be opened is named here with the reason.
+    OggFileStream::OpenResult opened = file->Open(path);
+    if (opened == OggFileStream::FILE_UNREADABLE) {
+        KEO_LOG_ERROR("Could not open sound file '%s': %s", path.c_str(), file->OpenError().c_str());
+    }
+    if (opened != OggFileStream::FILE_OPEN) return false;
     ReportCutOnce(*file, path);
     int result = file->OpenDecoder(stream);
     if (result < 0) {
@@ -74,12 +82,8 @@ void OALAudio::ReportCutOnce(const OggFileStream& file, const std::string& path)
 
 bool OALAudio::Decode(OggVorbis_File* stream, const std::string& path) {
     vorbis_info* info = ov_info(stream, -1);
-    int streamChannels = info ? info->channels : 0;
-    if (streamChannels < 1 || streamChannels > 2) {
-        KEO_LOG_ERROR("Sound file '%s' has %d channels; only mono and stereo can be played", path.c_str(),
-                      streamChannels);
-        return false;
-    }
+    if (!CheckPlayableFormat(info, "Sound", path)) return false;
+    const int streamChannels = info->channels;
     // The length comes from a page's granule position, any 64-bit number a damaged file holds, so
     // it is bounded before it is multiplied.
     const std::int64_t frames = ov_pcm_total(stream, -1);

@@ -64,6 +64,8 @@ bool OALMusic::Load() {
     std::string path = FindFile(filename);
     if (!OpenStream(path)) return false;
     if (!CreateQueue()) {
+        // OpenAL's own line says what it refused; this one says which track.
+        KEO_LOG_ERROR("Music file '%s' could not be handed to the audio device", path.c_str());
         DeleteStreamObjects();
         return false;
     }
@@ -84,7 +86,8 @@ bool OALMusic::Load() {
 bool OALMusic::OpenStream(const std::string& path) {
     OggFileStream::OpenResult opened = file.Open(path);
     if (opened == OggFileStream::FILE_UNREADABLE) {
-        KEO_LOG_WARN("Could not open audio file '%s'", path.empty() ? filename.c_str() : path.c_str());
+        KEO_LOG_WARN("Could not open audio file '%s': %s", path.empty() ? filename.c_str() : path.c_str(),
+                     file.OpenError().c_str());
     }
     // A file too large is reported by the stream.
     refusedAsTooLarge = opened == OggFileStream::FILE_TOO_LARGE;
@@ -99,14 +102,13 @@ bool OALMusic::OpenStream(const std::string& path) {
         return false;
     }
     vorbis_info* info = ov_info(stream.get(), -1);
-    channels = info ? info->channels : 0;
-    if (channels < 1 || channels > 2) {
-        KEO_LOG_ERROR("Music file '%s' has %d channels; only mono and stereo can be played", path.c_str(), channels);
+    if (!CheckPlayableFormat(info, "Music", path)) {
         ov_clear(stream.get());
         stream.reset();
         file.Close();
         return false;
     }
+    channels = info->channels;
     frequency = static_cast<int>(info->rate);
     format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     return true;

@@ -24,6 +24,20 @@ BufferDataStaticProc LookUpBufferDataStatic() {
 
 }  // namespace
 
+bool CheckPlayableFormat(const vorbis_info* info, const char* kind, const std::string& path) {
+    const int channels = info ? info->channels : 0;
+    if (channels < 1 || channels > 2) {
+        KEO_LOG_ERROR("%s file '%s' has %d channels; only mono and stereo can be played", kind, path.c_str(), channels);
+        return false;
+    }
+    if (info->rate < LOWEST_PLAYABLE_RATE || info->rate > HIGHEST_PLAYABLE_RATE) {
+        KEO_LOG_ERROR("%s file '%s' gives an impossible sample rate of %ld Hz; rates of %ld to %ld Hz can be played",
+                      kind, path.c_str(), info->rate, LOWEST_PLAYABLE_RATE, HIGHEST_PLAYABLE_RATE);
+        return false;
+    }
+    return true;
+}
+
 const char* ALErrorText(int code) {
     switch (code) {
         case AL_INVALID_NAME: return "Invalid name parameter.";

@@ -110,9 +110,11 @@ OggFileStream::OpenResult OggFileStream::Open(const std::string& path) {
     fileSize = dataEnd = position = bytesChecked = 0;
     pagesFound = false;
     bytesRead = 0;
-    file = KEOFile::OpenReadStream(path, nullptr);
+    openError.clear();
+    file = KEOFile::OpenReadStream(path, &openError);
     struct stat info;
-    if (!file || fstat(fileno(file), &info) != 0) {
+    if (file && fstat(fileno(file), &info) != 0) openError = std::strerror(errno);
+    if (!file || !openError.empty()) {
         Close();
         return FILE_UNREADABLE;
     }

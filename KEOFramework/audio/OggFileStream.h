@@ -33,6 +33,8 @@ public:
     int OpenDecoder(OggVorbis_File* decoder);
     // Closes the file; what was measured and counted stays until the next Open.
     void Close();
+    // Why the last Open found the file unreadable; empty after one that opened it.
+    const std::string& OpenError() const { return openError; }
 
     std::uint64_t FileSize() const { return fileSize; }
     // Where the Ogg data ends: after the last good page that follows on from the first, or where
@@ -65,6 +67,7 @@ private:
     static long TellCallback(void* datasource);
 
     std::FILE* file = nullptr;
+    std::string openError;
     std::uint64_t fileSize = 0;
     std::uint64_t dataEnd = 0;
     bool pagesFound = false;

@@ -2,6 +2,9 @@
 
 #include "resources/KEOFileManager.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+
 std::string FileUtil::GetFullPath(const std::string& name) {
     KEOFileManager* manager = KEOFileManager::SharedFileManager();
     return manager ? manager->GetBundlePath(name) : std::string();
@@ -23,4 +26,9 @@ bool FileUtil::StaysInside(const std::string& name) {
         start = end + 1;
     }
     return true;
+}
+
+bool FileUtil::IsLinkLoop(const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) != 0 && errno == ELOOP;
 }

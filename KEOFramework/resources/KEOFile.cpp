@@ -30,6 +30,10 @@ int OpenFlagsOf(KEOFileAccess access) {
 }
 
 const char* const kNotRegular = "it is not a regular file";
+const char* const kLinkLoop = "its symbolic links form a loop or nest too deeply";
+
+// Why an open failed; a link that leads back to itself is named as such.
+std::string OpenErrorText(int number) { return number == ELOOP ? kLinkLoop : std::strerror(number); }
 
 // Opens regular files only. A folder, a named pipe or a device where a file is expected would
 // fail oddly or block the game, so it is refused with a warning; the reason goes to error.
@@ -48,7 +52,7 @@ std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::s
     // Without blocking, in case a pipe took the file's place since the check.
     int fd = open(path.c_str(), OpenFlagsOf(access) | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *error = std::strerror(errno);
+        *error = OpenErrorText(errno);
         return nullptr;
     }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

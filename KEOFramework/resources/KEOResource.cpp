@@ -66,6 +66,6 @@ std::string KEOResource::FindFile(const std::string& name) {
     std::string path = FileUtil::GetFullPath(name);
     if (!path.empty()) return path;
     struct stat info;
-    if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return name;
+    if ((stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) || FileUtil::IsLinkLoop(name)) return name;
     return std::string();
 }

@@ -43,9 +43,11 @@ endfunction()
 # Copies the bundle and applies the damage: "remove FILE...", "cut FILE BYTES", "append FILE...
 # BYTES" (other data after the file's content), "extend FILE BYTES" (a hole of zeros up to
 # that size, which takes no room on the disk), "cut-and-spoil FILE BYTES" (the Ogg file cut to
-# half, then BYTES of pages with wrong checksums that go on from it) or "spoil-stream FILE BYTES"
-# (the Ogg file followed by BYTES of a new stream's pages with wrong checksums). The last two
-# leave the count of bytes after the file's last readable page in unread_<FILE's stem>, which
+# half, then BYTES of pages with wrong checksums that go on from it), "spoil-stream FILE BYTES"
+# (the Ogg file followed by BYTES of a new stream's pages with wrong checksums), "claim-rate FILE
+# HZ" (the Ogg file's header claims that sample rate, its checksum right) or "link-loop FILE" (the
+# file a link to a second link that links back). "cut-and-spoil" and "spoil-stream" leave the
+# count of bytes after the file's last readable page in unread_<FILE's stem>, which
 # expect_plays_on puts in place of @unread_<FILE's stem>@ in its words.
 function(prepare_case name damage)
   set(bundle ${WORK_DIR}/${name}/bundle)
@@ -94,6 +96,18 @@ function(prepare_case name damage)
     append_spoiled_pages(${bundle}/${file} ${bytes} unread --new-stream)
     get_filename_component(stem ${file} NAME_WE)
     set(unread_${stem} ${unread} PARENT_SCOPE)
+  elseif(action STREQUAL "claim-rate")
+    list(GET damage 0 file)
+    list(GET damage 1 rate)
+    execute_process(COMMAND ${SPOIL_PAGES} ${bundle}/${file} --rate ${rate} RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+      message(FATAL_ERROR "cannot make ${file} claim the rate ${rate}")
+    endif()
+  elseif(action STREQUAL "link-loop")
+    list(GET damage 0 file)
+    file(REMOVE ${bundle}/${file})
+    file(CREATE_LINK ${file}.back ${bundle}/${file} SYMBOLIC)
+    file(CREATE_LINK ${file} ${bundle}/${file}.back SYMBOLIC)
   else()
     message(FATAL_ERROR "unknown damage '${action}'")
   endif()
@@ -137,9 +151,10 @@ function(expect_broken name damage)
 endfunction()
 
 # An install that can do without the file: the game plays on to the main menu and quits cleanly,
-# and its log names what is missing. The driver runs the idle script unless SCRIPT gives another.
+# and its log names what is missing. The driver runs the idle script unless SCRIPT gives another;
+# with NAMING, every ERROR or WARN line of the audio code must name that file of the bundle.
 function(expect_plays_on name damage)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT;NAMING" "")
   if(NOT arg_SCRIPT)
     set(arg_SCRIPT "${idle_script}")
   endif()
@@ -164,6 +179,17 @@ function(expect_plays_on name damage)
       set(failures "${failures}${name}: the log does not say '${words}':\n${output}\n")
     endif()
   endforeach()
+  if(arg_NAMING)
+    # A semicolon would cut a line in two as a list item.
+    string(REPLACE ";" "," lines "${output}")
+    string(REGEX MATCHALL "\\[(OAL[A-Za-z]*|OggFileStream)\\] (ERROR|WARN)[^\n]*" audio_lines "${lines}")
+    foreach(line ${audio_lines})
+      string(FIND "${line}" "/bundle/${arg_NAMING}'" at)
+      if(at EQUAL -1)
+        set(failures "${failures}${name}: an audio line does not name '${arg_NAMING}': ${line}\n")
+      endif()
+    endforeach()
+  endif()
   check_profile_untouched(${name})
   set(failures "${failures}" PARENT_SCOPE)
   message(STATUS "${name}: played on")
@@ -200,6 +226,16 @@ expect_plays_on(sound-followed-by-a-spoiled-stream "spoil-stream;SFX_04_Button_C
                 "/bundle/SFX_04_Button_Click.ogg' has @unread_SFX_04_Button_Click@ bytes after its last readable page")
 expect_plays_on(sound-over-the-limit "extend;SFX_04_Button_Click.ogg;70000000" SCRIPT "${click_script}"
                 "/bundle/SFX_04_Button_Click.ogg': it is larger than 67108864 bytes."
+                "ERROR  Could not load resource 'SFX_04_Button_Click'")
+# A header that claims a rate no sound plays at, and a file behind a loop of links: the click is
+# named with the reason, and never reaches the sound library.
+expect_plays_on(sound-with-an-impossible-rate "claim-rate;SFX_04_Button_Click.ogg;4294967295" SCRIPT "${click_script}"
+                NAMING SFX_04_Button_Click.ogg
+                "/bundle/SFX_04_Button_Click.ogg' gives an impossible sample rate of 4294967295 Hz"
+                "ERROR  Could not load resource 'SFX_04_Button_Click'")
+expect_plays_on(sound-behind-a-loop-of-links "link-loop;SFX_04_Button_Click.ogg" SCRIPT "${click_script}"
+                NAMING SFX_04_Button_Click.ogg
+                "/bundle/SFX_04_Button_Click.ogg': its symbolic links form a loop"
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")
 expect_plays_on(board-picture-missing "remove;wagon_norm.tex")
 

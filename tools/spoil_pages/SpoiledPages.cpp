@@ -17,6 +17,10 @@ const std::size_t kChecksumAt = 22;
 const std::size_t kLacingCountAt = 26;
 const unsigned char kBeginningOfStream = 0x02;
 const unsigned char kEndOfStream = 0x04;
+// The identification header: packet type 1, "vorbis", the version, the channel count, then the
+// sample rate as a 32-bit little-endian word.
+const unsigned char kIdentification[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+const std::size_t kRateAt = 12;
 
 bool IsPageHeaderAt(const std::vector<unsigned char>& bytes, std::size_t at) {
     return at + kFixedHeaderBytes <= bytes.size() && std::memcmp(&bytes[at], "OggS", 4) == 0;
@@ -59,6 +63,15 @@ bool LastPageHeader(const std::vector<unsigned char>& bytes, std::uint32_t* seri
     return false;
 }
 
+void SetChecksum(unsigned char* page, std::size_t length) {
+    ogg_page view;
+    view.header = page;
+    view.header_len = static_cast<long>(kFixedHeaderBytes + page[kLacingCountAt]);
+    view.body = page + view.header_len;
+    view.body_len = static_cast<long>(length) - view.header_len;
+    ogg_page_checksum_set(&view);
+}
+
 // A copy that is a whole page to look at, numbered as the copies go on, whose checksum is the
 // right one with a bit flipped.
 void AppendSpoiledCopy(std::vector<unsigned char> page, bool beginsStream, std::uint32_t serial, std::uint32_t sequence,
@@ -67,12 +80,7 @@ void AppendSpoiledCopy(std::vector<unsigned char> page, bool beginsStream, std::
     page[kFlagsAt] = beginsStream ? flags | kBeginningOfStream : flags;
     WriteWord(&page[kSerialAt], serial);
     WriteWord(&page[kSequenceAt], sequence);
-    ogg_page view;
-    view.header = page.data();
-    view.header_len = static_cast<long>(kFixedHeaderBytes + page[kLacingCountAt]);
-    view.body = page.data() + view.header_len;
-    view.body_len = static_cast<long>(page.size()) - view.header_len;
-    ogg_page_checksum_set(&view);
+    SetChecksum(page.data(), page.size());
     page[kChecksumAt] ^= 0x01;
     target->insert(target->end(), page.begin(), page.end());
 }
@@ -98,6 +106,17 @@ bool Append(const std::vector<unsigned char>& source, std::vector<unsigned char>
         bool beginsStream = continuation == NEW_STREAM && copy == 0;
         AppendSpoiledCopy(pages[copy % pages.size()], beginsStream, serial, sequence++, target);
     }
+    return true;
+}
+
+bool ClaimSampleRate(std::vector<unsigned char>* bytes, std::uint32_t rate) {
+    const std::size_t length = WholePageLength(*bytes, 0);
+    if (length == 0) return false;
+    const std::size_t body = kFixedHeaderBytes + (*bytes)[kLacingCountAt];
+    if (length < body + kRateAt + 4 || std::memcmp(&(*bytes)[body], kIdentification, sizeof kIdentification) != 0)
+        return false;
+    WriteWord(&(*bytes)[body + kRateAt], rate);
+    SetChecksum(bytes->data(), length);
     return true;
 }
 

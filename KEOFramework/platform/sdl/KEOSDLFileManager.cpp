@@ -251,7 +251,7 @@ bool KEOSDLFileManager::ExistsEntry(const std::string& path) {
 std::string KEOSDLFileManager::GetBundlePath(const std::string& name) {
     if (!FileUtil::StaysInside(name)) return std::string();
     std::string path = bundleRoot + name;
-    if (Exists(path)) return path;
+    if (Exists(path) || FileUtil::IsLinkLoop(path)) return path;
     // The baked bundle may sort its resources into folders, while the catalogue names them by
     // file name alone.
     if (name.find('/') != std::string::npos) return std::string();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
+#include "LinkLoop.h"
 #include "audio/KEOSoundPlayer.h"
 #include "audio/OALAudio.h"
 #include "audio/OALAudioSystem.h"
@@ -121,6 +122,14 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
     OggFixtures::WriteWithLastGranule(longer, overflowingLength, 1LL << 62);
     std::string largestLength = dir + "largest_length.ogg";
     OggFixtures::WriteWithLastGranule(longer, largestLength, std::numeric_limits<std::int64_t>::max());
+    // Rates that a header may claim and OpenAL cannot play, under right checksums.
+    std::string impossibleRate = dir + "impossible_rate.ogg";
+    OggFixtures::WriteWithSampleRate(stereo, impossibleRate, 0xffffffffu);
+    std::string rateAboveTheHighest = dir + "rate_above_the_highest.ogg";
+    OggFixtures::WriteWithSampleRate(mono, rateAboveTheHighest, 384001);
+    // A name that stands but leads to no file.
+    std::string linkLoop = dir + "link_loop.ogg";
+    MakeLinkLoop(linkLoop);
     // A valid effect in a file larger than any the game reads; the hole takes no room on the disk.
     std::string overLimit = dir + "over_limit.ogg";
     OggFixtures::Concatenate({stereo}, overLimit);
@@ -138,6 +147,10 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         {hugeLength, "gives an impossible length"},
         {overflowingLength, "gives an impossible length"},
         {largestLength, "gives an impossible length"},
+        {impossibleRate, "ERROR  Sound file '" + impossibleRate + "' gives an impossible sample rate of 4294967295 Hz"},
+        {rateAboveTheHighest,
+         "ERROR  Sound file '" + rateAboveTheHighest + "' gives an impossible sample rate of 384001 Hz"},
+        {linkLoop, "ERROR  Could not open sound file '" + linkLoop + "': its symbolic links form a loop"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
+#include "LinkLoop.h"
 #include "audio/KEOMusicPlayer.h"
 #include "resources/KEOSettings.h"
 #include "audio/KEOSound.h"
@@ -336,6 +337,10 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
     OggFixtures::WriteTruncated(good, headerCut, 100);
     std::string threeChannels = dir + "three.ogg";
     ASSERT_TRUE(OggFixtures::Write(threeChannels, 3, kRate, OggFixtures::Sine(3, kRate, 1000, 441.0, 0.5f)));
+    std::string impossibleRate = dir + "impossible_rate.ogg";
+    OggFixtures::WriteWithSampleRate(good, impossibleRate, 0xffffffffu);
+    std::string linkLoop = dir + "link_loop.ogg";
+    MakeLinkLoop(linkLoop);
     // A valid track in a file larger than any the game reads; the hole takes no room on the disk.
     std::string overLimit = dir + "over_limit.ogg";
     OggFixtures::Concatenate({good}, overLimit);
@@ -346,10 +351,12 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
         std::string logged;
     } cases[] = {
         {"", ""},
-        {dir + "missing.ogg", "WARN   Could not open audio file '"},
+        {dir + "missing.ogg", "WARN   Could not open audio file '" + dir + "missing.ogg': No such file or directory"},
         {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
         {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},
+        {impossibleRate, "ERROR  Music file '" + impossibleRate + "' gives an impossible sample rate of 4294967295 Hz"},
+        {linkLoop, "WARN   Could not open audio file '" + linkLoop + "': its symbolic links form a loop"},
         {overLimit, "ERROR  Could not read '" + overLimit + "': it is larger than 67108864 bytes."},
     };
     for (const Case& c : cases) {

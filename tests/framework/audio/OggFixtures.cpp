@@ -182,6 +182,12 @@ void WriteWithLastGranule(const std::string& source, const std::string& target, 
     WriteBytes(target, data);
 }
 
+void WriteWithSampleRate(const std::string& source, const std::string& target, std::uint32_t rate) {
+    std::vector<unsigned char> data = ReadBytes(source);
+    if (!SpoiledPages::ClaimSampleRate(&data, rate)) throw std::runtime_error("no identification header in " + source);
+    WriteBytes(target, data);
+}
+
 namespace {
 
 size_t FindMiddlePage(const std::vector<unsigned char>& data, const std::string& source) {

@@ -37,6 +37,9 @@ void WriteTruncated(const std::string& source, const std::string& target, size_t
 // is where the decoder takes the stream's length from.
 void WriteWithLastGranule(const std::string& source, const std::string& target, std::int64_t granule);
 
+// Copies source with its identification header claiming the sample rate (checksum kept valid).
+void WriteWithSampleRate(const std::string& source, const std::string& target, std::uint32_t rate);
+
 // Copies source with the body of a page in its second half damaged (its checksum then fails).
 void WriteWithDamagedMiddlePage(const std::string& source, const std::string& target);
 

@@ -1,4 +1,5 @@
 #include "FilesSandbox.h"
+#include "LinkLoop.h"
 
 #include <climits>
 #include <cstdlib>
@@ -133,6 +134,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
     mkdir((documents() + "folder.txt").c_str(), 0755);
     HeldFifo fifo(documents() + "pipe.txt");
     ASSERT_TRUE(fifo.Ready());
+    MakeLinkLoop(documents() + "loop.txt");
     struct Case {
         std::string path;
         KEOFileAccess access;
@@ -147,6 +149,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
         {fifo.path, KEO_FILE_ACCESS_WRITE, false, "not a regular file"},
         {"/dev/null", KEO_FILE_ACCESS_READ, false, "not a regular file"},
         {documents() + "missing.txt", KEO_FILE_ACCESS_READ, false, "No such file or directory"},
+        {documents() + "loop.txt", KEO_FILE_ACCESS_READ, false, "its symbolic links form a loop"},
+        {documents() + "loop.txt", KEO_FILE_ACCESS_WRITE, false, "its symbolic links form a loop"},
     };
     for (const Case& c : cases) {
         KEOFile file(c.path, KEO_FILE_TYPE_FILE);
@@ -173,6 +177,7 @@ TEST_F(FilesTest, WholeFileReadsTakeRegularFilesOfASaneSize) {
     mkdir((documents() + "folder.txt").c_str(), 0755);
     HeldFifo fifo(documents() + "pipe.txt");
     ASSERT_TRUE(fifo.Ready());
+    MakeLinkLoop(documents() + "loop.txt");
     struct Case {
         std::string path;
         unsigned limit;
@@ -187,6 +192,7 @@ TEST_F(FilesTest, WholeFileReadsTakeRegularFilesOfASaneSize) {
         {documents() + "folder.txt", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "not a regular file"},
         {fifo.path, KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "not a regular file"},
         {documents() + "missing.txt", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "No such file or directory"},
+        {documents() + "loop.txt", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "its symbolic links form a loop"},
         // A regular file whose read fails: the process's own memory, read at address 0.
         {"/proc/self/mem", KEOFile::MAX_WHOLE_FILE_BYTES, false, "", "Input/output error"},
     };
@@ -227,13 +233,25 @@ TEST_F(FilesTest, BundleCopyComesFirstAndNewFilesGoToDocuments) {
     WriteDocumentsFile("both.txt", "documents");
     WriteDocumentsFile("sorted.txt", "documents");
     WriteDocumentsFile("saved.txt", "documents");
+    // A loop of links in the bundle is the bundle's file, damaged, and no stray file replaces it;
+    // a link to nowhere is no file at all.
+    MakeLinkLoop(bundle() + "looped.txt");
+    WriteDocumentsFile("looped.txt", "documents");
+    mkdir((bundle() + "more").c_str(), 0755);
+    MakeLinkLoop(bundle() + "more/sorted_loop.txt");
+    ASSERT_EQ(0, symlink((bundle() + "gone.txt").c_str(), (bundle() + "dangling.txt").c_str()));
     struct Case {
         const char* name;
         std::string path;
     } cases[] = {
-        {"both.txt", bundle() + "both.txt"},           {"shipped.txt", bundle() + "shipped.txt"},
-        {"sorted.txt", bundle() + "texts/sorted.txt"}, {"saved.txt", documents() + "saved.txt"},
+        {"both.txt", bundle() + "both.txt"},
+        {"shipped.txt", bundle() + "shipped.txt"},
+        {"sorted.txt", bundle() + "texts/sorted.txt"},
+        {"saved.txt", documents() + "saved.txt"},
         {"nowhere.txt", documents() + "nowhere.txt"},
+        {"looped.txt", bundle() + "looped.txt"},
+        {"sorted_loop.txt", bundle() + "more/sorted_loop.txt"},
+        {"dangling.txt", documents() + "dangling.txt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(manager()->GetAbsolutePath(c.name), c.path) << c.name;
