@@ -35,6 +35,14 @@ bool ParseSeed(const std::string& word, unsigned long long* out) {
     return *out <= 4294967295ULL;
 }
 
+// Whether each of the three channels is within tolerance of the expected one.
+bool ChannelsNear(const int channels[3], const int expected[3], int tolerance) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(channels[i] - expected[i]) > tolerance) return false;
+    }
+    return true;
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -141,6 +149,13 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
                         "expect-pixel takes a screen pixel, a colour and a tolerance (0-255): "
                         "expect-pixel X Y R G B [T]");
         }
+    } else if (command == "expect-area") {
+        step.kind = EXPECT_AREA;
+        if (!ParseExpectArea(words, &step)) {
+            return Fail(number,
+                        "expect-area takes two corners of a screen rectangle, a colour and a tolerance (0-255): "
+                        "expect-area X1 Y1 X2 Y2 R G B [T]");
+        }
     } else {
         return Fail(number, "unknown step '" + command + "'");
     }
@@ -156,6 +171,21 @@ bool KEOSDLScript::ParseExpectPixel(const std::vector<std::string>& words, Step*
         return false;
     }
     for (size_t i = 3; i <= arguments; ++i) {
+        if (!ParseNumber(words[i], 0, CHANNEL_MAX, &n[i - 1])) return false;
+    }
+    return true;
+}
+
+bool KEOSDLScript::ParseExpectArea(const std::vector<std::string>& words, Step* step) {
+    const size_t arguments = words.size() - 1;
+    if (arguments != 7 && arguments != 8) return false;
+    int* n = step->numbers;
+    if (!ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &n[0]) || !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &n[1]) ||
+        !ParseNumber(words[3], n[0], SCREEN_WIDTH - 1, &n[2]) ||
+        !ParseNumber(words[4], n[1], SCREEN_HEIGHT - 1, &n[3])) {
+        return false;
+    }
+    for (size_t i = 5; i <= arguments; ++i) {
         if (!ParseNumber(words[i], 0, CHANNEL_MAX, &n[i - 1])) return false;
     }
     return true;
@@ -213,6 +243,7 @@ bool KEOSDLScript::RunStep(KEOSDLHarness& harness, const Step& step, const std::
             break;
         }
         case EXPECT_PIXEL: return CheckPixel(harness, step);
+        case EXPECT_AREA: return CheckArea(harness, step);
         case SEED: KEO_RandomSeed(step.seed); break;
         case QUIT: harness.Quit(); break;
     }
@@ -224,12 +255,39 @@ bool KEOSDLScript::CheckPixel(const KEOSDLHarness& harness, const Step& step) {
     const int tolerance = n[5];
     KEOSDLHarness::Pixel found = harness.ReadPixel(n[0], n[1]);
     const int channels[3] = {found.red, found.green, found.blue};
-    bool matches = true;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(channels[i] - n[2 + i]) > tolerance) matches = false;
-    }
-    if (matches) return true;
+    if (ChannelsNear(channels, n + 2, tolerance)) return true;
     std::printf("script: line %d: FAILED: pixel (%d, %d) is %d %d %d, expected %d %d %d within %d\n", step.line, n[0],
                 n[1], channels[0], channels[1], channels[2], n[2], n[3], n[4], tolerance);
+    return false;
+}
+
+bool KEOSDLScript::CheckArea(const KEOSDLHarness& harness, const Step& step) {
+    const int* n = step.numbers;
+    const int tolerance = n[7];
+    std::vector<unsigned char> frame;
+    if (!harness.ReadPixels(&frame) || frame.size() != static_cast<size_t>(SCREEN_WIDTH * SCREEN_HEIGHT * 4)) {
+        std::printf("script: line %d: FAILED: there is no frame to read\n", step.line);
+        return false;
+    }
+    int off = 0;
+    int firstX = 0;
+    int firstY = 0;
+    const unsigned char* first = nullptr;
+    for (int y = n[1]; y <= n[3]; ++y) {
+        for (int x = n[0]; x <= n[2]; ++x) {
+            const unsigned char* p = frame.data() + (static_cast<size_t>(y) * SCREEN_WIDTH + x) * 4;
+            const int channels[3] = {p[0], p[1], p[2]};
+            if (ChannelsNear(channels, n + 4, tolerance) || off++ > 0) continue;
+            first = p;
+            firstX = x;
+            firstY = y;
+        }
+    }
+    if (off == 0) return true;
+    std::printf(
+        "script: line %d: FAILED: %d pixels of (%d, %d)-(%d, %d) are not %d %d %d within %d; the first, (%d, %d), "
+        "is %d %d %d\n",
+        step.line, off, n[0], n[1], n[2], n[3], n[4], n[5], n[6], tolerance, firstX, firstY, first[0], first[1],
+        first[2]);
     return false;
 }

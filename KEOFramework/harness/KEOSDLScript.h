@@ -18,6 +18,9 @@ class KEOSDLHarness;
 //   screenshot FILE             save the current frame as a PNG in the output folder
 //   expect-pixel X Y R G B [T]  check the colour of a pixel of the last drawn frame: every
 //                               channel within T (default 0) of R, G and B
+//   expect-area X1 Y1 X2 Y2 R G B [T]
+//                               the same check for every pixel of the rectangle from (X1, Y1)
+//                               to (X2, Y2), both corners included
 //   seed N                      seed the random numbers (0-4294967295): a later deal, and every
 //                               move of the computer players, is the same on every run
 //   quit                        close the window; later lines are not run
@@ -26,12 +29,26 @@ class KEOSDLHarness;
 // line and makes the run fail; the steps after it still run, so later screenshots show why.
 class KEOSDLScript {
 public:
-    enum Kind { WAIT, TAP, DRAG, PRESS, MOVE, RELEASE, TYPE, RETURN, SCREENSHOT, EXPECT_PIXEL, SEED, QUIT };
+    enum Kind {
+        WAIT,
+        TAP,
+        DRAG,
+        PRESS,
+        MOVE,
+        RELEASE,
+        TYPE,
+        RETURN,
+        SCREENSHOT,
+        EXPECT_PIXEL,
+        EXPECT_AREA,
+        SEED,
+        QUIT
+    };
 
     struct Step {
         Kind kind;
         int line;
-        int numbers[6];
+        int numbers[8];
         unsigned seed;
         std::string text;
         std::string source;
@@ -52,8 +69,10 @@ private:
     bool ParseLine(const std::string& line, int number);
     bool Fail(int line, const std::string& message);
     bool ParseExpectPixel(const std::vector<std::string>& words, Step* step);
+    bool ParseExpectArea(const std::vector<std::string>& words, Step* step);
     static bool RunStep(KEOSDLHarness& harness, const Step& step, const std::string& outDir);
     static bool CheckPixel(const KEOSDLHarness& harness, const Step& step);
+    static bool CheckArea(const KEOSDLHarness& harness, const Step& step);
 
     std::vector<Step> steps;
     std::string error;

@@ -166,7 +166,9 @@ void AddMainMenu(BundlePlan& plan) {
     });
     plan.AddImage("startscreen_textfield.png", SHARED, 267, 190, false, [](cairo_t* cr, int w, int h) {
         Painter::Panel(cr, 0, 0, w, h, 18);
-        Painter::RoundedRectPath(cr, 14, 16, w - 28, 112, 10);
+        // The light field holds a dialog's words: a notice's five lines from y 14, a question's
+        // from y 30. It ends above y 130, where the purchase dialog's buttons begin.
+        Painter::RoundedRectPath(cr, 14, 12, w - 28, 116, 10);
         Painter::SetColor(cr, Palette::WHITE.WithAlpha(0.45));
         cairo_fill(cr);
     });

@@ -21,9 +21,9 @@ const int FALLBACK_HEIGHT = 190;
 const int BUTTON_Y = 140;
 const int TEXT_X = 20;
 const int TEXT_Y = 30;
-// A notice's words and the folder below them take five lines, which need a little more room
-// above the button than a question's words.
-const int NOTICE_TEXT_Y = 26;
+// A notice's words and the folder below them take five lines, which start higher than a
+// question's words so that the last of them ends inside the panel's light field.
+const int NOTICE_TEXT_Y = 14;
 const unsigned SLIDE_MS = 200;
 
 }  // namespace

@@ -104,8 +104,9 @@ const std::vector<TextLayout>& TextLayouts() {
     using K = TextKind;
     using F = FontUse;
     // Positions the game draws at, from the screens' layouts.
-    const int dialogTextHeight = 140 - 30 - 4;   // confirm dialog: text at y 30, buttons at y 140
-    const int noticeTextHeight = 140 - 26 - 4;   // a notice's text starts at y 26
+    // The confirm dialog's words stay inside its picture's light field, which ends at y 128.
+    const int dialogTextHeight = 128 - 30 - 4;   // a question's text starts at y 30
+    const int noticeTextHeight = 128 - 14 - 4;   // a notice's text starts at y 14
     const int tutorialBoxHeight = 160 - 20 - 4;  // tutorial box: text at y 20, Continue at y 160
     const int manualBoxHeight = 1000;            // keeps a text's buffer inside texture limits
 

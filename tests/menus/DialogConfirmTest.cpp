@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/DialogConfirm.h"
+#include "menus/SaveFailureNotice.h"
+#include "platform/sdl/KEOSDLWindow.h"
 #include "ui/KEOMenuManager.h"
 #include "ui/KEOWidgetButton.h"
 #include "ui/KEOWidgetManager.h"
 #include "scene/SceneAssets.h"
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
+#include "CataloguePicture.h"
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
 
@@ -198,5 +205,134 @@ TEST_F(DialogConfirmTest, CancelWhileTheProfileScreenIsOpenKeepsTheProfile) {
     TapAnswer(DialogConfirm::BUTTON_CANCEL);
     EXPECT_EQ(4200, Setup()->GetStars());
 }
+
+// The main menu's dialog in one language, with the texts it shows in that language: every
+// question, and the notice of a failed save with a short folder and with one cut to fit.
+class DialogTextFieldTest : public SetupTestApp, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const char* language = std::getenv("LANGUAGE");
+        hadLanguage = language != nullptr;
+        if (language) previousLanguage = language;
+        setenv("LANGUAGE", GetParam(), 1);
+        SetupTestApp::SetUp();
+        ASSERT_TRUE(LaunchToMainMenu());
+        dialog = dynamic_cast<DialogConfirm*>(Menu("DialogConfirm"));
+        ASSERT_NE(nullptr, dialog);
+        panel.reset(new CataloguePicture("startscreen_textfield.png"));
+        ASSERT_EQ(dialog->GetWidth(), panel->width);
+        ASSERT_EQ(dialog->GetHeight(), panel->height);
+        field = LightField(*panel);
+    }
+    void TearDown() override {
+        panel.reset();
+        SetupTestApp::TearDown();
+        if (hadLanguage) {
+            setenv("LANGUAGE", previousLanguage.c_str(), 1);
+        } else {
+            unsetenv("LANGUAGE");
+        }
+    }
+
+    // The texels that words may cover: the picture's light field, lighter than the frame at the
+    // same height (the frame is shaded from top to bottom only), well inside the border.
+    static std::vector<bool> LightField(const CataloguePicture& picture) {
+        const int frameX = 9;
+        std::vector<bool> inField(static_cast<size_t>(picture.width * picture.height), false);
+        for (int y = 6; y < picture.height - 10; ++y) {
+            const Pixel frame = picture.At(frameX, y);
+            for (int x = frameX + 1; x < picture.width - frameX - 1; ++x) {
+                const Pixel texel = picture.At(x, y);
+                const int lighter = (texel.r + texel.g + texel.b) - (frame.r + frame.g + frame.b);
+                inField[static_cast<size_t>(y * picture.width + x)] = lighter > 6;
+            }
+        }
+        return inField;
+    }
+
+    bool InField(int x, int y) const { return field[static_cast<size_t>(y * panel->width + x)]; }
+
+    bool UnderAButton(int x, int y) const {
+        for (KEOWidget* child : dialog->children) {
+            if (x >= child->x && x < child->x + child->width && y >= child->y && y < child->y + child->height)
+                return true;
+        }
+        return false;
+    }
+
+    // Opens the dialog with the text, lets it come to rest and checks the frame it draws: each
+    // opaque texel of the picture outside the field and the buttons shows as it is, and words
+    // stand on the field.
+    void ExpectTextInsideTheField(const std::string& what, const std::function<void()>& open) {
+        SCOPED_TRACE(std::string(GetParam()) + ": " + what);
+        open();
+        harness->Wait(300);
+        ASSERT_EQ(KEO_MENU_OPEN, dialog->GetMenuState());
+        harness->StepFrames(1);
+        std::vector<unsigned char> frame;
+        ASSERT_TRUE(harness->ReadPixels(&frame));
+        const int screenWidth = static_cast<int>(harness->GetWindow()->GetWidth());
+        int coveredFrame = 0;
+        int wordsOnField = 0;
+        std::string firstCovered;
+        for (int y = 0; y < panel->height; ++y) {
+            for (int x = 0; x < panel->width; ++x) {
+                if (!panel->Opaque(x, y) || UnderAButton(x, y)) continue;
+                const unsigned char* p = frame.data() + ((dialog->y + y) * screenWidth + dialog->x + x) * 4;
+                const KEOSDLHarness::Pixel shown = {p[0], p[1], p[2], p[3]};
+                const bool asItIs = ShowsTexel(panel->At(x, y), shown);
+                if (InField(x, y)) {
+                    if (!asItIs) ++wordsOnField;
+                } else if (!asItIs && coveredFrame++ == 0) {
+                    firstCovered = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+        EXPECT_GT(wordsOnField, 0) << "no words on the field";
+        EXPECT_EQ(0, coveredFrame) << "words cover " << coveredFrame << " pixels of the frame, the first at "
+                                   << firstCovered << " of the dialog";
+        Capture(std::string("dialog-text-") + GetParam() + "-" + what + ".png");
+        TapWidget(FindButton(dialog, DialogConfirm::BUTTON_YES));
+        harness->Wait(300);
+        ASSERT_FALSE(dialog->IsOpen());
+    }
+
+    DialogConfirm* dialog = nullptr;
+    std::unique_ptr<CataloguePicture> panel;
+    std::vector<bool> field;
+
+private:
+    bool hadLanguage = false;
+    std::string previousLanguage;
+};
+
+TEST_P(DialogTextFieldTest, EveryTextStaysOnTheLightField) {
+    // The picture has a field, clear of the buttons' row.
+    ASSERT_TRUE(InField(panel->width / 2, 60));
+    for (int x = 0; x < panel->width; ++x) ASSERT_FALSE(InField(x, 139)) << x;
+
+    const char* questions[] = {"InfoDialog.InfoMinPlayers.Msg",    "InfoDialog.ReallyResetProfile",
+                               "Tutorial.PlayTutorialDialog.Text", "MoneyActionExecute.Move.Text",
+                               "MoneyActionExecute.Sell.Text",     "MoneyActionExecute.Swap.Text"};
+    for (const char* key : questions) {
+        ExpectTextInsideTheField(key, [&] {
+            dialog->SetTextHeadline(SceneAssets::Text(key));
+            dialog->EnableCancel(true);
+            keoMenuManager->Open("DialogConfirm", false, 0);
+        });
+    }
+    const int width = dialog->GetWidth() - 40;
+    const std::pair<const char*, const char*> folders[] = {
+        {"notice", "~/quillabee"},
+        {"notice-with-a-long-folder", "/srv/games/shared-folders/everybody/data/quillabee"},
+    };
+    for (const auto& folder : folders) {
+        ExpectTextInsideTheField(folder.first, [&] {
+            dialog->OpenNotice(SaveFailureNotice::Text(folder.second, App()->GetGameFont(), width));
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextFieldTest, testing::Values("en", "de"));
 
 }  // namespace

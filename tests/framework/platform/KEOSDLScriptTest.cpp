@@ -93,6 +93,13 @@ const char* const kRejectedLines[] = {
     "expect-pixel 0 0 0 0 0 300",
     "expect-pixel 0 0 0 0 0 8 9",
     "expect-pixel 0 0 red",
+    "expect-area 0 0 10 10 1 2",
+    "expect-area 10 0 9 10 1 2 3",
+    "expect-area 0 10 10 9 1 2 3",
+    "expect-area 0 0 480 10 1 2 3",
+    "expect-area 0 0 10 320 1 2 3",
+    "expect-area 0 0 10 10 1 2 256",
+    "expect-area 0 0 10 10 1 2 3 4 5",
     "seed",
     "seed -1",
     "seed +3",
@@ -120,6 +127,14 @@ TEST(KEOSDLScript, PixelChecksTakeAnOptionalTolerance) {
     EXPECT_EQ((std::vector<int>{479, 319, 255, 0, 7, 0}), std::vector<int>(steps[0].numbers, steps[0].numbers + 6))
         << "without a tolerance the colour must match exactly";
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3, 12}), std::vector<int>(steps[1].numbers, steps[1].numbers + 6));
+
+    ASSERT_TRUE(script.Parse("expect-area 3 4 3 4 9 8 7\nexpect-area 0 0 479 319 1 2 3 5\n")) << script.GetError();
+    ASSERT_EQ(2u, script.GetSteps().size());
+    EXPECT_EQ(KEOSDLScript::EXPECT_AREA, script.GetSteps()[0].kind);
+    EXPECT_EQ((std::vector<int>{3, 4, 3, 4, 9, 8, 7, 0}),
+              std::vector<int>(script.GetSteps()[0].numbers, script.GetSteps()[0].numbers + 8));
+    EXPECT_EQ((std::vector<int>{0, 0, 479, 319, 1, 2, 3, 5}),
+              std::vector<int>(script.GetSteps()[1].numbers, script.GetSteps()[1].numbers + 8));
 }
 
 TEST(KEOSDLScript, OnlyARegularFileOfSensibleSizeIsRead) {
@@ -202,7 +217,9 @@ TEST_F(ScriptRunTest, PixelChecksPassOnTheDrawnColourWithinTheTolerance) {
                      "expect-pixel 5 0 220 30 40\n"
                      "expect-pixel 479 99 220 30 40\n"
                      "expect-pixel 5 100 10 20 200\n"
-                     "expect-pixel 240 319 14 16 204 4\n"));
+                     "expect-pixel 240 319 14 16 204 4\n"
+                     "expect-area 0 0 479 99 220 30 40\n"
+                     "expect-area 0 100 479 319 14 16 204 4\n"));
     testing::internal::CaptureStdout();
     bool passed = script.Run(*harness, "unused");
     std::string log = testing::internal::GetCapturedStdout();
@@ -228,6 +245,25 @@ TEST_F(ScriptRunTest, AFailedPixelCheckFailsTheRunButLaterStepsStillRun) {
         << log;
     EXPECT_EQ(std::string::npos, log.find("line 3: FAILED")) << log;
     EXPECT_TRUE(std::filesystem::exists(out / "after.png"));
+}
+
+// An area check fails on one pixel of another colour: here the red band's last row.
+TEST_F(ScriptRunTest, AnAreaCheckFailsOnAnyPixelOfAnotherColourAndNamesTheFirst) {
+    ASSERT_TRUE(Launch([] { return new BandApp(); }));
+    KEOSDLScript script;
+    ASSERT_TRUE(
+        script.Parse("wait 50\n"
+                     "expect-area 100 99 102 120 10 20 200 4\n"
+                     "expect-area 100 100 102 120 10 20 200\n"));
+    testing::internal::CaptureStdout();
+    bool passed = script.Run(*harness, "unused");
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(passed);
+    EXPECT_NE(std::string::npos,
+              log.find("line 2: FAILED: 3 pixels of (100, 99)-(102, 120) are not 10 20 200 within 4; the first, "
+                       "(100, 99), is 220 30 40"))
+        << log;
+    EXPECT_EQ(std::string::npos, log.find("line 3: FAILED")) << log;
 }
 
 // A seeded script draws the same random numbers on every run, whatever the launch drew before.
