@@ -6,6 +6,7 @@
 #include "audio/OggFileStream.h"
 #include "audio/OALSound.h"
 #include "audio/OALUtil.h"
+#include "resources/FileUtil.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -38,7 +39,10 @@ bool OALAudio::Load() {
         return true;
     }
     std::string path = FindFile(filename);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        ReportMissing();
+        return false;
+    }
     OggFileStream file;
     OggVorbis_File stream;
     bool opened = OpenFile(&file, &stream, path);
@@ -56,9 +60,15 @@ bool OALAudio::Load() {
     return true;
 }
 
+void OALAudio::ReportMissing() const {
+    const FileUtil::MissingFile missing = FileUtil::ExplainMissing(filename);
+    if (missing.path.empty()) return;
+    KEO_LOG_ERROR("Could not open sound file '%s': %s", missing.path.c_str(), missing.reason.c_str());
+}
+
 bool OALAudio::OpenFile(OggFileStream* file, OggVorbis_File* stream, const std::string& path) {
-    // A missing file is the resource manager's to report, and one too large is reported by the
-    // stream; any other file that cannot be opened is named here with the reason.
+    // One too large is reported by the stream; any other file that cannot be opened is named here
+    // with the reason.
     OggFileStream::OpenResult opened = file->Open(path);
     if (opened == OggFileStream::FILE_UNREADABLE) {
         KEO_LOG_ERROR("Could not open sound file '%s': %s", path.c_str(), file->OpenError().c_str());

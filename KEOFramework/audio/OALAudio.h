@@ -38,6 +38,8 @@ public:
     static const std::int64_t MAX_PCM_BYTES = 64 * 1024 * 1024;
 
 private:
+    // Names the file that the lookup did not find, with the reason.
+    void ReportMissing() const;
     bool OpenFile(OggFileStream* file, OggVorbis_File* stream, const std::string& path);
     void ReportCutOnce(const OggFileStream& file, const std::string& path);
     bool Decode(OggVorbis_File* stream, const std::string& path);

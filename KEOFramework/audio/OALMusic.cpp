@@ -6,6 +6,7 @@
 #include "core/KEOLogger.h"
 #include "core/KEOMemory.h"
 #include "audio/OALUtil.h"
+#include "resources/FileUtil.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -62,6 +63,10 @@ bool OALMusic::Load() {
     if (refusedAsTooLarge) return false;
 
     std::string path = FindFile(filename);
+    if (path.empty()) {
+        ReportMissing();
+        return false;
+    }
     if (!OpenStream(path)) return false;
     if (!CreateQueue()) {
         // OpenAL's own line says what it refused; this one says which track.
@@ -83,11 +88,16 @@ bool OALMusic::Load() {
     return true;
 }
 
+void OALMusic::ReportMissing() const {
+    const FileUtil::MissingFile missing = FileUtil::ExplainMissing(filename);
+    if (missing.path.empty()) return;
+    KEO_LOG_WARN("Could not open audio file '%s': %s", missing.path.c_str(), missing.reason.c_str());
+}
+
 bool OALMusic::OpenStream(const std::string& path) {
     OggFileStream::OpenResult opened = file.Open(path);
     if (opened == OggFileStream::FILE_UNREADABLE) {
-        KEO_LOG_WARN("Could not open audio file '%s': %s", path.empty() ? filename.c_str() : path.c_str(),
-                     file.OpenError().c_str());
+        KEO_LOG_WARN("Could not open audio file '%s': %s", path.c_str(), file.OpenError().c_str());
     }
     // A file too large is reported by the stream.
     refusedAsTooLarge = opened == OggFileStream::FILE_TOO_LARGE;

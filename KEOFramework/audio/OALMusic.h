@@ -72,6 +72,8 @@ public:
     static void DisposeActiveTrack();
 
 private:
+    // Names the file that the lookup did not find, with the reason.
+    void ReportMissing() const;
     bool OpenStream(const std::string& path);
     void ReportCutOnce(const std::string& path);
     bool CreateQueue();

@@ -3,7 +3,31 @@
 #include "resources/KEOFileManager.h"
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+
+namespace {
+
+const char* const kLeadsNowhere = "it is a symbolic link that leads nowhere";
+const char* const kNotRegular = "it is not a regular file";
+
+std::string LookedUpPath(const std::string& name) {
+    if (name.empty() || name[0] == '/') return name;
+    KEOFileManager* manager = KEOFileManager::SharedFileManager();
+    return manager ? manager->GetBundleEntryPath(name) : std::string();
+}
+
+// Why no file can be read at path; empty when a regular file stands there.
+std::string WhyNoFileAt(const std::string& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) return std::strerror(errno);
+    if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? kLeadsNowhere : std::strerror(errno);
+    }
+    return S_ISREG(info.st_mode) ? std::string() : kNotRegular;
+}
+
+}  // namespace
 
 std::string FileUtil::GetFullPath(const std::string& name) {
     KEOFileManager* manager = KEOFileManager::SharedFileManager();
@@ -31,4 +55,13 @@ bool FileUtil::StaysInside(const std::string& name) {
 bool FileUtil::IsLinkLoop(const std::string& path) {
     struct stat info;
     return !path.empty() && stat(path.c_str(), &info) != 0 && errno == ELOOP;
+}
+
+FileUtil::MissingFile FileUtil::ExplainMissing(const std::string& name) {
+    MissingFile missing;
+    const std::string path = LookedUpPath(name);
+    if (path.empty()) return missing;
+    missing.reason = WhyNoFileAt(path);
+    if (!missing.reason.empty()) missing.path = path;
+    return missing;
 }

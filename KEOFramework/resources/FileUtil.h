@@ -15,6 +15,19 @@ public:
     // a file stands where it is named all the same, damaged, and is looked up as one that is
     // there: opening it then says why.
     static bool IsLinkLoop(const std::string& path);
+
+    // Where a file that the lookup did not find was looked for, and why nothing is there.
+    struct MissingFile {
+        // The top of the bundle for a relative name, the name itself for an absolute one; empty
+        // when there is nothing to name.
+        std::string path;
+        std::string reason;
+    };
+    // For a name that KEOResource::FindFile did not find, for the loader's log line; a symbolic
+    // link that leads nowhere is named as one. Nothing is named for an empty name, for one that
+    // climbs out of the bundle (the catalogue tells of those as it reads them), nor where a
+    // regular file stands all the same: it was refused for a reason told where it was refused.
+    static MissingFile ExplainMissing(const std::string& name);
 };
 
 #endif

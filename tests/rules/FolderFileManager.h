@@ -52,6 +52,7 @@ public:
         return lstat(path.c_str(), &info) == 0;
     }
     std::string GetBundlePath(const std::string&) override { return std::string(); }
+    std::string GetBundleEntryPath(const std::string&) override { return std::string(); }
 
 private:
     static bool WriteWhole(const std::string& path, const std::string& content) {

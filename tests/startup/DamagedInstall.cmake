@@ -45,10 +45,11 @@ endfunction()
 # that size, which takes no room on the disk), "cut-and-spoil FILE BYTES" (the Ogg file cut to
 # half, then BYTES of pages with wrong checksums that go on from it), "spoil-stream FILE BYTES"
 # (the Ogg file followed by BYTES of a new stream's pages with wrong checksums), "claim-rate FILE
-# HZ" (the Ogg file's header claims that sample rate, its checksum right) or "link-loop FILE" (the
-# file a link to a second link that links back). "cut-and-spoil" and "spoil-stream" leave the
-# count of bytes after the file's last readable page in unread_<FILE's stem>, which
-# expect_plays_on puts in place of @unread_<FILE's stem>@ in its words.
+# HZ" (the Ogg file's header claims that sample rate, its checksum right), "link-loop FILE" (the
+# file a link to a second link that links back) or "dangling-link FILE" (the file a link to a
+# name that nothing stands at). "cut-and-spoil" and "spoil-stream" leave the count of bytes after
+# the file's last readable page in unread_<FILE's stem>, which expect_plays_on puts in place of
+# @unread_<FILE's stem>@ in its words.
 function(prepare_case name damage)
   set(bundle ${WORK_DIR}/${name}/bundle)
   set(home ${WORK_DIR}/${name}/home)
@@ -108,6 +109,10 @@ function(prepare_case name damage)
     file(REMOVE ${bundle}/${file})
     file(CREATE_LINK ${file}.back ${bundle}/${file} SYMBOLIC)
     file(CREATE_LINK ${file} ${bundle}/${file}.back SYMBOLIC)
+  elseif(action STREQUAL "dangling-link")
+    list(GET damage 0 file)
+    file(REMOVE ${bundle}/${file})
+    file(CREATE_LINK ${file}.gone ${bundle}/${file} SYMBOLIC)
   else()
     message(FATAL_ERROR "unknown damage '${action}'")
   endif()
@@ -208,8 +213,18 @@ expect_broken(menu-picture-cut-short "cut;main_button_norm.tex;300" "'main_butto
 expect_broken(font-descriptor-cut-short "cut;game_font.xml;300" "'game_font.xml'" "cannot be read")
 expect_plays_on(language-file-cut-short "cut;quillabee_en.messages;300"
                 "ERROR  The texts 'quillabee_en.messages' are damaged" "quillabee_de.messages' instead")
+# A sound or music file that is not there, or a link that leads nowhere in its place: the file is
+# named where the bundle should hold it, with the reason.
 expect_plays_on(sound-missing "remove;SFX_04_Button_Click.ogg" SCRIPT "${click_script}"
+                NAMING SFX_04_Button_Click.ogg
+                "/bundle/SFX_04_Button_Click.ogg': No such file or directory"
                 "ERROR  Could not load resource 'SFX_04_Button_Click'")
+expect_plays_on(sound-behind-a-link-to-nowhere "dangling-link;SFX_04_Button_Click.ogg" SCRIPT "${click_script}"
+                NAMING SFX_04_Button_Click.ogg
+                "/bundle/SFX_04_Button_Click.ogg': it is a symbolic link that leads nowhere"
+                "ERROR  Could not load resource 'SFX_04_Button_Click'")
+expect_plays_on(music-missing "remove;MusicMenu.ogg" NAMING MusicMenu.ogg
+                "/bundle/MusicMenu.ogg': No such file or directory")
 # A half-overwritten install: the sound and the music play what their pages hold, and the rest of
 # each file is never read.
 expect_plays_on(sound-and-music-followed-by-other-data "append;SFX_04_Button_Click.ogg;MusicMenu.ogg;3145728"

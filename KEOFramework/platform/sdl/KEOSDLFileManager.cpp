@@ -249,8 +249,8 @@ bool KEOSDLFileManager::ExistsEntry(const std::string& path) {
 }
 
 std::string KEOSDLFileManager::GetBundlePath(const std::string& name) {
-    if (!FileUtil::StaysInside(name)) return std::string();
-    std::string path = bundleRoot + name;
+    std::string path = GetBundleEntryPath(name);
+    if (path.empty()) return std::string();
     if (Exists(path) || FileUtil::IsLinkLoop(path)) return path;
     // The baked bundle may sort its resources into folders, while the catalogue names them by
     // file name alone.
@@ -258,6 +258,10 @@ std::string KEOSDLFileManager::GetBundlePath(const std::string& name) {
     IndexBundle();
     std::map<std::string, std::string>::const_iterator found = bundleIndex.find(name);
     return found == bundleIndex.end() ? std::string() : found->second;
+}
+
+std::string KEOSDLFileManager::GetBundleEntryPath(const std::string& name) {
+    return FileUtil::StaysInside(name) ? bundleRoot + name : std::string();
 }
 
 void KEOSDLFileManager::IndexBundle() {

@@ -30,6 +30,7 @@ public:
     bool ExistsFile(const std::string& path) override;
     bool ExistsEntry(const std::string& path) override;
     std::string GetBundlePath(const std::string& name) override;
+    std::string GetBundleEntryPath(const std::string& name) override;
 
     // The bundle folder, ending in "/".
     const std::string& GetBundleRoot() const { return bundleRoot; }

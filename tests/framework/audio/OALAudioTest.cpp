@@ -106,6 +106,37 @@ TEST_F(OALAudioTest, DecodesWholeFileIntoOneBuffer) {
     }
 }
 
+// The rate and the channels come from the file: a low rate, a common one and the highest that
+// OpenAL plays.
+TEST_F(OALAudioTest, EffectsLoadAtTheRateOfTheirFile) {
+    struct Case {
+        int channels;
+        int rate;
+        int encodedAt;  // the encoder refuses the highest rate, so its header claims it instead
+        int format;
+    } cases[] = {
+        {1, 8000, 8000, AL_FORMAT_MONO16}, {2, 48000, 48000, AL_FORMAT_STEREO16}, {1, 384000, 44100, AL_FORMAT_MONO16}};
+    const long frames = 1000;
+    for (const Case& c : cases) {
+        const std::string path = dir + "rate_" + std::to_string(c.rate) + ".ogg";
+        const std::string encoded = path + ".encoded";
+        ASSERT_TRUE(OggFixtures::Write(encoded, c.channels, c.encodedAt,
+                                       OggFixtures::Sine(c.channels, c.encodedAt, frames, 440.0, 0.5f)));
+        OggFixtures::WriteWithSampleRate(encoded, path, static_cast<std::uint32_t>(c.rate));
+        OALAudio audio("effect", path);
+        LogCapture log;
+        ASSERT_TRUE(audio.Load()) << c.rate;
+        EXPECT_EQ(0, CountAudioLogLines(log.Take())) << c.rate;
+        EXPECT_EQ(c.rate, audio.GetFrequency());
+        EXPECT_EQ(c.channels, audio.GetChannels());
+        EXPECT_EQ(c.format, audio.GetFormat());
+        EXPECT_EQ(static_cast<unsigned>(frames * c.channels * 2), audio.GetPCMLength()) << c.rate;
+        ALint bufferRate = 0;
+        alGetBufferi(audio.GetBuffer(), AL_FREQUENCY, &bufferRate);
+        EXPECT_EQ(c.rate, bufferRate) << "the device holds the samples at the file's rate";
+    }
+}
+
 TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
     std::string garbage = dir + "garbage.ogg";
     OggFixtures::WriteBytes(garbage, std::vector<unsigned char>(3000, 0x5a));
@@ -127,9 +158,11 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
     OggFixtures::WriteWithSampleRate(stereo, impossibleRate, 0xffffffffu);
     std::string rateAboveTheHighest = dir + "rate_above_the_highest.ogg";
     OggFixtures::WriteWithSampleRate(mono, rateAboveTheHighest, 384001);
-    // A name that stands but leads to no file.
+    // Names that stand but lead to no file.
     std::string linkLoop = dir + "link_loop.ogg";
     MakeLinkLoop(linkLoop);
+    std::string dangling = dir + "dangling.ogg";
+    ASSERT_EQ(0, symlink((dir + "gone.ogg").c_str(), dangling.c_str()));
     // A valid effect in a file larger than any the game reads; the hole takes no room on the disk.
     std::string overLimit = dir + "over_limit.ogg";
     OggFixtures::Concatenate({stereo}, overLimit);
@@ -139,7 +172,9 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         std::string path;
         std::string logged;
     } cases[] = {
-        {dir + "missing.ogg", ""},
+        {"", ""},
+        {dir + "missing.ogg", "ERROR  Could not open sound file '" + dir + "missing.ogg': No such file or directory"},
+        {dangling, "ERROR  Could not open sound file '" + dangling + "': it is a symbolic link that leads nowhere"},
         {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
         {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
         {empty, "ERROR  Failed to open ogg vorbis file '" + empty + "': "},
@@ -158,13 +193,8 @@ TEST_F(OALAudioTest, DamagedFilesAreRefusedWithALogLine) {
         LogCapture log;
         EXPECT_FALSE(audio.Load()) << c.path;
         std::string output = log.Take();
-        if (!c.logged.empty()) {
-            EXPECT_NE(std::string::npos, output.find(c.logged)) << c.path << "\n" << output;
-            EXPECT_EQ(1, CountAudioLogLines(output)) << output;
-        } else {
-            // A missing file is the resource manager's to report.
-            EXPECT_EQ(std::string::npos, output.find("[OALAudio]")) << output;
-        }
+        EXPECT_NE(std::string::npos, output.find(c.logged)) << c.path << "\n" << output;
+        EXPECT_EQ(c.logged.empty() ? 0 : 1, CountAudioLogLines(output)) << c.path << "\n" << output;
         EXPECT_FALSE(audio.IsLoaded());
         EXPECT_EQ(0u, audio.GetBuffer());
     }

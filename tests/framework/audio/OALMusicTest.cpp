@@ -28,6 +28,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <unistd.h>
 
 namespace {
 
@@ -341,6 +342,8 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
     OggFixtures::WriteWithSampleRate(good, impossibleRate, 0xffffffffu);
     std::string linkLoop = dir + "link_loop.ogg";
     MakeLinkLoop(linkLoop);
+    std::string dangling = dir + "dangling.ogg";
+    ASSERT_EQ(0, symlink((dir + "gone.ogg").c_str(), dangling.c_str()));
     // A valid track in a file larger than any the game reads; the hole takes no room on the disk.
     std::string overLimit = dir + "over_limit.ogg";
     OggFixtures::Concatenate({good}, overLimit);
@@ -352,6 +355,7 @@ TEST_F(OALMusicTest, DamagedOrUnsuitableFilesAreRefusedWithALogLine) {
     } cases[] = {
         {"", ""},
         {dir + "missing.ogg", "WARN   Could not open audio file '" + dir + "missing.ogg': No such file or directory"},
+        {dangling, "WARN   Could not open audio file '" + dangling + "': it is a symbolic link that leads nowhere"},
         {garbage, "ERROR  Failed to open ogg vorbis file '" + garbage + "': "},
         {headerCut, "ERROR  Failed to open ogg vorbis file '" + headerCut + "': "},
         {threeChannels, "has 3 channels; only mono and stereo can be played"},

@@ -397,6 +397,39 @@ TEST_F(FilesTest, FullPathLooksOnlyInTheBundleAndIntoItsFolders) {
     EXPECT_EQ(FileUtil::GetFullPath(""), "");
 }
 
+// What the loaders log for a file that the lookup did not find: where it would stand and why
+// nothing readable does.
+TEST_F(FilesTest, AFileNotFoundIsNamedWhereItWasLookedForWithTheReason) {
+    ASSERT_EQ(0, symlink((bundle() + "gone.ogg").c_str(), (bundle() + "dangling.ogg").c_str()));
+    mkdir((root + "/folder.ogg").c_str(), 0755);
+    WriteWholeFile(root + "/there.ogg", "ogg");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(KEOResource::CheckCatalogueFileName("res", root + "/there.ogg"));
+    testing::internal::GetCapturedStdout();
+    const std::string noFile = "No such file or directory";
+    struct Case {
+        std::string name;
+        std::string path;  // empty when nothing is named
+        std::string reason;
+    } cases[] = {
+        {"missing.ogg", bundle() + "missing.ogg", noFile},
+        {"dangling.ogg", bundle() + "dangling.ogg", "it is a symbolic link that leads nowhere"},
+        {"sounds/missing.ogg", bundle() + "sounds/missing.ogg", noFile},
+        {root + "/missing.ogg", root + "/missing.ogg", noFile},
+        {root + "/folder.ogg", root + "/folder.ogg", "it is not a regular file"},
+        // A name the catalogue refused for where it lies: the catalogue has said so.
+        {root + "/there.ogg", "", ""},
+        {"../missing.ogg", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KEOResource::FindFile(c.name), "") << c.name << " is not found";
+        const FileUtil::MissingFile missing = FileUtil::ExplainMissing(c.name);
+        EXPECT_EQ(missing.path, c.path) << c.name;
+        EXPECT_EQ(missing.reason, c.reason) << c.name;
+    }
+}
+
 TEST_F(FilesTest, MoveCopyAndDeleteWorkOnDocumentsEntries) {
     for (bool flag : {false, true}) {
         WriteDocumentsFile("a.txt", "new");
