@@ -61,7 +61,7 @@ bool OALAudio::Load() {
 }
 
 void OALAudio::ReportMissing() const {
-    const FileUtil::MissingFile missing = FileUtil::ExplainMissing(filename);
+    const FileUtil::MissingFile missing = ExplainNotFound(filename);
     if (missing.path.empty()) return;
     KEO_LOG_ERROR("Could not open sound file '%s': %s", missing.path.c_str(), missing.reason.c_str());
 }

@@ -89,7 +89,7 @@ bool OALMusic::Load() {
 }
 
 void OALMusic::ReportMissing() const {
-    const FileUtil::MissingFile missing = FileUtil::ExplainMissing(filename);
+    const FileUtil::MissingFile missing = ExplainNotFound(filename);
     if (missing.path.empty()) return;
     KEO_LOG_WARN("Could not open audio file '%s': %s", missing.path.c_str(), missing.reason.c_str());
 }

@@ -11,10 +11,12 @@ namespace {
 const char* const kLeadsNowhere = "it is a symbolic link that leads nowhere";
 const char* const kNotRegular = "it is not a regular file";
 
+// Without a file manager there is no bundle, and a relative name is looked for in the working
+// folder alone.
 std::string LookedUpPath(const std::string& name) {
     if (name.empty() || name[0] == '/') return name;
     KEOFileManager* manager = KEOFileManager::SharedFileManager();
-    return manager ? manager->GetBundleEntryPath(name) : std::string();
+    return manager ? manager->GetBundleEntryPath(name) : name;
 }
 
 // Why no file can be read at path; empty when a regular file stands there.

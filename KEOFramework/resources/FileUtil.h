@@ -26,7 +26,8 @@ public:
     // For a name that KEOResource::FindFile did not find, for the loader's log line; a symbolic
     // link that leads nowhere is named as one. Nothing is named for an empty name, for one that
     // climbs out of the bundle (the catalogue tells of those as it reads them), nor where a
-    // regular file stands all the same: it was refused for a reason told where it was refused.
+    // regular file stands all the same. Loaders ask KEOResource::ExplainNotFound, which also
+    // leaves out the names the catalogue refused.
     static MissingFile ExplainMissing(const std::string& name);
 };
 

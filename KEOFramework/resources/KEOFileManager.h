@@ -48,7 +48,7 @@ public:
     // and for a name that is absolute or climbs out of the bundle.
     virtual std::string GetBundlePath(const std::string& name) = 0;
     // Where the bundle's resource of that name would stand at its top, whether or not anything is
-    // there; empty for a name that is absolute or climbs out of the bundle, and without a bundle.
+    // there; empty for a name that is absolute or climbs out of the bundle.
     virtual std::string GetBundleEntryPath(const std::string& name) = 0;
 
     // Created through the platform object on the first call; null without a platform.

@@ -60,6 +60,11 @@ bool KEOResource::CheckCatalogueFileName(const std::string& id, const std::strin
     return false;
 }
 
+FileUtil::MissingFile KEOResource::ExplainNotFound(const std::string& name) {
+    if (RefusedCatalogueNames().count(name) > 0) return FileUtil::MissingFile();
+    return FileUtil::ExplainMissing(name);
+}
+
 std::string KEOResource::FindFile(const std::string& name) {
     if (name.empty() || RefusedCatalogueNames().count(name) > 0) return std::string();
     if (name[0] != '/' && !FileUtil::StaysInside(name)) return std::string();

@@ -1,6 +1,7 @@
 #ifndef KEORESOURCE_H
 #define KEORESOURCE_H
 
+#include "resources/FileUtil.h"
 #include "resources/KEOResourceType.h"
 
 #include <string>
@@ -36,6 +37,10 @@ public:
     // path of an existing file that does not lie above the working folder; else empty. A name
     // refused by CheckCatalogueFileName is found nowhere.
     static std::string FindFile(const std::string& name);
+    // For a name that FindFile did not find: where it was looked for and why nothing is there
+    // (FileUtil::ExplainMissing). Nothing is named for a name the catalogue refused: it has said
+    // why as it read the name, and the file was never looked for.
+    static FileUtil::MissingFile ExplainNotFound(const std::string& name);
     // The catalogue may only name files inside the bundle. A name that is absolute or climbs out
     // of it is logged as an ERROR and from then on found nowhere, so that its loader and the
     // install check both take it for a missing file. Returns whether the name is kept.

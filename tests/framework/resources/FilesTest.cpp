@@ -401,10 +401,11 @@ TEST_F(FilesTest, FullPathLooksOnlyInTheBundleAndIntoItsFolders) {
 // nothing readable does.
 TEST_F(FilesTest, AFileNotFoundIsNamedWhereItWasLookedForWithTheReason) {
     ASSERT_EQ(0, symlink((bundle() + "gone.ogg").c_str(), (bundle() + "dangling.ogg").c_str()));
-    mkdir((root + "/folder.ogg").c_str(), 0755);
+    ASSERT_EQ(0, mkdir((root + "/folder.ogg").c_str(), 0755));
     WriteWholeFile(root + "/there.ogg", "ogg");
     testing::internal::CaptureStdout();
     EXPECT_FALSE(KEOResource::CheckCatalogueFileName("res", root + "/there.ogg"));
+    EXPECT_FALSE(KEOResource::CheckCatalogueFileName("res", root + "/refused.ogg"));
     testing::internal::GetCapturedStdout();
     const std::string noFile = "No such file or directory";
     struct Case {
@@ -417,14 +418,16 @@ TEST_F(FilesTest, AFileNotFoundIsNamedWhereItWasLookedForWithTheReason) {
         {"sounds/missing.ogg", bundle() + "sounds/missing.ogg", noFile},
         {root + "/missing.ogg", root + "/missing.ogg", noFile},
         {root + "/folder.ogg", root + "/folder.ogg", "it is not a regular file"},
-        // A name the catalogue refused for where it lies: the catalogue has said so.
+        // Names the catalogue refused for where they lie, with a file behind or none: the
+        // catalogue has said so, and nothing was looked for.
         {root + "/there.ogg", "", ""},
+        {root + "/refused.ogg", "", ""},
         {"../missing.ogg", "", ""},
         {"", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KEOResource::FindFile(c.name), "") << c.name << " is not found";
-        const FileUtil::MissingFile missing = FileUtil::ExplainMissing(c.name);
+        const FileUtil::MissingFile missing = KEOResource::ExplainNotFound(c.name);
         EXPECT_EQ(missing.path, c.path) << c.name;
         EXPECT_EQ(missing.reason, c.reason) << c.name;
     }
