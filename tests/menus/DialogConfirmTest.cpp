@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -235,12 +236,14 @@ protected:
     }
 
     // The texels that words may cover: the picture's light field, lighter than the frame at the
-    // same height (the frame is shaded from top to bottom only), well inside the border.
+    // same height (the frame is shaded from top to bottom only), well inside the border. The
+    // frame is read beside the field, and below the rounded corner at the top.
     static std::vector<bool> LightField(const CataloguePicture& picture) {
         const int frameX = 9;
+        const int belowTheCorner = 18;
         std::vector<bool> inField(static_cast<size_t>(picture.width * picture.height), false);
         for (int y = 6; y < picture.height - 10; ++y) {
-            const Pixel frame = picture.At(frameX, y);
+            const Pixel frame = picture.At(frameX, std::max(y, belowTheCorner));
             for (int x = frameX + 1; x < picture.width - frameX - 1; ++x) {
                 const Pixel texel = picture.At(x, y);
                 const int lighter = (texel.r + texel.g + texel.b) - (frame.r + frame.g + frame.b);
@@ -307,9 +310,10 @@ private:
 };
 
 TEST_P(DialogTextFieldTest, EveryTextStaysOnTheLightField) {
-    // The picture has a field, clear of the buttons' row.
+    // The picture has a field, which ends above row 130, where the purchase dialog's buttons
+    // begin, and well above this dialog's buttons.
     ASSERT_TRUE(InField(panel->width / 2, 60));
-    for (int x = 0; x < panel->width; ++x) ASSERT_FALSE(InField(x, 139)) << x;
+    for (int x = 0; x < panel->width; ++x) ASSERT_FALSE(InField(x, 129)) << x;
 
     const char* questions[] = {"InfoDialog.InfoMinPlayers.Msg",    "InfoDialog.ReallyResetProfile",
                                "Tutorial.PlayTutorialDialog.Text", "MoneyActionExecute.Move.Text",
