@@ -269,7 +269,7 @@ bool KEOSDLScript::CheckArea(const KEOSDLHarness& harness, const Step& step) {
         std::printf("script: line %d: FAILED: there is no frame to read\n", step.line);
         return false;
     }
-    if (frame.size() != static_cast<size_t>(SCREEN_WIDTH * SCREEN_HEIGHT * 4)) {
+    if (frame.size() != static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 4) {
         std::printf("script: line %d: FAILED: the frame is not %d x %d pixels\n", step.line, SCREEN_WIDTH,
                     SCREEN_HEIGHT);
         return false;

@@ -241,19 +241,19 @@ protected:
     static std::vector<bool> LightField(const CataloguePicture& picture) {
         const int frameX = 9;
         const int belowTheCorner = 18;
-        std::vector<bool> inField(static_cast<size_t>(picture.width * picture.height), false);
+        std::vector<bool> inField(static_cast<size_t>(picture.width) * picture.height, false);
         for (int y = 6; y < picture.height - 10; ++y) {
             const Pixel frame = picture.At(frameX, std::max(y, belowTheCorner));
             for (int x = frameX + 1; x < picture.width - frameX - 1; ++x) {
                 const Pixel texel = picture.At(x, y);
                 const int lighter = (texel.r + texel.g + texel.b) - (frame.r + frame.g + frame.b);
-                inField[static_cast<size_t>(y * picture.width + x)] = lighter > 6;
+                inField[static_cast<size_t>(y) * picture.width + x] = lighter > 6;
             }
         }
         return inField;
     }
 
-    bool InField(int x, int y) const { return field[static_cast<size_t>(y * panel->width + x)]; }
+    bool InField(int x, int y) const { return field[static_cast<size_t>(y) * panel->width + x]; }
 
     bool UnderAButton(int x, int y) const {
         for (KEOWidget* child : dialog->children) {
