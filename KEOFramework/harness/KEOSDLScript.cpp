@@ -43,6 +43,16 @@ bool ChannelsNear(const int channels[3], const int expected[3], int tolerance) {
     return true;
 }
 
+// The last words of a check: R G B and an optional tolerance, from words[first] to the end.
+bool ParseColour(const std::vector<std::string>& words, size_t first, int* out) {
+    const size_t count = words.size() - first;
+    if (count != 3 && count != 4) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!ParseNumber(words[first + i], 0, CHANNEL_MAX, &out[i])) return false;
+    }
+    return true;
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -164,31 +174,16 @@ bool KEOSDLScript::ParseLine(const std::string& line, int number) {
 }
 
 bool KEOSDLScript::ParseExpectPixel(const std::vector<std::string>& words, Step* step) {
-    const size_t arguments = words.size() - 1;
-    if (arguments != 5 && arguments != 6) return false;
     int* n = step->numbers;
-    if (!ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &n[0]) || !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &n[1])) {
-        return false;
-    }
-    for (size_t i = 3; i <= arguments; ++i) {
-        if (!ParseNumber(words[i], 0, CHANNEL_MAX, &n[i - 1])) return false;
-    }
-    return true;
+    return words.size() > 3 && ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &n[0]) &&
+           ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &n[1]) && ParseColour(words, 3, &n[2]);
 }
 
 bool KEOSDLScript::ParseExpectArea(const std::vector<std::string>& words, Step* step) {
-    const size_t arguments = words.size() - 1;
-    if (arguments != 7 && arguments != 8) return false;
     int* n = step->numbers;
-    if (!ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &n[0]) || !ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &n[1]) ||
-        !ParseNumber(words[3], n[0], SCREEN_WIDTH - 1, &n[2]) ||
-        !ParseNumber(words[4], n[1], SCREEN_HEIGHT - 1, &n[3])) {
-        return false;
-    }
-    for (size_t i = 5; i <= arguments; ++i) {
-        if (!ParseNumber(words[i], 0, CHANNEL_MAX, &n[i - 1])) return false;
-    }
-    return true;
+    return words.size() > 5 && ParseNumber(words[1], 0, SCREEN_WIDTH - 1, &n[0]) &&
+           ParseNumber(words[2], 0, SCREEN_HEIGHT - 1, &n[1]) && ParseNumber(words[3], n[0], SCREEN_WIDTH - 1, &n[2]) &&
+           ParseNumber(words[4], n[1], SCREEN_HEIGHT - 1, &n[3]) && ParseColour(words, 5, &n[4]);
 }
 
 bool KEOSDLScript::Run(KEOSDLHarness& harness, const std::string& outDir) const {

@@ -1,15 +1,14 @@
 #include "resources/FileUtil.h"
 
+#include "resources/KEOFile.h"
 #include "resources/KEOFileManager.h"
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
 
 const char* const kLeadsNowhere = "it is a symbolic link that leads nowhere";
-const char* const kNotRegular = "it is not a regular file";
 
 // Without a file manager there is no bundle, and a relative name is looked for in the working
 // folder alone.
@@ -22,11 +21,11 @@ std::string LookedUpPath(const std::string& name) {
 // Why no file can be read at path; empty when a regular file stands there.
 std::string WhyNoFileAt(const std::string& path) {
     struct stat info;
-    if (lstat(path.c_str(), &info) != 0) return std::strerror(errno);
+    if (lstat(path.c_str(), &info) != 0) return KEOFile::ErrorText(errno);
     if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? kLeadsNowhere : std::strerror(errno);
+        return errno == ENOENT || errno == ENOTDIR ? kLeadsNowhere : KEOFile::ErrorText(errno);
     }
-    return S_ISREG(info.st_mode) ? std::string() : kNotRegular;
+    return S_ISREG(info.st_mode) ? std::string() : KEOFile::NOT_A_REGULAR_FILE;
 }
 
 }  // namespace

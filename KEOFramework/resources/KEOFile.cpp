@@ -29,11 +29,7 @@ int OpenFlagsOf(KEOFileAccess access) {
     return O_RDONLY;
 }
 
-const char* const kNotRegular = "it is not a regular file";
 const char* const kLinkLoop = "its symbolic links form a loop or nest too deeply";
-
-// Why an open failed; a link that leads back to itself is named as such.
-std::string OpenErrorText(int number) { return number == ELOOP ? kLinkLoop : std::strerror(number); }
 
 // Opens regular files only. A folder, a named pipe or a device where a file is expected would
 // fail oddly or block the game, so it is refused with a warning; the reason goes to error.
@@ -45,19 +41,19 @@ std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::s
     }
     struct stat info;
     if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        *error = kNotRegular;
+        *error = KEOFile::NOT_A_REGULAR_FILE;
         KEO_LOG_WARN("'%s' is not a regular file; it is not opened.", path.c_str());
         return nullptr;
     }
     // Without blocking, in case a pipe took the file's place since the check.
     int fd = open(path.c_str(), OpenFlagsOf(access) | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *error = OpenErrorText(errno);
+        *error = KEOFile::ErrorText(errno);
         return nullptr;
     }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        *error = kNotRegular;
+        *error = KEOFile::NOT_A_REGULAR_FILE;
         KEO_LOG_WARN("'%s' is not a regular file; it is not opened.", path.c_str());
         return nullptr;
     }
@@ -70,6 +66,10 @@ std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::s
     return stream;
 }
 }  // namespace
+
+const char* const KEOFile::NOT_A_REGULAR_FILE = "it is not a regular file";
+
+std::string KEOFile::ErrorText(int number) { return number == ELOOP ? kLinkLoop : std::strerror(number); }
 
 KEOFile::KEOFile(const std::string& fileName, KEOFileType type)
     : stream(nullptr),

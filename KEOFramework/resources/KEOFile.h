@@ -72,6 +72,11 @@ public:
     static KEONewFileResult WriteNewFile(const std::string& path, const std::string& contents);
     // Larger than anything the game ships, far below what a damaged size would ask for.
     static const unsigned MAX_WHOLE_FILE_BYTES = 64u * 1024u * 1024u;
+    // Why a file cannot be opened, in the words of the reasons above: the system's text for the
+    // error number, a loop of symbolic links named as such.
+    static std::string ErrorText(int number);
+    // The reason given for a folder, a pipe or a device where a file is expected.
+    static const char* const NOT_A_REGULAR_FILE;
 
 private:
     void CloseStream();

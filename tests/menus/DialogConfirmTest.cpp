@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -19,6 +18,7 @@
 #include "rules/QGameSetup.h"
 #include "app/QuillabeeApplication.h"
 #include "CataloguePicture.h"
+#include "LanguageOverride.h"
 #include "SetupFakeBoard.h"
 #include "SetupTestApp.h"
 
@@ -212,10 +212,7 @@ TEST_F(DialogConfirmTest, CancelWhileTheProfileScreenIsOpenKeepsTheProfile) {
 class DialogTextFieldTest : public SetupTestApp, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const char* language = std::getenv("LANGUAGE");
-        hadLanguage = language != nullptr;
-        if (language) previousLanguage = language;
-        setenv("LANGUAGE", GetParam(), 1);
+        language.Set(GetParam());
         SetupTestApp::SetUp();
         ASSERT_TRUE(LaunchToMainMenu());
         dialog = dynamic_cast<DialogConfirm*>(Menu("DialogConfirm"));
@@ -228,11 +225,7 @@ protected:
     void TearDown() override {
         panel.reset();
         SetupTestApp::TearDown();
-        if (hadLanguage) {
-            setenv("LANGUAGE", previousLanguage.c_str(), 1);
-        } else {
-            unsetenv("LANGUAGE");
-        }
+        language.Restore();
     }
 
     // The texels that words may cover: the picture's light field, lighter than the frame at the
@@ -305,8 +298,7 @@ protected:
     std::vector<bool> field;
 
 private:
-    bool hadLanguage = false;
-    std::string previousLanguage;
+    LanguageOverride language;
 };
 
 TEST_P(DialogTextFieldTest, EveryTextStaysOnTheLightField) {

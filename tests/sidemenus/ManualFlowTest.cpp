@@ -17,6 +17,7 @@
 #include "sidemenus/MenuInstructions.h"
 #include "scene/SceneAssets.h"
 #include "app/QuillabeeApplication.h"
+#include "LanguageOverride.h"
 #include "SetupTestApp.h"
 
 namespace {
@@ -241,23 +242,15 @@ TEST_F(ManualFlowTest, ADragThatStartsOnAPictureStillScrolls) {
 class ManualTextsFitTest : public ManualFlowTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const char* previous = std::getenv("LANGUAGE");
-        hadLanguage = previous != nullptr;
-        if (previous) previousLanguage = previous;
-        setenv("LANGUAGE", GetParam(), 1);
+        language.Set(GetParam());
         ManualFlowTest::SetUp();
     }
     void TearDown() override {
         ManualFlowTest::TearDown();
-        if (hadLanguage) {
-            setenv("LANGUAGE", previousLanguage.c_str(), 1);
-        } else {
-            unsetenv("LANGUAGE");
-        }
+        language.Restore();
     }
 
-    bool hadLanguage = false;
-    std::string previousLanguage;
+    LanguageOverride language;
 };
 
 std::vector<std::string> Words(const std::string& text) {

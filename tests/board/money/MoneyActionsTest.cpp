@@ -1,5 +1,7 @@
 #include "MoneyActionsFixture.h"
 
+#include "LanguageOverride.h"
+
 #include "board/controls/BigButton.h"
 #include "rules/GMMABuy.h"
 #include "rules/GMMARelease.h"
@@ -763,21 +765,14 @@ namespace {
 class MoneyActionScreensTest : public MoneyActionsTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("LANGUAGE");
-        hadLanguage = old != nullptr;
-        if (old) previousLanguage = old;
-        setenv("LANGUAGE", GetParam(), 1);
+        language.Set(GetParam());
         MoneyActionsTest::SetUp();
     }
     void TearDown() override {
         MoneyActionsTest::TearDown();
-        if (hadLanguage)
-            setenv("LANGUAGE", previousLanguage.c_str(), 1);
-        else
-            unsetenv("LANGUAGE");
+        language.Restore();
     }
-    bool hadLanguage = false;
-    std::string previousLanguage;
+    LanguageOverride language;
 };
 
 TEST_P(MoneyActionScreensTest, TheMenuShowsEveryRowAndTheBarnPanelItsPads) {
