@@ -277,10 +277,12 @@ bool KEOSDLScript::CheckArea(const KEOSDLHarness& harness, const Step& step) {
         for (int x = n[0]; x <= n[2]; ++x) {
             const unsigned char* p = frame.data() + (static_cast<size_t>(y) * SCREEN_WIDTH + x) * 4;
             const int channels[3] = {p[0], p[1], p[2]};
-            if (ChannelsNear(channels, n + 4, tolerance) || off++ > 0) continue;
-            first = p;
-            firstX = x;
-            firstY = y;
+            if (ChannelsNear(channels, n + 4, tolerance)) continue;
+            if (off++ == 0) {
+                first = p;
+                firstX = x;
+                firstY = y;
+            }
         }
     }
     if (off == 0) return true;
