@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kLeadsNowhere = "it is a symbolic link that leads nowhere";
-
 // Without a file manager there is no bundle, and a relative name is looked for in the working
 // folder alone.
 std::string LookedUpPath(const std::string& name) {
@@ -23,7 +21,7 @@ std::string WhyNoFileAt(const std::string& path) {
     struct stat info;
     if (lstat(path.c_str(), &info) != 0) return KEOFile::ErrorText(errno);
     if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? kLeadsNowhere : KEOFile::ErrorText(errno);
+        return errno == ENOENT || errno == ENOTDIR ? KEOFile::LEADS_NOWHERE : KEOFile::ErrorText(errno);
     }
     return S_ISREG(info.st_mode) ? std::string() : KEOFile::NOT_A_REGULAR_FILE;
 }

@@ -31,6 +31,14 @@ int OpenFlagsOf(KEOFileAccess access) {
 
 const char* const kLinkLoop = "its symbolic links form a loop or nest too deeply";
 
+// Why open failed at path, from its error number; a link whose target is gone is named as such.
+std::string OpenFailure(const std::string& path, int number) {
+    struct stat info;
+    const bool leadsNowhere =
+        (number == ENOENT || number == ENOTDIR) && lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    return leadsNowhere ? KEOFile::LEADS_NOWHERE : KEOFile::ErrorText(number);
+}
+
 // Opens regular files only. A folder, a named pipe or a device where a file is expected would
 // fail oddly or block the game, so it is refused with a warning; the reason goes to error.
 std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::string* error) {
@@ -48,7 +56,7 @@ std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::s
     // Without blocking, in case a pipe took the file's place since the check.
     int fd = open(path.c_str(), OpenFlagsOf(access) | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *error = KEOFile::ErrorText(errno);
+        *error = OpenFailure(path, errno);
         return nullptr;
     }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -68,6 +76,7 @@ std::FILE* OpenRegularFile(const std::string& path, KEOFileAccess access, std::s
 }  // namespace
 
 const char* const KEOFile::NOT_A_REGULAR_FILE = "it is not a regular file";
+const char* const KEOFile::LEADS_NOWHERE = "it is a symbolic link that leads nowhere";
 
 std::string KEOFile::ErrorText(int number) { return number == ELOOP ? kLinkLoop : std::strerror(number); }
 

@@ -77,6 +77,8 @@ public:
     static std::string ErrorText(int number);
     // The reason given for a folder, a pipe or a device where a file is expected.
     static const char* const NOT_A_REGULAR_FILE;
+    // The reason given for a symbolic link whose target is gone.
+    static const char* const LEADS_NOWHERE;
 
 private:
     void CloseStream();

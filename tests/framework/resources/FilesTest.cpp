@@ -135,6 +135,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
     HeldFifo fifo(documents() + "pipe.txt");
     ASSERT_TRUE(fifo.Ready());
     MakeLinkLoop(documents() + "loop.txt");
+    ASSERT_EQ(0, symlink((documents() + "gone.txt").c_str(), (documents() + "dangling.txt").c_str()));
     struct Case {
         std::string path;
         KEOFileAccess access;
@@ -151,6 +152,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreOpened) {
         {documents() + "missing.txt", KEO_FILE_ACCESS_READ, false, "No such file or directory"},
         {documents() + "loop.txt", KEO_FILE_ACCESS_READ, false, "its symbolic links form a loop"},
         {documents() + "loop.txt", KEO_FILE_ACCESS_WRITE, false, "its symbolic links form a loop"},
+        {documents() + "dangling.txt", KEO_FILE_ACCESS_READ, false, "it is a symbolic link that leads nowhere"},
     };
     for (const Case& c : cases) {
         KEOFile file(c.path, KEO_FILE_TYPE_FILE);
